@@ -1,0 +1,21 @@
+#pragma once
+// Logging categories and redaction of secrets from logged maps.
+#include <QLoggingCategory>
+#include <QVariantMap>
+
+Q_DECLARE_LOGGING_CATEGORY(lcKit)
+Q_DECLARE_LOGGING_CATEGORY(lcNet)
+Q_DECLARE_LOGGING_CATEGORY(lcApp)
+Q_DECLARE_LOGGING_CATEGORY(lcDevice)
+
+namespace kit {
+
+// A copy of `map` (nested maps and lists included) in which passwords, SMS codes and
+// identity-card numbers are replaced by "***", so it can be logged.
+QVariantMap redactedForLog(const QVariantMap &map);
+// The same, as compact JSON text ready for a log line.
+QString redactedJson(const QVariantMap &map);
+// True for texts shaped like a mainland identity-card number (15 digits, or 17 digits and a check character).
+bool looksLikeIdentityNumber(const QString &text);
+
+} // namespace kit

@@ -1,0 +1,32 @@
+#pragma once
+// The phone screen the window plays: its size in points and measures taken from the 1242 x 2208 design.
+#include <QFont>
+#include <QSize>
+#include <QStringList>
+
+namespace kit {
+
+class Screen
+{
+public:
+    static constexpr int kDesignWidth = 1242;
+    static constexpr int kDesignHeight = 2208;
+    static constexpr QSize kDefaultSize{414, 736};
+
+    static QSize size();
+    static int width() { return size().width(); }
+    static int height() { return size().height(); }
+    static void setSize(const QSize &size);
+    // Reads "--screen WxH" from the arguments; leaves the size alone when absent or malformed.
+    static void configureFromArguments(const QStringList &arguments);
+
+    // A measure of `px` design pixels, scaled to this screen's width or height.
+    static qreal w(qreal px);
+    static qreal h(qreal px);
+    // A font of `pt` points on the 414-point design, scaled to this screen's width.
+    static qreal fontSize(qreal pt);
+    static QFont font(qreal pt);
+    static QFont boldFont(qreal pt);
+};
+
+} // namespace kit

@@ -1,0 +1,25 @@
+#pragma once
+// Entry point of every QTest program: a private config, data and cache location per run,
+// so tests never see each other's files or the user's.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace harness {
+
+// Points the standard locations at fresh folders under `root` before the application starts.
+void isolateStandardLocations(const QString &root);
+
+} // namespace harness
+
+#define LUMETRA_TEST_MAIN(TestClass)                                                   \
+    int main(int argc, char *argv[])                                                   \
+    {                                                                                  \
+        QTemporaryDir home;                                                            \
+        harness::isolateStandardLocations(home.path());                                \
+        QApplication app(argc, argv);                                                  \
+        QApplication::setApplicationName(QStringLiteral("Lumetra"));                   \
+        QApplication::setOrganizationName(QStringLiteral("Lumetra"));                  \
+        TestClass test;                                                                \
+        return QTest::qExec(&test, argc, argv);                                        \
+    }
