@@ -1,7 +1,8 @@
 #include "kit/Screen.h"
+#include "kit/TabBarController.h"
+#include "kit/Window.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
@@ -9,9 +10,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Lumetra"));
     QApplication::setOrganizationName(QStringLiteral("Lumetra"));
     kit::Screen::configureFromArguments(QApplication::arguments());
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Lumetra"));
-    window.setFixedSize(kit::Screen::size());
-    window.show();
+    kit::Window window;
+    window.setRootViewController(std::make_shared<kit::TabBarController>());
+    window.makeKeyAndVisible();
     return app.exec();
 }

@@ -1,0 +1,24 @@
+#pragma once
+// The platform's standard animations: 0.3 s, scaled by a global factor that tests set to 0.
+#include <QByteArray>
+#include <QVariant>
+
+#include <functional>
+
+class QWidget;
+
+namespace kit::Animation {
+
+constexpr int kStandardMs = 300;
+
+// 1 by default; 0 makes every animation end at once (its completion runs before animate returns).
+void setTimeScale(double scale);
+double timeScale();
+int scaled(int ms);
+
+// Animates `property` of `widget` from `from` to `to`; `done` runs when it ends. The animation dies with
+// the widget, and `done` with it.
+void animate(QWidget *widget, const QByteArray &property, const QVariant &from, const QVariant &to, int ms,
+             std::function<void()> done = {});
+
+} // namespace kit::Animation

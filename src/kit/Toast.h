@@ -1,0 +1,35 @@
+#pragma once
+// The transient message overlay: a short text over the window for a moment, and an activity
+// indicator shown in a view while it waits.
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kit {
+
+class Toast
+{
+public:
+    enum class Position { Top, Center, Bottom };
+
+    // Shows `text` over the key window; a newer message replaces an older one still shown.
+    static void showMessage(const QString &text, double seconds, Position position);
+    static void showMessage(const QString &text, double seconds, const QPoint &center);
+    // With the default duration and position.
+    static void showMessage(const QString &text);
+    static void setDefaultDuration(double seconds);
+    static void setDefaultPosition(Position position);
+
+    // The message on screen now (empty when none) and every message shown so far (for tests).
+    static QString visibleText();
+    static QStringList history();
+    static void clearHistory();
+
+    static void showActivity(QWidget *view);
+    static void hideActivity(QWidget *view);
+    static bool isActivityShown(QWidget *view);
+};
+
+} // namespace kit

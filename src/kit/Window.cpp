@@ -1,0 +1,92 @@
+#include "kit/Window.h"
+
+#include "kit/Screen.h"
+#include "kit/ViewController.h"
+
+#include <QPointer>
+
+namespace kit {
+namespace {
+QPointer<Window> g_keyWindow;
+}
+
+Window::Window(QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Lumetra"));
+    setFixedSize(Screen::size());
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    if (!g_keyWindow)
+        g_keyWindow = this;
+}
+
+Window::~Window()
+{
+    // Screens let go of their views before the window's children are destroyed.
+    if (m_root && m_root->isViewLoaded())
+        m_root->view()->setParent(nullptr);
+}
+
+Window *Window::keyWindow() { return g_keyWindow; }
+
+void Window::makeKeyAndVisible()
+{
+    g_keyWindow = this;
+    show();
+}
+
+void Window::setRootViewController(const std::shared_ptr<ViewController> &controller)
+{
+    if (controller == m_root)
+        return;
+    std::shared_ptr<ViewController> old = std::move(m_root);
+    if (old && old->isViewLoaded()) {
+        if (isVisible())
+            old->beginAppearanceTransition(false, false);
+        old->view()->hide();
+        old->view()->setParent(nullptr);
+        if (isVisible())
+            old->endAppearanceTransition();
+    }
+    m_root = controller;
+    if (!m_root)
+        return;
+    const bool visible = isVisible();
+    if (visible)
+        m_root->beginAppearanceTransition(true, false);
+    QWidget *view = m_root->view();
+    view->setParent(this);
+    view->setGeometry(rect());
+    view->show();
+    view->lower();
+    if (visible)
+        m_root->endAppearanceTransition();
+}
+
+ViewController *Window::topMostViewController() const
+{
+    ViewController *top = m_root.get();
+    while (top && top->presentedViewController())
+        top = top->presentedViewController();
+    return top;
+}
+
+void Window::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_root && m_root->isViewLoaded())
+        m_root->view()->setGeometry(rect());
+}
+
+void Window::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_root && m_root->appearState() == ViewController::AppearState::Disappeared) {
+        m_root->beginAppearanceTransition(true, false);
+        m_root->endAppearanceTransition();
+    }
+}
+
+} // namespace kit

@@ -1,0 +1,171 @@
+#include "harness/Harness.h"
+
+#include "kit/AlertController.h"
+#include "kit/Animation.h"
+#include "kit/Toast.h"
+#include "kit/ViewController.h"
+#include "kit/Window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+
+namespace harness {
+
+bool hasCjkFont()
+{
+    return !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty();
+}
+
+TestWindow::TestWindow(const std::shared_ptr<kit::ViewController> &root)
+    : m_window(std::make_unique<kit::Window>()), m_previousTimeScale(kit::Animation::timeScale())
+{
+    kit::Animation::setTimeScale(0);
+    m_window->makeKeyAndVisible();
+    if (root)
+        setRoot(root);
+}
+
+TestWindow::~TestWindow()
+{
+    m_window->setRootViewController(nullptr);
+    kit::Animation::setTimeScale(m_previousTimeScale);
+}
+
+void TestWindow::setRoot(const std::shared_ptr<kit::ViewController> &root) { m_window->setRootViewController(root); }
+
+namespace {
+
+QString textOf(const QWidget *widget)
+{
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (auto *field = qobject_cast<const QLineEdit *>(widget))
+        return field->text().isEmpty() ? field->placeholderText() : field->text();
+    if (auto *edit = qobject_cast<const QTextEdit *>(widget))
+        return edit->toPlainText();
+    if (auto *edit = qobject_cast<const QPlainTextEdit *>(widget))
+        return edit->toPlainText();
+    return widget->property("text").toString();
+}
+
+// Visible widgets, the most recently raised (topmost) first.
+QList<QWidget *> visibleWidgets()
+{
+    QList<QWidget *> result;
+    kit::Window *window = kit::Window::keyWindow();
+    if (!window)
+        return result;
+    std::function<void(QWidget *)> walk = [&](QWidget *parent) {
+        const QObjectList children = parent->children();
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            auto *child = qobject_cast<QWidget *>(*it);
+            if (!child || !child->isVisible())
+                continue;
+            walk(child);
+            result << child;
+        }
+    };
+    walk(window);
+    return result;
+}
+
+} // namespace
+
+QWidget *findByName(const QString &objectName)
+{
+    for (QWidget *widget : visibleWidgets())
+        if (widget->objectName() == objectName)
+            return widget;
+    return nullptr;
+}
+
+QWidget *findByText(const QString &text)
+{
+    for (QWidget *widget : visibleWidgets())
+        if (textOf(widget) == text)
+            return widget;
+    return nullptr;
+}
+
+QStringList visibleTexts()
+{
+    QStringList texts;
+    for (QWidget *widget : visibleWidgets()) {
+        const QString text = textOf(widget);
+        if (!text.isEmpty())
+            texts << text;
+    }
+    return texts;
+}
+
+bool tap(QWidget *widget)
+{
+    if (!widget || !widget->isVisible() || !widget->isEnabled())
+        return false;
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        button->click();
+        return true;
+    }
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    return true;
+}
+
+bool tapText(const QString &text) { return tap(findByText(text)); }
+bool tapName(const QString &objectName) { return tap(findByName(objectName)); }
+
+bool typeInto(QWidget *field, const QString &text)
+{
+    if (!field || !field->isVisible())
+        return false;
+    field->activateWindow();
+    field->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        line->clear();
+    else if (auto *edit = qobject_cast<QTextEdit *>(field))
+        edit->clear();
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(field))
+        plain->clear();
+    QTest::keyClicks(field, text);
+    field->clearFocus();
+    QApplication::processEvents();
+    return true;
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs) { return QTest::qWaitFor(condition, timeoutMs); }
+
+kit::AlertController *visibleAlert() { return kit::AlertController::visibleAlert(); }
+QString toastText() { return kit::Toast::visibleText(); }
+
+kit::ViewController *topScreen()
+{
+    kit::Window *window = kit::Window::keyWindow();
+    return window ? window->topMostViewController() : nullptr;
+}
+
+QString saveScreenshot(const QString &suite, const QString &step)
+{
+    kit::Window *window = kit::Window::keyWindow();
+    if (!window)
+        return {};
+    QString root = qEnvironmentVariable("LUMETRA_SCREENS_DIR");
+    if (root.isEmpty())
+        root = QDir::currentPath() + QStringLiteral("/screens");
+    const QString dir = root + u'/' + suite;
+    QDir().mkpath(dir);
+    const QString path = dir + u'/' + step + QStringLiteral(".png");
+    QApplication::processEvents();
+    window->grab().save(path);
+    return path;
+}
+
+} // namespace harness

@@ -1,0 +1,62 @@
+#pragma once
+// What UI tests do with the app on screen: find widgets by object name or visible text, tap, type, wait,
+// read the alert, the transient message and the top-most screen, and save screenshots.
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace kit {
+class AlertController;
+class ViewController;
+class Window;
+} // namespace kit
+
+namespace harness {
+
+// Fails the current test with a clear message when no font can draw Chinese text.
+bool hasCjkFont();
+
+// A phone window for the test, made key; animations end at once while it lives.
+class TestWindow
+{
+public:
+    explicit TestWindow(const std::shared_ptr<kit::ViewController> &root = nullptr);
+    ~TestWindow();
+    kit::Window *window() const { return m_window.get(); }
+    void setRoot(const std::shared_ptr<kit::ViewController> &root);
+
+private:
+    std::unique_ptr<kit::Window> m_window;
+    double m_previousTimeScale;
+};
+
+// Visible widgets of the key window (presented screens included).
+QWidget *findByName(const QString &objectName);
+// The visible widget whose text (label, button, text field, placeholder) is exactly `text`, topmost first.
+QWidget *findByText(const QString &text);
+QStringList visibleTexts();
+// Clicks the widget's centre (buttons by click); false when it is missing or hidden.
+bool tap(QWidget *widget);
+bool tapText(const QString &text);
+bool tapName(const QString &objectName);
+// Focuses the field, replaces its text by typing `text`, and ends editing (focus leaves it).
+bool typeInto(QWidget *field, const QString &text);
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+kit::AlertController *visibleAlert();
+QString toastText();
+kit::ViewController *topScreen();
+
+// Saves the window as build/screens/<suite>/<step>.png (folder from LUMETRA_SCREENS_DIR).
+QString saveScreenshot(const QString &suite, const QString &step);
+
+} // namespace harness
+
+// In a UI test's initTestCase(): stops at once when Chinese text would draw as boxes.
+#define HARNESS_REQUIRE_CJK_FONT()                                                                        \
+    do {                                                                                                  \
+        if (!harness::hasCjkFont())                                                                       \
+            QFAIL("No font with Chinese glyphs is installed: run scripts/setup (installs fonts-wqy-microhei)"); \
+    } while (false)

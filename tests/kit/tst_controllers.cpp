@@ -1,0 +1,295 @@
+// Screens, stacks, tabs, presentation, alerts, the transient message and the scene registry.
+#include "harness/Harness.h"
+#include "harness/TestMain.h"
+#include "kit/AlertController.h"
+#include "kit/Animation.h"
+#include "kit/NavigationController.h"
+#include "kit/Storyboard.h"
+#include "kit/TabBarController.h"
+#include "kit/Toast.h"
+#include "kit/Window.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+using namespace kit;
+
+namespace {
+
+QStringList g_events;
+
+class Probe : public ViewController
+{
+public:
+    explicit Probe(const QString &name) : m_name(name) { setTitle(name); }
+    ~Probe() override { g_events << m_name + QStringLiteral(".dealloc"); }
+    bool allowsInteractivePop() const override { return navigationController() && navigationController()->viewControllers().size() > 1; }
+
+protected:
+    void viewDidLoad() override { g_events << m_name + QStringLiteral(".load"); }
+    void viewWillAppear(bool) override { g_events << m_name + QStringLiteral(".willAppear"); }
+    void viewDidAppear(bool) override { g_events << m_name + QStringLiteral(".didAppear"); }
+    void viewWillDisappear(bool) override { g_events << m_name + QStringLiteral(".willDisappear"); }
+    void viewDidDisappear(bool) override { g_events << m_name + QStringLiteral(".didDisappear"); }
+
+private:
+    QString m_name;
+};
+
+std::shared_ptr<Probe> probe(const char *name) { return std::make_shared<Probe>(QString::fromUtf8(name)); }
+
+} // namespace
+
+class TestControllers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { HARNESS_REQUIRE_CJK_FONT(); }
+    void init() { g_events.clear(); }
+    void lifecycleOrder_data();
+    void lifecycleOrder();
+    void presentFromChildUsesRootAndRefusesSecond();
+    void replyBlockOutlivesScreen();
+    void popFromOwnButtonIsSafe();
+    void swipeBack();
+    void tabBarVeto();
+    void alertStylesAndTapByTitle_data();
+    void alertStylesAndTapByTitle();
+    void toastDuration();
+    void unknownSceneYieldsNothing();
+};
+
+void TestControllers::lifecycleOrder_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("push") << "push"
+                          << QStringList{"B.load", "A.willDisappear", "B.willAppear", "A.didDisappear", "B.didAppear"};
+    QTest::newRow("pop") << "pop"
+                         << QStringList{"B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear"};
+    QTest::newRow("present") << "present"
+                             << QStringList{"M.load", "nav.willDisappear", "A.willDisappear", "M.willAppear",
+                                            "M.didAppear", "nav.didDisappear", "A.didDisappear"};
+    QTest::newRow("dismiss") << "dismiss"
+                             << QStringList{"M.willDisappear", "nav.willAppear", "A.willAppear", "M.didDisappear",
+                                            "nav.didAppear", "A.didAppear"};
+    QTest::newRow("tab switch") << "tab"
+                                << QStringList{"T.load", "nav.willDisappear", "A.willDisappear", "T.willAppear",
+                                               "nav.didDisappear", "A.didDisappear", "T.didAppear"};
+}
+
+// A tab bar holding a navigation stack (nav with root A) and a second tab T; M is presented.
+void TestControllers::lifecycleOrder()
+{
+    QFETCH(QString, operation);
+    QFETCH(QStringList, expected);
+    auto a = probe("A");
+    auto b = probe("B");
+    auto t = probe("T");
+    auto m = probe("M");
+    struct Nav : NavigationController
+    {
+        using NavigationController::NavigationController;
+        void viewWillAppear(bool) override { g_events << QStringLiteral("nav.willAppear"); }
+        void viewDidAppear(bool) override { g_events << QStringLiteral("nav.didAppear"); }
+        void viewWillDisappear(bool) override { g_events << QStringLiteral("nav.willDisappear"); }
+        void viewDidDisappear(bool) override { g_events << QStringLiteral("nav.didDisappear"); }
+    };
+    auto nav = std::make_shared<Nav>(a);
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers({nav, t});
+    harness::TestWindow window(tabs);
+
+    if (operation == QLatin1String("pop"))
+        nav->pushViewController(b, false);
+    if (operation == QLatin1String("dismiss"))
+        tabs->presentViewController(m, false);
+    g_events.clear();
+
+    if (operation == QLatin1String("push"))
+        nav->pushViewController(b, true);
+    else if (operation == QLatin1String("pop"))
+        nav->popViewControllerAnimated(true);
+    else if (operation == QLatin1String("present"))
+        a->presentViewController(m, true);
+    else if (operation == QLatin1String("dismiss"))
+        m->dismissViewControllerAnimated(true);
+    else
+        tabs->tapTab(1);
+    g_events.removeIf([](const QString &e) { return e.endsWith(QLatin1String(".dealloc")); });
+    QCOMPARE(g_events, expected);
+}
+
+void TestControllers::presentFromChildUsesRootAndRefusesSecond()
+{
+    auto a = probe("A");
+    auto nav = std::make_shared<NavigationController>(a);
+    harness::TestWindow window(nav);
+    auto m = probe("M");
+    bool completed = false;
+    a->presentViewController(m, false, [&] { completed = true; });
+    QVERIFY(completed);
+    QCOMPARE(nav->presentedViewController(), m.get());
+    QCOMPARE(m->presentingViewController(), nav.get());
+    QCOMPARE(harness::topScreen(), m.get());
+
+    bool secondCompleted = false;
+    a->presentViewController(probe("N"), false, [&] { secondCompleted = true; });
+    QVERIFY(!secondCompleted);
+    QCOMPARE(harness::topScreen(), m.get());
+
+    m->dismissViewControllerAnimated(false);
+    QCOMPARE(harness::topScreen(), nav.get());
+}
+
+// A reply that keeps its screen alive still runs after the screen was popped; one that holds it weakly
+// finds it gone. Either way nothing touches freed memory (the suite runs under AddressSanitizer in CI).
+void TestControllers::replyBlockOutlivesScreen()
+{
+    auto nav = std::make_shared<NavigationController>(probe("A"));
+    harness::TestWindow window(nav);
+    {
+        auto b = probe("B");
+        nav->pushViewController(b, false);
+        std::shared_ptr<ViewController> strong = b;
+        std::weak_ptr<ViewController> weak = b;
+        QTimer::singleShot(30, [strong] { strong->view()->setWindowTitle(QStringLiteral("still here")); });
+        QTimer::singleShot(30, [weak] {
+            if (auto alive = weak.lock())
+                QFAIL("the weakly held screen should be gone");
+        });
+        auto c = probe("C");
+        nav->pushViewController(c, false);
+        std::weak_ptr<ViewController> weakC = c;
+        QTimer::singleShot(30, [weakC] { QVERIFY(weakC.expired()); });
+    }
+    nav->popToRootViewControllerAnimated(false);
+    QTest::qWait(60);
+    QVERIFY(g_events.contains(QStringLiteral("B.dealloc")));
+    QVERIFY(g_events.contains(QStringLiteral("C.dealloc")));
+}
+
+// A back button inside the popped screen's own view: the screen goes only after the click is handled.
+void TestControllers::popFromOwnButtonIsSafe()
+{
+    auto nav = std::make_shared<NavigationController>(probe("A"));
+    harness::TestWindow window(nav);
+    {
+        auto b = probe("B");
+        auto *button = new QPushButton(QStringLiteral("返回"), b->view());
+        NavigationController *navigation = nav.get();
+        QObject::connect(button, &QPushButton::clicked, b.get(), [navigation] { navigation->popViewControllerAnimated(false); });
+        nav->pushViewController(b, false);
+    }
+    QVERIFY(harness::tapText(QStringLiteral("返回")));
+    QVERIFY(harness::waitFor([] { return g_events.contains(QStringLiteral("B.dealloc")); }));
+    QCOMPARE(nav->viewControllers().size(), size_t(1));
+}
+
+void TestControllers::swipeBack()
+{
+    auto nav = std::make_shared<NavigationController>(probe("A"));
+    harness::TestWindow window(nav);
+    QWidget *edge = nav->view()->findChild<QWidget *>(QStringLiteral("swipeBackEdge"));
+    QVERIFY(edge);
+    QVERIFY2(!edge->isVisible(), "a stack's root cannot be swiped away");
+
+    nav->pushViewController(probe("B"), false);
+    QVERIFY(edge->isVisible());
+    const QPoint start(4, 200);
+    QTest::mousePress(edge, Qt::LeftButton, {}, start);
+    QMouseEvent move(QEvent::MouseMove, QPointF(300, 200), edge->mapToGlobal(QPointF(300, 200)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(edge, &move);
+    QTest::mouseRelease(edge, Qt::LeftButton, {}, QPoint(300, 200));
+    QCOMPARE(nav->viewControllers().size(), size_t(1));
+
+    nav->pushViewController(probe("C"), false);
+    QTest::mousePress(edge, Qt::LeftButton, {}, start);
+    QTest::mouseRelease(edge, Qt::LeftButton, {}, QPoint(40, 200));
+    QCOMPARE(nav->viewControllers().size(), size_t(2));
+}
+
+void TestControllers::tabBarVeto()
+{
+    struct Gate : TabBarController
+    {
+        QStringList asked;
+        bool shouldSelectViewController(ViewController *c) override
+        {
+            asked << c->title();
+            return c->title() != QStringLiteral("运单");
+        }
+    };
+    auto gate = std::make_shared<Gate>();
+    auto home = probe("首页");
+    auto bills = probe("运单");
+    bills->tabBarItem()->setTitle(QStringLiteral("运单"));
+    home->tabBarItem()->setTitle(QStringLiteral("首页"));
+    gate->setViewControllers({home, bills});
+    harness::TestWindow window(gate);
+    QVERIFY(harness::tapText(QStringLiteral("运单")));
+    QCOMPARE(gate->selectedIndex(), 0);
+    QCOMPARE(gate->asked, QStringList{QStringLiteral("运单")});
+    gate->setSelectedIndex(1);
+    QCOMPARE(gate->selectedIndex(), 1);
+    harness::saveScreenshot(QStringLiteral("controllers"), QStringLiteral("tabs"));
+}
+
+void TestControllers::alertStylesAndTapByTitle_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("alert") << int(AlertController::Style::Alert);
+    QTest::newRow("action sheet") << int(AlertController::Style::ActionSheet);
+}
+
+void TestControllers::alertStylesAndTapByTitle()
+{
+    QFETCH(int, style);
+    harness::TestWindow window(probe("A"));
+    QStringList ran;
+    auto alert = AlertController::alertControllerWithTitle(QStringLiteral("提示"), QStringLiteral("确认收款？"),
+                                                           AlertController::Style(style));
+    alert->addAction({QStringLiteral("取消"), AlertAction::Style::Cancel, [&] { ran << QStringLiteral("取消"); }});
+    alert->addAction({QStringLiteral("删除"), AlertAction::Style::Destructive, [&] { ran << QStringLiteral("删除"); }});
+    alert->addAction({QStringLiteral("确定"), AlertAction::Style::Default, {}});
+    alert->show();
+    QCOMPARE(harness::visibleAlert(), alert.get());
+    QVERIFY(harness::findByText(QStringLiteral("确认收款？")));
+    harness::saveScreenshot(QStringLiteral("controllers"), QStringLiteral("alert_%1").arg(style));
+    QVERIFY(harness::tapText(QStringLiteral("删除")));
+    QVERIFY(!harness::visibleAlert());
+    QCOMPARE(ran, QStringList{QStringLiteral("删除")});
+    QVERIFY(!alert->tapActionWithTitle(QStringLiteral("不存在")));
+}
+
+void TestControllers::toastDuration()
+{
+    harness::TestWindow window(probe("A"));
+    Toast::showMessage(QStringLiteral("网络出错，请重试"), 0.05, Toast::Position::Center);
+    QCOMPARE(harness::toastText(), QStringLiteral("网络出错，请重试"));
+    QWidget *toast = harness::findByName(QStringLiteral("toast"));
+    QVERIFY(toast);
+    QCOMPARE(toast->geometry().center(), window.window()->rect().center());
+    QVERIFY(harness::waitFor([] { return harness::toastText().isEmpty(); }, 1000));
+    QCOMPARE(Toast::history().last(), QStringLiteral("网络出错，请重试"));
+
+    QWidget *view = window.window()->rootViewController()->view();
+    Toast::showActivity(view);
+    QVERIFY(Toast::isActivityShown(view));
+    Toast::hideActivity(view);
+    QVERIFY(!Toast::isActivityShown(view));
+}
+
+void TestControllers::unknownSceneYieldsNothing()
+{
+    Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("Known"), [] { return probe("K"); });
+    QVERIFY(Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("Known")));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("no scene with identifier.*Unknown")));
+    QVERIFY(!Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("Unknown")));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("no nib named.*Missing")));
+    QVERIFY(!Nib::load(QStringLiteral("Missing")));
+}
+
+LUMETRA_TEST_MAIN(TestControllers)
+#include "tst_controllers.moc"
