@@ -1,0 +1,12 @@
+#pragma once
+// The base of most screens: swipe-back from the left edge, except on the root of a stack.
+#include "kit/ViewController.h"
+
+class BaseViewController : public kit::ViewController
+{
+    Q_OBJECT
+public:
+    // True when this screen is the first of its navigation stack.
+    bool isRootViewController() const;
+    bool allowsInteractivePop() const override { return !isRootViewController(); }
+};
