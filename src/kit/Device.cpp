@@ -1,0 +1,138 @@
+#include "kit/Device.h"
+
+#include "kit/Application.h"
+#include "kit/Dialer.h"
+#include "kit/LocationManager.h"
+#include "kit/Settings.h"
+#include "kit/SystemApplication.h"
+#include "kit/SystemDialer.h"
+#include "kit/SystemLocationManager.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace kit {
+namespace {
+
+template <class Service>
+struct Slot
+{
+    static Device::Provider<Service> &provider()
+    {
+        static Device::Provider<Service> installed;
+        return installed;
+    }
+    // The process-wide instance of a service the process holds one of.
+    static std::shared_ptr<Service> &shared()
+    {
+        static std::shared_ptr<Service> instance;
+        return instance;
+    }
+    static void clear()
+    {
+        provider() = nullptr;
+        shared().reset();
+    }
+};
+
+void dropEverythingAtExit()
+{
+    Device::reset();
+}
+
+// Held instances are QObjects living on the application's event loop: they go before it does.
+void ensureDroppedAtExit()
+{
+    static bool registered = false;
+    if (!registered && QCoreApplication::instance()) {
+        qAddPostRoutine(dropEverythingAtExit);
+        registered = true;
+    }
+}
+
+template <class Service, class System>
+std::shared_ptr<Service> oneForProcess()
+{
+    ensureDroppedAtExit();
+    if (Slot<Service>::provider())
+        return Slot<Service>::provider()();
+    std::shared_ptr<Service> &instance = Slot<Service>::shared();
+    if (!instance)
+        instance = std::make_shared<System>();
+    return instance;
+}
+
+template <class Service, class System>
+std::shared_ptr<Service> newForCaller()
+{
+    ensureDroppedAtExit();
+    if (Slot<Service>::provider())
+        return Slot<Service>::provider()();
+    return std::make_shared<System>();
+}
+
+QUrl &serviceBaseUrl()
+{
+    static QUrl base;
+    return base;
+}
+
+QString deviceStorePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/device.ini");
+}
+
+} // namespace
+
+std::shared_ptr<Application> Device::application() { return oneForProcess<Application, SystemApplication>(); }
+std::shared_ptr<Dialer> Device::dialer() { return oneForProcess<Dialer, SystemDialer>(); }
+
+std::shared_ptr<LocationManager> Device::makeLocationManager()
+{
+    return newForCaller<LocationManager, SystemLocationManager>();
+}
+
+template <class Service>
+void Device::setProvider(Provider<Service> provider)
+{
+    ensureDroppedAtExit();
+    Slot<Service>::provider() = std::move(provider);
+}
+
+template void Device::setProvider<Application>(Provider<Application>);
+template void Device::setProvider<Dialer>(Provider<Dialer>);
+template void Device::setProvider<LocationManager>(Provider<LocationManager>);
+
+void Device::reset()
+{
+    Slot<Application>::clear();
+    Slot<Dialer>::clear();
+    Slot<LocationManager>::clear();
+}
+
+void Device::setServiceBase(const QUrl &base)
+{
+    serviceBaseUrl() = base;
+}
+
+QUrl Device::serviceBase()
+{
+    if (serviceBaseUrl().isValid())
+        return serviceBaseUrl();
+    return QUrl(Settings::value("LUMETRA_API_BASE"));
+}
+
+QVariant Device::storedValue(const QString &key)
+{
+    return QSettings(deviceStorePath(), QSettings::IniFormat).value(key);
+}
+
+void Device::storeValue(const QString &key, const QVariant &value)
+{
+    QSettings store(deviceStorePath(), QSettings::IniFormat);
+    store.setValue(key, value);
+    store.sync();
+}
+
+} // namespace kit

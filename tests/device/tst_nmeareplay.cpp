@@ -1,0 +1,71 @@
+// An NMEA log replayed through Qt Positioning's nmea plugin. QTest hides the position plugins
+// while QT_QTESTLIB_RUNNING is set, so this program clears it before the plugins are first looked up.
+#include "harness/TestMain.h"
+#include "kit/SystemLocationManager.h"
+
+#include <QTemporaryDir>
+
+using namespace kit;
+
+namespace {
+
+QByteArray sentence(const QByteArray &body)
+{
+    char checksum = 0;
+    for (const char c : body)
+        checksum ^= c;
+    return '$' + body + '*' + QByteArray::number(quint8(checksum), 16).toUpper().rightJustified(2, '0') + "\r\n";
+}
+
+class RecordingDelegate : public LocationManagerDelegate
+{
+public:
+    void locationManagerDidUpdateLocations(LocationManager &manager, const QList<Location> &locations) override
+    {
+        fixes << locations.last();
+        manager.stopUpdatingLocation();
+    }
+    void locationManagerDidFailWithError(LocationManager &, const QString &error) override { errors << error; }
+    QList<Location> fixes;
+    QStringList errors;
+};
+
+} // namespace
+
+class TestNmeaReplay : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { qunsetenv("QT_QTESTLIB_RUNNING"); }
+    void replaysLogToFirstFix();
+};
+
+void TestNmeaReplay::replaysLogToFirstFix()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("drive.nmea"));
+    QFile log(path);
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    // 3016.2000 N, 12009.0000 E is 30.27, 120.15 (Hangzhou); a second fix a second later further east.
+    log.write(sentence("GPRMC,083559.00,A,3016.2000,N,12009.0000,E,0.0,0.0,091202,,,A"));
+    log.write(sentence("GPGGA,083559.00,3016.2000,N,12009.0000,E,1,08,1.0,10.0,M,0.0,M,,"));
+    log.write(sentence("GPRMC,083600.00,A,3016.2000,N,12010.0000,E,0.0,0.0,091202,,,A"));
+    log.close();
+
+    qputenv("LUMETRA_NMEA", QFile::encodeName(path));
+    SystemLocationManager manager;
+    auto delegate = std::make_shared<RecordingDelegate>();
+    manager.setDelegate(delegate);
+    QVERIFY(manager.locationServicesEnabled());
+    manager.startUpdatingLocation();
+    qunsetenv("LUMETRA_NMEA");
+    QTRY_COMPARE_WITH_TIMEOUT(delegate->fixes.size(), 1, 10000);
+    QVERIFY2(delegate->errors.isEmpty(), qPrintable(delegate->errors.join(QLatin1Char(';'))));
+    QCOMPARE(QString::number(delegate->fixes.first().latitude, 'f', 2), QStringLiteral("30.27"));
+    QCOMPARE(QString::number(delegate->fixes.first().longitude, 'f', 2), QStringLiteral("120.15"));
+    QTest::qWait(1500); // the replay goes on; the stopped manager passes nothing more on
+    QCOMPARE(delegate->fixes.size(), 1);
+}
+
+LUMETRA_TEST_MAIN(TestNmeaReplay)
+#include "tst_nmeareplay.moc"
