@@ -1,0 +1,39 @@
+#pragma once
+// The form of a multipart POST while it is being built: text fields and file parts, in order.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+class QHttpMultiPart;
+
+class MultipartFormData
+{
+public:
+    struct FilePart
+    {
+        QString name;
+        QString fileName;
+        QString mimeType;
+        QByteArray data;
+    };
+
+    // One text field under each key of `fields`.
+    explicit MultipartFormData(const QVariantMap &fields);
+
+    // Appends a file part; several parts may share one name. The data is sent unchanged.
+    void appendPartWithFileData(const QByteArray &data, const QString &name, const QString &fileName,
+                                const QString &mimeType);
+
+    const QVariantMap &fields() const { return m_fields; }
+    const QList<FilePart> &fileParts() const { return m_fileParts; }
+
+    // The form as a multipart/form-data body; the caller owns it.
+    QHttpMultiPart *toHttpMultiPart() const;
+    // The form for the log: the fields redacted, each file part by name, file name, type and size.
+    QString describeForLog() const;
+
+private:
+    QVariantMap m_fields;
+    QList<FilePart> m_fileParts;
+};

@@ -1,0 +1,191 @@
+#include "net/QPMReuqestClient.h"
+
+#include "kit/Log.h"
+#include "kit/Settings.h"
+#include "net/ReplyDecoding.h"
+
+#include <QCoreApplication>
+#include <QHttpMultiPart>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace {
+
+QPMReuqestClient *s_sharedClient = nullptr;
+QBasicMutex s_sharedClientMutex;
+
+const char *const kRefusedRedirect = "lumetraRefusedRedirect";
+
+RequestError errorOf(const QNetworkReply *reply)
+{
+    RequestError error;
+    error.error = reply->error();
+    error.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->property(kRefusedRedirect).toBool())
+        error.description = QStringLiteral("redirect to a URL that is not allowed");
+    else if (error.error == QNetworkReply::OperationCanceledError)
+        error.description = QStringLiteral("timed out: no data for %1 ms").arg(reply->request().transferTimeout());
+    else if (error.httpStatus != 0)
+        error.description = QStringLiteral("HTTP %1: %2").arg(error.httpStatus).arg(reply->errorString());
+    else
+        error.description = reply->errorString();
+    return error;
+}
+
+} // namespace
+
+QPMReuqestClient *QPMReuqestClient::sharedClient()
+{
+    const QMutexLocker lock(&s_sharedClientMutex);
+    if (!s_sharedClient) {
+        if (!QCoreApplication::instance())
+            qFatal("QPMReuqestClient::sharedClient() needs the application object");
+        s_sharedClient = new QPMReuqestClient;
+        s_sharedClient->moveToThread(QCoreApplication::instance()->thread());
+        qAddPostRoutine(releaseSharedClient);
+    }
+    return s_sharedClient;
+}
+
+void QPMReuqestClient::releaseSharedClient()
+{
+    const QMutexLocker lock(&s_sharedClientMutex);
+    delete s_sharedClient;
+    s_sharedClient = nullptr;
+}
+
+QPMReuqestClient::QPMReuqestClient()
+    : m_manager(new QNetworkAccessManager(this))
+{
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &QPMReuqestClient::dropPendingRequests);
+}
+
+QPMReuqestClient::~QPMReuqestClient()
+{
+    dropPendingRequests();
+    delete m_manager;
+}
+
+void QPMReuqestClient::POST(const QString &URLString, const QVariantMap &parameters, SuccessBlock success,
+                            FailureBlock failure, QObject *context)
+{
+    const quint64 id = addPending(URLString, std::move(success), std::move(failure), context);
+    qCInfo(lcNet).noquote() << "POST" << URLString << kit::redactedJson(parameters);
+    const QUrl url(URLString);
+    if (refuseDisallowedUrl(id, url))
+        return;
+    QNetworkRequest request = requestFor(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    const QByteArray body = QJsonDocument(QJsonObject::fromVariantMap(parameters)).toJson(QJsonDocument::Compact);
+    watch(m_manager->post(request, body), id);
+}
+
+void QPMReuqestClient::POST(const QString &URLString, const QVariantMap &parameters,
+                            const ConstructingBodyBlock &constructingBody, SuccessBlock success,
+                            FailureBlock failure, QObject *context)
+{
+    const quint64 id = addPending(URLString, std::move(success), std::move(failure), context);
+    MultipartFormData form(parameters);
+    if (constructingBody)
+        constructingBody(form);
+    qCInfo(lcNet).noquote() << "POST multipart" << URLString << form.describeForLog();
+    const QUrl url(URLString);
+    if (refuseDisallowedUrl(id, url))
+        return;
+    QHttpMultiPart *body = form.toHttpMultiPart();
+    QNetworkReply *reply = m_manager->post(requestFor(url), body);
+    body->setParent(reply);
+    watch(reply, id);
+}
+
+quint64 QPMReuqestClient::addPending(const QString &url, SuccessBlock success, FailureBlock failure,
+                                     QObject *context)
+{
+    const quint64 id = m_nextId++;
+    m_pending.emplace(id, PendingRequest{url, context != nullptr, context, std::move(success), std::move(failure)});
+    return id;
+}
+
+// Plain http may only reach this machine: anything else would send passwords in the clear.
+bool QPMReuqestClient::refuseDisallowedUrl(quint64 id, const QUrl &url)
+{
+    if (kit::Settings::isAllowedServiceUrl(url))
+        return false;
+    const QString why = QStringLiteral("not sent: %1 is not an https URL, and plain http is allowed only to this machine")
+                            .arg(url.toDisplayString());
+    // The blocks never run inside POST, so callers see one order of events whatever the URL.
+    QTimer::singleShot(0, this, [this, id, why] { fail(id, {QNetworkReply::ProtocolUnknownError, 0, why}); });
+    return true;
+}
+
+QNetworkRequest QPMReuqestClient::requestFor(const QUrl &url) const
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(m_transferTimeout);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    return request;
+}
+
+void QPMReuqestClient::watch(QNetworkReply *reply, quint64 id)
+{
+    // A redirect must obey the same rule as the URL the caller gave.
+    connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
+        if (kit::Settings::isAllowedServiceUrl(target)) {
+            Q_EMIT reply->redirectAllowed();
+            return;
+        }
+        qCWarning(lcNet).noquote() << "Refused redirect to" << target.toDisplayString();
+        reply->setProperty(kRefusedRedirect, true);
+        reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, id] { finish(reply, id); });
+}
+
+std::optional<QPMReuqestClient::PendingRequest> QPMReuqestClient::takePending(quint64 id)
+{
+    auto node = m_pending.extract(id);
+    if (node.empty())
+        return std::nullopt;
+    return std::move(node.mapped());
+}
+
+void QPMReuqestClient::finish(QNetworkReply *reply, quint64 id)
+{
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        fail(id, errorOf(reply));
+        return;
+    }
+    std::optional<PendingRequest> request = takePending(id);
+    if (!request)
+        return;
+    const QByteArray body = reply->readAll();
+    qCInfo(lcNet).noquote() << "Reply from" << request->url << replyForLog(changeDataToDic(body));
+    if (request->receiverGone())
+        qCInfo(lcNet).noquote() << "Reply from" << request->url << "dropped: its receiver is gone";
+    else if (request->success)
+        request->success(body);
+}
+
+void QPMReuqestClient::fail(quint64 id, const RequestError &error)
+{
+    std::optional<PendingRequest> request = takePending(id);
+    if (!request)
+        return;
+    qCWarning(lcNet).noquote() << "Request to" << request->url << "failed:" << error.description;
+    if (!request->receiverGone() && request->failure)
+        request->failure(error);
+}
+
+void QPMReuqestClient::dropPendingRequests()
+{
+    const auto dropped = std::move(m_pending);
+    m_pending.clear();
+    for (QNetworkReply *reply : m_manager->findChildren<QNetworkReply *>())
+        reply->abort();
+}

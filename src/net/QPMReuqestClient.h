@@ -1,0 +1,86 @@
+#pragma once
+// The one HTTP client through which every exchange with the service goes.
+#include "net/MultipartFormData.h"
+
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+#include <unordered_map>
+
+class QNetworkAccessManager;
+class QNetworkRequest;
+
+// Why a request failed. Callers act only on the fact of failure and log `description`.
+struct RequestError
+{
+    QNetworkReply::NetworkError error = QNetworkReply::UnknownNetworkError;
+    int httpStatus = 0; // 0 when no HTTP answer came
+    QString description;
+};
+
+class QPMReuqestClient : public QObject
+{
+    Q_OBJECT
+public:
+    using SuccessBlock = std::function<void(const QByteArray &responseObject)>;
+    using FailureBlock = std::function<void(const RequestError &error)>;
+    using ConstructingBodyBlock = std::function<void(MultipartFormData &formData)>;
+
+    // The process's one client, made on first use; it lives until the application object goes.
+    static QPMReuqestClient *sharedClient();
+
+    // POSTs `parameters` to the absolute URL as one JSON object. Exactly one of the blocks runs
+    // later on the main thread, never inside this call: `success` with the raw reply body,
+    // `failure` on any transport failure (no answer, 10 s without data, an HTTP error status,
+    // a URL that is not allowed). When `context` is given and is destroyed first, neither runs.
+    void POST(const QString &URLString, const QVariantMap &parameters, SuccessBlock success,
+              FailureBlock failure, QObject *context = nullptr);
+    // POSTs a multipart form: each parameter as a text field, then the file parts that
+    // `constructingBody` appends. The form is complete when this returns.
+    void POST(const QString &URLString, const QVariantMap &parameters, const ConstructingBodyBlock &constructingBody,
+              SuccessBlock success, FailureBlock failure, QObject *context = nullptr);
+
+    // How long a request may go without receiving data before it fails (10 s).
+    int transferTimeout() const { return m_transferTimeout; }
+    void setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds; }
+
+    int pendingRequestCount() const { return int(m_pending.size()); }
+
+private:
+    struct PendingRequest
+    {
+        QString url;
+        bool tiedToContext = false;
+        QPointer<QObject> context;
+        SuccessBlock success;
+        FailureBlock failure;
+
+        bool receiverGone() const { return tiedToContext && !context; }
+    };
+
+    QPMReuqestClient();
+    ~QPMReuqestClient() override;
+    static void releaseSharedClient();
+
+    quint64 addPending(const QString &url, SuccessBlock success, FailureBlock failure, QObject *context);
+    bool refuseDisallowedUrl(quint64 id, const QUrl &url);
+    QNetworkRequest requestFor(const QUrl &url) const;
+    void watch(QNetworkReply *reply, quint64 id);
+    // The request's blocks, unless it was dropped or already answered.
+    std::optional<PendingRequest> takePending(quint64 id);
+    void finish(QNetworkReply *reply, quint64 id);
+    void fail(quint64 id, const RequestError &error);
+    // Drops every block still waiting (and what they hold) and aborts the transfers: at quit,
+    // nothing may call into screens that are being torn down.
+    void dropPendingRequests();
+
+    QNetworkAccessManager *m_manager = nullptr;
+    std::unordered_map<quint64, PendingRequest> m_pending;
+    quint64 m_nextId = 1;
+    int m_transferTimeout = 10000;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Reading reply bodies of the service.
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+// The JSON value of `data` (a QVariantMap or QVariantList, freely changeable by the caller);
+// an invalid QVariant when `data` is not JSON. The parse error is dropped on purpose: callers
+// treat such a reply as a refusal or an empty page.
+QVariant changeDataToDic(const QByteArray &data);
+
+// A decoded reply as one line for the log, with passwords, SMS codes and identity numbers
+// hidden. The envelope's own top-level `code` is a status, not an SMS code, so it stays readable.
+QString replyForLog(const QVariant &decoded);

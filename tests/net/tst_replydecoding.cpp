@@ -1,0 +1,99 @@
+// Reading reply bodies: every shape a reply can take, and what goes to the log.
+#include "harness/TestMain.h"
+#include "net/ReplyDecoding.h"
+#include "net/ReplyEnvelope.h"
+
+class TestReplyDecoding : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void changeDataToDicKeepsTheTopLevelValue();
+    void envelope_data();
+    void envelope();
+    void logLineHidesSecretsButNotTheStatus();
+};
+
+void TestReplyDecoding::changeDataToDicKeepsTheTopLevelValue()
+{
+    QVariant decoded = changeDataToDic(R"({"code":1,"result":{"list":[{"id":"7"}]}})");
+    QCOMPARE(decoded.typeId(), QMetaType::QVariantMap);
+    QVariantMap map = decoded.toMap();
+    map.insert(QStringLiteral("extra"), 1); // the caller owns a changeable copy
+    QCOMPARE(map.value(QStringLiteral("result")).toMap().value(QStringLiteral("list")).toList().size(), 1);
+
+    QCOMPARE(changeDataToDic("[1,2]").typeId(), QMetaType::QVariantList);
+    QVERIFY(!changeDataToDic("<html>").isValid());
+    QVERIFY(!changeDataToDic({}).isValid());
+}
+
+void TestReplyDecoding::envelope_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("code");
+    // "absent", "text", "object" or "array": the kind of result the reader hands out.
+    QTest::addColumn<QString>("resultKind");
+    QTest::addColumn<QString>("resultText");
+
+    QTest::newRow("success with object") << QByteArray(R"({"code":1,"result":{"user_no":"12"}})") << 1 << "object" << "";
+    QTest::newRow("success with rows") << QByteArray(R"({"code":1,"result":[{"id":1},{"id":2}]})") << 1 << "array" << "";
+    QTest::newRow("list with nothing to list") << QByteArray(R"({"code":1,"result":"暂无数据"})") << 1 << "text" << "暂无数据";
+    QTest::newRow("refusal with message") << QByteArray(R"({"code":0,"result":"密码错误"})") << 0 << "text" << "密码错误";
+    QTest::newRow("logged in elsewhere") << QByteArray(R"({"code":4,"result":"x"})") << 4 << "text" << "x";
+    QTest::newRow("code as text") << QByteArray(R"({"code":"1","result":{}})") << 1 << "object" << "";
+    QTest::newRow("code as text with spaces and tail") << QByteArray(R"({"code":" 4abc"})") << 4 << "absent" << "";
+    QTest::newRow("code as non-numeric text") << QByteArray(R"({"code":"ok","result":"m"})") << 0 << "text" << "m";
+    QTest::newRow("code as fraction") << QByteArray(R"({"code":1.7,"result":"m"})") << 1 << "text" << "m";
+    QTest::newRow("code too large") << QByteArray(R"({"code":1e300})") << std::numeric_limits<int>::max() << "absent" << "";
+    QTest::newRow("code too large as text") << QByteArray(R"({"code":"99999999999999"})") << std::numeric_limits<int>::max() << "absent" << "";
+    QTest::newRow("code absent") << QByteArray(R"({"result":"m"})") << 0 << "text" << "m";
+    QTest::newRow("result absent") << QByteArray(R"({"code":1})") << 1 << "absent" << "";
+    // Shapes no action answers with read like a body that is not JSON.
+    QTest::newRow("code null") << QByteArray(R"({"code":null,"result":"m"})") << 0 << "absent" << "";
+    QTest::newRow("code object") << QByteArray(R"({"code":{"v":1},"result":"m"})") << 0 << "absent" << "";
+    QTest::newRow("code array") << QByteArray(R"({"code":[1],"result":"m"})") << 0 << "absent" << "";
+    QTest::newRow("code flag") << QByteArray(R"({"code":true,"result":"m"})") << 0 << "absent" << "";
+    QTest::newRow("result null") << QByteArray(R"({"code":1,"result":null})") << 0 << "absent" << "";
+    QTest::newRow("result number") << QByteArray(R"({"code":1,"result":5})") << 0 << "absent" << "";
+    QTest::newRow("result flag") << QByteArray(R"({"code":0,"result":false})") << 0 << "absent" << "";
+    QTest::newRow("array at top level") << QByteArray(R"([{"code":1,"result":"m"}])") << 0 << "absent" << "";
+    QTest::newRow("not JSON") << QByteArray("<html>502 Bad Gateway</html>") << 0 << "absent" << "";
+    QTest::newRow("truncated JSON") << QByteArray(R"({"code":1,"result":{"a")") << 0 << "absent" << "";
+    QTest::newRow("empty body") << QByteArray() << 0 << "absent" << "";
+}
+
+void TestReplyDecoding::envelope()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, code);
+    QFETCH(QString, resultKind);
+    QFETCH(QString, resultText);
+
+    const ReplyEnvelope reply = ReplyEnvelope::fromData(body);
+    QCOMPARE(reply.code(), code);
+    QCOMPARE(reply.isSuccess(), code == 1);
+    QCOMPARE(reply.resultText(), resultText);
+    const QString kind = !reply.result().isValid()                          ? QStringLiteral("absent")
+                         : reply.resultIsText()                              ? QStringLiteral("text")
+                         : reply.result().typeId() == QMetaType::QVariantMap ? QStringLiteral("object")
+                                                                             : QStringLiteral("array");
+    QCOMPARE(kind, resultKind);
+    QCOMPARE(reply.resultList().size(), kind == QLatin1String("array") ? reply.result().toList().size() : 0);
+}
+
+void TestReplyDecoding::logLineHidesSecretsButNotTheStatus()
+{
+    const QVariant decoded = changeDataToDic(
+        R"({"code":1,"result":{"password":"p4ss","user":{"code":"123456","id_no":"330102199001011234","name":"张三"}}})");
+    const QString line = replyForLog(decoded);
+    QVERIFY2(line.startsWith(QLatin1String(R"({"code":1,)")), qPrintable(line));
+    for (const char *secret : {"p4ss", "123456", "330102199001011234"})
+        QVERIFY2(!line.contains(QLatin1String(secret)), qPrintable(line));
+    QVERIFY(line.contains(QStringLiteral("张三")));
+
+    const QString rows = replyForLog(changeDataToDic(R"([{"password":"p4ss"}])"));
+    QVERIFY2(!rows.contains(QLatin1String("p4ss")) && rows.startsWith(QLatin1Char('[')), qPrintable(rows));
+    QCOMPARE(replyForLog(changeDataToDic("oops")), QStringLiteral("(not JSON)"));
+}
+
+LUMETRA_TEST_MAIN(TestReplyDecoding)
+#include "tst_replydecoding.moc"

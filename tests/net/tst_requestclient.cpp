@@ -1,0 +1,448 @@
+// The shared service client: what goes on the wire, how each kind of failure ends, and that no
+// block runs for a receiver that is gone or after the application quit.
+#include "harness/TestMain.h"
+#include "net/QPMReuqestClient.h"
+#include "net/ServiceUrls.h"
+
+#include <QJsonDocument>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// A loopback HTTP peer that records each request exactly as received and answers with the
+// scripted raw responses in turn; when none is scripted it never answers.
+class RawPeer : public QTcpServer
+{
+public:
+    struct Request
+    {
+        QByteArray method;
+        QByteArray target;
+        QMap<QByteArray, QByteArray> headers; // names in lower case
+        QByteArray body;
+    };
+
+    explicit RawPeer(const QHostAddress &address = QHostAddress::LocalHost)
+    {
+        listen(address, 0);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        });
+    }
+
+    QString url(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path); }
+    void answer(int status, const QByteArray &body)
+    {
+        answerRaw("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: text/html\r\nContent-Length: "
+                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    }
+    void answerRaw(const QByteArray &response) { m_answers << response; }
+    // Every later request is answered by closing the connection without a word.
+    void hangUp() { m_hangUp = true; }
+
+    QList<Request> requests;
+
+private:
+    void read(QTcpSocket *socket)
+    {
+        QByteArray &buffer = m_buffers[socket];
+        buffer += socket->readAll();
+        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+        Request request;
+        const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+        const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+        request.method = requestLine.value(0);
+        request.target = requestLine.value(1);
+        for (const QByteArray &line : lines.mid(1)) {
+            const qsizetype colon = line.indexOf(':');
+            request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+        }
+        const qsizetype length = request.headers.value("content-length").toLongLong();
+        if (buffer.size() < headerEnd + 4 + length)
+            return;
+        request.body = buffer.mid(headerEnd + 4, length);
+        requests << request;
+        m_buffers.remove(socket);
+        if (m_answers.isEmpty() && !m_hangUp)
+            return;
+        socket->write(m_answers.isEmpty() ? QByteArray() : m_answers.takeFirst());
+        socket->disconnectFromHost();
+    }
+
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+    QList<QByteArray> m_answers;
+    bool m_hangUp = false;
+};
+
+// What one request's blocks reported.
+struct Outcome
+{
+    int successes = 0;
+    int failures = 0;
+    QByteArray body;
+    RequestError error;
+    bool ranInsideCall = false;
+
+    QPMReuqestClient::SuccessBlock success()
+    {
+        return [this](const QByteArray &data) { ++successes, body = data; };
+    }
+    QPMReuqestClient::FailureBlock failure()
+    {
+        return [this](const RequestError &e) { ++failures, error = e; };
+    }
+    int calls() const { return successes + failures; }
+};
+
+// One part of a multipart/form-data body.
+struct FormPart
+{
+    QMap<QByteArray, QByteArray> headers;
+    QByteArray body;
+};
+
+QList<FormPart> splitForm(const QByteArray &body, const QByteArray &boundary)
+{
+    QList<FormPart> parts;
+    const QByteArray delimiter = "--" + boundary;
+    qsizetype start = body.indexOf(delimiter);
+    while (start >= 0) {
+        start += delimiter.size();
+        if (body.mid(start, 2) == "--")
+            break;
+        const qsizetype next = body.indexOf("\r\n" + delimiter, start);
+        const QByteArray chunk = body.mid(start + 2, next - start - 2);
+        const qsizetype headerEnd = chunk.indexOf("\r\n\r\n");
+        FormPart part;
+        for (const QByteArray &line : chunk.left(headerEnd).split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            part.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+        }
+        part.body = chunk.mid(headerEnd + 4);
+        parts << part;
+        start = next < 0 ? -1 : next + 2;
+    }
+    return parts;
+}
+
+} // namespace
+
+class TestRequestClient : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void oneSharedInstance();
+    void actionUrlFromSetting();
+    void jsonPostSendsExactBody();
+    void multipartFormAsReceived();
+    void replyBodyHandedOverRaw();
+    void transportFailures_data();
+    void transportFailures();
+    void disallowedUrlIsNeverSent_data();
+    void disallowedUrlIsNeverSent();
+    void redirectsFollowTheUrlRule();
+    void noBlockForDestroyedContext();
+    void blockWithoutContextKeepsItsCapturesAlive();
+    void inFlightRequestAtQuitIsSafe_data();
+    void inFlightRequestAtQuitIsSafe();
+
+private:
+    QPMReuqestClient *client = nullptr;
+};
+
+void TestRequestClient::init()
+{
+    client = QPMReuqestClient::sharedClient();
+    client->setTransferTimeout(10000);
+}
+
+void TestRequestClient::oneSharedInstance()
+{
+    QCOMPARE(QPMReuqestClient::sharedClient(), client);
+    QCOMPARE(client->transferTimeout(), 10000);
+}
+
+void TestRequestClient::actionUrlFromSetting()
+{
+    qputenv("LUMETRA_API_BASE", "http://127.0.0.1:4321/");
+    QCOMPARE(actionUrl(QStringLiteral("app_user/io_user_info")),
+             QStringLiteral("http://127.0.0.1:4321/index.php/api/app_user/io_user_info"));
+    qunsetenv("LUMETRA_API_BASE");
+    QCOMPARE(serviceBaseUrl(), QStringLiteral(LUMETRA_DEFAULT_API_BASE));
+}
+
+void TestRequestClient::jsonPostSendsExactBody()
+{
+    RawPeer peer;
+    peer.answer(200, R"({"code":1,"result":"ok"})");
+    qputenv("LUMETRA_API_BASE", peer.url(QString()).toUtf8());
+    const QVariantMap parameters = {{QStringLiteral("user_no"), QStringLiteral("0012")},
+                                    {QStringLiteral("user_type"), QStringLiteral("1")},
+                                    {QStringLiteral("password"), QStringLiteral("秘密 \"x\"")},
+                                    {QStringLiteral("cert"), QStringList{QStringLiteral("1"), QStringLiteral("3")}}};
+    Outcome outcome;
+    client->POST(actionUrl(QStringLiteral("app_user/io_user_info")), parameters, outcome.success(), outcome.failure());
+    qunsetenv("LUMETRA_API_BASE");
+    QCOMPARE(outcome.calls(), 0);
+    QTRY_COMPARE(outcome.successes, 1);
+
+    QCOMPARE(peer.requests.size(), 1);
+    const RawPeer::Request &request = peer.requests.first();
+    QCOMPARE(request.method, QByteArray("POST"));
+    QCOMPARE(request.target, QByteArray("/index.php/api/app_user/io_user_info"));
+    QCOMPARE(request.headers.value("content-type"), QByteArray("application/json"));
+    const QJsonDocument sent = QJsonDocument::fromJson(request.body);
+    QVERIFY(sent.isObject());
+    QCOMPARE(sent.toVariant().toMap(), QJsonDocument::fromVariant(parameters).toVariant().toMap());
+    QCOMPARE(client->pendingRequestCount(), 0);
+}
+
+void TestRequestClient::multipartFormAsReceived()
+{
+    RawPeer peer;
+    peer.answer(200, R"({"code":1})");
+    QByteArray photo("\x89PNG\r\n\x1a\n", 8);
+    photo += QByteArray(3000, '\0') + "\r\n--not-a-boundary\r\n";
+    QVariantMap fields = {{QStringLiteral("user_no"), QStringLiteral("0012")},
+                          {QStringLiteral("order_id"), QStringLiteral("运单 7")}};
+    Outcome outcome;
+    client->POST(peer.url(QStringLiteral("/index.php/api/app_order/io_upload")), fields,
+                 [&](MultipartFormData &form) {
+                     form.appendPartWithFileData(photo, QStringLiteral("file"), QStringLiteral("feedback.png"),
+                                                 QStringLiteral("image/png"));
+                 },
+                 outcome.success(), outcome.failure());
+    fields.clear(); // the form was taken when the call was made
+    photo.fill('x');
+    QTRY_COMPARE(outcome.successes, 1);
+
+    const RawPeer::Request &request = peer.requests.first();
+    const QByteArray contentType = request.headers.value("content-type");
+    QVERIFY2(contentType.startsWith("multipart/form-data; boundary="), contentType);
+    QByteArray boundary = contentType.mid(contentType.indexOf('=') + 1);
+    if (boundary.startsWith('"'))
+        boundary = boundary.mid(1, boundary.size() - 2);
+    QVERIFY(request.body.endsWith("--" + boundary + "--\r\n"));
+
+    const QList<FormPart> parts = splitForm(request.body, boundary);
+    QCOMPARE(parts.size(), 3);
+    QCOMPARE(parts[0].headers.value("content-disposition"), QByteArray("form-data; name=\"order_id\""));
+    QCOMPARE(QString::fromUtf8(parts[0].body), QStringLiteral("运单 7"));
+    QCOMPARE(parts[1].headers.value("content-disposition"), QByteArray("form-data; name=\"user_no\""));
+    QCOMPARE(parts[1].body, QByteArray("0012"));
+    QCOMPARE(parts[2].headers.value("content-disposition"),
+             QByteArray("form-data; name=\"file\"; filename=\"feedback.png\""));
+    QCOMPARE(parts[2].headers.value("content-type"), QByteArray("image/png"));
+    QCOMPARE(parts[2].body.size(), 8 + 3000 + 20);
+    QVERIFY(parts[2].body.startsWith("\x89PNG\r\n"));
+    QVERIFY(parts[2].body.endsWith("\r\n--not-a-boundary\r\n"));
+}
+
+void TestRequestClient::replyBodyHandedOverRaw()
+{
+    RawPeer peer;
+    const QByteArray body("<html>not json</html>\r\n\x01");
+    peer.answer(200, body);
+    Outcome outcome;
+    client->POST(peer.url(QStringLiteral("/index.php/api/a/b")), {}, outcome.success(), outcome.failure());
+    QTRY_COMPARE(outcome.successes, 1);
+    QCOMPARE(outcome.body, body);
+    QCOMPARE(peer.requests.first().body, QByteArray("{}"));
+}
+
+void TestRequestClient::transportFailures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("httpStatus");
+    QTest::newRow("HTTP 500") << "status" << 500;
+    QTest::newRow("HTTP 404") << "status" << 404;
+    QTest::newRow("closed without answer") << "hang up" << 0;
+    QTest::newRow("no data within the timeout") << "silent" << 0;
+    QTest::newRow("nobody listening") << "closed port" << 0;
+}
+
+void TestRequestClient::transportFailures()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, httpStatus);
+    RawPeer peer;
+    QString url = peer.url(QStringLiteral("/index.php/api/a/b"));
+    if (kind == QLatin1String("status"))
+        peer.answer(httpStatus, R"({"code":1,"result":"ignored"})");
+    else if (kind == QLatin1String("hang up"))
+        peer.hangUp();
+    else if (kind == QLatin1String("closed port"))
+        peer.close();
+    client->setTransferTimeout(300);
+
+    Outcome outcome;
+    client->POST(url, {{QStringLiteral("k"), QStringLiteral("v")}}, outcome.success(), outcome.failure());
+    QTRY_COMPARE(outcome.failures, 1);
+    QTest::qWait(50);
+    QCOMPARE(outcome.successes, 0);
+    QCOMPARE(outcome.failures, 1);
+    QCOMPARE(outcome.error.httpStatus, httpStatus);
+    QVERIFY(!outcome.error.description.isEmpty());
+    QCOMPARE(outcome.error.description.contains(QLatin1String("timed out")), kind == QLatin1String("silent"));
+    QCOMPARE(client->pendingRequestCount(), 0);
+}
+
+void TestRequestClient::disallowedUrlIsNeverSent_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::newRow("http to a name") << "http://api.example.com/index.php/api/a/b";
+    QTest::newRow("http to a private address") << "http://10.1.2.3/index.php/api/a/b";
+    QTest::newRow("loopback-looking name") << "http://127.0.0.1.example.com/index.php/api/a/b";
+    QTest::newRow("not a URL") << "index.php/api/a/b";
+}
+
+void TestRequestClient::disallowedUrlIsNeverSent()
+{
+    QFETCH(QString, url);
+    Outcome outcome;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not sent: .* plain http is allowed only")));
+    client->POST(url, {{QStringLiteral("password"), QStringLiteral("x")}}, outcome.success(), outcome.failure());
+    QCOMPARE(outcome.calls(), 0);
+    QTRY_COMPARE(outcome.failures, 1);
+    QCOMPARE(outcome.error.error, QNetworkReply::ProtocolUnknownError);
+    QVERIFY(outcome.error.description.startsWith(QLatin1String("not sent")));
+
+    Outcome multipart;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not sent: ")));
+    client->POST(url, {}, {}, multipart.success(), multipart.failure());
+    QTRY_COMPARE(multipart.failures, 1);
+}
+
+void TestRequestClient::redirectsFollowTheUrlRule()
+{
+    RawPeer target;
+    target.answer(200, R"({"code":1})");
+    RawPeer peer;
+    peer.answerRaw("HTTP/1.1 307 Moved\r\nLocation: " + target.url(QStringLiteral("/moved")).toUtf8()
+                   + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    peer.answerRaw("HTTP/1.1 307 Moved\r\nLocation: http://example.com/moved\r\n"
+                   "Content-Length: 0\r\nConnection: close\r\n\r\n");
+
+    Outcome toLoopback;
+    client->POST(peer.url(QStringLiteral("/index.php/api/a/b")), {}, toLoopback.success(), toLoopback.failure());
+    QTRY_COMPARE(toLoopback.successes, 1);
+    QCOMPARE(target.requests.size(), 1);
+
+    Outcome elsewhere;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Refused redirect to http://example.com")));
+    client->POST(peer.url(QStringLiteral("/index.php/api/a/b")), {}, elsewhere.success(), elsewhere.failure());
+    QTRY_COMPARE(elsewhere.failures, 1);
+    QCOMPARE(elsewhere.successes, 0);
+    QVERIFY(elsewhere.error.description.contains(QLatin1String("redirect")));
+}
+
+void TestRequestClient::noBlockForDestroyedContext()
+{
+    RawPeer peer;
+    peer.answer(200, R"({"code":1})");
+    Outcome outcome;
+    auto *screen = new QObject;
+    client->POST(peer.url(QStringLiteral("/index.php/api/a/b")), {}, outcome.success(), outcome.failure(), screen);
+    delete screen;
+    QTRY_COMPARE(peer.requests.size(), 1);
+    QTRY_COMPARE(client->pendingRequestCount(), 0);
+    QTest::qWait(50);
+    QCOMPARE(outcome.calls(), 0);
+
+    // The same for a failure, and for a URL refused before sending.
+    auto *other = new QObject;
+    client->POST(QStringLiteral("http://example.com/x"), {}, outcome.success(), outcome.failure(), other);
+    delete other;
+    QTRY_COMPARE(client->pendingRequestCount(), 0);
+    QCOMPARE(outcome.calls(), 0);
+}
+
+void TestRequestClient::blockWithoutContextKeepsItsCapturesAlive()
+{
+    RawPeer peer;
+    peer.answer(200, R"({"code":1})");
+    auto screen = std::make_shared<QString>(QStringLiteral("still here"));
+    std::weak_ptr<QString> watcher = screen;
+    QString seen;
+    client->POST(peer.url(QStringLiteral("/index.php/api/a/b")), {},
+                 [screen, &seen](const QByteArray &) { seen = *screen; }, {});
+    screen.reset(); // the screen closed; the block holds it
+    QVERIFY(!watcher.expired());
+    QTRY_COMPARE(seen, QStringLiteral("still here"));
+    QTRY_VERIFY(watcher.expired());
+}
+
+void TestRequestClient::inFlightRequestAtQuitIsSafe_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("event loop quits") << "--quit-with-request";
+    QTest::newRow("main returns without an event loop") << "--return-with-request";
+}
+
+// A second process sends a request that never gets an answer and ends while it is in flight:
+// its blocks, which hold a window, must be dropped without running and without a crash.
+void TestRequestClient::inFlightRequestAtQuitIsSafe()
+{
+    QFETCH(QString, mode);
+    RawPeer peer;
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({mode, peer.url(QStringLiteral("/index.php/api/a/b"))});
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start();
+    QTRY_COMPARE(peer.requests.size(), 1);
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+}
+
+// The child side of inFlightRequestAtQuitIsSafe: exit code 3 when a block ran, 4 when quitting
+// kept the blocks.
+static int runChildWithRequestInFlight(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const bool quitLoop = qstrcmp(argv[1], "--quit-with-request") == 0;
+    auto window = std::make_shared<QWidget>();
+    window->show();
+    int blocksRun = 0;
+    QPMReuqestClient::sharedClient()->POST(
+        QString::fromLocal8Bit(argv[2]), {{QStringLiteral("k"), QStringLiteral("v")}},
+        [window, &blocksRun](const QByteArray &) { ++blocksRun; },
+        [window, &blocksRun](const RequestError &) { ++blocksRun; });
+    const std::weak_ptr<QWidget> watcher = window;
+    window.reset();
+    if (quitLoop) {
+        QTimer::singleShot(500, &app, &QCoreApplication::quit);
+        app.exec();
+        if (!watcher.expired())
+            return 4; // quitting must drop the blocks while the application is still whole
+    } else {
+        QEventLoop wait;
+        QTimer::singleShot(500, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    return blocksRun == 0 ? 0 : 3;
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && QByteArray(argv[1]).endsWith("-with-request"))
+        return runChildWithRequestInFlight(argc, argv);
+    QTemporaryDir home;
+    harness::isolateStandardLocations(home.path());
+    QApplication app(argc, argv);
+    TestRequestClient test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_requestclient.moc"
