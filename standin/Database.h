@@ -1,0 +1,47 @@
+#pragma once
+// The stand-in's SQLite store. Every value reaches SQL as a bound parameter; each
+// module keeps its own tables under a named schema with its own version.
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+
+namespace standin {
+
+class Database
+{
+public:
+    // An empty path keeps everything in memory.
+    explicit Database(const QString &filePath = {});
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    bool isOpen() const;
+
+    // Brings schema `name` up to date: step i (a list of statements, run in one
+    // transaction) moves it from version i to version i + 1.
+    bool migrate(const QString &name, const QList<QStringList> &steps);
+    int schemaVersion(const QString &name);
+
+    // Runs one statement with `values` bound in order; false (and a log line) on failure.
+    bool exec(const QString &sql, const QVariantList &values = {});
+    // The first row of a query as column -> value; empty when there is none.
+    QVariantMap row(const QString &sql, const QVariantList &values = {});
+    // All rows of a query.
+    QList<QVariantMap> rows(const QString &sql, const QVariantList &values = {});
+    // The value of the first column of the first row.
+    QVariant value(const QString &sql, const QVariantList &values = {});
+
+    bool transaction();
+    bool commit();
+    void rollback();
+
+private:
+    std::optional<QSqlQuery> run(const QString &sql, const QVariantList &values);
+
+    QString m_connectionName;
+};
+
+} // namespace standin

@@ -1,0 +1,24 @@
+#pragma once
+// Reverse geocoding for GET /geocode/reverse?lat=..&lng=..: the nearest of a table of
+// Chinese city centres, named as the region file names them.
+#include "standin/HttpReply.h"
+
+#include <QUrlQuery>
+
+namespace standin {
+
+struct Place
+{
+    QString province;
+    QString city;
+    QString district;
+    double latitude;
+    double longitude;
+};
+
+// The place of the table nearest to the coordinates (great-circle distance).
+const Place &nearestPlace(double latitude, double longitude);
+// The whole reply for the query; HTTP 400 with status 1 for bad or missing coordinates.
+HttpReply reverseGeocode(const QUrlQuery &query);
+
+} // namespace standin

@@ -1,0 +1,3 @@
+#include "standin/Log.h"
+
+Q_LOGGING_CATEGORY(lcStandin, "lumetra.standin")

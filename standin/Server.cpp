@@ -1,0 +1,288 @@
+#include "standin/Server.h"
+
+#include "standin/Accounts.h"
+#include "standin/ActionModule.h"
+#include "standin/Clock.h"
+#include "standin/Database.h"
+#include "standin/Geocoder.h"
+#include "standin/HttpListener.h"
+#include "standin/HttpReply.h"
+#include "standin/Log.h"
+#include "standin/PushHub.h"
+#include "standin/RequestBody.h"
+#include "standin/SmsCodes.h"
+#include "standin/UploadStore.h"
+
+#include "kit/Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace standin {
+namespace {
+
+const QString kActionPrefix = QStringLiteral("/index.php/api/");
+const QString kUploadsPrefix = QStringLiteral("/uploads/");
+
+QString databasePath(const QString &dataDir)
+{
+    if (dataDir.isEmpty())
+        return {};
+    QDir().mkpath(dataDir);
+    return QDir(dataDir).filePath(QStringLiteral("standin.sqlite"));
+}
+
+// "module/action" from the request path, or "" when the path names no action.
+QString actionOfPath(const QString &path)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\A/index\\.php/api/([A-Za-z0-9_]+)/([A-Za-z0-9_]+)/?\\z"));
+    const auto match = pattern.match(path);
+    return match.hasMatch() ? match.captured(1) + u'/' + match.captured(2) : QString();
+}
+
+bool wantsClose(const QHttpServerRequest &request)
+{
+    return request.value("connection").compare("close", Qt::CaseInsensitive) == 0;
+}
+
+HttpReply methodNotAllowed(const QByteArray &allowed)
+{
+    HttpReply reply = HttpReply::error(405, QStringLiteral("不支持的请求方式"));
+    reply.headers.append({"Allow", allowed});
+    return reply;
+}
+
+QVariantMap journalLine(const JournalEntry &entry)
+{
+    QVariantList files;
+    for (const FilePart &file : entry.files)
+        files.append(QVariantMap{{QStringLiteral("field"), file.field},
+                                 {QStringLiteral("file_name"), file.fileName},
+                                 {QStringLiteral("content_type"), file.contentType},
+                                 {QStringLiteral("size"), file.data.size()}});
+    return {{QStringLiteral("action"), entry.action},
+            {QStringLiteral("fields"), kit::redactedForLog(entry.fields)},
+            {QStringLiteral("files"), files}};
+}
+
+} // namespace
+
+Server::Server(const QString &dataDir, QObject *parent)
+    : QObject(parent)
+    , m_clock(std::make_unique<Clock>())
+    , m_db(std::make_unique<Database>(databasePath(dataDir)))
+    , m_sms(std::make_unique<SmsCodes>(*m_db, *m_clock))
+    , m_uploads(std::make_unique<UploadStore>(*m_db))
+    , m_push(std::make_unique<PushHub>())
+    , m_accounts(std::make_unique<Accounts>(*m_db, *m_clock))
+    , m_actions(std::make_unique<ActionTable>())
+{
+    m_sms->onSent = [this](const QString &phone, const QString &code) { Q_EMIT smsSent(phone, code); };
+    m_services = std::make_unique<Services>(Services{*m_db, *m_clock, *m_sms, *m_uploads, *m_push, *m_accounts});
+    for (ModuleFactory factory : moduleFactories()) {
+        m_modules.push_back(factory(*m_services));
+        m_modules.back()->install(*m_actions);
+    }
+}
+
+Server::~Server()
+{
+    stop();
+}
+
+bool Server::start(quint16 port)
+{
+    stop();
+    m_listener = std::make_unique<HttpListener>(
+        [this](const QHttpServerRequest &request, QTcpSocket *socket) { handle(request, socket); });
+    connect(m_listener.get(), &QAbstractHttpServer::newWebSocketConnection, this, [this] {
+        while (m_listener && m_listener->hasPendingWebSocketConnections())
+            m_push->accept(m_listener->nextPendingWebSocketConnection());
+    });
+    m_port = m_listener->listen(QHostAddress::LocalHost, port);
+    if (m_port == 0) {
+        qCCritical(lcStandin) << "cannot listen on port" << port;
+        m_listener.reset();
+        return false;
+    }
+    return true;
+}
+
+void Server::stop()
+{
+    m_push->closeAll();
+    m_listener.reset();
+    m_port = 0;
+}
+
+quint16 Server::port() const
+{
+    return m_port;
+}
+
+QUrl Server::baseUrl() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port));
+}
+
+QUrl Server::pushUrl() const
+{
+    return QUrl(QStringLiteral("ws://127.0.0.1:%1/push").arg(m_port));
+}
+
+void Server::seedDemo()
+{
+    for (const auto &module : m_modules)
+        module->seedDemo();
+}
+
+QString Server::createUser(const QVariantMap &profile, const QString &password)
+{
+    return m_accounts->create(profile, password);
+}
+
+const QList<JournalEntry> &Server::journal() const
+{
+    return m_journal;
+}
+
+void Server::clearJournal()
+{
+    m_journal.clear();
+}
+
+bool Server::setJournalFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::Append))
+        return false;
+    m_journalPath = path;
+    return true;
+}
+
+void Server::scriptReply(const QString &action, const ScriptedReply &reply)
+{
+    m_scripted[action].append(reply);
+}
+
+void Server::clearScriptedReplies()
+{
+    m_scripted.clear();
+}
+
+QString Server::lastSmsCode(const QString &phone) const
+{
+    return m_sms->lastCode(phone);
+}
+
+int Server::sendPush(const QVariantMap &target, const QVariantMap &push)
+{
+    return m_push->send(target, push);
+}
+
+void Server::advanceClock(qint64 seconds)
+{
+    m_clock->advance(seconds);
+}
+
+void Server::handle(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    const QString path = request.url().path();
+    const bool isGet = request.method() == QHttpServerRequest::Method::Get;
+    const bool isPost = request.method() == QHttpServerRequest::Method::Post;
+    HttpReply reply;
+    if (path.startsWith(kActionPrefix)) {
+        const QString action = actionOfPath(path);
+        if (action.isEmpty())
+            reply = HttpReply::error(404, QStringLiteral("接口不存在"));
+        else if (!isPost)
+            reply = methodNotAllowed("POST");
+        else {
+            bool answered = false;
+            reply = handleAction(action, request, socket, &answered);
+            if (answered)
+                return;
+        }
+    } else if (path.startsWith(kUploadsPrefix)) {
+        reply = isGet ? m_uploads->serve(path.mid(kUploadsPrefix.size())) : methodNotAllowed("GET");
+    } else if (path == QLatin1String("/geocode/reverse")) {
+        reply = isGet ? reverseGeocode(request.query()) : methodNotAllowed("GET");
+    } else if (path == QLatin1String("/push/send")) {
+        if (!isPost)
+            reply = methodNotAllowed("POST");
+        else if (!request.remoteAddress().isLoopback())
+            reply = HttpReply::error(403, QStringLiteral("仅限本机"));
+        else
+            reply = m_push->handleSend(request.body());
+    } else {
+        reply = HttpReply::error(404, QStringLiteral("接口不存在"));
+    }
+    reply.writeTo(socket, wantsClose(request));
+}
+
+HttpReply Server::handleAction(const QString &action, const QHttpServerRequest &request, QTcpSocket *socket,
+                               bool *answered)
+{
+    BodyError error{};
+    auto body = parseRequestBody(request.value("content-type"), request.body(), &error);
+    if (!body)
+        return HttpReply::error(error.status, error.message);
+    const JournalEntry entry{action, body->fields, body->files};
+    record(entry);
+    if (const auto scripted = takeScriptedReply(action)) {
+        answerScripted(*scripted, socket, wantsClose(request));
+        *answered = true;
+        return {};
+    }
+    const ActionHandler *handler = m_actions->find(action);
+    if (!handler)
+        return HttpReply::json(ActionResult::refused(QStringLiteral("未知的接口：%1").arg(action)).envelope());
+    const ActionRequest actionRequest{action, body->fields, body->files, baseUrl(), request.remoteAddress()};
+    return HttpReply::json((*handler)(actionRequest).envelope());
+}
+
+void Server::answerScripted(const ScriptedReply &scripted, QTcpSocket *socket, bool closeAfter)
+{
+    if (scripted.kind == ScriptedReply::NeverAnswer)
+        return;
+    const HttpReply reply = scripted.kind == ScriptedReply::Envelope
+        ? HttpReply::json(scripted.envelopeValue)
+        : HttpReply::bytes(scripted.body, "text/html; charset=utf-8", scripted.statusCode);
+    if (scripted.delayMs <= 0) {
+        reply.writeTo(socket, closeAfter);
+        return;
+    }
+    // The client may hang up meanwhile; the socket is then gone and nothing is written.
+    QTimer::singleShot(scripted.delayMs, this, [reply, closeAfter, target = QPointer<QTcpSocket>(socket)] {
+        if (target && target->state() == QAbstractSocket::ConnectedState)
+            reply.writeTo(target, closeAfter);
+    });
+}
+
+void Server::record(const JournalEntry &entry)
+{
+    m_journal.append(entry);
+    qCInfo(lcStandin).noquote() << "request" << entry.action << kit::redactedJson(entry.fields);
+    if (!m_journalPath.isEmpty()) {
+        QFile file(m_journalPath);
+        if (file.open(QIODevice::Append))
+            file.write(QJsonDocument::fromVariant(journalLine(entry)).toJson(QJsonDocument::Compact) + '\n');
+    }
+    Q_EMIT requestReceived(entry);
+}
+
+std::optional<ScriptedReply> Server::takeScriptedReply(const QString &action)
+{
+    auto it = m_scripted.find(action);
+    if (it == m_scripted.end() || it->isEmpty())
+        return std::nullopt;
+    return it->first().sticky ? it->first() : it->takeFirst();
+}
+
+} // namespace standin

@@ -1,0 +1,96 @@
+#pragma once
+// The local stand-in of the back-end service: action requests at
+// POST /index.php/api/<module>/<action>, uploads at /uploads/<name>, reverse geocoding
+// at /geocode/reverse and push at the WebSocket /push. Tests link it in-process on
+// port 0, journal what the app sent and script what it answers.
+#include "standin/Journal.h"
+#include "standin/ScriptedReply.h"
+
+#include <QHash>
+#include <QObject>
+#include <QUrl>
+#include <optional>
+#include <memory>
+
+class QHttpServerRequest;
+class QTcpSocket;
+
+namespace standin {
+
+class Accounts;
+class ActionModule;
+class ActionTable;
+class Clock;
+class Database;
+class HttpListener;
+class PushHub;
+class SmsCodes;
+class UploadStore;
+struct HttpReply;
+struct Services;
+
+class Server : public QObject
+{
+    Q_OBJECT
+public:
+    // An empty `dataDir` keeps everything in memory; otherwise the database lives there.
+    explicit Server(const QString &dataDir = {}, QObject *parent = nullptr);
+    ~Server() override;
+
+    // Listens on 127.0.0.1 (`port` 0 picks a free one).
+    bool start(quint16 port = 0);
+    void stop();
+    quint16 port() const;
+    QUrl baseUrl() const; // http://127.0.0.1:PORT
+    QUrl pushUrl() const; // ws://127.0.0.1:PORT/push
+
+    // Demo accounts and whatever demo data the modules bring.
+    void seedDemo();
+    // Creates an account from profile keys (user_logid, user_type, user_name, ...); returns its user_no.
+    QString createUser(const QVariantMap &profile, const QString &password);
+
+    const QList<JournalEntry> &journal() const;
+    void clearJournal();
+    // Writes every later request as one JSON line to `path` (secrets redacted).
+    bool setJournalFile(const QString &path);
+
+    // Queues a reply for `action` ("module/action"); used once unless sticky.
+    void scriptReply(const QString &action, const ScriptedReply &reply);
+    void clearScriptedReplies();
+
+    // The latest SMS code sent to `phone` ("" when none).
+    QString lastSmsCode(const QString &phone) const;
+    // Sends a notification or message (same body as POST /push/send); returns the devices reached.
+    int sendPush(const QVariantMap &target, const QVariantMap &push);
+    // Moves the stand-in's clock forward (code expiry and the like).
+    void advanceClock(qint64 seconds);
+
+Q_SIGNALS:
+    void requestReceived(const standin::JournalEntry &entry);
+    void smsSent(const QString &phone, const QString &code);
+
+private:
+    void handle(const QHttpServerRequest &request, QTcpSocket *socket);
+    HttpReply handleAction(const QString &action, const QHttpServerRequest &request, QTcpSocket *socket,
+                           bool *answered);
+    void answerScripted(const ScriptedReply &reply, QTcpSocket *socket, bool closeAfter);
+    void record(const JournalEntry &entry);
+    std::optional<ScriptedReply> takeScriptedReply(const QString &action);
+
+    std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<Database> m_db;
+    std::unique_ptr<SmsCodes> m_sms;
+    std::unique_ptr<UploadStore> m_uploads;
+    std::unique_ptr<PushHub> m_push;
+    std::unique_ptr<Accounts> m_accounts;
+    std::unique_ptr<Services> m_services;
+    std::unique_ptr<ActionTable> m_actions;
+    std::vector<std::unique_ptr<ActionModule>> m_modules;
+    std::unique_ptr<HttpListener> m_listener;
+    quint16 m_port = 0;
+    QList<JournalEntry> m_journal;
+    QString m_journalPath;
+    QHash<QString, QList<ScriptedReply>> m_scripted;
+};
+
+} // namespace standin

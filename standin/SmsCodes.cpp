@@ -1,0 +1,84 @@
+#include "standin/SmsCodes.h"
+
+#include "standin/Clock.h"
+#include "standin/Database.h"
+#include "standin/Log.h"
+
+#include <QRandomGenerator>
+#include <QUuid>
+
+namespace standin {
+
+SmsCodes::SmsCodes(Database &db, Clock &clock)
+    : m_db(db)
+    , m_clock(clock)
+{
+    m_db.migrate(QStringLiteral("sms"),
+                 {{QStringLiteral("CREATE TABLE sms_codes ("
+                                  " code_id TEXT PRIMARY KEY, phone TEXT NOT NULL, purpose TEXT NOT NULL,"
+                                  " code TEXT NOT NULL, issued_at INTEGER NOT NULL,"
+                                  " used INTEGER NOT NULL DEFAULT 0, wrong_tries INTEGER NOT NULL DEFAULT 0)"),
+                   QStringLiteral("CREATE INDEX sms_codes_phone ON sms_codes (phone, issued_at)"),
+                   QStringLiteral("CREATE TABLE sms_texts (id INTEGER PRIMARY KEY, phone TEXT NOT NULL,"
+                                  " text TEXT NOT NULL, sent_at INTEGER NOT NULL)")}});
+}
+
+QString SmsCodes::issue(const QString &phone, const QString &purpose)
+{
+    const QString code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
+    const QString codeId = QUuid::createUuid().toString(QUuid::Id128);
+    m_db.exec(QStringLiteral("INSERT INTO sms_codes (code_id, phone, purpose, code, issued_at) VALUES (?, ?, ?, ?, ?)"),
+              {codeId, phone, purpose, code, m_clock.nowSeconds()});
+    qCInfo(lcStandin).noquote() << QStringLiteral("SMS to %1: %2").arg(phone, code);
+    if (onSent)
+        onSent(phone, code);
+    return codeId;
+}
+
+QString SmsCodes::consume(const QString &phone, const QString &purpose, const QString &codeId, const QString &code)
+{
+    const QVariantMap row = codeId.isEmpty()
+        ? m_db.row(QStringLiteral("SELECT * FROM sms_codes WHERE phone = ? AND purpose = ?"
+                                  " ORDER BY issued_at DESC, rowid DESC LIMIT 1"),
+                   {phone, purpose})
+        : m_db.row(QStringLiteral("SELECT * FROM sms_codes WHERE code_id = ?"), {codeId});
+    if (row.isEmpty() || row.value(QStringLiteral("purpose")).toString() != purpose)
+        return QStringLiteral("请先获取验证码");
+    if (row.value(QStringLiteral("phone")).toString() != phone)
+        return QStringLiteral("验证码与手机号不匹配");
+    if (row.value(QStringLiteral("used")).toInt() != 0)
+        return QStringLiteral("验证码已使用，请重新获取");
+    if (m_clock.nowSeconds() - row.value(QStringLiteral("issued_at")).toLongLong() > kLifetimeSeconds)
+        return QStringLiteral("验证码已过期，请重新获取");
+    if (row.value(QStringLiteral("wrong_tries")).toInt() >= kMaxWrongTries)
+        return QStringLiteral("验证码错误次数过多，请重新获取");
+    const QString id = row.value(QStringLiteral("code_id")).toString();
+    if (row.value(QStringLiteral("code")).toString() != code) {
+        m_db.exec(QStringLiteral("UPDATE sms_codes SET wrong_tries = wrong_tries + 1 WHERE code_id = ?"), {id});
+        return QStringLiteral("验证码错误");
+    }
+    m_db.exec(QStringLiteral("UPDATE sms_codes SET used = 1 WHERE code_id = ?"), {id});
+    return {};
+}
+
+void SmsCodes::sendText(const QString &phone, const QString &text)
+{
+    m_db.exec(QStringLiteral("INSERT INTO sms_texts (phone, text, sent_at) VALUES (?, ?, ?)"),
+              {phone, text, m_clock.nowSeconds()});
+    qCInfo(lcStandin).noquote() << QStringLiteral("SMS to %1: %2").arg(phone, text);
+}
+
+QString SmsCodes::lastCode(const QString &phone) const
+{
+    return m_db.value(QStringLiteral("SELECT code FROM sms_codes WHERE phone = ? ORDER BY issued_at DESC, rowid DESC LIMIT 1"),
+                      {phone})
+        .toString();
+}
+
+QString SmsCodes::lastText(const QString &phone) const
+{
+    return m_db.value(QStringLiteral("SELECT text FROM sms_texts WHERE phone = ? ORDER BY id DESC LIMIT 1"), {phone})
+        .toString();
+}
+
+} // namespace standin

@@ -1,0 +1,39 @@
+#pragma once
+// Verification codes "sent" by SMS: the stand-in has no SMS gateway, so each message
+// is written to its log. A code is bound to one phone, one purpose and the id it was
+// answered with; it expires, is used once and allows a few wrong tries.
+#include <QString>
+#include <functional>
+
+namespace standin {
+
+class Clock;
+class Database;
+
+class SmsCodes
+{
+public:
+    static constexpr int kLifetimeSeconds = 10 * 60;
+    static constexpr int kMaxWrongTries = 5;
+
+    SmsCodes(Database &db, Clock &clock);
+
+    // Issues a new 6-digit code for `phone` and `purpose`; returns its id.
+    QString issue(const QString &phone, const QString &purpose);
+    // Checks `code` for `phone` and `purpose` (by `codeId`, or the latest code when the id
+    // is empty) and uses it up; returns "" when accepted, else the refusal text.
+    QString consume(const QString &phone, const QString &purpose, const QString &codeId, const QString &code);
+
+    // Writes a text message to the log, as the SMS the stand-in cannot send.
+    void sendText(const QString &phone, const QString &text);
+    QString lastCode(const QString &phone) const;
+    QString lastText(const QString &phone) const;
+
+    std::function<void(const QString &phone, const QString &code)> onSent;
+
+private:
+    Database &m_db;
+    Clock &m_clock;
+};
+
+} // namespace standin

@@ -1,0 +1,30 @@
+#pragma once
+// Uploaded images, kept in the database under names the stand-in chooses and served
+// back at GET /uploads/<name>.
+#include "standin/HttpReply.h"
+#include "standin/Journal.h"
+
+#include <QUrl>
+
+namespace standin {
+
+class Database;
+
+class UploadStore
+{
+public:
+    explicit UploadStore(Database &db);
+
+    // Stores the image in `file` (PNG, JPEG, GIF or WebP by its content, whatever the
+    // client called it); returns the new name, or "" when the data is no such image.
+    QString store(const FilePart &file);
+    // The absolute URL at which `name` is served.
+    static QUrl urlFor(const QUrl &baseUrl, const QString &name);
+    // The reply for GET /uploads/<name>.
+    HttpReply serve(const QString &name);
+
+private:
+    Database &m_db;
+};
+
+} // namespace standin

@@ -1,0 +1,167 @@
+#include "standin/UserActions.h"
+
+#include "standin/Accounts.h"
+#include "standin/Clock.h"
+#include "standin/Database.h"
+#include "standin/Log.h"
+#include "standin/UploadStore.h"
+
+namespace standin {
+namespace {
+
+const QString kNoSuchUser = QStringLiteral("用户不存在，请重新登录");
+
+QVariantMap pick(const QVariantMap &from, const QStringList &keys)
+{
+    QVariantMap picked;
+    for (const QString &key : keys)
+        picked.insert(key, from.value(key));
+    return picked;
+}
+
+std::optional<double> coordinate(const QString &text, double limit)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::abs(value) <= limit ? std::optional<double>(value) : std::nullopt;
+}
+
+} // namespace
+
+UserActions::UserActions(Services &services)
+    : m_services(services)
+{
+    m_services.db.migrate(QStringLiteral("positions"),
+                          {{QStringLiteral("CREATE TABLE positions (id INTEGER PRIMARY KEY, user_no TEXT NOT NULL,"
+                                           " latitude REAL NOT NULL, longitude REAL NOT NULL,"
+                                           " car_city TEXT NOT NULL, reported_at INTEGER NOT NULL)"),
+                            QStringLiteral("CREATE INDEX positions_user ON positions (user_no, reported_at)")}});
+}
+
+void UserActions::install(ActionTable &table)
+{
+    table.add(QStringLiteral("app_user/io_user_info"), [this](const ActionRequest &r) { return userInfo(r); });
+    table.add(QStringLiteral("app_user/io_car_push_key"), [this](const ActionRequest &r) { return pushKey(r); });
+    table.add(QStringLiteral("app_user/io_send_position"), [this](const ActionRequest &r) { return position(r); });
+    table.add(QStringLiteral("app_user/io_change_user_pass"), [this](const ActionRequest &r) { return changePassword(r); });
+    table.add(QStringLiteral("app_user/io_upload_img"), [this](const ActionRequest &r) { return uploadImage(r); });
+}
+
+QVariantMap UserActions::requester(const ActionRequest &request)
+{
+    return m_services.accounts.findTyped(request.text(QStringLiteral("user_no")), request.text(QStringLiteral("user_type")));
+}
+
+ActionResult UserActions::userInfo(const ActionRequest &request)
+{
+    const QVariantMap account = requester(request);
+    if (account.isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    const QString userNo = account.value(QStringLiteral("user_no")).toString();
+    if (m_services.accounts.loggedInElsewhere(userNo, request.peer))
+        return ActionResult::refused(QStringLiteral("已在别的设备登录"), 4);
+    const QVariantMap profile = m_services.accounts.profile(userNo);
+    return ActionResult::ok(QVariantMap{
+        {QStringLiteral("branch_company"),
+         pick(profile, {QStringLiteral("car_img"), QStringLiteral("car_length"), QStringLiteral("car_no"),
+                        QStringLiteral("car_tel"), QStringLiteral("car_type"), QStringLiteral("car_weight"),
+                        QStringLiteral("cust_name"), QStringLiteral("cust_mobile"), QStringLiteral("system_type")})},
+        {QStringLiteral("branch_user"),
+         pick(profile, {QStringLiteral("old_img"), QStringLiteral("user_id"), QStringLiteral("user_logid"),
+                        QStringLiteral("user_name"), QStringLiteral("user_pic")})}});
+}
+
+ActionResult UserActions::pushKey(const ActionRequest &request)
+{
+    const QVariantMap account = requester(request);
+    if (account.isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    const QString key = request.text(QStringLiteral("push_key"));
+    if (key.isEmpty())
+        return ActionResult::refused(QStringLiteral("推送标识不能为空"));
+    m_services.accounts.setPushKey(account.value(QStringLiteral("user_no")).toString(), key);
+    return ActionResult::ok(QStringLiteral("绑定成功"));
+}
+
+// The app always reports user_type "1", whatever the account's type, so only user_no is checked.
+ActionResult UserActions::position(const ActionRequest &request)
+{
+    const QString userNo = request.text(QStringLiteral("user_no"));
+    if (m_services.accounts.find(userNo).isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    const auto latitude = coordinate(request.text(QStringLiteral("latitude")), 90);
+    const auto longitude = coordinate(request.text(QStringLiteral("logintude")), 180);
+    if (!latitude || !longitude)
+        return ActionResult::refused(QStringLiteral("位置信息有误"));
+    m_services.db.exec(QStringLiteral("INSERT INTO positions (user_no, latitude, longitude, car_city, reported_at)"
+                                      " VALUES (?, ?, ?, ?, ?)"),
+                       {userNo, *latitude, *longitude, request.text(QStringLiteral("car_city")),
+                        m_services.clock.nowSeconds()});
+    return ActionResult::ok(QStringLiteral("上传成功"));
+}
+
+ActionResult UserActions::changePassword(const ActionRequest &request)
+{
+    const QVariantMap account = requester(request);
+    if (account.isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    if (!m_services.accounts.checkPassword(account, request.text(QStringLiteral("password"))))
+        return ActionResult::refused(QStringLiteral("原密码不正确"));
+    const QString newPassword = request.text(QStringLiteral("new_password"));
+    if (newPassword.isEmpty())
+        return ActionResult::refused(QStringLiteral("新密码不能为空"));
+    m_services.accounts.setPassword(account.value(QStringLiteral("user_no")).toString(), newPassword);
+    return ActionResult::ok(QStringLiteral("修改成功"));
+}
+
+ActionResult UserActions::uploadImage(const ActionRequest &request)
+{
+    const QVariantMap account = requester(request);
+    if (account.isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    const auto file = std::find_if(request.files.cbegin(), request.files.cend(),
+                                   [](const FilePart &part) { return part.field == QLatin1String("file"); });
+    if (file == request.files.cend())
+        return ActionResult::refused(QStringLiteral("请选择要上传的图片"));
+    const QString name = m_services.uploads.store(*file);
+    if (name.isEmpty())
+        return ActionResult::refused(QStringLiteral("图片格式不支持"));
+    const QString url = UploadStore::urlFor(request.baseUrl, name).toString();
+    m_services.accounts.updateProfile(account.value(QStringLiteral("user_no")).toString(),
+                                      {{QStringLiteral("user_pic"), url}, {QStringLiteral("old_img"), url}});
+    return ActionResult::ok(QVariantMap{{QStringLiteral("user_pic"), url}});
+}
+
+void UserActions::seedDemo()
+{
+    const QList<QPair<QVariantMap, QString>> demoUsers = {
+        {{{QStringLiteral("user_logid"), QStringLiteral("13800000001")},
+          {QStringLiteral("user_type"), QStringLiteral("1")},
+          {QStringLiteral("user_name"), QStringLiteral("张建国")},
+          {QStringLiteral("car_no"), QStringLiteral("浙A·D8K25")},
+          {QStringLiteral("car_type"), QStringLiteral("厢式货车")},
+          {QStringLiteral("car_length"), QStringLiteral("9.6米")},
+          {QStringLiteral("car_weight"), QStringLiteral("18吨")},
+          {QStringLiteral("car_tel"), QStringLiteral("13800000001")},
+          {QStringLiteral("cust_name"), QStringLiteral("杭州顺通物流有限公司")},
+          {QStringLiteral("cust_mobile"), QStringLiteral("0571-86021234")},
+          {QStringLiteral("system_type"), QStringLiteral("1")}},
+         QStringLiteral("driver2026")},
+        {{{QStringLiteral("user_logid"), QStringLiteral("13900000002")},
+          {QStringLiteral("user_type"), QStringLiteral("2")},
+          {QStringLiteral("user_name"), QStringLiteral("李秀英")},
+          {QStringLiteral("cust_name"), QStringLiteral("宁波港诚货运代理有限公司")},
+          {QStringLiteral("cust_mobile"), QStringLiteral("0574-87125566")},
+          {QStringLiteral("system_type"), QStringLiteral("2")}},
+         QStringLiteral("owner2026")},
+    };
+    for (const auto &[profile, password] : demoUsers) {
+        const QString logid = profile.value(QStringLiteral("user_logid")).toString();
+        if (m_services.accounts.findByLogin(logid).isEmpty()) {
+            m_services.accounts.create(profile, password);
+            qCInfo(lcStandin).noquote() << "demo account created:" << logid;
+        }
+    }
+}
+
+} // namespace standin

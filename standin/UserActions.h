@@ -1,0 +1,28 @@
+#pragma once
+// app_user: profile, push key, position reports, password change and avatar upload;
+// also seeds the demo driver and cargo owner.
+#include "standin/ActionModule.h"
+
+namespace standin {
+
+class UserActions : public ActionModule
+{
+public:
+    explicit UserActions(Services &services);
+    void install(ActionTable &table) override;
+    void seedDemo() override;
+
+private:
+    ActionResult userInfo(const ActionRequest &request);
+    ActionResult pushKey(const ActionRequest &request);
+    ActionResult position(const ActionRequest &request);
+    ActionResult changePassword(const ActionRequest &request);
+    ActionResult uploadImage(const ActionRequest &request);
+
+    // The account named by user_no and user_type of the request; empty when there is none.
+    QVariantMap requester(const ActionRequest &request);
+
+    Services &m_services;
+};
+
+} // namespace standin

@@ -1,0 +1,140 @@
+// lumetra-standin: the local stand-in of the back-end service for the demo run.
+//   lumetra-standin [--port N] [--data DIR] [--seed] [--journal FILE]
+//     prints the port it listens on as its first line on stdout; logs go to stderr.
+//   lumetra-standin push [--port N] [--alias A | --tag T | --registration-id R] [--badge N]
+//                        [--extras JSON] "text"
+//     sends one notification through a running instance on this machine.
+#include "standin/Server.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <cstdio>
+
+namespace {
+
+constexpr quint16 kDefaultPort = 8080;
+
+quint16 portOption(const QCommandLineParser &parser, const QCommandLineOption &option, bool *ok)
+{
+    if (!parser.isSet(option))
+        return kDefaultPort;
+    const uint port = parser.value(option).toUInt(ok);
+    *ok = *ok && port <= 65535;
+    return quint16(port);
+}
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "lumetra-standin: %s\n", qPrintable(message));
+    return 2;
+}
+
+int serve(QCoreApplication &app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Local stand-in of the Lumetra back-end service."));
+    parser.addHelpOption();
+    const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1 (0 = any free one)."),
+                                     QStringLiteral("N"));
+    const QCommandLineOption dataOpt(QStringLiteral("data"), QStringLiteral("Folder of the database (default: memory)."),
+                                     QStringLiteral("DIR"));
+    const QCommandLineOption seedOpt(QStringLiteral("seed"), QStringLiteral("Add the demo accounts and data."));
+    const QCommandLineOption journalOpt(QStringLiteral("journal"), QStringLiteral("Append every request to FILE."),
+                                        QStringLiteral("FILE"));
+    parser.addOptions({portOpt, dataOpt, seedOpt, journalOpt});
+    parser.process(app);
+
+    bool ok = true;
+    const quint16 port = portOption(parser, portOpt, &ok);
+    if (!ok)
+        return fail(QStringLiteral("bad port"));
+    standin::Server server(parser.value(dataOpt));
+    if (parser.isSet(seedOpt))
+        server.seedDemo();
+    if (parser.isSet(journalOpt) && !server.setJournalFile(parser.value(journalOpt)))
+        return fail(QStringLiteral("cannot write the journal file"));
+    if (!server.start(port))
+        return fail(QStringLiteral("cannot listen on port %1").arg(port));
+    std::printf("%u\n", unsigned(server.port()));
+    std::fflush(stdout);
+    return app.exec();
+}
+
+int push(QCoreApplication &app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Sends one push notification through a running stand-in."));
+    parser.addHelpOption();
+    const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port of the stand-in."), QStringLiteral("N"));
+    const QCommandLineOption aliasOpt(QStringLiteral("alias"), QStringLiteral("Devices bound to this alias."),
+                                      QStringLiteral("A"));
+    const QCommandLineOption tagOpt(QStringLiteral("tag"), QStringLiteral("Devices bound to this tag."), QStringLiteral("T"));
+    const QCommandLineOption idOpt(QStringLiteral("registration-id"), QStringLiteral("One device."), QStringLiteral("R"));
+    const QCommandLineOption badgeOpt(QStringLiteral("badge"), QStringLiteral("Badge number."), QStringLiteral("N"));
+    const QCommandLineOption extrasOpt(QStringLiteral("extras"), QStringLiteral("Extra payload keys as a JSON object."),
+                                       QStringLiteral("JSON"));
+    parser.addOptions({portOpt, aliasOpt, tagOpt, idOpt, badgeOpt, extrasOpt});
+    parser.addPositionalArgument(QStringLiteral("push"), QStringLiteral("The subcommand."));
+    parser.addPositionalArgument(QStringLiteral("text"), QStringLiteral("The alert text."));
+    parser.process(app);
+
+    bool ok = true;
+    const quint16 port = portOption(parser, portOpt, &ok);
+    const QStringList positional = parser.positionalArguments();
+    if (!ok || port == 0)
+        return fail(QStringLiteral("bad port"));
+    if (positional.size() != 2)
+        return fail(QStringLiteral("give the alert text as one argument"));
+    QVariantMap target;
+    for (const auto &[option, key] : {std::pair{&aliasOpt, "alias"}, {&tagOpt, "tag"}, {&idOpt, "registration_id"}})
+        if (parser.isSet(*option))
+            target.insert(QLatin1String(key), parser.value(*option));
+    if (target.size() != 1)
+        return fail(QStringLiteral("give exactly one of --alias, --tag, --registration-id"));
+    QVariantMap notification{{QStringLiteral("alert"), positional.at(1)}};
+    if (parser.isSet(badgeOpt))
+        notification.insert(QStringLiteral("badge"), parser.value(badgeOpt).toInt());
+    if (parser.isSet(extrasOpt)) {
+        const QJsonDocument extras = QJsonDocument::fromJson(parser.value(extrasOpt).toUtf8());
+        if (!extras.isObject())
+            return fail(QStringLiteral("--extras must be a JSON object"));
+        notification.insert(QStringLiteral("extras"), extras.object().toVariantMap());
+    }
+    const QByteArray body = QJsonDocument::fromVariant(QVariantMap{{QStringLiteral("target"), target},
+                                                                   {QStringLiteral("notification"), notification}})
+                                .toJson(QJsonDocument::Compact);
+
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/push/send").arg(port)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(10000);
+    QNetworkReply *reply = manager.post(request, body);
+    int exitCode = 1;
+    QObject::connect(reply, &QNetworkReply::finished, &app, [&] {
+        const QByteArray answer = reply->readAll();
+        std::printf("%s\n", answer.constData());
+        if (reply->error() != QNetworkReply::NoError)
+            std::fprintf(stderr, "lumetra-standin: %s\n", qPrintable(reply->errorString()));
+        else
+            exitCode = 0;
+        app.quit();
+    });
+    app.exec();
+    reply->deleteLater();
+    return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("lumetra-standin"));
+    const QStringList args = app.arguments();
+    return args.size() > 1 && args.at(1) == QLatin1String("push") ? push(app) : serve(app);
+}
