@@ -1,5 +1,8 @@
+#include "app/AppScenes.h"
 #include "kit/Screen.h"
-#include "kit/TabBarController.h"
+#include "kit/Storyboard.h"
+#include "kit/UserDefaults.h"
+#include "kit/ViewController.h"
 #include "kit/Window.h"
 
 #include <QApplication>
@@ -10,8 +13,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Lumetra"));
     QApplication::setOrganizationName(QStringLiteral("Lumetra"));
     kit::Screen::configureFromArguments(QApplication::arguments());
+    registerAppScenes();
     kit::Window window;
-    window.setRootViewController(std::make_shared<kit::TabBarController>());
+    window.setRootViewController(kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("BaseTabBarController")));
     window.makeKeyAndVisible();
     return app.exec();
 }

@@ -9,6 +9,12 @@ class TabBarItem : public QObject
 {
     Q_OBJECT
 public:
+    // The title colours every item made afterwards starts with (the app's look for all its tab bars).
+    static void setAppearanceTitleColor(const QColor &color, bool selected)
+    {
+        (selected ? appearance().selected : appearance().normal) = color;
+    }
+
     QString title() const { return m_title; }
     void setTitle(const QString &title) { m_title = title; Q_EMIT changed(); }
     QString imageName() const { return m_imageName; }
@@ -26,11 +32,22 @@ Q_SIGNALS:
     void changed();
 
 private:
+    struct Appearance
+    {
+        QColor normal{146, 146, 146};
+        QColor selected{103, 169, 235};
+    };
+    static Appearance &appearance()
+    {
+        static Appearance shared;
+        return shared;
+    }
+
     QString m_title;
     QString m_imageName;
     QString m_selectedImageName;
-    QColor m_titleColor{146, 146, 146};
-    QColor m_selectedTitleColor{103, 169, 235};
+    QColor m_titleColor = appearance().normal;
+    QColor m_selectedTitleColor = appearance().selected;
 };
 
 } // namespace kit

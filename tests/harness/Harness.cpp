@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -139,6 +140,15 @@ bool typeInto(QWidget *field, const QString &text)
     field->clearFocus();
     QApplication::processEvents();
     return true;
+}
+
+void swipeRight(QWidget *edge)
+{
+    QTest::mousePress(edge, Qt::LeftButton, {}, QPoint(4, 200));
+    QMouseEvent move(QEvent::MouseMove, QPointF(320, 200), edge->mapToGlobal(QPointF(320, 200)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(edge, &move);
+    QTest::mouseRelease(edge, Qt::LeftButton, {}, QPoint(320, 200));
 }
 
 bool waitFor(const std::function<bool()> &condition, int timeoutMs) { return QTest::qWaitFor(condition, timeoutMs); }

@@ -4,25 +4,12 @@
 #include "harness/TestMain.h"
 #include "kit/NavigationController.h"
 
-#include <QMouseEvent>
-
 class TestBaseScreen : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void swipeBackRefusedOnRoot();
 };
-
-namespace {
-void swipeRight(QWidget *edge)
-{
-    QTest::mousePress(edge, Qt::LeftButton, {}, QPoint(4, 200));
-    QMouseEvent move(QEvent::MouseMove, QPointF(320, 200), edge->mapToGlobal(QPointF(320, 200)), Qt::NoButton,
-                     Qt::LeftButton, {});
-    QApplication::sendEvent(edge, &move);
-    QTest::mouseRelease(edge, Qt::LeftButton, {}, QPoint(320, 200));
-}
-} // namespace
 
 void TestBaseScreen::swipeBackRefusedOnRoot()
 {
@@ -37,9 +24,9 @@ void TestBaseScreen::swipeBackRefusedOnRoot()
     QVERIFY(!pushed->isRootViewController());
     QVERIFY(pushed->allowsInteractivePop());
     auto *edge = nav->view()->findChild<QWidget *>(QStringLiteral("swipeBackEdge"));
-    swipeRight(edge);
+    harness::swipeRight(edge);
     QCOMPARE(nav->topViewController(), root.get());
-    swipeRight(edge);
+    harness::swipeRight(edge);
     QCOMPARE(nav->topViewController(), root.get());
 }
 

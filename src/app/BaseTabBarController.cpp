@@ -1,0 +1,176 @@
+#include "app/BaseTabBarController.h"
+
+#include "app/CustomTabBar.h"
+#include "app/FirstNavigationController.h"
+#include "app/LoginGate.h"
+#include "app/MainQueue.h"
+#include "kit/Log.h"
+#include "kit/NotificationCenter.h"
+#include "kit/Storyboard.h"
+#include "kit/TabBar.h"
+#include "kit/UserDefaults.h"
+
+#include <QEvent>
+
+namespace {
+
+struct TabImages
+{
+    const char *normal;
+    const char *selected;
+};
+constexpr TabImages kTabImages[] = {{"tab_btn_home", "tab_btn_home_selected"},
+                                    {"tab_btn_put", "tab_btn_put_selected"},
+                                    {"tab_btn_bill", "tab_btn_bill_selected"},
+                                    {"tab_btn_new", "tab_btn_new_selected"},
+                                    {"tab_btn_me", "tab_btn_me_selected"}};
+
+bool storedUserIsCargoOwner()
+{
+    const QString type = kit::UserDefaults::standard().stringForKey(QStringLiteral("user_type"));
+    return type != QLatin1String("1") && type != QLatin1String("4");
+}
+
+} // namespace
+
+BaseTabBarController::BaseTabBarController() = default;
+
+void BaseTabBarController::viewDidLoad()
+{
+    kit::TabBarController::viewDidLoad();
+    styleTabBar();
+    loadCargoOwnerBar();
+    auto &center = kit::NotificationCenter::defaultCenter();
+    center.addObserver(this, QStringLiteral("Huozhu"), [this](const kit::Notification &) { addTabBar(); });
+    center.addObserver(this, QStringLiteral("Driver"), [this](const kit::Notification &) { removeTabBar(); });
+    if (!isLoggedIn())
+        showWelcomeOverlay();
+    else if (storedUserIsCargoOwner())
+        restoreCargoOwnerBar();
+}
+
+void BaseTabBarController::styleTabBar()
+{
+    kit::TabBar *bar = tabBar();
+    bar->setBarTintColor(QColor(250, 250, 250));
+    m_topLine = new QWidget(bar);
+    m_topLine->setObjectName(QStringLiteral("tabBarTopLine"));
+    m_topLine->setAutoFillBackground(true);
+    QPalette palette = m_topLine->palette();
+    palette.setColor(QPalette::Window, QColor(204, 204, 204));
+    m_topLine->setPalette(palette);
+    m_topLine->setGeometry(0, 0, bar->width(), 1);
+    bar->installEventFilter(this);
+    const auto &tabs = viewControllers();
+    for (size_t i = 0; i < tabs.size() && i < std::size(kTabImages); ++i) {
+        tabs[i]->tabBarItem()->setImageName(QLatin1String(kTabImages[i].normal));
+        tabs[i]->tabBarItem()->setSelectedImageName(QLatin1String(kTabImages[i].selected));
+    }
+}
+
+void BaseTabBarController::loadCargoOwnerBar()
+{
+    m_tabbar = kit::Nib::loadAs<CustomTabBar>(QStringLiteral("CustomTabBar"));
+    if (!m_tabbar)
+        return;
+    m_tabbar->setParent(tabBar());
+    m_tabbar->setGeometry(tabBar()->rect());
+    m_tabbar->hide();
+    m_tabbar->baseTabCtrl = sharedAs<BaseTabBarController>();
+    const std::weak_ptr<BaseTabBarController> weakSelf = sharedAs<BaseTabBarController>();
+    const auto selectTab = [weakSelf](int index) {
+        return [weakSelf, index] {
+            if (const auto self = weakSelf.lock())
+                self->setSelectedIndex(index);
+        };
+    };
+    m_tabbar->FirstBlock = selectTab(0);
+    m_tabbar->SecondBlock = selectTab(1);
+    m_tabbar->ThirdBlock = selectTab(3);
+    m_tabbar->ForthBlock = selectTab(4);
+}
+
+void BaseTabBarController::showWelcomeOverlay()
+{
+    m_svc = kit::Storyboard::instantiate(QStringLiteral("LoginStoryboard"), QStringLiteral("SelectViewController"));
+    if (!m_svc)
+        return;
+    addChildViewController(m_svc);
+    QWidget *overlay = m_svc->view();
+    overlay->setParent(view());
+    overlay->setGeometry(view()->rect());
+    overlay->show();
+    overlay->raise();
+}
+
+void BaseTabBarController::removeWelcomeOverlay()
+{
+    if (m_svc && m_svc->isViewLoaded())
+        m_svc->view()->hide();
+}
+
+bool BaseTabBarController::shouldSelectViewController(kit::ViewController *controller)
+{
+    if (qobject_cast<FirstNavigationController *>(controller) || isLoggedIn())
+        return true;
+    presentLoginScreen(sharedAs<kit::TabBarController>(), tabBarSelectItemForTitle(controller->tabBarItem()->title()));
+    return false;
+}
+
+void BaseTabBarController::scheduleProfileRefresh()
+{
+    // The pending refresh keeps this controller alive until it has run.
+    dispatchAfter(kRefreshDelayMs, [self = sharedAs<BaseTabBarController>()] { self->requestWithParams(); });
+}
+
+void BaseTabBarController::addTabBar()
+{
+    scheduleProfileRefresh();
+    restoreCargoOwnerBar();
+}
+
+void BaseTabBarController::restoreCargoOwnerBar()
+{
+    removeWelcomeOverlay();
+    if (!m_tabbar)
+        return;
+    m_tabbar->setSelectedIndex(selectedIndex());
+    m_tabbar->setGeometry(tabBar()->rect());
+    m_tabbar->show();
+    m_tabbar->raise();
+}
+
+void BaseTabBarController::removeTabBar()
+{
+    scheduleProfileRefresh();
+    removeWelcomeOverlay();
+    if (m_tabbar)
+        m_tabbar->hide();
+}
+
+void BaseTabBarController::requestWithParams()
+{
+    const auto &defaults = kit::UserDefaults::standard();
+    const QVariantMap params{{QStringLiteral("user_no"), defaults.stringForKey(QStringLiteral("user_no"))},
+                             {QStringLiteral("user_type"), defaults.stringForKey(QStringLiteral("user_type"))}};
+    qCInfo(lcApp).noquote() << "BaseTabBarController---------" + kit::redactedJson(params);
+}
+
+// Keeps the top line and the cargo owner's bar as wide as the tab bar, and the welcome overlay over
+// everything (the tab bar raises itself whenever the tabs are laid out).
+bool BaseTabBarController::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool handled = kit::TabBarController::eventFilter(watched, event);
+    if (watched == tabBar() && event->type() == QEvent::Resize) {
+        if (m_topLine)
+            m_topLine->setGeometry(0, 0, tabBar()->width(), 1);
+        if (m_tabbar)
+            m_tabbar->setGeometry(tabBar()->rect());
+    }
+    const bool overlayShown = m_svc && m_svc->isViewLoaded() && m_svc->view()->isVisibleTo(view());
+    if (overlayShown && (event->type() == QEvent::Resize || event->type() == QEvent::ZOrderChange)) {
+        m_svc->view()->setGeometry(view()->rect());
+        m_svc->view()->raise();
+    }
+    return handled;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The frame of the app: five tabs, each a navigation stack; the home tab is always open, the other four
+// only after a login. A welcome overlay covers it when it loads while nobody is logged in. After a
+// login it lays the cargo owner's bar over its own ("Huozhu") or takes it away ("Driver"), and one
+// second later refreshes the profile copy in user defaults.
+#include "kit/TabBarController.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class CustomTabBar;
+
+class BaseTabBarController : public kit::TabBarController
+{
+    Q_OBJECT
+public:
+    // The delay between a login and the profile refresh.
+    static constexpr int kRefreshDelayMs = 1000;
+
+    BaseTabBarController();
+
+    // The cargo owner's bar, loaded with the view; on screen only after a cargo owner logs in.
+    CustomTabBar *tabbar() const { return m_tabbar; }
+    // The welcome overlay, made only when the view loads while nobody is logged in.
+    const std::shared_ptr<kit::ViewController> &svc() const { return m_svc; }
+
+    // Cargo owner bar on, overlay off, profile refresh one second later.
+    void addTabBar();
+    // Cargo owner bar off, overlay off, profile refresh one second later.
+    void removeTabBar();
+    void requestWithParams();
+
+protected:
+    void viewDidLoad() override;
+    // The login gate: the home tab always, the others only while logged in.
+    bool shouldSelectViewController(kit::ViewController *controller) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void styleTabBar();
+    void loadCargoOwnerBar();
+    void showWelcomeOverlay();
+    void removeWelcomeOverlay();
+    void scheduleProfileRefresh();
+    // A cargo owner's bar also after a relaunch, not only right after the login.
+    void restoreCargoOwnerBar();
+
+    CustomTabBar *m_tabbar = nullptr;
+    QPointer<QWidget> m_topLine;
+    std::shared_ptr<kit::ViewController> m_svc;
+};

@@ -1,0 +1,28 @@
+#include "app/LoginGate.h"
+
+#include "kit/Log.h"
+#include "kit/Storyboard.h"
+#include "kit/TabBarController.h"
+#include "kit/UserDefaults.h"
+
+#include <QHash>
+
+int tabBarSelectItemForTitle(const QString &title)
+{
+    static const QHash<QString, int> tabs{
+        {QStringLiteral("发布"), 1}, {QStringLiteral("运单"), 2}, {QStringLiteral("消息"), 3}, {QStringLiteral("我的"), 4}};
+    return tabs.value(title, 0);
+}
+
+bool isLoggedIn() { return kit::UserDefaults::standard().integerForKey(QStringLiteral("Logined")) != 0; }
+
+void presentLoginScreen(const std::shared_ptr<kit::TabBarController> &tabs, int selectItem)
+{
+    auto login = kit::Storyboard::instantiate(QStringLiteral("LoginStoryboard"), QStringLiteral("LoginViewController"));
+    if (!login || !tabs)
+        return;
+    QMetaObject::invokeMethod(login.get(), "setBaseTabContrl", Qt::DirectConnection,
+                              Q_ARG(std::shared_ptr<kit::TabBarController>, tabs));
+    QMetaObject::invokeMethod(login.get(), "setTabBarSelectItem", Qt::DirectConnection, Q_ARG(int, selectItem));
+    tabs->presentViewController(login, true);
+}

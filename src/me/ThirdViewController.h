@@ -1,0 +1,10 @@
+#pragma once
+// The personal tab's root screen; for now a titled screen under the tab bar.
+#include "app/TabRootViewController.h"
+
+class ThirdViewController : public TabRootViewController
+{
+    Q_OBJECT
+public:
+    ThirdViewController() : TabRootViewController(QStringLiteral("我的")) {}
+};

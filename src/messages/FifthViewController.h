@@ -1,0 +1,10 @@
+#pragma once
+// The message tab's root screen; for now a titled screen under the tab bar.
+#include "app/TabRootViewController.h"
+
+class FifthViewController : public TabRootViewController
+{
+    Q_OBJECT
+public:
+    FifthViewController() : TabRootViewController(QStringLiteral("消息")) {}
+};

@@ -1,0 +1,12 @@
+#include "messages/PublishViewController.h"
+
+#include "kit/TabBarController.h"
+
+PublishViewController::PublishViewController() { setTitle(QStringLiteral("推送货源")); }
+
+void PublishViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    if (kit::TabBarController *tabs = tabBarController())
+        tabs->setTabBarHidden(true);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The publish tab's root screen; for now a titled screen under the tab bar.
+#include "app/TabRootViewController.h"
+
+class ForthViewController : public TabRootViewController
+{
+    Q_OBJECT
+public:
+    ForthViewController() : TabRootViewController(QStringLiteral("发布")) {}
+};

@@ -1,0 +1,10 @@
+#pragma once
+// The waybill tab's root screen; for now a titled screen under the tab bar.
+#include "app/TabRootViewController.h"
+
+class SecondViewController : public TabRootViewController
+{
+    Q_OBJECT
+public:
+    SecondViewController() : TabRootViewController(QStringLiteral("运单")) {}
+};

@@ -1,0 +1,357 @@
+// The root tab bar: the login gate on tabs and on the cargo owner's bar, the welcome overlay, the
+// reactions to a login, the badge dots and the tab roots' handling of the tab bar.
+#include "app/AppScenes.h"
+#include "app/BaseTabBarController.h"
+#include "app/CustomTabBar.h"
+#include "app/TabBarBadge.h"
+#include "harness/Harness.h"
+#include "harness/TestMain.h"
+#include "kit/NavigationController.h"
+#include "kit/NotificationCenter.h"
+#include "kit/Storyboard.h"
+#include "kit/TabBar.h"
+#include "kit/UserDefaults.h"
+#include "messages/PublishViewController.h"
+
+#include <QLabel>
+
+namespace {
+
+// Stands in for the login screen: records what the gate hands it.
+class LoginProbe : public kit::ViewController
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void setBaseTabContrl(std::shared_ptr<kit::TabBarController> controller) { baseTabContrl = controller; }
+    Q_INVOKABLE void setTabBarSelectItem(int item) { tabBarSelectItem = item; }
+    std::weak_ptr<kit::TabBarController> baseTabContrl;
+    int tabBarSelectItem = -1;
+};
+
+// Stands in for the welcome overlay.
+class OverlayProbe : public kit::ViewController
+{
+    Q_OBJECT
+};
+
+void setLoggedIn(const QString &userType)
+{
+    auto &defaults = kit::UserDefaults::standard();
+    defaults.setInteger(1, QStringLiteral("Logined"));
+    defaults.setObject(QStringLiteral("U1001"), QStringLiteral("user_no"));
+    defaults.setObject(userType, QStringLiteral("user_type"));
+}
+
+void setLoggedOut()
+{
+    auto &defaults = kit::UserDefaults::standard();
+    defaults.setInteger(0, QStringLiteral("Logined"));
+    defaults.removeObjectForKey(QStringLiteral("user_no"));
+    defaults.removeObjectForKey(QStringLiteral("user_type"));
+}
+
+std::shared_ptr<BaseTabBarController> makeTabs()
+{
+    return kit::Storyboard::instantiateAs<BaseTabBarController>(QStringLiteral("Main"),
+                                                                QStringLiteral("BaseTabBarController"));
+}
+
+LoginProbe *presentedLogin(const std::shared_ptr<BaseTabBarController> &tabs)
+{
+    return qobject_cast<LoginProbe *>(tabs->presentedViewController());
+}
+
+// The screen on top of the selected tab's stack.
+kit::ViewController *shownScreen(const std::shared_ptr<BaseTabBarController> &tabs)
+{
+    auto *navigation = qobject_cast<kit::NavigationController *>(tabs->selectedViewController());
+    return navigation ? navigation->topViewController() : nullptr;
+}
+
+bool overlayShown(const std::shared_ptr<BaseTabBarController> &tabs)
+{
+    return tabs->svc() && tabs->svc()->isViewLoaded() && tabs->svc()->view()->isVisible();
+}
+
+// A button of the cargo owner's bar is the chosen one while it is disabled.
+QStringList chosenButtons(CustomTabBar *bar)
+{
+    QStringList chosen;
+    for (QPushButton *button : {bar->FirstBtn.data(), bar->SecondBtn.data(), bar->ThirdBtn.data(), bar->ForthBtn.data()})
+        if (!button->isEnabled())
+            chosen << button->objectName();
+    return chosen;
+}
+
+
+} // namespace
+
+class TestTabBar : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void gateOnTabs_data();
+    void gateOnTabs();
+    void homeTabAlwaysOpen();
+    void welcomeOverlayOnlyWhenLoadedLoggedOut();
+    void loginReactionsOnBothBars();
+    void cargoOwnerBarAfterRelaunch_data();
+    void cargoOwnerBarAfterRelaunch();
+    void cargoOwnerBarGate_data();
+    void cargoOwnerBarGate();
+    void waybillTabLeavesCargoOwnerBarAlone();
+    void badgeDots();
+    void tabRootsAndPager();
+};
+
+void TestTabBar::initTestCase()
+{
+    HARNESS_REQUIRE_CJK_FONT();
+    registerAppScenes();
+    kit::Storyboard::registerScene(QStringLiteral("LoginStoryboard"), QStringLiteral("LoginViewController"),
+                                   [] { return std::make_shared<LoginProbe>(); });
+    kit::Storyboard::registerScene(QStringLiteral("LoginStoryboard"), QStringLiteral("SelectViewController"),
+                                   [] { return std::make_shared<OverlayProbe>(); });
+}
+
+void TestTabBar::init() { setLoggedOut(); }
+
+void TestTabBar::gateOnTabs_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("publish") << 1 << QStringLiteral("发布");
+    QTest::newRow("waybills") << 2 << QStringLiteral("运单");
+    QTest::newRow("messages") << 3 << QStringLiteral("消息");
+    QTest::newRow("personal") << 4 << QStringLiteral("我的");
+}
+
+void TestTabBar::gateOnTabs()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, title);
+    auto tabs = makeTabs();
+    harness::TestWindow window(tabs);
+    QCOMPARE(tabs->viewControllers().at(tab)->tabBarItem()->title(), title);
+
+    tabs->tapTab(tab);
+    LoginProbe *login = presentedLogin(tabs);
+    QVERIFY(login);
+    QCOMPARE(login->tabBarSelectItem, tab);
+    QCOMPARE(login->baseTabContrl.lock(), std::static_pointer_cast<kit::TabBarController>(tabs));
+    QCOMPARE(tabs->selectedIndex(), 0);
+    harness::saveScreenshot(QStringLiteral("tabbar"), QStringLiteral("gate_") + QString::number(tab));
+    tabs->dismissViewControllerAnimated(false);
+
+    setLoggedIn(QStringLiteral("1"));
+    tabs->tapTab(tab);
+    QVERIFY(!tabs->presentedViewController());
+    QCOMPARE(tabs->selectedIndex(), tab);
+    QCOMPARE(shownScreen(tabs)->title(), title);
+}
+
+void TestTabBar::homeTabAlwaysOpen()
+{
+    auto tabs = makeTabs();
+    harness::TestWindow window(tabs);
+    setLoggedIn(QStringLiteral("1"));
+    tabs->tapTab(4);
+    setLoggedOut();
+    QVERIFY(harness::tapName(QStringLiteral("tab_0")));
+    QVERIFY(!tabs->presentedViewController());
+    QCOMPARE(tabs->selectedIndex(), 0);
+    QCOMPARE(tabs->viewControllers().at(0)->tabBarItem()->title(), QStringLiteral("首页"));
+}
+
+void TestTabBar::welcomeOverlayOnlyWhenLoadedLoggedOut()
+{
+    {
+        auto tabs = makeTabs();
+        harness::TestWindow window(tabs);
+        QVERIFY(qobject_cast<OverlayProbe *>(tabs->svc().get()));
+        QVERIFY(overlayShown(tabs));
+        // It covers the tabs and the bar, also after the tabs are laid out again.
+        tabs->setSelectedIndex(0);
+        QCOMPARE(tabs->svc()->view()->geometry(), tabs->view()->rect());
+        QCOMPARE(tabs->view()->children().last(), tabs->svc()->view());
+
+        setLoggedIn(QStringLiteral("1"));
+        kit::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("Driver"));
+        QVERIFY(!overlayShown(tabs));
+        // A later logout does not bring it back.
+        setLoggedOut();
+        tabs->tapTab(3);
+        QVERIFY(!overlayShown(tabs));
+    }
+    setLoggedIn(QStringLiteral("1"));
+    auto tabs = makeTabs();
+    harness::TestWindow window(tabs);
+    QVERIFY(!tabs->svc());
+}
+
+void TestTabBar::loginReactionsOnBothBars()
+{
+    auto tabs = makeTabs();
+    harness::TestWindow window(tabs);
+    CustomTabBar *bar = tabs->tabbar();
+    QVERIFY(bar);
+    QVERIFY(!bar->isVisible());
+    auto &center = kit::NotificationCenter::defaultCenter();
+
+    // A cargo owner logs in on the home tab: overlay off, bar on with the home button chosen.
+    setLoggedIn(QStringLiteral("2"));
+    center.postNotificationName(QStringLiteral("Huozhu"));
+    QVERIFY(!overlayShown(tabs));
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->geometry(), tabs->tabBar()->rect());
+    QCOMPARE(chosenButtons(bar), QStringList{QStringLiteral("FirstBtn")});
+    harness::saveScreenshot(QStringLiteral("tabbar"), QStringLiteral("cargo_owner_bar"));
+
+    // The login screen selects the recorded tab, then posts "Logined".
+    tabs->setSelectedIndex(3);
+    center.postNotificationName(QStringLiteral("Logined"));
+    QCOMPARE(chosenButtons(bar), QStringList{QStringLiteral("ThirdBtn")});
+
+    // The chosen button is not pressable; another one selects its tab.
+    QVERIFY(!harness::tapName(QStringLiteral("ThirdBtn")));
+    QVERIFY(harness::tapName(QStringLiteral("ForthBtn")));
+    QCOMPARE(tabs->selectedIndex(), 4);
+    QCOMPARE(chosenButtons(bar), QStringList{QStringLiteral("ForthBtn")});
+    QVERIFY(harness::tapName(QStringLiteral("SecondBtn")));
+    QCOMPARE(tabs->selectedIndex(), 1);
+
+    // A driver logs in: the bar goes; a cancelled login still returns to the home tab.
+    setLoggedIn(QStringLiteral("4"));
+    center.postNotificationName(QStringLiteral("Driver"));
+    QVERIFY(!bar->isVisible());
+    center.postNotificationName(QStringLiteral("Cancle"));
+    QCOMPARE(tabs->selectedIndex(), 0);
+    QCOMPARE(chosenButtons(bar), QStringList{QStringLiteral("FirstBtn")});
+}
+
+void TestTabBar::cargoOwnerBarAfterRelaunch_data()
+{
+    QTest::addColumn<QString>("userType");
+    QTest::addColumn<bool>("barShown");
+    QTest::newRow("driver 1") << QStringLiteral("1") << false;
+    QTest::newRow("driver 4") << QStringLiteral("4") << false;
+    QTest::newRow("cargo owner 2") << QStringLiteral("2") << true;
+    QTest::newRow("cargo owner 3") << QStringLiteral("3") << true;
+}
+
+void TestTabBar::cargoOwnerBarAfterRelaunch()
+{
+    QFETCH(QString, userType);
+    QFETCH(bool, barShown);
+    setLoggedIn(userType);
+    auto tabs = makeTabs();
+    harness::TestWindow window(tabs);
+    QCOMPARE(tabs->tabbar()->isVisible(), barShown);
+    if (barShown)
+        QCOMPARE(chosenButtons(tabs->tabbar()), QStringList{QStringLiteral("FirstBtn")});
+}
+
+void TestTabBar::cargoOwnerBarGate_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("publish") << QStringLiteral("SecondBtn") << 1;
+    QTest::newRow("messages") << QStringLiteral("ThirdBtn") << 3;
+    QTest::newRow("personal") << QStringLiteral("ForthBtn") << 4;
+}
+
+void TestTabBar::cargoOwnerBarGate()
+{
+    QFETCH(QString, button);
+    QFETCH(int, tab);
+    setLoggedIn(QStringLiteral("2"));
+    auto tabs = makeTabs();
+    harness::TestWindow window(tabs);
+    setLoggedOut();
+
+    QVERIFY(harness::tapName(button));
+    LoginProbe *login = presentedLogin(tabs);
+    QVERIFY(login);
+    QCOMPARE(login->tabBarSelectItem, tab);
+    QCOMPARE(tabs->selectedIndex(), 0);
+    QCOMPARE(chosenButtons(tabs->tabbar()), QStringList{QStringLiteral("FirstBtn")});
+
+    // After a successful login the screen selects the tab and posts "Logined".
+    setLoggedIn(QStringLiteral("2"));
+    tabs->dismissViewControllerAnimated(false);
+    tabs->setSelectedIndex(tab);
+    kit::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("Logined"));
+    QCOMPARE(chosenButtons(tabs->tabbar()), QStringList{button});
+}
+
+void TestTabBar::waybillTabLeavesCargoOwnerBarAlone()
+{
+    setLoggedIn(QStringLiteral("2"));
+    auto tabs = makeTabs();
+    harness::TestWindow window(tabs);
+    CustomTabBar *bar = tabs->tabbar();
+    QVERIFY(harness::tapName(QStringLiteral("ThirdBtn")));
+    tabs->setSelectedIndex(2);
+    bar->changeBtnState();
+    bar->setSelectedIndex(2);
+    QCOMPARE(chosenButtons(bar), QStringList{QStringLiteral("ThirdBtn")});
+    QCOMPARE(tabs->selectedIndex(), 2);
+}
+
+void TestTabBar::badgeDots()
+{
+    kit::TabBar bar;
+    bar.resize(375, 49);
+    const auto dots = [&bar] {
+        QList<QWidget *> found;
+        for (QWidget *child : bar.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child->property("tag").isValid())
+                found << child;
+        return found;
+    };
+    showBadgeOnItemIndex(&bar, 2);
+    showBadgeOnItemIndex(&bar, 2);
+    QCOMPARE(dots().size(), 1);
+    QCOMPARE(dots().first()->geometry(), QRect(195, 5, 10, 10));
+    QCOMPARE(dots().first()->property("tag").toInt(), 890);
+    showBadgeOnItemIndex(&bar, 0);
+    QCOMPARE(dots().size(), 2);
+    hideBadgeOnItemIndex(&bar, 2);
+    QCOMPARE(dots().size(), 1);
+    QCOMPARE(dots().first()->property("tag").toInt(), 888);
+    removeBadgeOnItemIndex(&bar, 0);
+    QVERIFY(dots().isEmpty());
+}
+
+// The tab roots bring the tab bar back; the pager hides it, swipes back, and its back button pops it.
+void TestTabBar::tabRootsAndPager()
+{
+    setLoggedIn(QStringLiteral("1"));
+    auto tabs = makeTabs();
+    harness::TestWindow window(tabs);
+    tabs->tapTab(3);
+    auto *navigation = qobject_cast<kit::NavigationController *>(tabs->selectedViewController());
+    QVERIFY(navigation);
+    auto *edge = navigation->view()->findChild<QWidget *>(QStringLiteral("swipeBackEdge"));
+    QVERIFY(edge);
+    harness::swipeRight(edge);
+    QCOMPARE(navigation->viewControllers().size(), size_t(1));
+
+    navigation->pushViewController(std::make_shared<PublishViewController>(), true);
+    QVERIFY(tabs->isTabBarHidden());
+    harness::saveScreenshot(QStringLiteral("tabbar"), QStringLiteral("pager"));
+    QVERIFY(harness::tapName(QStringLiteral("backButton")));
+    QVERIFY(harness::waitFor([&] { return navigation->viewControllers().size() == 1; }));
+    QVERIFY(!tabs->isTabBarHidden());
+    QCOMPARE(shownScreen(tabs)->title(), QStringLiteral("消息"));
+
+    navigation->pushViewController(std::make_shared<PublishViewController>(), true);
+    harness::swipeRight(edge);
+    QVERIFY(harness::waitFor([&] { return navigation->viewControllers().size() == 1; }));
+    QVERIFY(!tabs->isTabBarHidden());
+}
+
+LUMETRA_TEST_MAIN(TestTabBar)
+#include "tst_tabbar.moc"
