@@ -1,0 +1,16 @@
+#include "common/CardStyle.h"
+
+#include "kit/Layer.h"
+#include "kit/Screen.h"
+
+#include <QPalette>
+#include <QWidget>
+
+void styleAsCard(QWidget *card)
+{
+    card->setAutoFillBackground(true);
+    QPalette pal = card->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    card->setPalette(pal);
+    kit::Layer::setCornerRadius(card, kit::Screen::width() * 5.0 / 414.0);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the shared screens and views of src/common with the storyboard and nib registries.
+void registerCommonScenes();

@@ -1,0 +1,101 @@
+#include "common/DetailInfoViewController.h"
+
+#include "kit/NavigationController.h"
+#include "kit/Screen.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using kit::Screen;
+
+namespace {
+
+// Titles of the fields that take digits only.
+bool wantsNumberPad(const QString &title)
+{
+    return title == QStringLiteral("QQ") || title == QStringLiteral("手机") || title == QStringLiteral("随车电话");
+}
+
+} // namespace
+
+void DetailInfoViewController::loadView()
+{
+    QWidget *view = makeFilledView(QColor(0xf2, 0xf2, 0xf2));
+    auto *row = new QWidget(view);
+    row->setObjectName(QStringLiteral("inputRow"));
+    row->setAutoFillBackground(true);
+    QPalette pal = row->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    row->setPalette(pal);
+    row->setFixedHeight(qRound(Screen::h(150)));
+
+    titleLabel = new QLabel(row);
+    titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    titleLabel->setTextFormat(Qt::PlainText);
+    titleLabel->setFont(Screen::font(15));
+    titleLabel->setMinimumWidth(qRound(Screen::w(220)));
+    inputField = new QLineEdit(row);
+    inputField->setObjectName(QStringLiteral("inputField"));
+    inputField->setFont(Screen::font(15));
+    inputField->setFrame(false);
+    inputField->setClearButtonEnabled(true);
+
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(qRound(Screen::w(45)), 0, qRound(Screen::w(45)), 0);
+    rowLayout->addWidget(titleLabel);
+    rowLayout->addWidget(inputField, 1);
+    auto *layout = new QVBoxLayout(view);
+    layout->setContentsMargins(0, qRound(Screen::h(30)), 0, 0);
+    layout->addWidget(row);
+    layout->addStretch();
+    setView(view);
+}
+
+void DetailInfoViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    navigationItem()->setLeftBarButtonItem({QStringLiteral("返回"), QString(), [this] { back(); }, nullptr});
+    navigationItem()->setRightBarButtonItem({QStringLiteral("保存"), QString(), [this] { save(); }, nullptr});
+    view()->installEventFilter(this);
+}
+
+void DetailInfoViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    navigationItem()->setTitle(navTitleString);
+    titleLabel->setText(navTitleString);
+    inputField->setPlaceholderText(QStringLiteral("请输入您的%1").arg(navTitleString));
+    inputField->setInputMethodHints(wantsNumberPad(navTitleString) ? Qt::ImhDigitsOnly : Qt::ImhNone);
+    inputField->setText(lastString);
+}
+
+kit::NavigationBar *DetailInfoViewController::navBar() const
+{
+    auto *navigation = navigationController();
+    return navigation ? navigation->navigationBar() : nullptr;
+}
+
+void DetailInfoViewController::save()
+{
+    const auto keepAlive = sharedSelf();
+    if (saveBlock)
+        saveBlock(navTitleString, inputField->text());
+    back();
+}
+
+void DetailInfoViewController::back()
+{
+    inputField->clearFocus();
+    if (auto *navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+bool DetailInfoViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view() && event->type() == QEvent::MouseButtonPress)
+        inputField->clearFocus();
+    return BaseViewController::eventFilter(watched, event);
+}

@@ -1,0 +1,155 @@
+#include "common/ShareView.h"
+
+#include "kit/Animation.h"
+#include "kit/Log.h"
+#include "kit/NavigationController.h"
+#include "kit/Screen.h"
+#include "kit/Storyboard.h"
+#include "kit/TabBarController.h"
+#include "kit/Window.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+
+using kit::Screen;
+
+namespace {
+
+std::function<kit::TabBarController *()> &tabControllerSource()
+{
+    static std::function<kit::TabBarController *()> source = [] {
+        kit::Window *window = kit::Window::keyWindow();
+        return window ? qobject_cast<kit::TabBarController *>(window->rootViewController()) : nullptr;
+    };
+    return source;
+}
+
+// The dimmed layer behind the sheet.
+class Backdrop : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(0, 0, 0, 77)); }
+};
+
+QPushButton *makeShareButton(const QString &name, const QString &title, QWidget *parent)
+{
+    auto *button = new QPushButton(title, parent);
+    button->setObjectName(name);
+    button->setFlat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(Screen::font(13));
+    button->setStyleSheet(QStringLiteral("QPushButton{border:none;color:#646464;}"));
+    return button;
+}
+
+} // namespace
+
+ShareView::ShareView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ShareView"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xf2, 0xf2, 0xf2));
+    setPalette(pal);
+    auto *layout = new QHBoxLayout(this);
+    const struct
+    {
+        const char *name;
+        QString title;
+        void (ShareView::*action)();
+    } buttons[] = {
+        {"shareToQQ", QStringLiteral("QQ"), &ShareView::shareToQQ},
+        {"shareToWeixin", QStringLiteral("微信"), &ShareView::shareToWeixin},
+        {"shareToFriends", QStringLiteral("朋友圈"), &ShareView::shareToFriends},
+        {"shareToWeibo", QStringLiteral("微博"), &ShareView::shareToWeibo},
+    };
+    for (const auto &button : buttons) {
+        QPushButton *share = makeShareButton(QString::fromLatin1(button.name), button.title, this);
+        connect(share, &QPushButton::clicked, this, button.action);
+        layout->addWidget(share);
+    }
+}
+
+ShareView *ShareView::initWithUrl(const QString &urlStr, const QString &title, const QString &des,
+                                  const QString &thumbImageName, const QString &thumbImageURL)
+{
+    auto *sheet = kit::Nib::loadAs<ShareView>(QStringLiteral("ShareView"));
+    if (!sheet)
+        sheet = new ShareView;
+    sheet->urlStr = urlStr;
+    sheet->title = title;
+    sheet->des = des;
+    sheet->imageName = thumbImageName;
+    sheet->imageUrl = thumbImageURL;
+    sheet->m_rect = QRect(0, Screen::height(), Screen::width(), sheetHeight());
+    sheet->setGeometry(sheet->m_rect);
+    return sheet;
+}
+
+int ShareView::sheetHeight() { return qRound(Screen::h(560)); }
+
+void ShareView::setTabControllerSource(std::function<kit::TabBarController *()> source)
+{
+    tabControllerSource() = std::move(source);
+}
+
+kit::ViewController *ShareView::currentScreen()
+{
+    kit::TabBarController *tabs = tabControllerSource() ? tabControllerSource()() : nullptr;
+    kit::ViewController *selected = tabs ? tabs->selectedViewController() : nullptr;
+    if (auto *navigation = qobject_cast<kit::NavigationController *>(selected))
+        return navigation->topViewController();
+    return selected;
+}
+
+QRect ShareView::frameIn(const QWidget *host, bool risen)
+{
+    // The screen's view may start below the navigation bar: the sheet keeps to the window's bottom edge.
+    const QWidget *window = host->window();
+    const int screenBottom = host->mapFrom(window, QPoint(0, window->height())).y();
+    const int top = risen ? screenBottom - sheetHeight() : screenBottom;
+    return QRect(0, top, Screen::width(), sheetHeight());
+}
+
+void ShareView::show()
+{
+    kit::ViewController *screen = currentScreen();
+    if (!screen) {
+        qCWarning(lcApp) << "share sheet: no current screen to show on";
+        return;
+    }
+    QWidget *host = screen->view();
+    setParent(host);
+    m_rect = frameIn(host, false);
+    setGeometry(m_rect);
+    QWidget::show();
+
+    auto *backView = new Backdrop(host);
+    backView->setObjectName(QStringLiteral("shareBackdrop"));
+    backView->setGeometry(host->rect());
+    auto *control = new QPushButton(backView);
+    control->setObjectName(QStringLiteral("shareBackdropControl"));
+    control->setFlat(true);
+    control->setFocusPolicy(Qt::NoFocus);
+    control->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;}"));
+    control->setGeometry(backView->rect());
+    connect(control, &QPushButton::pressed, this, &ShareView::remove);
+    backView->show();
+    m_backView = backView;
+    raise();
+
+    kit::Animation::animate(this, "geometry", m_rect, frameIn(host, true), kit::Animation::kStandardMs);
+}
+
+void ShareView::remove()
+{
+    kit::Animation::animate(this, "geometry", geometry(), m_rect, kit::Animation::kStandardMs);
+    if (m_backView) {
+        m_backView->hide();
+        m_backView->deleteLater();
+    }
+}

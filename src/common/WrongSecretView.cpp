@@ -1,0 +1,107 @@
+#include "common/WrongSecretView.h"
+
+#include "common/CardStyle.h"
+#include "kit/Screen.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+using kit::Screen;
+
+namespace {
+
+QLabel *makeLabel(const QString &name, const QFont &font, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setFont(font);
+    return label;
+}
+
+QPushButton *makeButton(const QString &name, const QString &title, const QString &style, QWidget *parent)
+{
+    auto *button = new QPushButton(title, parent);
+    button->setObjectName(name);
+    button->setFlat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(style);
+    return button;
+}
+
+} // namespace
+
+WrongSecretView::WrongSecretView(QWidget *parent) : QWidget(parent)
+{
+    auto *closeMark = makeButton(QStringLiteral("closeButton"), QStringLiteral("×"),
+                                 QStringLiteral("QPushButton{border:none;color:#999999;font-size:22px;}"), this);
+    titleLabel = makeLabel(QStringLiteral("titleLabel"), Screen::boldFont(17), this);
+    contentLabel = makeLabel(QStringLiteral("contentLabel"), Screen::font(14), this);
+    firstBtn = makeButton(QStringLiteral("firstBtn"), QStringLiteral("取消"),
+                          QStringLiteral("QPushButton{border:1px solid #e5e5e5;color:#646464;min-height:40px;}"), this);
+    secondBtn = makeButton(QStringLiteral("secondBtn"), QStringLiteral("确定"),
+                           QStringLiteral("QPushButton{border:none;background:#67a9eb;color:white;min-height:40px;}"),
+                           this);
+
+    auto *top = new QHBoxLayout;
+    top->addStretch();
+    top->addWidget(closeMark);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(0);
+    buttons->addWidget(firstBtn);
+    buttons->addWidget(secondBtn);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setSpacing(8);
+    layout->addLayout(top);
+    layout->addWidget(titleLabel);
+    layout->addWidget(contentLabel);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    connect(closeMark, &QPushButton::clicked, this, &WrongSecretView::close);
+    connect(firstBtn, &QPushButton::clicked, this, &WrongSecretView::cancle);
+    connect(secondBtn, &QPushButton::clicked, this, &WrongSecretView::input);
+}
+
+void WrongSecretView::awakeFromNib()
+{
+    styleAsCard(this);
+    const QFont buttonFont = Screen::font(14);
+    firstBtn->setFont(buttonFont);
+    secondBtn->setFont(buttonFont);
+}
+
+void WrongSecretView::close()
+{
+    answerAndRemove([this] {
+        if (closeBlock)
+            closeBlock(false);
+    });
+}
+
+// The first button answers "no" just as the close mark does.
+void WrongSecretView::cancle() { close(); }
+
+void WrongSecretView::input()
+{
+    answerAndRemove([this] {
+        if (confirmBlock)
+            confirmBlock();
+    });
+}
+
+void WrongSecretView::answerAndRemove(const std::function<void()> &answer)
+{
+    QPointer<WrongSecretView> self(this);
+    answer();
+    if (!self)
+        return;
+    hide();
+    setParent(nullptr);
+    deleteLater();
+}

@@ -1,0 +1,256 @@
+// The shared dialogs: the two-button card, the loading circle and its payment card, the share sheet.
+#include "HostScreen.h"
+#include "common/CommonScenes.h"
+#include "common/LoadView.h"
+#include "common/LoadingView.h"
+#include "common/ShareView.h"
+#include "common/WrongSecretView.h"
+#include "harness/Harness.h"
+#include "harness/TestMain.h"
+#include "kit/Layer.h"
+#include "kit/NavigationController.h"
+#include "kit/Screen.h"
+#include "kit/Storyboard.h"
+#include "kit/TabBarController.h"
+#include "kit/Window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using kit::Screen;
+
+namespace {
+
+// A window showing a tab bar whose selected tab is a navigation stack with `top` pushed on its root.
+struct TabbedHost
+{
+    std::shared_ptr<kit::TabBarController> tabs = std::make_shared<kit::TabBarController>();
+    std::shared_ptr<HostScreen> root = std::make_shared<HostScreen>();
+    std::shared_ptr<HostScreen> top = std::make_shared<HostScreen>();
+    std::shared_ptr<kit::NavigationController> navigation = std::make_shared<kit::NavigationController>(root);
+    harness::TestWindow window;
+
+    TabbedHost()
+    {
+        tabs->setViewControllers({std::make_shared<HostScreen>(), navigation});
+        tabs->setSelectedIndex(1);
+        window.setRoot(tabs);
+        top->setHidesBottomBarWhenPushed(true);
+        navigation->pushViewController(top, false);
+    }
+};
+
+QRect inWindow(const QWidget *widget)
+{
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+} // namespace
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        HARNESS_REQUIRE_CJK_FONT();
+        registerCommonScenes();
+    }
+    void cleanup() { Screen::setSize(Screen::kDefaultSize); }
+
+    void wrongSecretButtonsAnswerAndRemove_data();
+    void wrongSecretButtonsAnswerAndRemove();
+    void wrongSecretWithoutBlocksStillRemoves();
+    void loadingStepsCycleExactly();
+    void loadedMidCycleClosesAndTicks();
+    void loadViewShowsSuccess();
+    void shareSheetGeometry_data();
+    void shareSheetGeometry();
+};
+
+void TestDialogs::wrongSecretButtonsAnswerAndRemove_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<bool>>("closeAnswers");
+    QTest::addColumn<int>("confirms");
+    QTest::newRow("close mark") << "closeButton" << QList<bool>{false} << 0;
+    QTest::newRow("first button") << "firstBtn" << QList<bool>{false} << 0;
+    QTest::newRow("second button") << "secondBtn" << QList<bool>{} << 1;
+}
+
+void TestDialogs::wrongSecretButtonsAnswerAndRemove()
+{
+    QFETCH(QString, button);
+    QFETCH(QList<bool>, closeAnswers);
+    QFETCH(int, confirms);
+    auto host = std::make_shared<HostScreen>();
+    harness::TestWindow window(host);
+
+    QPointer<WrongSecretView> card = kit::Nib::loadAs<WrongSecretView>(QStringLiteral("WrongSecretView"));
+    QVERIFY(card);
+    card->titleLabel->setText(QStringLiteral("确认收款"));
+    card->contentLabel->setText(QStringLiteral("确认已收到该笔运费？"));
+    card->secondBtn->setText(QStringLiteral("确认"));
+    QList<bool> answers;
+    int confirmed = 0;
+    card->closeBlock = [&answers](bool yes) { answers << yes; };
+    card->confirmBlock = [&confirmed] { ++confirmed; };
+    card->setParent(host->view());
+    card->setGeometry(40, 180, Screen::width() - 80, 200);
+    card->show();
+
+    QCOMPARE(kit::Layer::cornerRadius(card), Screen::width() * 5.0 / 414.0);
+    QCOMPARE(card->firstBtn->font().pixelSize(), 14);
+    QVERIFY(harness::findByText(QStringLiteral("确认已收到该笔运费？")));
+    harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("wrong-secret"));
+    touchHostButton(*host); // the card lies over the button
+    QCOMPARE(host->buttonTaps, 0);
+
+    QVERIFY(harness::tapName(button));
+    QCOMPARE(answers, closeAnswers);
+    QCOMPARE(confirmed, confirms);
+    QVERIFY(!card || !card->parentWidget());
+    QVERIFY(!harness::findByText(QStringLiteral("确认收款")));
+    // The screen below takes touches again.
+    touchHostButton(*host);
+    QCOMPARE(host->buttonTaps, 1);
+}
+
+void TestDialogs::wrongSecretWithoutBlocksStillRemoves()
+{
+    auto host = std::make_shared<HostScreen>();
+    harness::TestWindow window(host);
+    for (const QString &button : {QStringLiteral("closeButton"), QStringLiteral("firstBtn"), QStringLiteral("secondBtn")}) {
+        QPointer<WrongSecretView> card = kit::Nib::loadAs<WrongSecretView>(QStringLiteral("WrongSecretView"));
+        card->setParent(host->view());
+        card->setGeometry(40, 200, 300, 200);
+        card->show();
+        QVERIFY(harness::tapName(button));
+        QVERIFY(!card || !card->parentWidget());
+    }
+}
+
+void TestDialogs::loadingStepsCycleExactly()
+{
+    LoadingView circle(QRect(0, 0, 37, 37));
+    QVERIFY(circle.isAnimating());
+    QCOMPARE(circle.strokeEnd(), 0.0);
+
+    // (start, end) in tenths after each step of one cycle.
+    QList<QPair<int, int>> cycle;
+    for (int end = 1; end <= 11; ++end)
+        cycle.append({0, end});
+    for (int start = 1; start <= 10; ++start)
+        cycle.append({start, 11});
+    cycle.append({11, 0}); // the tail meets the head: the head goes back to 0
+    cycle.append({0, 0});  // then the tail
+    QCOMPARE(cycle.size(), 23);
+
+    for (int round = 0; round < 2; ++round) {
+        for (int step = 0; step < cycle.size(); ++step) {
+            circle.circleAnimationTypeOne();
+            const auto [start, end] = cycle.at(step);
+            QVERIFY2(qRound(circle.strokeStart() * 10) == start && qRound(circle.strokeEnd() * 10) == end,
+                     qPrintable(QStringLiteral("round %1 step %2: %3..%4").arg(round).arg(step + 1)
+                                    .arg(circle.strokeStart()).arg(circle.strokeEnd())));
+        }
+    }
+}
+
+void TestDialogs::loadedMidCycleClosesAndTicks()
+{
+    auto host = std::make_shared<HostScreen>();
+    harness::TestWindow window(host);
+    auto *circle = new LoadingView(QRect(60, 60, 100, 100), host->view());
+    circle->show();
+    for (int step = 0; step < 15; ++step) // the tail is erasing the arc
+        circle->circleAnimationTypeOne();
+    QCOMPARE(qRound(circle->strokeStart() * 10), 4);
+
+    circle->loaded();
+    QVERIFY(!circle->isAnimating());
+    // First the arc from the tail to a full turn.
+    QCOMPARE(circle->strokeEnd(), 1.0);
+    QCOMPARE(qRound(circle->strokeStart() * 10), 4);
+    harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("loading-closing"));
+    // Then nothing for a moment.
+    QVERIFY(harness::waitFor([circle] { return circle->strokeEnd() == 0.0 && circle->strokeStart() == 0.0; }, 1000));
+    QVERIFY(!circle->showsTick());
+    // Then the whole circle with the tick.
+    QVERIFY(harness::waitFor([circle] { return circle->showsTick(); }, 1000));
+    QCOMPARE(circle->strokeStart(), 0.0);
+    QCOMPARE(circle->strokeEnd(), 1.0);
+    QVERIFY(!circle->isAnimating());
+    harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("loading-tick"));
+}
+
+void TestDialogs::loadViewShowsSuccess()
+{
+    auto host = std::make_shared<HostScreen>();
+    harness::TestWindow window(host);
+    auto *card = kit::Nib::loadAs<LoadView>(QStringLiteral("LoadView"));
+    QVERIFY(card);
+    card->setParent(host->view());
+    card->setGeometry(80, 200, Screen::width() - 160, 160);
+    card->show();
+    QVERIFY(card->loadingView());
+    QCOMPARE(card->loadingView()->parentWidget(), card->contentLoadview);
+    QCOMPARE(card->loadingView()->width(), qRound(Screen::width() * 110.0 / 1242.0));
+    QCOMPARE(kit::Layer::cornerRadius(card), Screen::width() * 5.0 / 414.0);
+    QVERIFY(card->loadingView()->isAnimating());
+    QVERIFY(!card->successLabel->isVisible());
+    QVERIFY(harness::waitFor([card] { return card->loadingView()->strokeEnd() >= 0.3; }, 2000));
+    harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("loadview-loading"));
+
+    card->setSuccessString(QStringLiteral("提现成功"));
+    card->loaded();
+    QVERIFY(card->successLabel->isVisible());
+    QVERIFY(harness::findByText(QStringLiteral("提现成功")));
+    QVERIFY(harness::waitFor([card] { return card->loadingView()->showsTick(); }, 1000));
+    harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("loadview-loaded"));
+}
+
+void TestDialogs::shareSheetGeometry_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("414x736") << QSize(414, 736);
+    QTest::newRow("320x568") << QSize(320, 568);
+}
+
+void TestDialogs::shareSheetGeometry()
+{
+    QFETCH(QSize, screen);
+    Screen::setSize(screen);
+    TabbedHost host;
+    const int sheetHeight = qRound(screen.height() * 560.0 / 2208.0);
+
+    ShareView *sheet = ShareView::initWithUrl(QStringLiteral("http://127.0.0.1/share/1"), QStringLiteral("货源"),
+                                              QStringLiteral("杭州到上海"), QStringLiteral("logo"), QString());
+    QCOMPARE(sheet->geometry(), QRect(0, screen.height(), screen.width(), sheetHeight));
+    QCOMPARE(sheet->urlStr, QStringLiteral("http://127.0.0.1/share/1"));
+
+    sheet->show();
+    // On the top screen of the selected tab's stack, risen until it meets the screen's bottom edge.
+    QCOMPARE(sheet->parentWidget(), host.top->view());
+    QCOMPARE(inWindow(sheet), QRect(0, screen.height() - sheetHeight, screen.width(), sheetHeight));
+    QVERIFY(sheet->backdrop());
+    QCOMPARE(sheet->backdrop()->geometry(), host.top->view()->rect());
+    harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("share-%1").arg(QTest::currentDataTag()));
+
+    // The share buttons do nothing and leave the sheet up.
+    for (const QString &title : {QStringLiteral("QQ"), QStringLiteral("微信"), QStringLiteral("朋友圈"), QStringLiteral("微博")})
+        QVERIFY(harness::tapText(title));
+    QCOMPARE(inWindow(sheet).top(), screen.height() - sheetHeight);
+
+    // A touch anywhere on the backdrop lowers the sheet and takes the backdrop away at once.
+    QWidget *control = harness::findByName(QStringLiteral("shareBackdropControl"));
+    QVERIFY(control);
+    QTest::mousePress(control, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(inWindow(sheet), QRect(0, screen.height(), screen.width(), sheetHeight));
+    QVERIFY(!harness::findByName(QStringLiteral("shareBackdrop")));
+    QCOMPARE(sheet->parentWidget(), host.top->view());
+}
+
+LUMETRA_TEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"
