@@ -1,0 +1,29 @@
+#pragma once
+// A label that always shows its text as plain text: a service text that looks like markup
+// ("<b>x</b>") appears literally and can never turn into rich text or a link.
+#include <QColor>
+#include <QLabel>
+
+namespace kit {
+
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent = nullptr);
+    explicit Label(const QString &text, QWidget *parent = nullptr);
+
+    // Plain text is the only format; hides QLabel's setter.
+    void setTextFormat(Qt::TextFormat) = delete;
+
+    QColor textColor() const;
+    void setTextColor(const QColor &color);
+    // 1 keeps one line; 0 wraps onto as many lines as the text needs.
+    int numberOfLines() const { return m_numberOfLines; }
+    void setNumberOfLines(int lines);
+
+private:
+    int m_numberOfLines = 1;
+};
+
+} // namespace kit

@@ -1,0 +1,203 @@
+// Image views set from URLs: refused schemes, failures keeping the placeholder, one download
+// shared by two views, and the memory and disk caches serving with the server gone.
+#include "harness/TestMain.h"
+#include "kit/ImageLoader.h"
+#include "kit/ImageView.h"
+
+#include <QBuffer>
+#include <QDirIterator>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <memory>
+
+using namespace kit;
+
+namespace {
+
+QImage filled(const QColor &color)
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(color);
+    return image;
+}
+
+QByteArray png(const QColor &color)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    filled(color).save(&buffer, "PNG");
+    return bytes;
+}
+
+// A tiny HTTP server on loopback: "/red.png" is an image, "/text" is not, anything else 404.
+class ImageServer : public QTcpServer
+{
+public:
+    int hits = 0;
+
+    ImageServer()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+        });
+    }
+    QUrl url(const QString &path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path));
+    }
+
+private:
+    void answer(QTcpSocket *socket)
+    {
+        const QByteArray request = socket->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        ++hits;
+        const QByteArray path = request.split(' ').value(1);
+        QByteArray status = "200 OK", type = "image/png", body;
+        if (path == "/red.png")
+            body = png(Qt::red);
+        else if (path == "/text")
+            type = "text/html", body = "<html>no image</html>";
+        else
+            status = "404 Not Found", type = "text/plain", body = "missing";
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+};
+
+QColor centre(const ImageView &view)
+{
+    return view.image().isNull() ? QColor() : view.image().pixelColor(4, 4);
+}
+
+} // namespace
+
+class TestImageLoader : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void refusedSchemeKeepsPlaceholder_data();
+    void refusedSchemeKeepsPlaceholder();
+    void failedLoadKeepsPlaceholder_data();
+    void failedLoadKeepsPlaceholder();
+    void sharedDownloadThenCachesWithServerGone();
+    void laterRequestWins();
+};
+
+void TestImageLoader::refusedSchemeKeepsPlaceholder_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::newRow("file") << QStringLiteral("file:///etc/passwd");
+    QTest::newRow("ftp") << QStringLiteral("ftp://127.0.0.1/a.png");
+    QTest::newRow("data") << QStringLiteral("data:image/png;base64,AAAA");
+    QTest::newRow("no host") << QStringLiteral("http:///a.png");
+    QTest::newRow("empty") << QString();
+}
+
+void TestImageLoader::refusedSchemeKeepsPlaceholder()
+{
+    QFETCH(QString, url);
+    const int before = ImageLoader::shared().downloadsStarted();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("only http and https")));
+    ImageView view;
+    view.setImageWithURL(QUrl(url), filled(Qt::blue));
+    QTest::qWait(50);
+    QCOMPARE(centre(view), QColor(Qt::blue));
+    QCOMPARE(ImageLoader::shared().downloadsStarted(), before);
+}
+
+void TestImageLoader::failedLoadKeepsPlaceholder_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("serverGone");
+    QTest::newRow("404") << QStringLiteral("/missing.png") << false;
+    QTest::newRow("not an image") << QStringLiteral("/text") << false;
+    QTest::newRow("server gone") << QStringLiteral("/red.png") << true;
+}
+
+void TestImageLoader::failedLoadKeepsPlaceholder()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, serverGone);
+    QTemporaryDir cache;
+    ImageLoader loader(cache.path());
+    auto server = std::make_unique<ImageServer>();
+    const QUrl url = server->url(path);
+    if (serverGone)
+        server.reset();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not an image|image load failed")));
+    bool answered = false;
+    QImage got = filled(Qt::green);
+    loader.loadImage(url, this, [&](const QImage &image) {
+        answered = true;
+        got = image;
+    });
+    QTRY_VERIFY(answered);
+    QVERIFY(got.isNull());
+    QVERIFY(loader.cachedImage(url).isNull());
+
+    // The same through a view: the placeholder stays.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not an image|image load failed")));
+    ImageView view;
+    view.setImageWithURL(url, filled(Qt::blue));
+    QTest::qWait(300);
+    QCOMPARE(centre(view), QColor(Qt::blue));
+}
+
+void TestImageLoader::sharedDownloadThenCachesWithServerGone()
+{
+    auto server = std::make_unique<ImageServer>();
+    const QUrl url = server->url(QStringLiteral("/red.png"));
+    ImageLoader &loader = ImageLoader::shared();
+    const int before = loader.downloadsStarted();
+    ImageView first, second;
+    first.setImageWithURL(url, filled(Qt::blue));
+    second.setImageWithURL(url);
+    QCOMPARE(centre(first), QColor(Qt::blue));
+    QTRY_COMPARE(centre(first), QColor(Qt::red));
+    QTRY_COMPARE(centre(second), QColor(Qt::red));
+    QCOMPARE(server->hits, 1);
+    QCOMPARE(loader.downloadsStarted(), before + 1);
+
+    server.reset();
+    ImageView fromMemory;
+    fromMemory.setImageWithURL(url, filled(Qt::blue));
+    QCOMPARE(centre(fromMemory), QColor(Qt::red)); // at once
+
+    loader.clearMemoryCache();
+    ImageView fromDisk;
+    fromDisk.setImageWithURL(url, filled(Qt::blue));
+    QTRY_COMPARE(centre(fromDisk), QColor(Qt::red));
+    QCOMPARE(loader.downloadsStarted(), before + 1);
+
+    // The disk cache lives under the app's cache location, in files named by hash, not by URL.
+    QVERIFY(loader.cacheDirectory().startsWith(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)));
+    QStringList files;
+    QDirIterator it(loader.cacheDirectory(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    QCOMPARE(files.size(), 1);
+    QVERIFY(!files.first().contains(QStringLiteral("red")));
+}
+
+// The image of an earlier URL arriving after a later call must not replace what that call showed.
+void TestImageLoader::laterRequestWins()
+{
+    ImageServer server;
+    ImageView view;
+    view.setImageWithURL(server.url(QStringLiteral("/red.png")), filled(Qt::blue));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("only http and https")));
+    view.setImageWithURL(QUrl(QStringLiteral("file:///x.png")), filled(Qt::yellow));
+    QTest::qWait(300);
+    QCOMPARE(centre(view), QColor(Qt::yellow));
+}
+
+LUMETRA_TEST_MAIN(TestImageLoader)
+#include "tst_imageloader.moc"

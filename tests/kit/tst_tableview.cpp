@@ -1,0 +1,350 @@
+// Table view: cell reuse, reloads that shrink the data, taps, sections; the refresh header and footer.
+#include "harness/TestMain.h"
+#include "kit/Label.h"
+#include "kit/RefreshFooter.h"
+#include "kit/RefreshHeader.h"
+#include "kit/TableView.h"
+
+#include <QWheelEvent>
+
+using namespace kit;
+
+namespace {
+
+// Rows titled "row N"; remembers every row asked for beyond the counts it gave.
+class Rows : public TableViewDataSource, public TableViewDelegate
+{
+public:
+    QList<int> counts{0};
+    QList<IndexPath> outOfRange;
+    QList<IndexPath> selected;
+    qreal headerHeight = 0;
+    QPointer<QWidget> keptHeader;
+
+    int numberOfSectionsInTableView(TableView *) override { return int(counts.size()); }
+    int numberOfRowsInSection(TableView *, int section) override { return counts.value(section); }
+    TableViewCell *cellForRowAtIndexPath(TableView *table, const IndexPath &ip) override
+    {
+        if (ip.section >= counts.size() || ip.row >= counts.at(ip.section))
+            outOfRange.append(ip);
+        TableViewCell *cell = table->dequeueReusableCellWithIdentifier(QStringLiteral("cell"));
+        cell->textLabel()->setText(QStringLiteral("row %1.%2").arg(ip.section).arg(ip.row));
+        cell->detailTextLabel()->setText(QStringLiteral("detail"));
+        return cell;
+    }
+    qreal heightForHeaderInSection(TableView *, int) override { return headerHeight; }
+    QWidget *viewForHeaderInSection(TableView *, int section) override
+    {
+        if (section == 0 && keptHeader)
+            return keptHeader;
+        auto *label = new Label(QStringLiteral("header %1").arg(section));
+        if (section == 0)
+            keptHeader = label;
+        return label;
+    }
+    void didSelectRowAtIndexPath(TableView *table, const IndexPath &ip) override
+    {
+        selected.append(ip);
+        table->deselectRowAtIndexPath(ip, true);
+    }
+};
+
+struct Fixture
+{
+    Rows rows;
+    TableView table;
+
+    explicit Fixture(QList<int> counts)
+    {
+        rows.counts = std::move(counts);
+        table.resize(414, 736);
+        table.registerClass(QStringLiteral("cell"),
+                            [] { return new TableViewCell(TableViewCell::Style::Subtitle, QString()); });
+        table.setDataSource(&rows);
+        table.setDelegate(&rows);
+        table.show();
+        table.reloadData();
+    }
+    int cellWidgets() const { return int(table.findChildren<TableViewCell *>().size()); }
+    QStringList visibleTitles() const
+    {
+        QStringList titles;
+        for (TableViewCell *cell : table.visibleCells())
+            titles.append(cell->textLabel()->text());
+        return titles;
+    }
+    void drag(QPoint from, QPoint by, bool restBeforeLifting)
+    {
+        QTest::mousePress(&table, Qt::LeftButton, {}, from);
+        const int steps = 10;
+        for (int i = 1; i <= steps; ++i) {
+            QTest::mouseMove(&table, from + by * i / steps);
+            QTest::qWait(5);
+        }
+        if (restBeforeLifting)
+            QTest::qWait(150);
+        QTest::mouseRelease(&table, Qt::LeftButton, {}, from + by);
+    }
+    void wheelDown()
+    {
+        const QPointF at(200, 300);
+        QWheelEvent event(at, f_global(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&table, &event);
+    }
+    QPointF f_global(QPointF at) const { return table.mapToGlobal(at); }
+    void waitForRest()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!table.isMoving() && !table.isDragging(), 5000);
+    }
+};
+
+} // namespace
+
+class TestTableView : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void reuseBoundWhileScrolling();
+    void dragFollowsFingerAndFlingGlides();
+    void reloadAfterDataShrank_data();
+    void reloadAfterDataShrank();
+    void tapSelectsRowAndTapBlockTakesTap();
+    void sectionHeadersAndScrollToRow();
+    void headerBeginEndAndPull();
+    void footerAutomaticLoad_data();
+    void footerAutomaticLoad();
+    void footerPulledWhenAutomaticOff();
+    void hiddenFooterTakesNoRoomAndCannotBePulled();
+    void customTitlesAndHiddenTime();
+};
+
+void TestTableView::reuseBoundWhileScrolling()
+{
+    Fixture f({10000});
+    const int onScreen = 736 / 44 + 2;
+    QVERIFY(f.cellWidgets() <= onScreen);
+    for (int step = 1; step <= 1000; ++step) {
+        f.table.setContentOffset(QPointF(0, step * 44.0 + 3), false);
+        QVERIFY2(f.cellWidgets() <= onScreen, qPrintable(QString::number(f.cellWidgets())));
+    }
+    QCOMPARE(f.visibleTitles().first(), QStringLiteral("row 0.1000"));
+    // The wheel scrolls the same list with the same bound.
+    for (int i = 0; i < 50; ++i)
+        f.wheelDown();
+    QVERIFY(f.table.contentOffset().y() > 1000 * 44.0);
+    QVERIFY(f.cellWidgets() <= onScreen);
+    QVERIFY(f.rows.outOfRange.isEmpty());
+}
+
+void TestTableView::dragFollowsFingerAndFlingGlides()
+{
+    Fixture f({200});
+    f.drag(QPoint(200, 500), QPoint(0, -200), true);
+    QCOMPARE(f.table.contentOffset().y(), 200.0);
+    QVERIFY(!f.table.isDecelerating());
+
+    f.drag(QPoint(200, 600), QPoint(0, -300), false);
+    const qreal atRelease = f.table.contentOffset().y();
+    QVERIFY(f.table.isDecelerating());
+    f.waitForRest();
+    QVERIFY2(f.table.contentOffset().y() > atRelease + 100, qPrintable(QString::number(f.table.contentOffset().y())));
+
+    // Pulled past the top it springs back.
+    f.table.setContentOffset(QPointF(0, 0));
+    f.drag(QPoint(200, 100), QPoint(0, 200), true);
+    f.waitForRest();
+    QCOMPARE(f.table.contentOffset().y(), 0.0);
+}
+
+void TestTableView::reloadAfterDataShrank_data()
+{
+    QTest::addColumn<bool>("wholeTable");
+    QTest::newRow("reloadData") << true;
+    QTest::newRow("reloadSections") << false;
+}
+
+void TestTableView::reloadAfterDataShrank()
+{
+    QFETCH(bool, wholeTable);
+    Fixture f({100});
+    f.table.scrollToRowAtIndexPath({0, 99}, TableView::ScrollPosition::Bottom, false);
+    QCOMPARE(f.table.visibleCells().size() > 5, true);
+    f.rows.counts = {5};
+    if (wholeTable)
+        f.table.reloadData();
+    else
+        f.table.reloadSections({0});
+    QVERIFY(f.rows.outOfRange.isEmpty());
+    QCOMPARE(f.table.numberOfRowsInSection(0), 5);
+    QCOMPARE(f.table.contentOffset().y(), 0.0);
+    QCOMPARE(f.visibleTitles(),
+             QStringList({"row 0.0", "row 0.1", "row 0.2", "row 0.3", "row 0.4"}));
+    QCOMPARE(f.table.contentSize().height(), 5 * 44.0);
+}
+
+void TestTableView::tapSelectsRowAndTapBlockTakesTap()
+{
+    Fixture f({20});
+    TableViewCell *cell = f.table.cellForRowAtIndexPath({0, 3});
+    QVERIFY(cell);
+    QTest::mouseClick(cell->textLabel(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(f.rows.selected, QList<IndexPath>({{0, 3}}));
+    QVERIFY(!f.table.indexPathForSelectedRow());
+    QVERIFY(!cell->isSelected());
+
+    QList<QPointF> taps;
+    f.table.setTapBlock([&taps](QPointF p) { taps.append(p); });
+    QTest::mouseClick(f.table.cellForRowAtIndexPath({0, 4}), Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(f.rows.selected.size(), 1);
+    QCOMPARE(taps, QList<QPointF>({QPointF(10, 4 * 44 + 10)}));
+}
+
+void TestTableView::sectionHeadersAndScrollToRow()
+{
+    Fixture f({3, 50, 2});
+    f.rows.headerHeight = 30;
+    f.table.reloadData();
+    auto *header0 = qobject_cast<Label *>(f.table.headerViewForSection(0));
+    QVERIFY(header0);
+    QCOMPARE(header0->geometry(), QRect(0, 0, 414, 30));
+    QCOMPARE(f.table.rectForRowAtIndexPath({1, 0}), QRectF(0, 30 + 3 * 44 + 30, 414, 44));
+    QCOMPARE(f.table.cellForRowAtIndexPath({1, 0})->geometry().top(), 30 + 3 * 44 + 30);
+
+    // The header the owner keeps survives a reload; a header not given again is deleted.
+    QPointer<QWidget> header1 = f.table.headerViewForSection(1);
+    f.table.reloadData();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(f.rows.keptHeader);
+    QVERIFY(!header1);
+
+    f.table.scrollToRowAtIndexPath({1, 20}, TableView::ScrollPosition::Top, true);
+    QTRY_COMPARE(f.table.contentOffset().y(), f.table.rectForRowAtIndexPath({1, 20}).top());
+    QCOMPARE(f.visibleTitles().first(), QStringLiteral("row 1.20"));
+    f.table.scrollToRowAtIndexPath({7, 0}, TableView::ScrollPosition::Top, false); // no such row: ignored
+    QVERIFY(f.rows.outOfRange.isEmpty());
+}
+
+void TestTableView::headerBeginEndAndPull()
+{
+    Fixture f({30});
+    int runs = 0;
+    auto *header = new RefreshHeader(&f.table, [&runs] { ++runs; });
+    QCOMPARE(f.table.refreshHeader(), header);
+
+    header->beginRefreshing();
+    header->beginRefreshing();
+    QCOMPARE(runs, 1);
+    QCOMPARE(header->state(), RefreshControl::State::Refreshing);
+    QCOMPARE(f.table.contentInset().top(), qreal(RefreshHeader::kHeight));
+    QTRY_COMPARE(f.table.contentOffset().y(), -qreal(RefreshHeader::kHeight));
+    QVERIFY(header->isVisible() && header->geometry().top() == 0);
+
+    header->endRefreshing();
+    QCOMPARE(header->state(), RefreshControl::State::Idle);
+    QCOMPARE(f.table.contentInset().top(), 0.0);
+    QTRY_COMPARE(f.table.contentOffset().y(), 0.0);
+
+    // A short pull springs back; a long one begins.
+    f.drag(QPoint(200, 100), QPoint(0, 40), true);
+    QCOMPARE(runs, 1);
+    f.waitForRest();
+    f.drag(QPoint(200, 100), QPoint(0, 300), true);
+    QCOMPARE(runs, 2);
+    f.waitForRest();
+    QCOMPARE(f.table.contentOffset().y(), -qreal(RefreshHeader::kHeight));
+    header->endRefreshing();
+    f.waitForRest();
+    QCOMPARE(f.table.contentOffset().y(), 0.0);
+}
+
+void TestTableView::footerAutomaticLoad_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
+}
+
+void TestTableView::footerAutomaticLoad()
+{
+    QFETCH(bool, automatic);
+    Fixture f({30});
+    int runs = 0;
+    auto *footer = new RefreshFooter(&f.table, [&runs] { ++runs; });
+    footer->setAutomaticallyRefresh(automatic);
+    f.table.setContentOffset(QPointF(0, 30 * 44 - 736), false); // program scrolls never load
+    QCOMPARE(runs, 0);
+    for (int i = 0; i < 10; ++i)
+        f.wheelDown();
+    QCOMPARE(runs, automatic ? 1 : 0);
+    QCOMPARE(footer->isRefreshing(), automatic);
+    if (automatic) {
+        QCOMPARE(footer->geometry().bottom() + 1, 736);
+        footer->endRefreshing();
+        QCOMPARE(footer->state(), RefreshControl::State::Idle);
+    }
+}
+
+void TestTableView::footerPulledWhenAutomaticOff()
+{
+    Fixture f({30});
+    int runs = 0;
+    auto *footer = new RefreshFooter(&f.table, [&runs] { ++runs; });
+    footer->setAutomaticallyRefresh(false);
+    QCOMPARE(f.table.contentInset().bottom(), 0.0);
+    f.table.setContentOffset(f.table.maximumContentOffset());
+    f.drag(QPoint(200, 600), QPoint(0, -300), true);
+    QCOMPARE(runs, 1);
+    QCOMPARE(f.table.contentInset().bottom(), qreal(RefreshFooter::kHeight));
+    f.waitForRest();
+    QCOMPARE(footer->geometry().bottom() + 1, 736);
+    footer->endRefreshing();
+    QCOMPARE(f.table.contentInset().bottom(), 0.0);
+
+    // A list shorter than the screen: the footer waits below the screen and is pulled up the same way.
+    f.rows.counts = {3};
+    f.table.reloadData();
+    f.waitForRest();
+    QVERIFY(footer->geometry().top() >= 736);
+    f.drag(QPoint(200, 600), QPoint(0, -300), true);
+    QCOMPARE(runs, 2);
+    f.waitForRest();
+    QCOMPARE(footer->geometry().bottom() + 1, 736);
+}
+
+void TestTableView::hiddenFooterTakesNoRoomAndCannotBePulled()
+{
+    Fixture f({30});
+    int runs = 0;
+    auto *footer = new RefreshFooter(&f.table, [&runs] { ++runs; });
+    QCOMPARE(f.table.contentInset().bottom(), qreal(RefreshFooter::kHeight));
+    footer->setHidden(true);
+    QCOMPARE(f.table.contentInset().bottom(), 0.0);
+    for (int i = 0; i < 20; ++i)
+        f.wheelDown();
+    QCOMPARE(f.table.contentOffset().y(), 30 * 44.0 - 736);
+    QCOMPARE(runs, 0);
+    footer->setHidden(false);
+    QCOMPARE(f.table.contentInset().bottom(), qreal(RefreshFooter::kHeight));
+}
+
+void TestTableView::customTitlesAndHiddenTime()
+{
+    Fixture f({3});
+    auto *header = new RefreshHeader(&f.table, [] {});
+    header->setTitle(QStringLiteral("下拉加载更多历史消息"), RefreshControl::State::Idle);
+    header->setTitle(QStringLiteral("正在加载更多历史消息"), RefreshControl::State::Refreshing);
+    header->setLastUpdatedTimeHidden(true);
+    QCOMPARE(header->stateLabel()->text(), QStringLiteral("下拉加载更多历史消息"));
+    header->beginRefreshing();
+    QCOMPARE(header->stateLabel()->text(), QStringLiteral("正在加载更多历史消息"));
+    QVERIFY(!header->lastUpdatedTimeLabel()->isVisible());
+    QCOMPARE(header->stateLabel()->geometry(), header->rect());
+
+    auto *footer = new RefreshFooter(&f.table, [] {});
+    footer->setTitle(QString(), RefreshControl::State::Idle);
+    QCOMPARE(footer->stateLabel()->text(), QString());
+}
+
+LUMETRA_TEST_MAIN(TestTableView)
+#include "tst_tableview.moc"
