@@ -1,0 +1,147 @@
+// The profile copy from the io_user_info reply into user defaults.
+#include "common/LoginState.h"
+#include "harness/TestMain.h"
+#include "kit/UserDefaults.h"
+#include "net/ReplyEnvelope.h"
+
+#include <QTemporaryDir>
+
+class TestLoginState : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void fullReplyWritesAllFourteen();
+    void nullKeepsAndMissingRemoves();
+    void wholeBranchNullOrMissing_data();
+    void wholeBranchNullOrMissing();
+    void resultNotAnObjectChangesNothing_data();
+    void resultNotAnObjectChangesNothing();
+    void loginStateIsNotTouched();
+
+private:
+    static QVariant result(const QByteArray &replyBody) { return ReplyEnvelope::fromData(replyBody).result(); }
+    void storeOldProfile();
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<kit::UserDefaults> m_defaults;
+};
+
+static const QStringList kCompanyKeys = {"car_img",  "car_length", "car_no",      "car_tel",    "car_type",
+                                         "car_weight", "cust_name", "cust_mobile", "system_type"};
+static const QStringList kUserKeys = {"old_img", "user_id", "user_logid", "user_name", "user_pic"};
+
+void TestLoginState::init()
+{
+    m_defaults = std::make_unique<kit::UserDefaults>(m_dir.filePath(QStringLiteral("defaults.ini")));
+    for (const QString &key : kCompanyKeys + kUserKeys)
+        m_defaults->removeObjectForKey(key);
+}
+
+void TestLoginState::storeOldProfile()
+{
+    for (const QString &key : kCompanyKeys + kUserKeys)
+        m_defaults->setObject(QStringLiteral("old ") + key, key);
+}
+
+void TestLoginState::fullReplyWritesAllFourteen()
+{
+    storeOldProfile();
+    const QByteArray reply = R"({"code":1,"result":{
+        "branch_company":{"car_img":"http://127.0.0.1/u/c.png","car_length":"9.6","car_no":"浙A12345","car_tel":"13900000000",
+                          "car_type":"厢式","car_weight":"30","cust_name":"顺达物流","cust_mobile":"13800000000","system_type":"2",
+                          "unrelated":"x"},
+        "branch_user":{"old_img":"http://127.0.0.1/u/a.png","user_id":57,"user_logid":"13912345678","user_name":"张三",
+                       "user_pic":"http://127.0.0.1/u/a.png"}}})";
+    QVERIFY(LoginState::copyProfile(result(reply), *m_defaults));
+    QCOMPARE(m_defaults->stringForKey(QStringLiteral("car_no")), QStringLiteral("浙A12345"));
+    QCOMPARE(m_defaults->stringForKey(QStringLiteral("car_length")), QStringLiteral("9.6"));
+    QCOMPARE(m_defaults->stringForKey(QStringLiteral("system_type")), QStringLiteral("2"));
+    QCOMPARE(m_defaults->integerForKey(QStringLiteral("user_id")), 57);
+    QCOMPARE(m_defaults->stringForKey(QStringLiteral("user_name")), QStringLiteral("张三"));
+    QCOMPARE(m_defaults->stringForKey(QStringLiteral("user_pic")), QStringLiteral("http://127.0.0.1/u/a.png"));
+    for (const QString &key : kCompanyKeys + kUserKeys)
+        QVERIFY2(!m_defaults->stringForKey(key).startsWith(QLatin1String("old ")), qPrintable(key));
+    QVERIFY(!m_defaults->hasKey(QStringLiteral("unrelated")));
+}
+
+void TestLoginState::nullKeepsAndMissingRemoves()
+{
+    storeOldProfile();
+    const QByteArray reply = R"({"code":1,"result":{
+        "branch_company":{"car_img":null,"car_length":null,"car_no":"浙B7","car_tel":null,"car_type":null,
+                          "car_weight":null,"cust_name":null,"system_type":"1"},
+        "branch_user":{"old_img":null,"user_id":null,"user_logid":"139","user_name":null}}})";
+    QVERIFY(LoginState::copyProfile(result(reply), *m_defaults));
+    for (const char *kept : {"car_img", "car_length", "car_tel", "car_type", "car_weight", "cust_name", "old_img",
+                             "user_id", "user_name"})
+        QCOMPARE(m_defaults->stringForKey(QLatin1String(kept)), QStringLiteral("old ") + QLatin1String(kept));
+    QCOMPARE(m_defaults->stringForKey(QStringLiteral("car_no")), QStringLiteral("浙B7"));
+    QCOMPARE(m_defaults->stringForKey(QStringLiteral("system_type")), QStringLiteral("1"));
+    QCOMPARE(m_defaults->stringForKey(QStringLiteral("user_logid")), QStringLiteral("139"));
+    QVERIFY(!m_defaults->hasKey(QStringLiteral("cust_mobile")));
+    QVERIFY(!m_defaults->hasKey(QStringLiteral("user_pic")));
+}
+
+void TestLoginState::wholeBranchNullOrMissing_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("companyKept");
+    QTest::addColumn<bool>("userKept");
+    QTest::newRow("company branch null") << QByteArray(R"({"code":1,"result":{"branch_company":null,"branch_user":{}}})")
+                                         << true << false;
+    QTest::newRow("user branch missing") << QByteArray(R"({"code":1,"result":{"branch_company":{}}})") << false << false;
+    QTest::newRow("user branch a text") << QByteArray(R"({"code":1,"result":{"branch_company":null,"branch_user":"x"}})")
+                                        << true << false;
+    QTest::newRow("both null") << QByteArray(R"({"code":1,"result":{"branch_company":null,"branch_user":null}})")
+                               << true << true;
+}
+
+void TestLoginState::wholeBranchNullOrMissing()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, companyKept);
+    QFETCH(bool, userKept);
+    storeOldProfile();
+    QVERIFY(LoginState::copyProfile(result(reply), *m_defaults));
+    for (const QString &key : kCompanyKeys)
+        QCOMPARE(m_defaults->hasKey(key), companyKept);
+    for (const QString &key : kUserKeys)
+        QCOMPARE(m_defaults->hasKey(key), userKept);
+}
+
+void TestLoginState::resultNotAnObjectChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("result a text") << QByteArray(R"({"code":1,"result":"无数据"})");
+    QTest::newRow("result rows") << QByteArray(R"({"code":1,"result":[]})");
+    QTest::newRow("result absent") << QByteArray(R"({"code":1})");
+    QTest::newRow("not JSON") << QByteArray("<html>");
+}
+
+void TestLoginState::resultNotAnObjectChangesNothing()
+{
+    QFETCH(QByteArray, reply);
+    storeOldProfile();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("stored profile stays")));
+    QVERIFY(!LoginState::copyProfile(result(reply), *m_defaults));
+    for (const QString &key : kCompanyKeys + kUserKeys)
+        QCOMPARE(m_defaults->stringForKey(key), QStringLiteral("old ") + key);
+}
+
+void TestLoginState::loginStateIsNotTouched()
+{
+    m_defaults->setInteger(1, LoginState::kLogined);
+    m_defaults->setObject(QStringLiteral("0012"), LoginState::kUserNo);
+    m_defaults->setObject(QStringLiteral("1"), LoginState::kUserType);
+    m_defaults->setObject(QStringLiteral("secret"), LoginState::kPassword);
+    QVERIFY(LoginState::copyProfile(result(R"({"code":1,"result":{}})"), *m_defaults));
+    QCOMPARE(m_defaults->integerForKey(LoginState::kLogined), 1);
+    QCOMPARE(m_defaults->stringForKey(LoginState::kUserNo), QStringLiteral("0012"));
+    QCOMPARE(m_defaults->stringForKey(LoginState::kUserType), QStringLiteral("1"));
+    QCOMPARE(m_defaults->stringForKey(LoginState::kPassword), QStringLiteral("secret"));
+    QVERIFY(!m_defaults->hasKey(LoginState::kUserName)); // a profile key: missing removes it
+}
+
+LUMETRA_TEST_MAIN(TestLoginState)
+#include "tst_loginstate.moc"
