@@ -73,7 +73,8 @@ QString Accounts::create(const QVariantMap &profile, const QString &password)
     const bool ok = m_db.exec(
         QStringLiteral("INSERT INTO users (user_id, user_no, user_logid, user_type, user_name, password_hash,"
                        " profile, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {userId, userNo, logid, type, profile.value(QStringLiteral("user_name")).toString(), hashPassword(password),
+        {userId, userNo, logid, type, profile.value(QStringLiteral("user_name"), QStringLiteral("")).toString(),
+         hashPassword(password),
          encodeProfile(extra), m_clock.nowSeconds()});
     return ok ? userNo : QString();
 }

@@ -7,8 +7,8 @@ namespace standin {
 QString ActionRequest::text(const QString &key) const
 {
     const QVariant value = fields.value(key);
-    if (value.typeId() == QMetaType::QVariantMap || value.typeId() == QMetaType::QVariantList)
-        return {};
+    if (value.typeId() == QMetaType::QVariantMap || value.typeId() == QMetaType::QVariantList || value.isNull())
+        return QStringLiteral("");
     return value.toString();
 }
 

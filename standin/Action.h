@@ -18,7 +18,8 @@ struct ActionRequest
     QUrl baseUrl; // where the stand-in is reached, for URLs in replies
     QHostAddress peer; // the client's address
 
-    // The field as text whatever its JSON type ("" when absent).
+    // The field as text whatever its JSON type; "" (never a null string, which SQL
+    // would store as NULL) when absent, null or not a scalar.
     QString text(const QString &key) const;
 };
 

@@ -15,6 +15,10 @@ HttpListener::HttpListener(Handler handler, QObject *parent)
 
 bool HttpListener::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    // A WebSocket upgrade accepted here, with nothing written, goes on to the WebSocket
+    // side (newWebSocketConnection); the push hub then checks its path.
+    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+        return true;
     m_handler(request, socket);
     return true;
 }

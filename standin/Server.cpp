@@ -181,6 +181,11 @@ QString Server::lastSmsCode(const QString &phone) const
     return m_sms->lastCode(phone);
 }
 
+QString Server::lastSmsText(const QString &phone) const
+{
+    return m_sms->lastText(phone);
+}
+
 int Server::sendPush(const QVariantMap &target, const QVariantMap &push)
 {
     return m_push->send(target, push);

@@ -60,6 +60,8 @@ public:
 
     // The latest SMS code sent to `phone` ("" when none).
     QString lastSmsCode(const QString &phone) const;
+    // The latest other text message to `phone`, e.g. a new account's initial password.
+    QString lastSmsText(const QString &phone) const;
     // Sends a notification or message (same body as POST /push/send); returns the devices reached.
     int sendPush(const QVariantMap &target, const QVariantMap &push);
     // Moves the stand-in's clock forward (code expiry and the like).
