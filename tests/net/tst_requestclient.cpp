@@ -2,7 +2,9 @@
 // block runs for a receiver that is gone or after the application quit.
 #include "harness/TestMain.h"
 #include "net/QPMReuqestClient.h"
+#include "net/ReplyEnvelope.h"
 #include "net/ServiceUrls.h"
+#include "standin/Server.h"
 
 #include <QJsonDocument>
 #include <QEventLoop>
@@ -15,8 +17,9 @@
 
 namespace {
 
-// A loopback HTTP peer that records each request exactly as received and answers with the
-// scripted raw responses in turn; when none is scripted it never answers.
+// A loopback HTTP peer that records each request byte for byte and answers with the scripted raw
+// responses in turn (when none is scripted it never answers): for what the stand-in's journal
+// does not show, such as headers and the multipart boundary.
 class RawPeer : public QTcpServer
 {
 public:
@@ -136,6 +139,8 @@ QList<FormPart> splitForm(const QByteArray &body, const QByteArray &boundary)
 
 } // namespace
 
+Q_DECLARE_METATYPE(standin::ScriptedReply)
+
 class TestRequestClient : public QObject
 {
     Q_OBJECT
@@ -143,11 +148,14 @@ private Q_SLOTS:
     void init();
     void oneSharedInstance();
     void actionUrlFromSetting();
-    void jsonPostSendsExactBody();
-    void multipartFormAsReceived();
-    void replyBodyHandedOverRaw();
-    void transportFailures_data();
-    void transportFailures();
+    void jsonPostAsTheServiceReadsIt();
+    void jsonPostOnTheWire();
+    void multipartAsTheServiceReadsIt();
+    void multipartOnTheWire();
+    void replyShapes_data();
+    void replyShapes();
+    void connectionFailures_data();
+    void connectionFailures();
     void disallowedUrlIsNeverSent_data();
     void disallowedUrlIsNeverSent();
     void redirectsFollowTheUrlRule();
@@ -157,13 +165,23 @@ private Q_SLOTS:
     void inFlightRequestAtQuitIsSafe();
 
 private:
+    QString standinUrl(const QString &action) const
+    {
+        return standin.baseUrl().toString() + QStringLiteral("/index.php/api/") + action;
+    }
+
     QPMReuqestClient *client = nullptr;
+    standin::Server standin;
 };
 
 void TestRequestClient::init()
 {
     client = QPMReuqestClient::sharedClient();
     client->setTransferTimeout(10000);
+    if (standin.port() == 0)
+        QVERIFY(standin.start());
+    standin.clearJournal();
+    standin.clearScriptedReplies();
 }
 
 void TestRequestClient::oneSharedInstance()
@@ -181,33 +199,74 @@ void TestRequestClient::actionUrlFromSetting()
     QCOMPARE(serviceBaseUrl(), QStringLiteral(LUMETRA_DEFAULT_API_BASE));
 }
 
-void TestRequestClient::jsonPostSendsExactBody()
+static const QVariantMap kProfileRequest = {{QStringLiteral("user_no"), QStringLiteral("0012")},
+                                            {QStringLiteral("user_type"), QStringLiteral("1")},
+                                            {QStringLiteral("password"), QStringLiteral("秘密 \"x\"")},
+                                            {QStringLiteral("cert"), QStringList{QStringLiteral("1"), QStringLiteral("3")}}};
+
+void TestRequestClient::jsonPostAsTheServiceReadsIt()
 {
-    RawPeer peer;
-    peer.answer(200, R"({"code":1,"result":"ok"})");
-    qputenv("LUMETRA_API_BASE", peer.url(QString()).toUtf8());
-    const QVariantMap parameters = {{QStringLiteral("user_no"), QStringLiteral("0012")},
-                                    {QStringLiteral("user_type"), QStringLiteral("1")},
-                                    {QStringLiteral("password"), QStringLiteral("秘密 \"x\"")},
-                                    {QStringLiteral("cert"), QStringList{QStringLiteral("1"), QStringLiteral("3")}}};
+    const QString action = QStringLiteral("app_user/io_user_info");
+    standin.scriptReply(action, standin::ScriptedReply::envelope(QVariantMap{{QStringLiteral("code"), 1}}));
+    qputenv("LUMETRA_API_BASE", standin.baseUrl().toString().toUtf8());
     Outcome outcome;
-    client->POST(actionUrl(QStringLiteral("app_user/io_user_info")), parameters, outcome.success(), outcome.failure());
+    client->POST(actionUrl(action), kProfileRequest, outcome.success(), outcome.failure());
     qunsetenv("LUMETRA_API_BASE");
-    QCOMPARE(outcome.calls(), 0);
+    QCOMPARE(outcome.calls(), 0); // never inside the call
     QTRY_COMPARE(outcome.successes, 1);
 
-    QCOMPARE(peer.requests.size(), 1);
+    QCOMPARE(standin.journal().size(), 1);
+    const standin::JournalEntry &entry = standin.journal().first();
+    QCOMPARE(entry.action, action);
+    QCOMPARE(entry.fields.keys(), kProfileRequest.keys());
+    QCOMPARE(entry.fields.value(QStringLiteral("user_no")), QVariant(QStringLiteral("0012")));
+    QCOMPARE(entry.fields.value(QStringLiteral("password")).toString(), QStringLiteral("秘密 \"x\""));
+    QCOMPARE(entry.fields.value(QStringLiteral("cert")).toStringList(), QStringList({QStringLiteral("1"), QStringLiteral("3")}));
+    QVERIFY(entry.files.isEmpty());
+    QCOMPARE(client->pendingRequestCount(), 0);
+}
+
+void TestRequestClient::jsonPostOnTheWire()
+{
+    RawPeer peer;
+    peer.answer(200, R"({"code":1})");
+    Outcome outcome;
+    client->POST(peer.url(QStringLiteral("/index.php/api/app_user/io_user_info")), kProfileRequest, outcome.success(),
+                 outcome.failure());
+    QTRY_COMPARE(outcome.successes, 1);
     const RawPeer::Request &request = peer.requests.first();
     QCOMPARE(request.method, QByteArray("POST"));
     QCOMPARE(request.target, QByteArray("/index.php/api/app_user/io_user_info"));
     QCOMPARE(request.headers.value("content-type"), QByteArray("application/json"));
-    const QJsonDocument sent = QJsonDocument::fromJson(request.body);
-    QVERIFY(sent.isObject());
-    QCOMPARE(sent.toVariant().toMap(), QJsonDocument::fromVariant(parameters).toVariant().toMap());
-    QCOMPARE(client->pendingRequestCount(), 0);
+    QCOMPARE(request.body, QJsonDocument::fromVariant(kProfileRequest).toJson(QJsonDocument::Compact));
 }
 
-void TestRequestClient::multipartFormAsReceived()
+void TestRequestClient::multipartAsTheServiceReadsIt()
+{
+    const QString action = QStringLiteral("app_user/io_upload_img");
+    standin.scriptReply(action, standin::ScriptedReply::envelope(QVariantMap{{QStringLiteral("code"), 1}}));
+    const QByteArray jpeg = QByteArray("\xff\xd8\xff\xe0", 4) + QByteArray(5000, '\x7f') + QByteArray("\xff\xd9", 2);
+    Outcome outcome;
+    client->POST(standinUrl(action), {{QStringLiteral("user_no"), QStringLiteral("0012")}, {QStringLiteral("type"), QStringLiteral("2")}},
+                 [&](MultipartFormData &form) {
+                     form.appendPartWithFileData(jpeg, QStringLiteral("file"), QStringLiteral("feedback.jpg"),
+                                                 QStringLiteral("image/jpg"));
+                 },
+                 outcome.success(), outcome.failure());
+    QTRY_COMPARE(outcome.successes, 1);
+
+    QCOMPARE(standin.journal().size(), 1);
+    const standin::JournalEntry &entry = standin.journal().first();
+    QCOMPARE(entry.action, action);
+    QCOMPARE(entry.fields, (QVariantMap{{QStringLiteral("user_no"), QStringLiteral("0012")}, {QStringLiteral("type"), QStringLiteral("2")}}));
+    QCOMPARE(entry.files.size(), 1);
+    QCOMPARE(entry.files.first().field, QStringLiteral("file"));
+    QCOMPARE(entry.files.first().fileName, QStringLiteral("feedback.jpg"));
+    QCOMPARE(entry.files.first().contentType, QStringLiteral("image/jpg"));
+    QCOMPARE(entry.files.first().data, jpeg);
+}
+
+void TestRequestClient::multipartOnTheWire()
 {
     RawPeer peer;
     peer.answer(200, R"({"code":1})");
@@ -248,53 +307,80 @@ void TestRequestClient::multipartFormAsReceived()
     QVERIFY(parts[2].body.endsWith("\r\n--not-a-boundary\r\n"));
 }
 
-void TestRequestClient::replyBodyHandedOverRaw()
+// Each reply the service might give, as the success or failure block sees it and as the
+// envelope then reads it.
+void TestRequestClient::replyShapes_data()
 {
-    RawPeer peer;
-    const QByteArray body("<html>not json</html>\r\n\x01");
-    peer.answer(200, body);
-    Outcome outcome;
-    client->POST(peer.url(QStringLiteral("/index.php/api/a/b")), {}, outcome.success(), outcome.failure());
-    QTRY_COMPARE(outcome.successes, 1);
-    QCOMPARE(outcome.body, body);
-    QCOMPARE(peer.requests.first().body, QByteArray("{}"));
+    QTest::addColumn<standin::ScriptedReply>("reply");
+    QTest::addColumn<bool>("delivered"); // success block, else failure block
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("hasResult");
+    using standin::ScriptedReply;
+    QTest::newRow("success") << ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", QVariantMap{{"a", "b"}}}})
+                             << true << 1 << true;
+    QTest::newRow("refusal with message") << ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "账号不存在"}})
+                                          << true << 0 << true;
+    QTest::newRow("code as text") << ScriptedReply::raw(R"({"code":"1","result":[]})") << true << 1 << true;
+    QTest::newRow("not JSON") << ScriptedReply::raw("<html>error</html>\r\n\x01") << true << 0 << false;
+    QTest::newRow("empty body") << ScriptedReply::raw({}) << true << 0 << false;
+    QTest::newRow("array at top level") << ScriptedReply::raw(R"([{"code":1}])") << true << 0 << false;
+    QTest::newRow("code null") << ScriptedReply::raw(R"({"code":null,"result":"m"})") << true << 0 << false;
+    QTest::newRow("code object") << ScriptedReply::raw(R"({"code":{},"result":"m"})") << true << 0 << false;
+    QTest::newRow("result a number") << ScriptedReply::raw(R"({"code":1,"result":3})") << true << 0 << false;
+    QTest::newRow("HTTP 500") << ScriptedReply::status(500) << false << 0 << false;
+    QTest::newRow("HTTP 404") << ScriptedReply::status(404) << false << 0 << false;
+    QTest::newRow("no answer within the timeout") << ScriptedReply::never() << false << 0 << false;
 }
 
-void TestRequestClient::transportFailures_data()
+void TestRequestClient::replyShapes()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("httpStatus");
-    QTest::newRow("HTTP 500") << "status" << 500;
-    QTest::newRow("HTTP 404") << "status" << 404;
-    QTest::newRow("closed without answer") << "hang up" << 0;
-    QTest::newRow("no data within the timeout") << "silent" << 0;
-    QTest::newRow("nobody listening") << "closed port" << 0;
-}
-
-void TestRequestClient::transportFailures()
-{
-    QFETCH(QString, kind);
-    QFETCH(int, httpStatus);
-    RawPeer peer;
-    QString url = peer.url(QStringLiteral("/index.php/api/a/b"));
-    if (kind == QLatin1String("status"))
-        peer.answer(httpStatus, R"({"code":1,"result":"ignored"})");
-    else if (kind == QLatin1String("hang up"))
-        peer.hangUp();
-    else if (kind == QLatin1String("closed port"))
-        peer.close();
+    QFETCH(standin::ScriptedReply, reply);
+    QFETCH(bool, delivered);
+    QFETCH(int, code);
+    QFETCH(bool, hasResult);
+    const QString action = QStringLiteral("app_line/io_line_detail");
+    standin.scriptReply(action, reply);
     client->setTransferTimeout(300);
 
     Outcome outcome;
-    client->POST(url, {{QStringLiteral("k"), QStringLiteral("v")}}, outcome.success(), outcome.failure());
-    QTRY_COMPARE(outcome.failures, 1);
-    QTest::qWait(50);
-    QCOMPARE(outcome.successes, 0);
-    QCOMPARE(outcome.failures, 1);
-    QCOMPARE(outcome.error.httpStatus, httpStatus);
-    QVERIFY(!outcome.error.description.isEmpty());
-    QCOMPARE(outcome.error.description.contains(QLatin1String("timed out")), kind == QLatin1String("silent"));
+    client->POST(standinUrl(action), {{QStringLiteral("id"), QStringLiteral("5")}}, outcome.success(), outcome.failure());
+    QTRY_COMPARE(outcome.calls(), 1);
+    QCOMPARE(outcome.successes, delivered ? 1 : 0);
+    if (reply.kind == standin::ScriptedReply::RawBody)
+        QCOMPARE(outcome.body, reply.body); // handed over undecoded
+    const ReplyEnvelope envelope = ReplyEnvelope::fromData(outcome.body);
+    QCOMPARE(envelope.code(), code);
+    QCOMPARE(envelope.result().isValid(), hasResult);
+    if (!delivered) {
+        QCOMPARE(outcome.error.httpStatus, reply.kind == standin::ScriptedReply::HttpStatus ? reply.statusCode : 0);
+        QCOMPARE(outcome.error.description.startsWith(QLatin1String("timed out")),
+                 reply.kind == standin::ScriptedReply::NeverAnswer);
+    }
+    QTest::qWait(20);
+    QCOMPARE(outcome.calls(), 1);
     QCOMPARE(client->pendingRequestCount(), 0);
+}
+
+void TestRequestClient::connectionFailures_data()
+{
+    QTest::addColumn<bool>("listening");
+    QTest::newRow("closed without answer") << true;
+    QTest::newRow("nobody listening") << false;
+}
+
+void TestRequestClient::connectionFailures()
+{
+    QFETCH(bool, listening);
+    RawPeer peer;
+    peer.hangUp();
+    const QString url = peer.url(QStringLiteral("/index.php/api/a/b"));
+    if (!listening)
+        peer.close();
+    Outcome outcome;
+    client->POST(url, {}, outcome.success(), outcome.failure());
+    QTRY_COMPARE(outcome.failures, 1);
+    QCOMPARE(outcome.successes, 0);
+    QVERIFY(!outcome.error.description.isEmpty());
 }
 
 void TestRequestClient::disallowedUrlIsNeverSent_data()
@@ -348,34 +434,37 @@ void TestRequestClient::redirectsFollowTheUrlRule()
 
 void TestRequestClient::noBlockForDestroyedContext()
 {
-    RawPeer peer;
-    peer.answer(200, R"({"code":1})");
+    const QString action = QStringLiteral("app_line/io_line_detail");
+    standin.scriptReply(action, standin::ScriptedReply::envelope(QVariantMap{{QStringLiteral("code"), 1}}).delayed(50));
+    standin.scriptReply(action, standin::ScriptedReply::status(500).delayed(50));
+    for (int i = 0; i < 2; ++i) {
+        Outcome outcome;
+        auto *screen = new QObject;
+        client->POST(standinUrl(action), {}, outcome.success(), outcome.failure(), screen);
+        QTRY_COMPARE(standin.journal().size(), i + 1);
+        delete screen;
+        QTRY_COMPARE(client->pendingRequestCount(), 0);
+        QCOMPARE(outcome.calls(), 0);
+    }
+
+    // The same for a URL refused before sending.
     Outcome outcome;
     auto *screen = new QObject;
-    client->POST(peer.url(QStringLiteral("/index.php/api/a/b")), {}, outcome.success(), outcome.failure(), screen);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not sent: ")));
+    client->POST(QStringLiteral("http://example.com/x"), {}, outcome.success(), outcome.failure(), screen);
     delete screen;
-    QTRY_COMPARE(peer.requests.size(), 1);
-    QTRY_COMPARE(client->pendingRequestCount(), 0);
-    QTest::qWait(50);
-    QCOMPARE(outcome.calls(), 0);
-
-    // The same for a failure, and for a URL refused before sending.
-    auto *other = new QObject;
-    client->POST(QStringLiteral("http://example.com/x"), {}, outcome.success(), outcome.failure(), other);
-    delete other;
     QTRY_COMPARE(client->pendingRequestCount(), 0);
     QCOMPARE(outcome.calls(), 0);
 }
 
 void TestRequestClient::blockWithoutContextKeepsItsCapturesAlive()
 {
-    RawPeer peer;
-    peer.answer(200, R"({"code":1})");
+    const QString action = QStringLiteral("app_line/io_line_detail");
+    standin.scriptReply(action, standin::ScriptedReply::envelope(QVariantMap{{QStringLiteral("code"), 1}}).delayed(50));
     auto screen = std::make_shared<QString>(QStringLiteral("still here"));
     std::weak_ptr<QString> watcher = screen;
     QString seen;
-    client->POST(peer.url(QStringLiteral("/index.php/api/a/b")), {},
-                 [screen, &seen](const QByteArray &) { seen = *screen; }, {});
+    client->POST(standinUrl(action), {}, [screen, &seen](const QByteArray &) { seen = *screen; }, {});
     screen.reset(); // the screen closed; the block holds it
     QVERIFY(!watcher.expired());
     QTRY_COMPARE(seen, QStringLiteral("still here"));
