@@ -4,15 +4,24 @@
 #include "app/FirstNavigationController.h"
 #include "app/LoginGate.h"
 #include "app/MainQueue.h"
+#include "common/LoginState.h"
+#include "kit/AlertController.h"
 #include "kit/Log.h"
 #include "kit/NotificationCenter.h"
 #include "kit/Storyboard.h"
 #include "kit/TabBar.h"
 #include "kit/UserDefaults.h"
+#include "net/QPMReuqestClient.h"
+#include "net/ReplyDecoding.h"
+#include "net/ReplyEnvelope.h"
+#include "net/ServiceUrls.h"
 
 #include <QEvent>
 
 namespace {
+
+// io_user_info's answer when the account is logged in on another device.
+constexpr int kLoggedInElsewhere = 4;
 
 struct TabImages
 {
@@ -38,6 +47,7 @@ BaseTabBarController::BaseTabBarController() = default;
 void BaseTabBarController::viewDidLoad()
 {
     kit::TabBarController::viewDidLoad();
+    client = QPMReuqestClient::sharedClient();
     styleTabBar();
     loadCargoOwnerBar();
     auto &center = kit::NotificationCenter::defaultCenter();
@@ -154,6 +164,36 @@ void BaseTabBarController::requestWithParams()
     const QVariantMap params{{QStringLiteral("user_no"), defaults.stringForKey(QStringLiteral("user_no"))},
                              {QStringLiteral("user_type"), defaults.stringForKey(QStringLiteral("user_type"))}};
     qCInfo(lcApp).noquote() << "BaseTabBarController---------" + kit::redactedJson(params);
+    // The reply keeps this controller alive until it has been handled.
+    client->POST(
+        actionUrl(QStringLiteral("app_user/io_user_info")), params,
+        [self = sharedAs<BaseTabBarController>()](const QByteArray &reply) { self->userInfoReceived(reply); },
+        [](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
+}
+
+void BaseTabBarController::userInfoReceived(const QByteArray &reply)
+{
+    const QVariant decoded = changeDataToDic(reply);
+    qCInfo(lcApp).noquote() << replyForLog(decoded);
+    const ReplyEnvelope envelope(decoded);
+    switch (envelope.code()) {
+    case 1:
+        LoginState::copyProfile(envelope.result(), kit::UserDefaults::standard());
+        break;
+    case kLoggedInElsewhere:
+        showLoginAlert(QStringLiteral("已在别的设备登录，请查看"));
+        break;
+    default:
+        showLoginAlert(QStringLiteral("登录出错"));
+        break;
+    }
+}
+
+void BaseTabBarController::showLoginAlert(const QString &message)
+{
+    auto alert = kit::AlertController::alertControllerWithTitle(QString(), message, kit::AlertController::Style::Alert);
+    alert->addAction({QStringLiteral("确定"), kit::AlertAction::Style::Default, {}});
+    presentViewController(alert, true);
 }
 
 // Keeps the top line and the cargo owner's bar as wide as the tab bar, and the welcome overlay over
@@ -161,16 +201,19 @@ void BaseTabBarController::requestWithParams()
 bool BaseTabBarController::eventFilter(QObject *watched, QEvent *event)
 {
     const bool handled = kit::TabBarController::eventFilter(watched, event);
+    if (event->type() != QEvent::Resize && event->type() != QEvent::ZOrderChange)
+        return handled;
     if (watched == tabBar() && event->type() == QEvent::Resize) {
         if (m_topLine)
             m_topLine->setGeometry(0, 0, tabBar()->width(), 1);
         if (m_tabbar)
             m_tabbar->setGeometry(tabBar()->rect());
     }
-    const bool overlayShown = m_svc && m_svc->isViewLoaded() && m_svc->view()->isVisibleTo(view());
-    if (overlayShown && (event->type() == QEvent::Resize || event->type() == QEvent::ZOrderChange)) {
-        m_svc->view()->setGeometry(view()->rect());
-        m_svc->view()->raise();
+    QWidget *overlay = m_svc && m_svc->isViewLoaded() ? m_svc->view() : nullptr;
+    QWidget *host = overlay ? overlay->parentWidget() : nullptr;
+    if (host && overlay->isVisibleTo(host)) {
+        overlay->setGeometry(host->rect());
+        overlay->raise();
     }
     return handled;
 }

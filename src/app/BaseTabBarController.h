@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class CustomTabBar;
+class QPMReuqestClient;
 
 class BaseTabBarController : public kit::TabBarController
 {
@@ -42,9 +43,12 @@ private:
     void showWelcomeOverlay();
     void removeWelcomeOverlay();
     void scheduleProfileRefresh();
+    void userInfoReceived(const QByteArray &reply);
+    void showLoginAlert(const QString &message);
     // A cargo owner's bar also after a relaunch, not only right after the login.
     void restoreCargoOwnerBar();
 
+    QPMReuqestClient *client = nullptr;
     CustomTabBar *m_tabbar = nullptr;
     QPointer<QWidget> m_topLine;
     std::shared_ptr<kit::ViewController> m_svc;

@@ -1,4 +1,5 @@
 #include "app/AppScenes.h"
+#include "app/GuideViewController.h"
 #include "kit/Screen.h"
 #include "kit/Storyboard.h"
 #include "kit/UserDefaults.h"
@@ -15,7 +16,10 @@ int main(int argc, char *argv[])
     kit::Screen::configureFromArguments(QApplication::arguments());
     registerAppScenes();
     kit::Window window;
-    window.setRootViewController(kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("BaseTabBarController")));
+    if (kit::UserDefaults::standard().integerForKey(QStringLiteral("first")) != 0)
+        window.setRootViewController(kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("BaseTabBarController")));
+    else
+        window.setRootViewController(std::make_shared<GuideViewController>());
     window.makeKeyAndVisible();
     return app.exec();
 }

@@ -6,13 +6,17 @@
 #include "app/TabBarBadge.h"
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
+#include "kit/AlertController.h"
 #include "kit/NavigationController.h"
 #include "kit/NotificationCenter.h"
 #include "kit/Storyboard.h"
 #include "kit/TabBar.h"
 #include "kit/UserDefaults.h"
 #include "messages/PublishViewController.h"
+#include "net/QPMReuqestClient.h"
+#include "standin/Server.h"
 
+#include <QJsonDocument>
 #include <QLabel>
 
 namespace {
@@ -104,11 +108,23 @@ private Q_SLOTS:
     void waybillTabLeavesCargoOwnerBarAlone();
     void badgeDots();
     void tabRootsAndPager();
+    void profileRefreshRequest();
+    void profileRefreshReply_data();
+    void profileRefreshReply();
+
+private:
+    // Waits for the refresh that a login schedules and returns its request.
+    QList<standin::JournalEntry> requestsTo(const QString &action) const;
+    // Waits until `count` profile refreshes have been sent and answered, and closes their alerts.
+    void settleRefreshes(int count);
+    standin::Server m_server;
 };
 
 void TestTabBar::initTestCase()
 {
     HARNESS_REQUIRE_CJK_FONT();
+    QVERIFY(m_server.start());
+    qputenv("LUMETRA_API_BASE", m_server.baseUrl().toString().toUtf8());
     registerAppScenes();
     kit::Storyboard::registerScene(QStringLiteral("LoginStoryboard"), QStringLiteral("LoginViewController"),
                                    [] { return std::make_shared<LoginProbe>(); });
@@ -116,7 +132,29 @@ void TestTabBar::initTestCase()
                                    [] { return std::make_shared<OverlayProbe>(); });
 }
 
-void TestTabBar::init() { setLoggedOut(); }
+void TestTabBar::init()
+{
+    setLoggedOut();
+    m_server.clearJournal();
+}
+
+void TestTabBar::settleRefreshes(int count)
+{
+    QVERIFY(harness::waitFor([&] { return requestsTo(QStringLiteral("app_user/io_user_info")).size() == count; }));
+    QVERIFY(harness::waitFor([] { return QPMReuqestClient::sharedClient()->pendingRequestCount() == 0; }));
+    while (kit::AlertController *alert = harness::visibleAlert())
+        alert->tapActionWithTitle(QStringLiteral("确定"));
+    QTest::qWait(20); // the queued dismissals
+}
+
+QList<standin::JournalEntry> TestTabBar::requestsTo(const QString &action) const
+{
+    QList<standin::JournalEntry> found;
+    for (const standin::JournalEntry &entry : m_server.journal())
+        if (entry.action == action)
+            found << entry;
+    return found;
+}
 
 void TestTabBar::gateOnTabs_data()
 {
@@ -184,6 +222,7 @@ void TestTabBar::welcomeOverlayOnlyWhenLoadedLoggedOut()
         setLoggedOut();
         tabs->tapTab(3);
         QVERIFY(!overlayShown(tabs));
+        settleRefreshes(1);
     }
     setLoggedIn(QStringLiteral("1"));
     auto tabs = makeTabs();
@@ -229,6 +268,7 @@ void TestTabBar::loginReactionsOnBothBars()
     center.postNotificationName(QStringLiteral("Cancle"));
     QCOMPARE(tabs->selectedIndex(), 0);
     QCOMPARE(chosenButtons(bar), QStringList{QStringLiteral("FirstBtn")});
+    settleRefreshes(2);
 }
 
 void TestTabBar::cargoOwnerBarAfterRelaunch_data()
@@ -351,6 +391,83 @@ void TestTabBar::tabRootsAndPager()
     harness::swipeRight(edge);
     QVERIFY(harness::waitFor([&] { return navigation->viewControllers().size() == 1; }));
     QVERIFY(!tabs->isTabBarHidden());
+}
+
+// A login schedules the refresh a second later; each login its own.
+void TestTabBar::profileRefreshRequest()
+{
+    auto tabs = makeTabs();
+    harness::TestWindow window(tabs);
+    setLoggedIn(QStringLiteral("2"));
+    kit::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("Huozhu"));
+    kit::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("Driver"));
+    QVERIFY(requestsTo(QStringLiteral("app_user/io_user_info")).isEmpty());
+    settleRefreshes(2);
+    const QVariantMap expected{{QStringLiteral("user_no"), QStringLiteral("U1001")},
+                               {QStringLiteral("user_type"), QStringLiteral("2")}};
+    QCOMPARE(requestsTo(QStringLiteral("app_user/io_user_info")).first().fields, expected);
+}
+
+void TestTabBar::profileRefreshReply_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("alert");
+    QTest::addColumn<QString>("carNo");
+    QTest::addColumn<QString>("userPic");
+    const QByteArray profile = R"({"code":%1,"result":{"branch_company":{"car_no":"浙A12345","car_type":null},
+        "branch_user":{"user_name":"张师傅","user_logid":"13800000000"}}})";
+    QTest::newRow("code 1: copied, null kept, missing removed")
+        << QByteArray(profile).replace("%1", "1") << QString() << QStringLiteral("浙A12345") << QString();
+    QTest::newRow("code \"1\" as text") << QByteArray(profile).replace("%1", "\"1\"") << QString()
+                                       << QStringLiteral("浙A12345") << QString();
+    QTest::newRow("code 4: logged in elsewhere") << QByteArray(profile).replace("%1", "4")
+                                                 << QStringLiteral("已在别的设备登录，请查看")
+                                                 << QStringLiteral("old-car") << QStringLiteral("old-pic");
+    QTest::newRow("other code") << QByteArray(R"({"code":0,"result":"用户不存在"})") << QStringLiteral("登录出错")
+                                << QStringLiteral("old-car") << QStringLiteral("old-pic");
+    QTest::newRow("not JSON") << QByteArray("<html>502</html>") << QStringLiteral("登录出错")
+                              << QStringLiteral("old-car") << QStringLiteral("old-pic");
+    QTest::newRow("top level is a list") << QByteArray(R"([{"code":1}])") << QStringLiteral("登录出错")
+                                         << QStringLiteral("old-car") << QStringLiteral("old-pic");
+    QTest::newRow("code of the wrong type") << QByteArray(R"({"code":{"value":1},"result":{}})")
+                                            << QStringLiteral("登录出错") << QStringLiteral("old-car")
+                                            << QStringLiteral("old-pic");
+    QTest::newRow("code 1, result of the wrong type") << QByteArray(R"({"code":1,"result":["x"]})") << QString()
+                                                      << QStringLiteral("old-car") << QStringLiteral("old-pic");
+}
+
+void TestTabBar::profileRefreshReply()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, alert);
+    QFETCH(QString, carNo);
+    QFETCH(QString, userPic);
+    auto &defaults = kit::UserDefaults::standard();
+    defaults.setObject(QStringLiteral("old-car"), QStringLiteral("car_no"));
+    defaults.setObject(QStringLiteral("old-type"), QStringLiteral("car_type"));
+    defaults.setObject(QStringLiteral("old-pic"), QStringLiteral("user_pic"));
+    m_server.scriptReply(QStringLiteral("app_user/io_user_info"), standin::ScriptedReply::raw(reply));
+    setLoggedIn(QStringLiteral("1"));
+    auto tabs = makeTabs();
+    harness::TestWindow window(tabs);
+    tabs->requestWithParams();
+    QVERIFY(harness::waitFor([&] { return !requestsTo(QStringLiteral("app_user/io_user_info")).isEmpty(); }));
+    QVERIFY(harness::waitFor([] { return QPMReuqestClient::sharedClient()->pendingRequestCount() == 0; }));
+    if (alert.isEmpty()) {
+        QVERIFY(!harness::visibleAlert());
+    } else {
+        QVERIFY(harness::visibleAlert());
+        QCOMPARE(harness::visibleAlert()->alertTitle(), QString());
+        QCOMPARE(harness::visibleAlert()->message(), alert);
+        QCOMPARE(harness::visibleAlert()->actions().size(), 1);
+        QCOMPARE(harness::visibleAlert()->actions().first().title, QStringLiteral("确定"));
+        harness::saveScreenshot(QStringLiteral("tabbar"), QStringLiteral("user_info_alert"));
+        QVERIFY(harness::visibleAlert()->tapActionWithTitle(QStringLiteral("确定")));
+    }
+    QCOMPARE(defaults.stringForKey(QStringLiteral("car_no")), carNo);
+    QCOMPARE(defaults.stringForKey(QStringLiteral("user_pic")), userPic);
+    QCOMPARE(defaults.stringForKey(QStringLiteral("car_type")), QStringLiteral("old-type"));
+    QCOMPARE(defaults.integerForKey(QStringLiteral("Logined")), 1);
 }
 
 LUMETRA_TEST_MAIN(TestTabBar)
