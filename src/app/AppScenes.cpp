@@ -3,6 +3,7 @@
 #include "app/BaseTabBarController.h"
 #include "app/CustomTabBar.h"
 #include "app/FirstNavigationController.h"
+#include "common/CommonScenes.h"
 #include "kit/Storyboard.h"
 #include "market/FirstViewController.h"
 #include "me/ThirdViewController.h"
@@ -56,4 +57,5 @@ void registerAppScenes()
     registerScreen<FifthViewController>(kMain, QStringLiteral("FifthViewController"));
     registerScreen<ThirdViewController>(kMain, QStringLiteral("ThirdViewController"));
     kit::Nib::registerView(QStringLiteral("CustomTabBar"), [] { return new CustomTabBar; });
+    registerCommonScenes();
 }

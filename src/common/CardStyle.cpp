@@ -4,6 +4,7 @@
 #include "kit/Screen.h"
 
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 void styleAsCard(QWidget *card)
@@ -13,4 +14,14 @@ void styleAsCard(QWidget *card)
     pal.setColor(QPalette::Window, Qt::white);
     card->setPalette(pal);
     kit::Layer::setCornerRadius(card, kit::Screen::width() * 5.0 / 414.0);
+}
+
+QPushButton *makeCardButton(const QString &name, const QString &title, const QString &styleSheet, QWidget *parent)
+{
+    auto *button = new QPushButton(title, parent);
+    button->setObjectName(name);
+    button->setFlat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(styleSheet);
+    return button;
 }

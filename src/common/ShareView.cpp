@@ -1,5 +1,6 @@
 #include "common/ShareView.h"
 
+#include "common/CardStyle.h"
 #include "kit/Animation.h"
 #include "kit/Log.h"
 #include "kit/NavigationController.h"
@@ -37,12 +38,8 @@ protected:
 
 QPushButton *makeShareButton(const QString &name, const QString &title, QWidget *parent)
 {
-    auto *button = new QPushButton(title, parent);
-    button->setObjectName(name);
-    button->setFlat(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    QPushButton *button = makeCardButton(name, title, QStringLiteral("QPushButton{border:none;color:#646464;}"), parent);
     button->setFont(Screen::font(13));
-    button->setStyleSheet(QStringLiteral("QPushButton{border:none;color:#646464;}"));
     return button;
 }
 

@@ -23,27 +23,17 @@ QLabel *makeLabel(const QString &name, const QFont &font, QWidget *parent)
     return label;
 }
 
-QPushButton *makeButton(const QString &name, const QString &title, const QString &style, QWidget *parent)
-{
-    auto *button = new QPushButton(title, parent);
-    button->setObjectName(name);
-    button->setFlat(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(style);
-    return button;
-}
-
 } // namespace
 
 WrongSecretView::WrongSecretView(QWidget *parent) : QWidget(parent)
 {
-    auto *closeMark = makeButton(QStringLiteral("closeButton"), QStringLiteral("×"),
+    auto *closeMark = makeCardButton(QStringLiteral("closeButton"), QStringLiteral("×"),
                                  QStringLiteral("QPushButton{border:none;color:#999999;font-size:22px;}"), this);
     titleLabel = makeLabel(QStringLiteral("titleLabel"), Screen::boldFont(17), this);
     contentLabel = makeLabel(QStringLiteral("contentLabel"), Screen::font(14), this);
-    firstBtn = makeButton(QStringLiteral("firstBtn"), QStringLiteral("取消"),
+    firstBtn = makeCardButton(QStringLiteral("firstBtn"), QStringLiteral("取消"),
                           QStringLiteral("QPushButton{border:1px solid #e5e5e5;color:#646464;min-height:40px;}"), this);
-    secondBtn = makeButton(QStringLiteral("secondBtn"), QStringLiteral("确定"),
+    secondBtn = makeCardButton(QStringLiteral("secondBtn"), QStringLiteral("确定"),
                            QStringLiteral("QPushButton{border:none;background:#67a9eb;color:white;min-height:40px;}"),
                            this);
 

@@ -133,6 +133,11 @@ void NavigationBar::showItem(NavigationItem *item, std::function<void()> backAct
         m_leftLayout->addWidget(makeButton(button));
     for (const BarButtonItem &button : item->rightBarButtonItems())
         m_rightLayout->addWidget(makeButton(button));
+    // A layout shows the buttons it gets only later: show them now, so that their boxes are measured with them.
+    for (QHBoxLayout *layout : {m_leftLayout, m_rightLayout})
+        for (int i = 0; i < layout->count(); ++i)
+            if (QWidget *widget = layout->itemAt(i)->widget())
+                widget->show();
     layoutTitle();
 }
 

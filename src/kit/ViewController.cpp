@@ -6,6 +6,7 @@
 #include "kit/TabBarController.h"
 #include "kit/Window.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace kit {
@@ -32,7 +33,10 @@ ViewController::~ViewController()
         // Deferred: the view may be in the middle of handling the event that let this screen go.
         m_view->hide();
         m_view->setParent(nullptr);
-        m_view->deleteLater();
+        // At quit (a screen released by an event still queued) no loop is left to delete it, and posting
+        // to the dying event queue would hang: the view then goes with the process.
+        if (!QCoreApplication::closingDown())
+            m_view->deleteLater();
     }
 }
 

@@ -1,0 +1,28 @@
+#include "common/CustomLabel.h"
+
+#include "kit/Screen.h"
+
+namespace {
+
+constexpr int kDesignWidth = 414;
+
+// Layout fonts are given in pixels (phone points); a font given in points is taken as it is.
+qreal layoutSizeOf(const QFont &font) { return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF(); }
+
+} // namespace
+
+void CustomLabel::awakeFromNib()
+{
+    const int screenWidth = kit::Screen::width();
+    if (screenWidth >= kDesignWidth)
+        return;
+    // Always the plain system font, whatever family or weight the layout gave.
+    QFont scaled;
+    scaled.setPixelSize(qMax(1, qRound(scaledFontSize(layoutSizeOf(font()), screenWidth))));
+    setFont(scaled);
+}
+
+qreal CustomLabel::scaledFontSize(qreal layoutSize, int screenWidth)
+{
+    return screenWidth < kDesignWidth ? layoutSize / kDesignWidth * screenWidth : layoutSize;
+}
