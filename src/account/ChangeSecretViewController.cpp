@@ -1,0 +1,119 @@
+#include "account/ChangeSecretViewController.h"
+
+#include "account/AccountStyle.h"
+#include "account/FormTextField.h"
+#include "account/PasswordVerifier.h"
+#include "account/PlainAlert.h"
+#include "kit/Log.h"
+#include "kit/Screen.h"
+#include "kit/Toast.h"
+#include "kit/UserDefaults.h"
+#include "net/QPMReuqestClient.h"
+#include "net/ReplyDecoding.h"
+#include "net/ReplyEnvelope.h"
+#include "net/ServiceUrls.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using kit::Screen;
+
+namespace {
+
+void showBriefly(const QString &text) { kit::Toast::showMessage(text, 0.3, kit::Toast::Position::Center); }
+
+} // namespace
+
+ChangeSecretViewController::ChangeSecretViewController()
+{
+    setTitle(QStringLiteral("修改密码"));
+    navigationItem()->setTitle(QStringLiteral("修改密码"));
+    setHidesBottomBarWhenPushed(true);
+}
+
+void ChangeSecretViewController::loadView()
+{
+    QWidget *view = makeFilledView(QColor(242, 242, 242));
+    auto *column = new QVBoxLayout(view);
+    const int side = qRound(Screen::w(60));
+    column->setContentsMargins(side, qRound(Screen::h(60)), side, 0);
+    column->setSpacing(qRound(Screen::h(40)));
+
+    auto *card = makeFilledView(Qt::white);
+    card->setParent(view);
+    auto *fields = new QVBoxLayout(card);
+    fields->setContentsMargins(qRound(Screen::w(40)), 0, qRound(Screen::w(40)), 0);
+    OldSecretTextfield = new FormTextField(QStringLiteral("OldSecretTextfield"), QStringLiteral("请输入原密码"),
+                                           FormTextField::Kind::Password);
+    NewSecretTextfield = new FormTextField(QStringLiteral("NewSecretTextfield"), QStringLiteral("请输入新密码"),
+                                           FormTextField::Kind::Password);
+    for (FormTextField *field : {OldSecretTextfield, NewSecretTextfield}) {
+        fields->addWidget(account::makeFieldRow(field, nullptr, account::Surface::White, card));
+        field->setFont(Screen::font(14));
+        field->placeholderLabel()->setFont(Screen::font(14));
+    }
+    column->addWidget(card);
+
+    auto *saveButton = account::makeButton(QStringLiteral("saveBtn"), QStringLiteral("保存"), account::ButtonLook::Blue,
+                                           Screen::width() * 5 / 414.0, view);
+    saveButton->setFixedHeight(qRound(Screen::h(130)));
+    column->addWidget(saveButton);
+    column->addStretch(1);
+    setView(view);
+
+    connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
+    connect(OldSecretTextfield, &FormTextField::didEndEditing, this, [this] { oldSecret = OldSecretTextfield->text(); });
+    connect(NewSecretTextfield, &FormTextField::didEndEditing, this, [this] { newSecret = NewSecretTextfield->text(); });
+}
+
+void ChangeSecretViewController::viewDidLoad()
+{
+    client = QPMReuqestClient::sharedClient();
+    endEditingOnBackgroundTouch(view());
+}
+
+QString ChangeSecretViewController::formProblem() const
+{
+    const kit::UserDefaults &defaults = kit::UserDefaults::standard();
+    if (!oldSecret)
+        return QStringLiteral("请输入原密码！");
+    // Checked against the password typed at the last login on this device, kept as a verifier.
+    if (!PasswordVerifier::matches(defaults.stringForKey(QStringLiteral("password")), *oldSecret))
+        return QStringLiteral("原密码不正确！");
+    if (!newSecret || newSecret->isEmpty())
+        return QStringLiteral("请输入新密码！");
+    if (!defaults.hasKey(QStringLiteral("user_no")) || !defaults.hasKey(QStringLiteral("user_type")))
+        return QStringLiteral("请先登录");
+    return {};
+}
+
+void ChangeSecretViewController::save()
+{
+    endEditing(view());
+    if (const QString problem = formProblem(); !problem.isEmpty()) {
+        presentPlainAlert(this, problem);
+        return;
+    }
+    const kit::UserDefaults &defaults = kit::UserDefaults::standard();
+    const QVariantMap parameters{{QStringLiteral("user_no"), defaults.stringForKey(QStringLiteral("user_no"))},
+                                 {QStringLiteral("user_type"), defaults.stringForKey(QStringLiteral("user_type"))},
+                                 {QStringLiteral("password"), *oldSecret},
+                                 {QStringLiteral("new_password"), *newSecret}};
+    qCInfo(lcApp).noquote() << kit::redactedJson(parameters);
+    auto self = sharedAs<ChangeSecretViewController>();
+    client->POST(
+        actionUrl(QStringLiteral("app_user/io_change_user_pass")), parameters,
+        [self](const QByteArray &data) { self->changeAnswered(data); },
+        [self](const RequestError &error) {
+            showBriefly(QStringLiteral("网络出错，请重试"));
+            qCInfo(lcApp).noquote() << error.description;
+        });
+}
+
+void ChangeSecretViewController::changeAnswered(const QByteArray &data)
+{
+    const QVariant decoded = changeDataToDic(data);
+    qCInfo(lcApp).noquote() << replyForLog(decoded);
+    showBriefly(ReplyEnvelope(decoded).isSuccess() ? QStringLiteral("修改成功") : QStringLiteral("修改失败，请重试"));
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A text field of the account forms: a placeholder label over it while it is empty, secure entry
+// for passwords, and a signal when editing ends (focus leaves it or Return is pressed).
+#include <QLineEdit>
+
+class QLabel;
+
+class FormTextField : public QLineEdit
+{
+    Q_OBJECT
+public:
+    enum class Kind { Text, Phone, Digits, Password };
+
+    FormTextField(const QString &objectName, const QString &placeholder, Kind kind, QWidget *parent = nullptr);
+
+    // The label shown over the field exactly while the field is empty.
+    QLabel *placeholderLabel() const { return m_placeholder; }
+
+Q_SIGNALS:
+    void didEndEditing();
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QLabel *m_placeholder;
+};
+
+// Ends editing of whichever field under `root` is being edited (its didEndEditing follows).
+void endEditing(QWidget *root);
+// A touch on `root` outside its fields ends editing, as on the phone.
+void endEditingOnBackgroundTouch(QWidget *root);

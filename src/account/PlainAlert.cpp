@@ -1,0 +1,27 @@
+#include "account/PlainAlert.h"
+
+#include "kit/AlertController.h"
+#include "kit/Log.h"
+
+std::shared_ptr<kit::AlertController> makePlainAlert(const QString &message)
+{
+    auto alert = kit::AlertController::alertControllerWithTitle(QString(), message, kit::AlertController::Style::Alert);
+    alert->addAction({QStringLiteral("确定"), kit::AlertAction::Style::Default, {}});
+    return alert;
+}
+
+void presentPlainAlert(kit::ViewController *screen, const QString &message)
+{
+    if (!screen->isViewLoaded() || !screen->view()->isVisible()) {
+        qCInfo(lcApp) << "alert not shown: its screen has closed";
+        return;
+    }
+    screen->presentViewController(makePlainAlert(message), true);
+}
+
+void showOKAlert(const QString &title, const QString &message)
+{
+    auto alert = kit::AlertController::alertControllerWithTitle(title, message, kit::AlertController::Style::Alert);
+    alert->addAction({QStringLiteral("确定"), kit::AlertAction::Style::Default, {}});
+    alert->show();
+}

@@ -1,0 +1,53 @@
+#include "account/VerificationCodeRequester.h"
+
+#include "account/FormTextField.h"
+#include "account/MobileNumber.h"
+#include "account/PlainAlert.h"
+#include "kit/Log.h"
+#include "kit/Screen.h"
+#include "kit/ViewController.h"
+#include "net/QPMReuqestClient.h"
+#include "net/ReplyDecoding.h"
+#include "net/ReplyEnvelope.h"
+#include "net/ServiceUrls.h"
+
+VerificationCodeRequester::VerificationCodeRequester(kit::ViewController *screen, QPushButton *button,
+                                                     const QString &action, std::function<void()> phoneRefused)
+    : QObject(screen), m_screen(screen), m_action(action), m_phoneRefused(std::move(phoneRefused)),
+      m_countdown(button, kit::Screen::width() * 3 / 414.0)
+{
+}
+
+void VerificationCodeRequester::request(FormTextField *phoneField,
+                                        const std::function<std::optional<QString>()> &capturedPhone)
+{
+    // A running countdown means a code is on its way: a further tap asks for nothing.
+    if (m_countdown.isRunning())
+        return;
+    endEditing(phoneField);
+    const std::optional<QString> mobile = capturedPhone();
+    if (!mobile)
+        return;
+    if (!isMobileNumber(*mobile)) {
+        m_phoneRefused();
+        return;
+    }
+    m_countdown.start();
+    // The reply keeps the screen, and with it this requester, alive until it has run.
+    std::shared_ptr<kit::ViewController> screen = m_screen->sharedSelf();
+    QPMReuqestClient::sharedClient()->POST(
+        actionUrl(m_action), {{QStringLiteral("mobile"), *mobile}},
+        [screen, this](const QByteArray &data) { answered(data); },
+        [screen](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
+}
+
+void VerificationCodeRequester::answered(const QByteArray &data)
+{
+    const ReplyEnvelope reply(changeDataToDic(data));
+    if (!reply.isSuccess()) {
+        presentPlainAlert(m_screen, reply.resultText());
+        return;
+    }
+    const QVariant id = reply.resultMap().value(QStringLiteral("id"));
+    m_verificationCodeId = id.isValid() && !id.isNull() ? std::optional<QString>(id.toString()) : std::nullopt;
+}
