@@ -4,6 +4,7 @@
 #include "account/FormTextField.h"
 #include "account/PasswordVerifier.h"
 #include "account/PlainAlert.h"
+#include "common/LoginState.h"
 #include "kit/Log.h"
 #include "kit/Screen.h"
 #include "kit/Toast.h"
@@ -79,11 +80,11 @@ QString ChangeSecretViewController::formProblem() const
     if (!oldSecret)
         return QStringLiteral("请输入原密码！");
     // Checked against the password typed at the last login on this device, kept as a verifier.
-    if (!PasswordVerifier::matches(defaults.stringForKey(QStringLiteral("password")), *oldSecret))
+    if (!PasswordVerifier::matches(defaults.stringForKey(LoginState::kPassword), *oldSecret))
         return QStringLiteral("原密码不正确！");
     if (!newSecret || newSecret->isEmpty())
         return QStringLiteral("请输入新密码！");
-    if (!defaults.hasKey(QStringLiteral("user_no")) || !defaults.hasKey(QStringLiteral("user_type")))
+    if (!defaults.hasKey(LoginState::kUserNo) || !defaults.hasKey(LoginState::kUserType))
         return QStringLiteral("请先登录");
     return {};
 }
@@ -96,8 +97,8 @@ void ChangeSecretViewController::save()
         return;
     }
     const kit::UserDefaults &defaults = kit::UserDefaults::standard();
-    const QVariantMap parameters{{QStringLiteral("user_no"), defaults.stringForKey(QStringLiteral("user_no"))},
-                                 {QStringLiteral("user_type"), defaults.stringForKey(QStringLiteral("user_type"))},
+    const QVariantMap parameters{{LoginState::kUserNo, defaults.stringForKey(LoginState::kUserNo)},
+                                 {LoginState::kUserType, defaults.stringForKey(LoginState::kUserType)},
                                  {QStringLiteral("password"), *oldSecret},
                                  {QStringLiteral("new_password"), *newSecret}};
     qCInfo(lcApp).noquote() << kit::redactedJson(parameters);

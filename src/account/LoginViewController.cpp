@@ -5,6 +5,8 @@
 #include "account/LoginStoryboard.h"
 #include "account/PasswordVerifier.h"
 #include "account/PlainAlert.h"
+#include "common/LoginState.h"
+#include "common/QPMAlertController.h"
 #include "kit/Log.h"
 #include "kit/NavigationBar.h"
 #include "kit/NotificationCenter.h"
@@ -145,7 +147,8 @@ void LoginViewController::Login()
 {
     endEditing(view());
     if (!account || !passWord) {
-        showOKAlert(QStringLiteral("提示"), QStringLiteral("请输入账号和密码！"));
+        QPMAlertController::alertWithOKTitle(QStringLiteral("提示"), QStringLiteral("请输入账号和密码！"),
+                                             kit::AlertController::Style::Alert);
         return;
     }
     const QString sentAccount = *account;
@@ -166,7 +169,8 @@ void LoginViewController::loginAnswered(const QByteArray &data, const QString &s
     qCInfo(lcApp).noquote() << replyForLog(decoded);
     const ReplyEnvelope reply(decoded);
     if (!reply.isSuccess()) {
-        showOKAlert(QStringLiteral("提示"), reply.resultText());
+        QPMAlertController::alertWithOKTitle(QStringLiteral("提示"), reply.resultText(),
+                                             kit::AlertController::Style::Alert);
         return;
     }
     const QVariantMap result = reply.resultMap();
@@ -174,7 +178,7 @@ void LoginViewController::loginAnswered(const QByteArray &data, const QString &s
     storeLoginState(result, sentAccount, sentPassword);
 
     kit::NotificationCenter &center = kit::NotificationCenter::defaultCenter();
-    const QString userKind = isDriverType(result.value(QStringLiteral("user_type"))) ? QStringLiteral("Driver")
+    const QString userKind = isDriverType(result.value(LoginState::kUserType)) ? QStringLiteral("Driver")
                                                                                       : QStringLiteral("Huozhu");
     center.postNotificationName(userKind, decoded.toMap());
     if (m_baseTabContrl)
@@ -188,10 +192,10 @@ void LoginViewController::storeLoginState(const QVariantMap &result, const QStri
                                           const QString &sentPassword)
 {
     kit::UserDefaults &defaults = kit::UserDefaults::standard();
-    defaults.setInteger(1, QStringLiteral("Logined"));
-    defaults.setObject(sentAccount, QStringLiteral("carrier_account"));
-    defaults.setObject(PasswordVerifier::make(sentPassword), QStringLiteral("password"));
-    for (const QString &key : {QStringLiteral("user_name"), QStringLiteral("user_no"), QStringLiteral("user_type")})
+    defaults.setInteger(1, LoginState::kLogined);
+    defaults.setObject(sentAccount, LoginState::kCarrierAccount);
+    defaults.setObject(PasswordVerifier::make(sentPassword), LoginState::kPassword);
+    for (const QLatin1String key : {LoginState::kUserName, LoginState::kUserNo, LoginState::kUserType})
         defaults.setObject(result.value(key), key);
     defaults.synchronize();
 }

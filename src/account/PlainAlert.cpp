@@ -18,10 +18,3 @@ void presentPlainAlert(kit::ViewController *screen, const QString &message)
     }
     screen->presentViewController(makePlainAlert(message), true);
 }
-
-void showOKAlert(const QString &title, const QString &message)
-{
-    auto alert = kit::AlertController::alertControllerWithTitle(title, message, kit::AlertController::Style::Alert);
-    alert->addAction({QStringLiteral("确定"), kit::AlertAction::Style::Default, {}});
-    alert->show();
-}

@@ -15,6 +15,3 @@ std::shared_ptr<kit::AlertController> makePlainAlert(const QString &message);
 // (a late reply) shows nothing, as on the phone.
 void presentPlainAlert(kit::ViewController *screen, const QString &message);
 
-// The one-button "确定" alert with a title, on the top-most screen.
-// TODO(login): replace by QPMAlertController::alertWithOKTitle once it lands in src/common.
-void showOKAlert(const QString &title, const QString &message);

@@ -5,6 +5,7 @@
 #include "account/PlainAlert.h"
 #include "account/VerificationCodeRequester.h"
 #include "kit/AlertController.h"
+#include "common/QPMAlertController.h"
 #include "kit/Log.h"
 #include "kit/NavigationBar.h"
 #include "kit/Screen.h"
@@ -53,7 +54,8 @@ QWidget *ZhuCeViewController::buildForm(QWidget *parent)
     getVerCodeBtn->setFont(Screen::font(13));
     getVerCodeBtn->setFixedSize(qRound(Screen::w(280)), qRound(Screen::h(90)));
     codeRequester = new VerificationCodeRequester(this, getVerCodeBtn, QStringLiteral("app_login/io_get_code"), [] {
-        showOKAlert(QStringLiteral("提示"), QStringLiteral("请输入正确的手机号。"));
+        QPMAlertController::alertWithOKTitle(QStringLiteral("提示"), QStringLiteral("请输入正确的手机号。"),
+                                             kit::AlertController::Style::Alert);
     });
 
     column->addWidget(account::makeFieldRow(phoneNumber, nullptr, account::Surface::Blue, form));

@@ -5,8 +5,11 @@
 #include "harness/Harness.h"
 #include "kit/AlertController.h"
 #include "kit/UserDefaults.h"
+#include "net/QPMReuqestClient.h"
 #include "standin/Server.h"
 
+#include <QLineEdit>
+#include <QLoggingCategory>
 #include <QTest>
 
 namespace accounttest {
@@ -29,14 +32,26 @@ inline QList<standin::JournalEntry> requestsOf(const standin::Server &server, co
     return found;
 }
 
+inline bool noRequestPending() { return QPMReuqestClient::sharedClient()->pendingRequestCount() == 0; }
+
 inline bool waitForRequests(const standin::Server &server, const QString &action, int count)
 {
     return harness::waitFor([&] { return requestsOf(server, action).size() >= count; });
 }
 
+// Types into the field and ends its editing; text the test keyboard cannot type (full-width
+// digits and the like) is put in as an input method would.
 inline bool typeInto(const char *fieldName, const QString &text)
 {
-    return harness::typeInto(harness::findByName(QLatin1String(fieldName)), text);
+    auto *field = qobject_cast<QLineEdit *>(harness::findByName(QLatin1String(fieldName)));
+    const bool typeable = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!field || typeable)
+        return harness::typeInto(field, text);
+    field->setFocus(Qt::MouseFocusReason);
+    field->clear();
+    field->insert(text);
+    field->clearFocus();
+    return true;
 }
 
 inline bool tap(const char *objectName) { return harness::tapName(QString::fromUtf8(objectName)); }
@@ -64,6 +79,53 @@ inline void settleScreens()
     QTest::qWait(20);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// Collects the app's log lines (install it in initTestCase, after the test runner's handler) (the stand-in's own log left out) to check that no secret is in them.
+class LogCapture
+{
+public:
+    explicit LogCapture(QStringList secrets = {QStringLiteral("731946"), QStringLiteral("never-sent-pw"),
+                                               QStringLiteral("pa55word"), QStringLiteral("old-pass"),
+                                               QStringLiteral("new-pass")})
+        : m_secrets(std::move(secrets))
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    void addSecret(const QString &secret) { m_secrets << secret; }
+    bool contains(const QString &text) const
+    {
+        return std::any_of(m_lines.cbegin(), m_lines.cend(), [&](const QString &line) { return line.contains(text); });
+    }
+    QStringList secretsSeen() const
+    {
+        QStringList seen;
+        for (const QString &line : m_lines)
+            for (const QString &secret : m_secrets)
+                if (line.contains(secret))
+                    seen << line;
+        return seen;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (s_current && !QByteArray(context.category).startsWith("lumetra.standin"))
+            s_current->m_lines << message;
+        if (s_current && s_current->m_previous)
+            s_current->m_previous(type, context, message);
+    }
+
+    static inline LogCapture *s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    QStringList m_secrets;
+    QStringList m_lines;
+};
 
 inline void clearLoginState()
 {

@@ -45,8 +45,6 @@ QVariantMap acceptedReply(const QVariant &userType)
     return {{QStringLiteral("code"), 1}, {QStringLiteral("result"), result}};
 }
 
-bool noRequestPending() { return QPMReuqestClient::sharedClient()->pendingRequestCount() == 0; }
-
 } // namespace
 
 class TestLogin : public QObject
@@ -73,6 +71,7 @@ private:
 
     standin::Server m_server;
     std::unique_ptr<harness::TestWindow> m_window;
+    std::unique_ptr<LogCapture> m_log;
     std::shared_ptr<kit::TabBarController> m_tabs;
     QStringList m_events;
     QVariantMap m_kindInfo;
@@ -82,6 +81,7 @@ void TestLogin::initTestCase()
 {
     HARNESS_REQUIRE_CJK_FONT();
     startService(m_server);
+    m_log = std::make_unique<LogCapture>(QStringList{QStringLiteral("pa55word"), QStringLiteral("driver-pass")});
     m_window = std::make_unique<harness::TestWindow>();
     for (const char *name : {"Driver", "Huozhu", "Logined", "Cancle"})
         observe(QLatin1String(name));
@@ -92,6 +92,7 @@ void TestLogin::cleanupTestCase()
     m_tabs.reset();
     m_window.reset();
     settleScreens();
+    m_log.reset();
 }
 
 void TestLogin::observe(const QString &name)
@@ -127,6 +128,7 @@ void TestLogin::cleanup()
     closeAlert();
     if (m_tabs->presentedViewController())
         m_tabs->dismissViewControllerAnimated(false);
+    QVERIFY2(m_log->secretsSeen().isEmpty(), qPrintable(m_log->secretsSeen().join(u'\n')));
 }
 
 void TestLogin::present(const std::shared_ptr<LoginViewController> &login)
