@@ -3,6 +3,7 @@
 #include "AccountTesting.h"
 #include "account/LoginViewController.h"
 #include "account/PasswordVerifier.h"
+#include "app/LoginGate.h"
 #include "account/SelectViewController.h"
 #include "account/ZhuCeViewController.h"
 #include "account/ForgetLoginSecretViewController.h"
@@ -271,14 +272,15 @@ void TestLogin::openers()
          {QStringLiteral("user_name"), QStringLiteral("李师傅")}},
         QStringLiteral("driver-pass"));
 
-    auto opened = [&] {
-        auto login = makeLogin();
+    // Opened as the shell's openers do, or with nothing set, as the welcome overlay does.
+    auto open = [&] {
         if (withTabBar)
-            login->setBaseTabContrl(m_tabs);
-        login->setTabBarSelectItem(selectItem);
-        return login;
+            presentLoginScreen(m_tabs, selectItem);
+        else
+            m_tabs->presentViewController(makeLogin(), true);
+        QVERIFY(harness::waitFor([] { return dynamic_cast<LoginViewController *>(harness::topScreen()); }));
     };
-    present(opened());
+    open();
     QVERIFY(typeInto("phoneNumber", QStringLiteral("13900139000")));
     QVERIFY(typeInto("mima", QStringLiteral("driver-pass")));
     QVERIFY(tap("loginBtn"));
@@ -290,7 +292,7 @@ void TestLogin::openers()
 
     m_events.clear();
     m_tabs->setSelectedIndex(2);
-    present(opened());
+    open();
     QVERIFY(tap("取消"));
     QVERIFY(harness::waitFor([&] { return harness::topScreen() == m_tabs.get(); }));
     QCOMPARE(m_events, QStringList{QStringLiteral("Cancle tab=2 stored open")});
