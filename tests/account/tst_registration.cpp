@@ -135,7 +135,10 @@ void TestRegistration::codeRequest()
         QTest::qWait(50);
         QVERIFY(m_server.journal().isEmpty());
         QVERIFY(alert.isNull() == !harness::visibleAlert());
-        screen->changeGetVerificationBtnState(); // a countdown would show now; none runs
+        closeAlert();
+        QVERIFY(tap("getVerCodeBtn")); // no countdown started: the button still asks
+        if (!alert.isNull())
+            QCOMPARE(waitForAlertMessage(), alert);
     }
 }
 
