@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 
+#include "account/LoginStoryboard.h"
 #include "app/BaseTabBarController.h"
 #include "app/CustomTabBar.h"
 #include "app/FirstNavigationController.h"
@@ -58,4 +59,5 @@ void registerAppScenes()
     registerScreen<ThirdViewController>(kMain, QStringLiteral("ThirdViewController"));
     kit::Nib::registerView(QStringLiteral("CustomTabBar"), [] { return new CustomTabBar; });
     registerCommonScenes();
+    registerLoginStoryboard();
 }

@@ -1,6 +1,8 @@
 #include "app/LoginGate.h"
 
-#include "kit/Log.h"
+#include "account/LoginStoryboard.h"
+#include "account/LoginViewController.h"
+
 #include "kit/Storyboard.h"
 #include "kit/TabBarController.h"
 #include "kit/UserDefaults.h"
@@ -18,11 +20,11 @@ bool isLoggedIn() { return kit::UserDefaults::standard().integerForKey(QStringLi
 
 void presentLoginScreen(const std::shared_ptr<kit::TabBarController> &tabs, int selectItem)
 {
-    auto login = kit::Storyboard::instantiate(QStringLiteral("LoginStoryboard"), QStringLiteral("LoginViewController"));
+    auto login = kit::Storyboard::instantiateAs<LoginViewController>(kLoginStoryboard,
+                                                                     QStringLiteral("LoginViewController"));
     if (!login || !tabs)
         return;
-    QMetaObject::invokeMethod(login.get(), "setBaseTabContrl", Qt::DirectConnection,
-                              Q_ARG(std::shared_ptr<kit::TabBarController>, tabs));
-    QMetaObject::invokeMethod(login.get(), "setTabBarSelectItem", Qt::DirectConnection, Q_ARG(int, selectItem));
+    login->setBaseTabContrl(tabs);
+    login->setTabBarSelectItem(selectItem);
     tabs->presentViewController(login, true);
 }

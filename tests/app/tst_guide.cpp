@@ -8,7 +8,6 @@
 #include "kit/PropertyList.h"
 #include "kit/Screen.h"
 #include "kit/ScrollView.h"
-#include "kit/Storyboard.h"
 #include "kit/UserDefaults.h"
 #include "kit/Window.h"
 
@@ -68,8 +67,6 @@ void TestGuide::initTestCase()
 {
     HARNESS_REQUIRE_CJK_FONT();
     registerAppScenes();
-    kit::Storyboard::registerScene(QStringLiteral("LoginStoryboard"), QStringLiteral("SelectViewController"),
-                                   [] { return std::make_shared<kit::ViewController>(); });
 }
 
 void TestGuide::init() { kit::UserDefaults::standard().removeObjectForKey(QStringLiteral("first")); }

@@ -1,5 +1,7 @@
 // The root tab bar: the login gate on tabs and on the cargo owner's bar, the welcome overlay, the
 // reactions to a login, the badge dots and the tab roots' handling of the tab bar.
+#include "account/LoginViewController.h"
+#include "account/SelectViewController.h"
 #include "app/AppScenes.h"
 #include "app/BaseTabBarController.h"
 #include "app/CustomTabBar.h"
@@ -20,23 +22,6 @@
 #include <QLabel>
 
 namespace {
-
-// Stands in for the login screen: records what the gate hands it.
-class LoginProbe : public kit::ViewController
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE void setBaseTabContrl(std::shared_ptr<kit::TabBarController> controller) { baseTabContrl = controller; }
-    Q_INVOKABLE void setTabBarSelectItem(int item) { tabBarSelectItem = item; }
-    std::weak_ptr<kit::TabBarController> baseTabContrl;
-    int tabBarSelectItem = -1;
-};
-
-// Stands in for the welcome overlay.
-class OverlayProbe : public kit::ViewController
-{
-    Q_OBJECT
-};
 
 void setLoggedIn(const QString &userType)
 {
@@ -60,9 +45,9 @@ std::shared_ptr<BaseTabBarController> makeTabs()
                                                                 QStringLiteral("BaseTabBarController"));
 }
 
-LoginProbe *presentedLogin(const std::shared_ptr<BaseTabBarController> &tabs)
+LoginViewController *presentedLogin(const std::shared_ptr<BaseTabBarController> &tabs)
 {
-    return qobject_cast<LoginProbe *>(tabs->presentedViewController());
+    return qobject_cast<LoginViewController *>(tabs->presentedViewController());
 }
 
 // The screen on top of the selected tab's stack.
@@ -70,6 +55,14 @@ kit::ViewController *shownScreen(const std::shared_ptr<BaseTabBarController> &ta
 {
     auto *navigation = qobject_cast<kit::NavigationController *>(tabs->selectedViewController());
     return navigation ? navigation->topViewController() : nullptr;
+}
+
+// The login screen holds its tab bar controller until it is closed.
+void closeLogin(const std::shared_ptr<BaseTabBarController> &tabs)
+{
+    tabs->dismissViewControllerAnimated(false);
+    QTest::qWait(20);
+    QVERIFY(!tabs->presentedViewController());
 }
 
 bool overlayShown(const std::shared_ptr<BaseTabBarController> &tabs)
@@ -126,10 +119,6 @@ void TestTabBar::initTestCase()
     QVERIFY(m_server.start());
     qputenv("LUMETRA_API_BASE", m_server.baseUrl().toString().toUtf8());
     registerAppScenes();
-    kit::Storyboard::registerScene(QStringLiteral("LoginStoryboard"), QStringLiteral("LoginViewController"),
-                                   [] { return std::make_shared<LoginProbe>(); });
-    kit::Storyboard::registerScene(QStringLiteral("LoginStoryboard"), QStringLiteral("SelectViewController"),
-                                   [] { return std::make_shared<OverlayProbe>(); });
 }
 
 void TestTabBar::init()
@@ -175,13 +164,13 @@ void TestTabBar::gateOnTabs()
     QCOMPARE(tabs->viewControllers().at(tab)->tabBarItem()->title(), title);
 
     tabs->tapTab(tab);
-    LoginProbe *login = presentedLogin(tabs);
+    LoginViewController *login = presentedLogin(tabs);
     QVERIFY(login);
-    QCOMPARE(login->tabBarSelectItem, tab);
-    QCOMPARE(login->baseTabContrl.lock(), std::static_pointer_cast<kit::TabBarController>(tabs));
+    QCOMPARE(login->tabBarSelectItem(), tab);
+    QCOMPARE(login->baseTabContrl(), std::static_pointer_cast<kit::TabBarController>(tabs));
     QCOMPARE(tabs->selectedIndex(), 0);
     harness::saveScreenshot(QStringLiteral("tabbar"), QStringLiteral("gate_") + QString::number(tab));
-    tabs->dismissViewControllerAnimated(false);
+    closeLogin(tabs);
 
     setLoggedIn(QStringLiteral("1"));
     tabs->tapTab(tab);
@@ -208,7 +197,7 @@ void TestTabBar::welcomeOverlayOnlyWhenLoadedLoggedOut()
     {
         auto tabs = makeTabs();
         harness::TestWindow window(tabs);
-        QVERIFY(qobject_cast<OverlayProbe *>(tabs->svc().get()));
+        QVERIFY(qobject_cast<SelectViewController *>(tabs->svc().get()));
         QVERIFY(overlayShown(tabs));
         // It covers the tabs and the bar, also after the tabs are laid out again.
         tabs->setSelectedIndex(0);
@@ -222,6 +211,7 @@ void TestTabBar::welcomeOverlayOnlyWhenLoadedLoggedOut()
         setLoggedOut();
         tabs->tapTab(3);
         QVERIFY(!overlayShown(tabs));
+        closeLogin(tabs);
         settleRefreshes(1);
     }
     setLoggedIn(QStringLiteral("1"));
@@ -312,15 +302,15 @@ void TestTabBar::cargoOwnerBarGate()
     setLoggedOut();
 
     QVERIFY(harness::tapName(button));
-    LoginProbe *login = presentedLogin(tabs);
+    LoginViewController *login = presentedLogin(tabs);
     QVERIFY(login);
-    QCOMPARE(login->tabBarSelectItem, tab);
+    QCOMPARE(login->tabBarSelectItem(), tab);
     QCOMPARE(tabs->selectedIndex(), 0);
     QCOMPARE(chosenButtons(tabs->tabbar()), QStringList{QStringLiteral("FirstBtn")});
 
     // After a successful login the screen selects the tab and posts "Logined".
     setLoggedIn(QStringLiteral("2"));
-    tabs->dismissViewControllerAnimated(false);
+    closeLogin(tabs);
     tabs->setSelectedIndex(tab);
     kit::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("Logined"));
     QCOMPARE(chosenButtons(tabs->tabbar()), QStringList{button});
