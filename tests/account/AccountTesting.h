@@ -84,9 +84,14 @@ inline void settleScreens()
 class LogCapture
 {
 public:
-    explicit LogCapture(QStringList secrets = {QStringLiteral("731946"), QStringLiteral("never-sent-pw"),
-                                               QStringLiteral("pa55word"), QStringLiteral("old-pass"),
-                                               QStringLiteral("new-pass")})
+    // The passwords and codes the tests type.
+    static QStringList defaultSecrets()
+    {
+        return {QStringLiteral("731946"), QStringLiteral("never-sent-pw"), QStringLiteral("pa55word"),
+                QStringLiteral("old-pass"), QStringLiteral("new-pass")};
+    }
+
+    explicit LogCapture(QStringList secrets = defaultSecrets())
         : m_secrets(std::move(secrets))
     {
         s_current = this;
@@ -133,5 +138,53 @@ inline void clearLoginState()
     for (const char *key : {"Logined", "carrier_account", "password", "user_name", "user_no", "user_type"})
         defaults.removeObjectForKey(QLatin1String(key));
 }
+
+// What every account screen test sets up once and checks after each test: the service, a log
+// capture, one window for the whole run and the screen at its root.
+class ScreenFixture
+{
+public:
+    standin::Server server;
+
+    // Call from initTestCase.
+    void start(const QStringList &secrets = LogCapture::defaultSecrets())
+    {
+        startService(server);
+        m_log = std::make_unique<LogCapture>(secrets);
+        m_window = std::make_unique<harness::TestWindow>();
+    }
+    void setRoot(const std::shared_ptr<kit::ViewController> &root)
+    {
+        m_root = root;
+        m_window->setRoot(root);
+    }
+    LogCapture &log() { return *m_log; }
+
+    // Call from cleanup: no reply of this test reaches the next one's screens, even after a failure.
+    // Returns the log lines that gave a secret away.
+    QStringList finishTest()
+    {
+        harness::waitFor(noRequestPending);
+        closeAlert();
+        if (m_root && m_root->presentedViewController())
+            m_root->dismissViewControllerAnimated(false);
+        return m_log->secretsSeen();
+    }
+    // Call from cleanupTestCase.
+    void stop()
+    {
+        m_root.reset();
+        m_window.reset();
+        settleScreens();
+        m_log.reset();
+    }
+
+private:
+    std::unique_ptr<LogCapture> m_log;
+    std::unique_ptr<harness::TestWindow> m_window;
+    std::shared_ptr<kit::ViewController> m_root;
+};
+
+#define ACCOUNT_VERIFY_NO_SECRETS(seen) QVERIFY2((seen).isEmpty(), qPrintable((seen).join(u'\n')))
 
 } // namespace accounttest

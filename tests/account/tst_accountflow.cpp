@@ -41,32 +41,26 @@ private:
     QString receiveCode(const char *buttonName, const char *codeField, const QString &phone);
     void logIn(const QString &phone, const QString &password);
 
-    standin::Server m_server;
-    std::unique_ptr<LogCapture> m_log;
-    std::unique_ptr<harness::TestWindow> m_window;
+    ScreenFixture m_fixture;
+    standin::Server &m_server = m_fixture.server;
     std::shared_ptr<BaseTabBarController> m_tabs;
 };
 
 void TestAccountFlow::initTestCase()
 {
     HARNESS_REQUIRE_CJK_FONT();
-    startService(m_server);
+    m_fixture.start({QStringLiteral("drive-2026"), QStringLiteral("drive-2027"), QStringLiteral("owner-pass")});
     registerAppScenes();
-    m_log = std::make_unique<LogCapture>(QStringList{QStringLiteral("drive-2026"), QStringLiteral("drive-2027"),
-                                                     QStringLiteral("owner-pass")});
     m_tabs = kit::Storyboard::instantiateAs<BaseTabBarController>(QStringLiteral("Main"), QStringLiteral("BaseTabBarController"));
     QVERIFY(m_tabs);
-    m_window = std::make_unique<harness::TestWindow>(m_tabs);
+    m_fixture.setRoot(m_tabs);
 }
 
 void TestAccountFlow::cleanupTestCase()
 {
-    harness::waitFor(noRequestPending);
-    QVERIFY2(m_log->secretsSeen().isEmpty(), qPrintable(m_log->secretsSeen().join(u'\n')));
+    ACCOUNT_VERIFY_NO_SECRETS(m_fixture.finishTest());
     m_tabs.reset();
-    m_window.reset();
-    settleScreens();
-    m_log.reset();
+    m_fixture.stop();
 }
 
 QString TestAccountFlow::receiveCode(const char *buttonName, const char *codeField, const QString &phone)
@@ -76,7 +70,7 @@ QString TestAccountFlow::receiveCode(const char *buttonName, const char *codeFie
         || !harness::waitFor(noRequestPending))
         return {};
     const QString code = m_server.lastSmsCode(phone);
-    m_log->addSecret(code);
+    m_fixture.log().addSecret(code);
     return typeInto(codeField, code) ? code : QString();
 }
 

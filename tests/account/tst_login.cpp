@@ -70,9 +70,8 @@ private:
     void observe(const QString &name);
     void present(const std::shared_ptr<LoginViewController> &login);
 
-    standin::Server m_server;
-    std::unique_ptr<harness::TestWindow> m_window;
-    std::unique_ptr<LogCapture> m_log;
+    ScreenFixture m_fixture;
+    standin::Server &m_server = m_fixture.server;
     std::shared_ptr<kit::TabBarController> m_tabs;
     QStringList m_events;
     QVariantMap m_kindInfo;
@@ -81,9 +80,7 @@ private:
 void TestLogin::initTestCase()
 {
     HARNESS_REQUIRE_CJK_FONT();
-    startService(m_server);
-    m_log = std::make_unique<LogCapture>(QStringList{QStringLiteral("pa55word"), QStringLiteral("driver-pass")});
-    m_window = std::make_unique<harness::TestWindow>();
+    m_fixture.start({QStringLiteral("pa55word"), QStringLiteral("driver-pass")});
     for (const char *name : {"Driver", "Huozhu", "Logined", "Cancle"})
         observe(QLatin1String(name));
 }
@@ -91,9 +88,7 @@ void TestLogin::initTestCase()
 void TestLogin::cleanupTestCase()
 {
     m_tabs.reset();
-    m_window.reset();
-    settleScreens();
-    m_log.reset();
+    m_fixture.stop();
 }
 
 void TestLogin::observe(const QString &name)
@@ -119,17 +114,13 @@ void TestLogin::init()
     m_server.clearScriptedReplies();
     clearLoginState();
     m_tabs = makeTabs();
-    m_window->setRoot(m_tabs);
+    m_fixture.setRoot(m_tabs);
 }
 
 // Even after a failure, no reply of this test reaches the next one's screens.
 void TestLogin::cleanup()
 {
-    harness::waitFor(noRequestPending);
-    closeAlert();
-    if (m_tabs->presentedViewController())
-        m_tabs->dismissViewControllerAnimated(false);
-    QVERIFY2(m_log->secretsSeen().isEmpty(), qPrintable(m_log->secretsSeen().join(u'\n')));
+    ACCOUNT_VERIFY_NO_SECRETS(m_fixture.finishTest());
 }
 
 void TestLogin::present(const std::shared_ptr<LoginViewController> &login)

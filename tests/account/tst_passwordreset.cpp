@@ -73,27 +73,22 @@ private:
     // Asks for a code (scripted id "R9") and fills the form; true when it all went in.
     bool fillReset(const QString &secret, const QString &again);
 
-    standin::Server m_server;
-    std::unique_ptr<harness::TestWindow> m_window;
-    std::unique_ptr<LogCapture> m_log;
+    ScreenFixture m_fixture;
+    standin::Server &m_server = m_fixture.server;
     std::shared_ptr<kit::NavigationController> m_root;
 };
 
 void TestPasswordReset::initTestCase()
 {
     HARNESS_REQUIRE_CJK_FONT();
-    startService(m_server);
-    m_log = std::make_unique<LogCapture>();
-    m_window = std::make_unique<harness::TestWindow>();
+    m_fixture.start();
     CodeCountdown::setTickInterval(60 * 60 * 1000);
 }
 
 void TestPasswordReset::cleanupTestCase()
 {
     m_root.reset();
-    m_window.reset();
-    settleScreens();
-    m_log.reset();
+    m_fixture.stop();
 }
 
 void TestPasswordReset::init()
@@ -103,16 +98,12 @@ void TestPasswordReset::init()
     kit::Toast::clearHistory();
     clearLoginState();
     m_root = std::make_shared<kit::NavigationController>(std::make_shared<kit::ViewController>());
-    m_window->setRoot(m_root);
+    m_fixture.setRoot(m_root);
 }
 
 void TestPasswordReset::cleanup()
 {
-    harness::waitFor(noRequestPending);
-    closeAlert();
-    if (m_root->presentedViewController())
-        m_root->dismissViewControllerAnimated(false);
-    QVERIFY2(m_log->secretsSeen().isEmpty(), qPrintable(m_log->secretsSeen().join(u'\n')));
+    ACCOUNT_VERIFY_NO_SECRETS(m_fixture.finishTest());
 }
 
 std::shared_ptr<ForgetLoginSecretViewController> TestPasswordReset::openReset()
@@ -274,7 +265,7 @@ void TestPasswordReset::resetWithStandin()
     QVERIFY(harness::waitFor([&] { return !m_server.lastSmsCode(phone).isEmpty(); }));
     QVERIFY(harness::waitFor(noRequestPending));
     const QString code = m_server.lastSmsCode(phone);
-    m_log->addSecret(code);
+    m_fixture.log().addSecret(code);
     QVERIFY(typeInto("verificodeTextfield", code));
     QVERIFY(typeInto("secret", QStringLiteral("new-pass")));
     QVERIFY(typeInto("repetitionSecret", QStringLiteral("new-pass")));

@@ -48,26 +48,21 @@ private Q_SLOTS:
 private:
     std::shared_ptr<ZhuCeViewController> open();
 
-    standin::Server m_server;
-    std::unique_ptr<harness::TestWindow> m_window;
+    ScreenFixture m_fixture;
+    standin::Server &m_server = m_fixture.server;
     std::shared_ptr<kit::ViewController> m_opener;
-    std::unique_ptr<LogCapture> m_log; // installed once the test runner has its own handler
 };
 
 void TestRegistration::initTestCase()
 {
     HARNESS_REQUIRE_CJK_FONT();
-    startService(m_server);
-    m_log = std::make_unique<LogCapture>();
-    m_window = std::make_unique<harness::TestWindow>();
+    m_fixture.start();
 }
 
 void TestRegistration::cleanupTestCase()
 {
     m_opener.reset();
-    m_window.reset();
-    settleScreens();
-    m_log.reset();
+    m_fixture.stop();
 }
 
 void TestRegistration::init()
@@ -76,16 +71,12 @@ void TestRegistration::init()
     m_server.clearJournal();
     m_server.clearScriptedReplies();
     m_opener = std::make_shared<kit::ViewController>();
-    m_window->setRoot(m_opener);
+    m_fixture.setRoot(m_opener);
 }
 
 void TestRegistration::cleanup()
 {
-    harness::waitFor(noRequestPending);
-    closeAlert();
-    if (m_opener->presentedViewController())
-        m_opener->dismissViewControllerAnimated(false);
-    QVERIFY2(m_log->secretsSeen().isEmpty(), qPrintable(m_log->secretsSeen().join(u'\n')));
+    ACCOUNT_VERIFY_NO_SECRETS(m_fixture.finishTest());
 }
 
 std::shared_ptr<ZhuCeViewController> TestRegistration::open()
@@ -265,7 +256,7 @@ void TestRegistration::registrationRequest()
     QCOMPARE(waitForAlertMessage(), alert);
     QCOMPARE(harness::visibleAlert()->alertTitle(), QString());
     QCOMPARE(harness::topScreen() == screen.get() || harness::visibleAlert()->presentingViewController() == screen.get(), stays);
-    QVERIFY(m_log->contains(QStringLiteral("13812345678")) || m_log->contains(QStringLiteral("13987654321")));
+    QVERIFY(m_fixture.log().contains(QStringLiteral("13812345678")) || m_fixture.log().contains(QStringLiteral("13987654321")));
 }
 
 void TestRegistration::incompleteForm()
@@ -287,7 +278,7 @@ void TestRegistration::registeredWithStandin()
     QVERIFY(harness::waitFor([&] { return !m_server.lastSmsCode(phone).isEmpty(); }));
     QVERIFY(harness::waitFor(noRequestPending)); // the issued id has arrived
     const QString code = m_server.lastSmsCode(phone);
-    m_log->addSecret(code);
+    m_fixture.log().addSecret(code);
     QVERIFY(typeInto("yanzhengma", code));
     QVERIFY(tap("rigisterBtn"));
     QVERIFY(harness::waitFor([&] { return harness::visibleAlert() && harness::visibleAlert()->presentingViewController() == m_opener.get(); }));
