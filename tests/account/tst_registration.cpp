@@ -201,12 +201,15 @@ void TestRegistration::codeRefusedCountdownGoesOn()
     auto screen = open();
     QVERIFY(typeInto("phoneNumber", QStringLiteral("13812345678")));
     QVERIFY(tap("getVerCodeBtn"));
+    screen->changeGetVerificationBtnState();
     QCOMPARE(waitForAlertMessage(), QStringLiteral("该手机号已注册"));
     QCOMPARE(harness::visibleAlert()->alertTitle(), QString());
     harness::saveScreenshot(QStringLiteral("registration"), QStringLiteral("code-refused"));
     closeAlert();
+    // The alert lay over the screen without closing it: the same countdown goes on.
     screen->changeGetVerificationBtnState();
-    QCOMPARE(codeButton()->text(), QStringLiteral("60s"));
+    QCOMPARE(codeButton()->text(), QStringLiteral("59s"));
+    QVERIFY(!codeButton()->isEnabled());
 }
 
 void TestRegistration::registrationRequest_data()
