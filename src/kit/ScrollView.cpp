@@ -1,10 +1,12 @@
 #include "kit/ScrollView.h"
 
+#include "kit/Animation.h"
 #include "kit/RefreshFooter.h"
 #include "kit/RefreshHeader.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -37,6 +39,19 @@ ScrollView::ScrollView(QWidget *parent)
 }
 
 ScrollView::~ScrollView() = default;
+
+QColor ScrollView::backgroundColor() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void ScrollView::setBackgroundColor(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
 
 RefreshHeader *ScrollView::refreshHeader() const
 {
@@ -150,6 +165,12 @@ void ScrollView::resizeEvent(QResizeEvent *event)
     m_content->move(-qRound(m_offset.x()), -qRound(m_offset.y()));
     layoutContent();
     Q_EMIT geometryChanged();
+}
+
+void ScrollView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    layoutContent(); // views that load on first display do it now
 }
 
 void ScrollView::wheelEvent(QWheelEvent *event)
@@ -288,7 +309,9 @@ void ScrollView::startGlide(const QPointF &velocity)
 
 void ScrollView::animateTo(const QPointF &target, int durationMs, Motion motion)
 {
-    if (target == m_offset) {
+    durationMs = Animation::scaled(durationMs);
+    if (target == m_offset || durationMs <= 0) {
+        applyOffset(target);
         finishMotion();
         return;
     }

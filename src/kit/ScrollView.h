@@ -30,6 +30,8 @@ public:
     ~ScrollView() override;
 
     QWidget *contentView() const { return m_content; }
+    QColor backgroundColor() const;
+    void setBackgroundColor(const QColor &color);
 
     QSizeF contentSize() const { return m_contentSize; }
     void setContentSize(const QSizeF &size);
@@ -83,6 +85,7 @@ protected:
     virtual void tapped(const QPointF &) {}
 
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

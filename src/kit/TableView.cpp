@@ -2,7 +2,6 @@
 
 #include "kit/Log.h"
 
-#include <QPalette>
 
 #include <algorithm>
 
@@ -19,22 +18,9 @@ TableView::~TableView() = default;
 void TableView::setSeparatorStyle(SeparatorStyle style)
 {
     m_separatorStyle = style;
-    for (const auto &[indexPath, cell] : m_visibleCells)
-        if (cell)
-            cell->setSeparatorVisible(style == SeparatorStyle::SingleLine);
-}
-
-QColor TableView::backgroundColor() const
-{
-    return palette().color(QPalette::Window);
-}
-
-void TableView::setBackgroundColor(const QColor &color)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
-    setAutoFillBackground(true);
+    m_visibleCells.forEach([style](const IndexPath &, TableViewCell *cell) {
+        cell->setSeparatorVisible(style == SeparatorStyle::SingleLine);
+    });
 }
 
 void TableView::setTableHeaderView(QWidget *view)
@@ -80,20 +66,19 @@ TableViewCell *TableView::dequeueReusableCellWithIdentifier(const QString &ident
     return cell;
 }
 
-TableView::Section TableView::measureSection(int section)
+TableView::Section TableView::measureSection(TableViewDataSource &dataSource, int section)
 {
-    Section s;
+    const auto delegate = m_delegate.lock();
     auto orDefault = [](qreal asked, qreal fallback) { return asked < 0 ? fallback : asked; };
-    s.headerHeight = orDefault(m_delegate ? m_delegate->heightForHeaderInSection(this, section) : -1,
-                               m_sectionHeaderHeight);
-    s.footerHeight = orDefault(m_delegate ? m_delegate->heightForFooterInSection(this, section) : -1,
-                               m_sectionFooterHeight);
-    const int rows = qMax(0, m_dataSource->numberOfRowsInSection(this, section));
+    Section s;
+    s.headerHeight = orDefault(delegate ? delegate->heightForHeaderInSection(this, section) : -1, m_sectionHeaderHeight);
+    s.footerHeight = orDefault(delegate ? delegate->heightForFooterInSection(this, section) : -1, m_sectionFooterHeight);
+    const int rows = qMax(0, dataSource.numberOfRowsInSection(this, section));
     s.rowTops.resize(size_t(rows) + 1);
     qreal y = 0;
     for (int row = 0; row < rows; ++row) {
         s.rowTops[size_t(row)] = y;
-        y += qMax<qreal>(0, orDefault(m_delegate ? m_delegate->heightForRowAtIndexPath(this, {section, row}) : -1,
+        y += qMax<qreal>(0, orDefault(delegate ? delegate->heightForRowAtIndexPath(this, {section, row}) : -1,
                                       m_rowHeight));
     }
     s.rowTops[size_t(rows)] = y;
@@ -124,11 +109,11 @@ void TableView::reloadData()
     recycleCells([](const IndexPath &) { return true; });
     retireSupplementaryViews([](int) { return true; });
     m_sections.clear();
-    if (m_dataSource) {
-        const int count = qMax(0, m_dataSource->numberOfSectionsInTableView(this));
+    if (const auto dataSource = m_dataSource.lock()) {
+        const int count = qMax(0, dataSource->numberOfSectionsInTableView(this));
         m_sections.reserve(size_t(count));
         for (int section = 0; section < count; ++section)
-            m_sections.push_back(measureSection(section));
+            m_sections.push_back(measureSection(*dataSource, section));
     }
     placeSections();
     layoutContent();
@@ -137,7 +122,8 @@ void TableView::reloadData()
 
 void TableView::reloadSections(const QList<int> &sections)
 {
-    if (!m_loaded || !m_dataSource || m_dataSource->numberOfSectionsInTableView(this) != numberOfSections()) {
+    const auto dataSource = m_dataSource.lock();
+    if (!m_loaded || !dataSource || dataSource->numberOfSectionsInTableView(this) != numberOfSections()) {
         reloadData();
         return;
     }
@@ -148,7 +134,7 @@ void TableView::reloadSections(const QList<int> &sections)
     retireSupplementaryViews(listed);
     for (int section : sections)
         if (section >= 0 && section < numberOfSections())
-            m_sections[size_t(section)] = measureSection(section);
+            m_sections[size_t(section)] = measureSection(*dataSource, section);
     placeSections();
     layoutContent();
     deleteRetiredViews();
@@ -203,25 +189,17 @@ std::optional<IndexPath> TableView::indexPathForRowAtPoint(const QPointF &conten
 
 TableViewCell *TableView::cellForRowAtIndexPath(const IndexPath &indexPath) const
 {
-    const auto it = m_visibleCells.find(indexPath);
-    return it == m_visibleCells.end() ? nullptr : it->second.data();
+    return m_visibleCells.at(indexPath);
 }
 
 QList<TableViewCell *> TableView::visibleCells() const
 {
-    QList<TableViewCell *> cells;
-    for (const auto &[indexPath, cell] : m_visibleCells)
-        if (cell)
-            cells.append(cell);
-    return cells;
+    return m_visibleCells.cells();
 }
 
 QList<IndexPath> TableView::indexPathsForVisibleRows() const
 {
-    QList<IndexPath> paths;
-    for (const auto &[indexPath, cell] : m_visibleCells)
-        paths.append(indexPath);
-    return paths;
+    return m_visibleCells.indexPaths();
 }
 
 QWidget *TableView::headerViewForSection(int section) const
@@ -283,20 +261,13 @@ void TableView::tapped(const QPointF &contentPoint)
     if (!indexPath)
         return;
     selectRowAtIndexPath(*indexPath, false, ScrollPosition::None);
-    if (m_delegate)
-        m_delegate->didSelectRowAtIndexPath(this, *indexPath);
+    if (const auto delegate = m_delegate.lock())
+        delegate->didSelectRowAtIndexPath(this, *indexPath);
 }
 
 void TableView::recycleCells(const std::function<bool(const IndexPath &)> &which)
 {
-    for (auto it = m_visibleCells.begin(); it != m_visibleCells.end();) {
-        if (!which(it->first)) {
-            ++it;
-            continue;
-        }
-        m_pool.enqueue(it->second);
-        it = m_visibleCells.erase(it);
-    }
+    m_visibleCells.recycle(m_pool, which);
 }
 
 void TableView::retireSupplementaryViews(const std::function<bool(int)> &which)
@@ -336,7 +307,7 @@ void TableView::layoutContent()
     if (m_inLayout)
         return;
     if (!m_loaded) {
-        if (m_dataSource && isVisible())
+        if (m_dataSource.lock() && isVisible())
             reloadData();
         return;
     }
@@ -367,7 +338,8 @@ void TableView::layoutRows(qreal top, qreal bottom)
         return !isValid(ip) || r.bottom() <= top || r.top() >= bottom;
     };
     recycleCells(outside);
-    for (int section = firstSectionEndingAfter(top); section < numberOfSections(); ++section) {
+    const auto dataSource = m_dataSource.lock();
+    for (int section = firstSectionEndingAfter(top); dataSource && section < numberOfSections(); ++section) {
         const Section &s = m_sections[size_t(section)];
         if (s.top >= bottom)
             break;
@@ -377,9 +349,9 @@ void TableView::layoutRows(qreal top, qreal bottom)
             if (s.rowsTop() + s.rowTops[size_t(row)] >= bottom)
                 break;
             const IndexPath ip{section, row};
-            if (m_visibleCells.count(ip))
+            if (m_visibleCells.contains(ip))
                 continue;
-            TableViewCell *cell = m_dataSource->cellForRowAtIndexPath(this, ip);
+            TableViewCell *cell = dataSource->cellForRowAtIndexPath(this, ip);
             if (!cell) {
                 qCWarning(lcKit) << "no cell for row" << section << row;
                 continue;
@@ -387,9 +359,9 @@ void TableView::layoutRows(qreal top, qreal bottom)
             showCell(cell, ip);
         }
     }
-    for (const auto &[ip, cell] : m_visibleCells)
-        if (cell)
-            cell->setGeometry(rectForRowAtIndexPath(ip).toRect());
+    m_visibleCells.forEach([this](const IndexPath &ip, TableViewCell *cell) {
+        cell->setGeometry(rectForRowAtIndexPath(ip).toRect());
+    });
 }
 
 void TableView::showCell(TableViewCell *cell, const IndexPath &indexPath)
@@ -400,12 +372,13 @@ void TableView::showCell(TableViewCell *cell, const IndexPath &indexPath)
     cell->setSelected(m_selected == indexPath);
     cell->setGeometry(rectForRowAtIndexPath(indexPath).toRect());
     cell->show();
-    m_visibleCells[indexPath] = cell;
+    m_visibleCells.insert(indexPath, cell);
 }
 
 void TableView::layoutSupplementaryViews(qreal top, qreal bottom, Edge edge)
 {
     SupplementaryViews &views = edge == Edge::Header ? m_headerViews : m_footerViews;
+    const auto delegate = m_delegate.lock();
     for (int section = firstSectionEndingAfter(top); section < numberOfSections(); ++section) {
         const Section &s = m_sections[size_t(section)];
         if (s.top >= bottom)
@@ -417,9 +390,9 @@ void TableView::layoutSupplementaryViews(qreal top, qreal bottom, Edge edge)
         // Asked once per reload: a section without a view keeps an empty entry.
         const bool asked = views.count(section) > 0;
         QPointer<QWidget> &view = views[section];
-        if (!asked && m_delegate) {
-            view = edge == Edge::Header ? m_delegate->viewForHeaderInSection(this, section)
-                                        : m_delegate->viewForFooterInSection(this, section);
+        if (!asked && delegate) {
+            view = edge == Edge::Header ? delegate->viewForHeaderInSection(this, section)
+                                        : delegate->viewForFooterInSection(this, section);
             if (view)
                 view->setParent(contentView());
         }

@@ -3,9 +3,11 @@
 // their own, and cells reused by identifier: only the rows in view have widgets, so a list of
 // ten thousand rows costs what fits on the screen. The row counts are asked once per reload;
 // the table never asks for a row beyond the counts it was last given.
+#include "kit/DelegateRef.h"
 #include "kit/IndexPath.h"
 #include "kit/ReusePool.h"
 #include "kit/ScrollView.h"
+#include "kit/VisibleCells.h"
 #include "kit/TableViewCell.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
@@ -30,8 +32,11 @@ public:
     explicit TableView(QWidget *parent = nullptr);
     ~TableView() override;
 
-    void setDataSource(TableViewDataSource *dataSource) { m_dataSource = dataSource; }
-    void setDelegate(TableViewDelegate *delegate) { m_delegate = delegate; }
+    // A shared screen is held weakly; a plain pointer must outlive the table.
+    void setDataSource(std::weak_ptr<TableViewDataSource> dataSource) { m_dataSource.set(std::move(dataSource)); }
+    void setDataSource(TableViewDataSource *dataSource) { m_dataSource.set(dataSource); }
+    void setDelegate(std::weak_ptr<TableViewDelegate> delegate) { m_delegate.set(std::move(delegate)); }
+    void setDelegate(TableViewDelegate *delegate) { m_delegate.set(delegate); }
 
     qreal rowHeight() const { return m_rowHeight; }
     void setRowHeight(qreal height) { m_rowHeight = height; }
@@ -41,8 +46,6 @@ public:
     void setSectionFooterHeight(qreal height) { m_sectionFooterHeight = height; }
     SeparatorStyle separatorStyle() const { return m_separatorStyle; }
     void setSeparatorStyle(SeparatorStyle style);
-    QColor backgroundColor() const;
-    void setBackgroundColor(const QColor &color);
 
     // Views above the first and below the last section, as wide as the table, as high as they are.
     QWidget *tableHeaderView() const { return m_tableHeaderView; }
@@ -97,7 +100,7 @@ private:
     using SupplementaryViews = std::map<int, QPointer<QWidget>>;
 
     bool isValid(const IndexPath &indexPath) const;
-    Section measureSection(int section);
+    Section measureSection(TableViewDataSource &dataSource, int section);
     void placeSections();
     qreal sectionsTop() const;
     void recycleCells(const std::function<bool(const IndexPath &)> &which);
@@ -110,8 +113,8 @@ private:
     int firstSectionEndingAfter(qreal y) const;
     void replaceTableView(QPointer<QWidget> &slot, QWidget *view);
 
-    TableViewDataSource *m_dataSource = nullptr;
-    TableViewDelegate *m_delegate = nullptr;
+    DelegateRef<TableViewDataSource> m_dataSource;
+    DelegateRef<TableViewDelegate> m_delegate;
     qreal m_rowHeight = kDefaultRowHeight;
     qreal m_sectionHeaderHeight = 0;
     qreal m_sectionFooterHeight = 0;
@@ -123,7 +126,7 @@ private:
     bool m_loaded = false;
     bool m_inLayout = false;
     ReusePool m_pool;
-    std::map<IndexPath, QPointer<TableViewCell>> m_visibleCells;
+    VisibleCells<TableViewCell> m_visibleCells;
     SupplementaryViews m_headerViews;
     SupplementaryViews m_footerViews;
     QList<QPointer<QWidget>> m_retiredViews;

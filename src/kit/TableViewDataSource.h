@@ -1,6 +1,5 @@
 #pragma once
-// What a TableView asks about its rows. The data source outlives the table (it is the
-// controller that owns the table's view) or is cleared first.
+// What a TableView asks about its rows. A shared screen is held weakly (TableView::setDataSource).
 #include "kit/IndexPath.h"
 
 namespace kit {

@@ -1,8 +1,132 @@
-// Smaller kit views: the plain-text label.
+// Smaller kit views: the plain-text label, the flow grid, the picker wheels, the page controller
+// and the text input glue with its keyboard notifications.
 #include "harness/TestMain.h"
+#include "kit/Animation.h"
+#include "kit/CollectionView.h"
+#include "kit/Keyboard.h"
 #include "kit/Label.h"
+#include "kit/NotificationCenter.h"
+#include "kit/PageViewController.h"
+#include "kit/PickerView.h"
+#include "kit/TextField.h"
+#include "kit/TextView.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A grid whose items are labelled by their index path; remembers selections.
+class Grid : public kit::CollectionViewDataSource, public kit::CollectionViewDelegate
+{
+public:
+    QList<int> counts;
+    QList<kit::IndexPath> selected;
+    QSizeF wideFirst; // size of item 0.0 when set
+
+    int numberOfSectionsInCollectionView(kit::CollectionView *) override { return int(counts.size()); }
+    int numberOfItemsInSection(kit::CollectionView *, int section) override { return counts.value(section); }
+    kit::CollectionViewCell *cellForItemAtIndexPath(kit::CollectionView *view, const kit::IndexPath &ip) override
+    {
+        auto *cell = view->dequeueReusableCellWithReuseIdentifier(QStringLiteral("item"), ip);
+        cell->setObjectName(QStringLiteral("item %1.%2").arg(ip.section).arg(ip.row));
+        return cell;
+    }
+    QWidget *viewForFooterInSection(kit::CollectionView *, int section) override
+    {
+        return new kit::Label(QStringLiteral("footer %1").arg(section));
+    }
+    QSizeF sizeForItemAtIndexPath(kit::CollectionView *, const kit::IndexPath &ip) override
+    {
+        return ip == kit::IndexPath{0, 0} ? wideFirst : QSizeF();
+    }
+    void didSelectItemAtIndexPath(kit::CollectionView *, const kit::IndexPath &ip) override { selected.append(ip); }
+};
+
+// Wheels whose rows are titled "c<component> r<row>"; the last wheel shows views of its own.
+class Wheels : public kit::PickerViewDataSource, public kit::PickerViewDelegate
+{
+public:
+    QList<int> rows{5, 30, 3};
+    QList<QPair<int, int>> selections;
+    QList<QPair<int, int>> asked; // (component, row) of every title or view asked for
+    int viewsMade = 0;
+
+    int numberOfComponentsInPickerView(kit::PickerView *) override { return int(rows.size()); }
+    int numberOfRowsInComponent(kit::PickerView *, int component) override { return rows.value(component); }
+    qreal widthForComponent(kit::PickerView *, int component) override { return component == 1 ? 200 : 100; }
+    QString titleForRow(kit::PickerView *, int row, int component) override
+    {
+        asked.append({component, row});
+        return QStringLiteral("c%1 r%2").arg(component).arg(row);
+    }
+    QWidget *viewForRow(kit::PickerView *, int row, int component, QWidget *reusing) override
+    {
+        if (component != 2)
+            return nullptr;
+        asked.append({component, row});
+        auto *label = qobject_cast<QLabel *>(reusing);
+        if (!label) {
+            label = new QLabel;
+            ++viewsMade;
+        }
+        label->setText(QStringLiteral("view %1").arg(row));
+        return label;
+    }
+    void didSelectRow(kit::PickerView *, int row, int component) override { selections.append({component, row}); }
+    bool askedBeyondCounts() const
+    {
+        for (const auto &[component, row] : asked)
+            if (row >= rows.value(component))
+                return true;
+        return false;
+    }
+};
+
+struct PickerFixture
+{
+    Wheels wheels;
+    kit::PickerView picker;
+    PickerFixture()
+    {
+        picker.setDataSource(&wheels);
+        picker.setDelegate(&wheels);
+        picker.resize(400, 216);
+        picker.show();
+    }
+};
+
+// A page that records its appearance calls.
+class Page : public kit::ViewController
+{
+public:
+    explicit Page(QStringList *log, QString name)
+        : m_log(log)
+        , m_name(std::move(name))
+    {
+    }
+
+protected:
+    void viewWillAppear(bool) override { m_log->append(m_name + QStringLiteral(" will appear")); }
+    void viewDidAppear(bool) override { m_log->append(m_name + QStringLiteral(" did appear")); }
+    void viewWillDisappear(bool) override { m_log->append(m_name + QStringLiteral(" will disappear")); }
+    void viewDidDisappear(bool) override { m_log->append(m_name + QStringLiteral(" did disappear")); }
+
+private:
+    QStringList *m_log;
+    QString m_name;
+};
+
+class FieldWatcher : public kit::TextFieldDelegate
+{
+public:
+    QStringList events;
+    void textFieldDidBeginEditing(kit::TextField *field) override { events.append(QStringLiteral("begin ") + field->objectName()); }
+    void textFieldDidEndEditing(kit::TextField *field) override { events.append(QStringLiteral("end ") + field->objectName()); }
+};
+
+} // namespace
 
 using namespace kit;
 
@@ -12,6 +136,14 @@ class TestKitViews : public QObject
 private Q_SLOTS:
     void labelShowsMarkupLiterally_data();
     void labelShowsMarkupLiterally();
+    void flowLayoutVerticalAndHorizontal();
+    void collectionSelectionAndFooter();
+    void pickerSelectionAndReload();
+    void pickerUserTurnTellsDelegate();
+    void pageControllerDirection_data();
+    void pageControllerDirection();
+    void textFieldInputAndNotifications();
+    void keyboardNotificationsFollowFocus();
 };
 
 void TestKitViews::labelShowsMarkupLiterally_data()
@@ -41,6 +173,265 @@ void TestKitViews::labelShowsMarkupLiterally()
     QLabel literal, rendered;
     QCOMPARE(label.grab().toImage(), drawn(literal, Qt::PlainText));
     QVERIFY(label.grab().toImage() != drawn(rendered, Qt::RichText));
+}
+
+void TestKitViews::flowLayoutVerticalAndHorizontal()
+{
+    kit::CollectionViewFlowLayout layout;
+    layout.itemSize = QSizeF(90, 40);
+    layout.sectionInset = QMarginsF(10, 5, 10, 5);
+    layout.minimumInteritemSpacing = 10;
+    layout.minimumLineSpacing = 8;
+    layout.footerReferenceSize = QSizeF(0, 30);
+    QSizeF content;
+    // 300 wide: two items a line (a third would need 290 of the 280 points), spread over the line; the last line keeps the left.
+    auto sections = layout.place(QSizeF(300, 500), {std::vector<QSizeF>(5, layout.itemSize)}, {}, &content);
+    const auto &items = sections.at(0).items;
+    QCOMPARE(items.at(0), QRectF(10, 5, 90, 40));
+    QCOMPARE(items.at(1), QRectF(200, 5, 90, 40));
+    QCOMPARE(items.at(2), QRectF(10, 53, 90, 40));
+    QCOMPARE(items.at(3), QRectF(200, 53, 90, 40));
+    QCOMPARE(items.at(4), QRectF(10, 101, 90, 40));
+    QCOMPARE(sections.at(0).footer, QRectF(0, 146, 300, 30));
+    QCOMPARE(content, QSizeF(300, 176));
+
+    layout.scrollDirection = kit::CollectionViewFlowLayout::ScrollDirection::Horizontal;
+    layout.footerReferenceSize = QSizeF();
+    sections = layout.place(QSizeF(500, 100), {std::vector<QSizeF>(3, layout.itemSize)}, {}, &content);
+    QCOMPARE(sections.at(0).items.at(0), QRectF(10, 5, 90, 40));
+    QCOMPARE(sections.at(0).items.at(1), QRectF(10, 55, 90, 40));
+    QCOMPARE(sections.at(0).items.at(2), QRectF(108, 5, 90, 40));
+    QCOMPARE(content, QSizeF(208, 100));
+}
+
+void TestKitViews::collectionSelectionAndFooter()
+{
+    Grid grid;
+    grid.counts = {4, 40};
+    kit::CollectionViewFlowLayout layout;
+    layout.itemSize = QSizeF(100, 100);
+    layout.footerReferenceSize = QSizeF(0, 20);
+    kit::CollectionView view(layout);
+    view.registerClass<kit::CollectionViewCell>(QStringLiteral("item"));
+    view.setDataSource(&grid);
+    view.setDelegate(&grid);
+    view.resize(320, 480);
+    view.show();
+    view.reloadData();
+    QCOMPARE(view.numberOfItemsInSection(1), 40);
+    QVERIFY(view.visibleCells().size() < 20);
+    QCOMPARE(view.footerViewForSection(0)->geometry(), QRect(0, 210, 320, 20));
+
+    QTest::mouseClick(view.cellForItemAtIndexPath({0, 1}), Qt::LeftButton);
+    QTest::mouseClick(view.cellForItemAtIndexPath({0, 2}), Qt::LeftButton);
+    QCOMPARE(grid.selected, QList<kit::IndexPath>({{0, 1}, {0, 2}}));
+    QCOMPARE(view.indexPathsForSelectedItems(), QList<kit::IndexPath>({{0, 2}}));
+    QVERIFY(view.cellForItemAtIndexPath({0, 2})->isSelected());
+    QVERIFY(!view.cellForItemAtIndexPath({0, 1})->isSelected());
+
+    // An item size of the delegate's own, and a shrunk reload that asks for nothing beyond it.
+    grid.wideFirst = QSizeF(320, 50);
+    grid.counts = {1};
+    view.reloadData();
+    QCOMPARE(view.cellForItemAtIndexPath({0, 0})->geometry(), QRect(0, 0, 320, 50));
+    QCOMPARE(view.visibleCells().size(), 1);
+    QVERIFY(view.indexPathsForSelectedItems().isEmpty());
+}
+
+void TestKitViews::pickerSelectionAndReload()
+{
+    PickerFixture f;
+    Wheels &wheels = f.wheels;
+    kit::PickerView &picker = f.picker;
+    QCOMPARE(picker.numberOfComponents(), 3);
+    QCOMPARE(picker.findChild<QWidget *>(QStringLiteral("pickerWheel1"))->geometry(), QRect(100, 0, 200, 216));
+    QCOMPARE(picker.selectedRowInComponent(1), 0);
+    auto title = [&picker](int row, int component) {
+        auto *label = qobject_cast<QLabel *>(picker.viewForRow(row, component));
+        return label ? label->text() : QString();
+    };
+    QCOMPARE(title(0, 1), QStringLiteral("c1 r0"));
+
+    picker.selectRow(20, 1, true);
+    QTRY_COMPARE(picker.selectedRowInComponent(1), 20);
+    QTRY_COMPARE(title(20, 1), QStringLiteral("c1 r20"));
+    QVERIFY(wheels.selections.isEmpty()); // a program's choice is not reported
+
+    // Fewer rows: the selection stays within them and nothing beyond the new count is asked.
+    wheels.rows[1] = 10;
+    wheels.asked.clear();
+    picker.reloadComponent(1);
+    QCOMPARE(picker.selectedRowInComponent(1), 9);
+    QCOMPARE(title(9, 1), QStringLiteral("c1 r9"));
+    QVERIFY2(!wheels.askedBeyondCounts(), qPrintable(QDebug::toString(wheels.asked)));
+    QVERIFY(wheels.asked.contains(qMakePair(1, 9)));
+    QVERIFY(!wheels.asked.contains(qMakePair(0, 0))); // the other wheels were not reloaded
+
+    wheels.rows = {2, 2, 2};
+    wheels.asked.clear();
+    picker.reloadAllComponents();
+    QCOMPARE(picker.selectedRowInComponent(0), 0);
+    QCOMPARE(picker.selectedRowInComponent(1), 1);
+    QCOMPARE(qobject_cast<QLabel *>(picker.viewForRow(1, 2))->text(), QStringLiteral("view 1"));
+    QVERIFY(wheels.viewsMade <= 3); // views handed back for reuse are reused
+    QVERIFY(!wheels.askedBeyondCounts());
+}
+
+void TestKitViews::pickerUserTurnTellsDelegate()
+{
+    PickerFixture f;
+    Wheels &wheels = f.wheels;
+    kit::PickerView &picker = f.picker;
+    // A tap on the row below the centre turns the wheel to it.
+    QWidget *wheel = picker.findChild<QWidget *>(QStringLiteral("pickerWheel1"));
+    QTest::mouseClick(wheel, Qt::LeftButton, {}, QPoint(100, 108 + 36));
+    QTRY_COMPARE(wheels.selections, (QList<QPair<int, int>>{{1, 1}}));
+    QCOMPARE(picker.selectedRowInComponent(1), 1);
+
+    // A flick comes to rest on a whole row and reports it once.
+    QTest::mousePress(wheel, Qt::LeftButton, {}, QPoint(100, 180));
+    for (int i = 1; i <= 10; ++i) {
+        QTest::mouseMove(wheel, QPoint(100, 180 - 12 * i));
+        QTest::qWait(5);
+    }
+    QTest::mouseRelease(wheel, Qt::LeftButton, {}, QPoint(100, 60));
+    QTRY_COMPARE_WITH_TIMEOUT(wheels.selections.size(), 2, 5000);
+    const int row = picker.selectedRowInComponent(1);
+    QVERIFY(row > 4);
+    QCOMPARE(wheels.selections.last(), qMakePair(1, row));
+    QCOMPARE(picker.findChild<kit::ScrollView *>(QStringLiteral("pickerWheel1"))->contentOffset().y(),
+             row * kit::PickerView::kDefaultRowHeight - (216 - kit::PickerView::kDefaultRowHeight) / 2);
+}
+
+void TestKitViews::pageControllerDirection_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("enteringFromX");
+    QTest::newRow("forward") << int(kit::PageViewController::NavigationDirection::Forward) << 300;
+    QTest::newRow("reverse") << int(kit::PageViewController::NavigationDirection::Reverse) << -300;
+}
+
+void TestKitViews::pageControllerDirection()
+{
+    QFETCH(int, direction);
+    QFETCH(int, enteringFromX);
+    QStringList log;
+    auto pager = std::make_shared<kit::PageViewController>();
+    auto first = std::make_shared<Page>(&log, QStringLiteral("first"));
+    auto second = std::make_shared<Page>(&log, QStringLiteral("second"));
+    QWidget *container = pager->view();
+    container->resize(300, 400);
+    container->show();
+    pager->beginAppearanceTransition(true, false);
+    pager->endAppearanceTransition();
+    pager->setViewControllers({first}, kit::PageViewController::NavigationDirection::Forward, false);
+    QCOMPARE(log, QStringList({"first will appear", "first did appear"}));
+    log.clear();
+
+    bool finished = false;
+    pager->setViewControllers({second}, kit::PageViewController::NavigationDirection(direction), true,
+                              [&finished](bool done) { finished = done; });
+    QTest::qWait(20);
+    const int x = second->view()->x();
+    QVERIFY2(enteringFromX > 0 ? x > 0 : x < 0, qPrintable(QString::number(x)));
+    QVERIFY(enteringFromX > 0 ? first->view()->x() <= 0 : first->view()->x() >= 0);
+    QVERIFY(!finished);
+    QTRY_VERIFY(finished);
+    QCOMPARE(second->view()->geometry(), QRect(0, 0, 300, 400));
+    QVERIFY(first->view()->isHidden());
+    QCOMPARE(log, QStringList({"first will disappear", "second will appear", "first did disappear", "second did appear"}));
+    QCOMPARE(pager->childViewControllers().size(), size_t(1));
+    QCOMPARE(pager->viewControllers().front(), second);
+}
+
+void TestKitViews::textFieldInputAndNotifications()
+{
+    FieldWatcher watcher; // a plain-pointer delegate outlives its fields
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *digits = new kit::TextField;
+    digits->setObjectName(QStringLiteral("digits"));
+    digits->setKeyboardType(kit::TextField::KeyboardType::NumberPad);
+    auto *decimal = new kit::TextField;
+    decimal->setObjectName(QStringLiteral("decimal"));
+    decimal->setKeyboardType(kit::TextField::KeyboardType::DecimalPad);
+    auto *secret = new kit::TextField;
+    secret->setSecureTextEntry(true);
+    secret->setPlaceholder(QStringLiteral("请输入密码"));
+    auto *notes = new kit::TextView;
+    notes->setPlaceholder(QStringLiteral("备注"));
+    layout->addWidget(digits);
+    layout->addWidget(decimal);
+    layout->addWidget(secret);
+    layout->addWidget(notes);
+    digits->setDelegate(&watcher);
+    decimal->setDelegate(&watcher);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QObject owner;
+    QList<QObject *> changed;
+    auto record = [&changed](const kit::Notification &n) {
+        changed.append(n.userInfo.value(QStringLiteral("object")).value<QObject *>());
+    };
+    kit::NotificationCenter::defaultCenter().addObserver(&owner, kit::TextField::kTextDidChangeNotification, record);
+    kit::NotificationCenter::defaultCenter().addObserver(&owner, kit::TextView::kTextDidChangeNotification, record);
+
+    digits->setFocus();
+    QTest::keyClicks(digits, QStringLiteral("12ab3"));
+    decimal->setFocus();
+    QTest::keyClicks(decimal, QStringLiteral("1.2.3x"));
+    QCOMPARE(digits->text(), QStringLiteral("123"));
+    QCOMPARE(decimal->text(), QStringLiteral("1.23"));
+    QCOMPARE(watcher.events.join(','), QStringList({"begin digits", "end digits", "begin decimal"}).join(','));
+    QCOMPARE(changed.count(digits), 3);
+    QCOMPARE(changed.count(decimal), 4);
+
+    changed.clear();
+    digits->setText(QStringLiteral("99")); // the program's text is no edit
+    notes->setText(QStringLiteral("x"));
+    QVERIFY(changed.isEmpty());
+    notes->setFocus();
+    QTest::keyClicks(notes, QStringLiteral("ab"));
+    QCOMPARE(changed, QList<QObject *>({notes, notes}));
+    QVERIFY(secret->isSecureTextEntry());
+    QCOMPARE(secret->echoMode(), QLineEdit::Password);
+}
+
+void TestKitViews::keyboardNotificationsFollowFocus()
+{
+    QWidget window;
+    window.resize(414, 736);
+    auto *layout = new QVBoxLayout(&window);
+    auto *first = new kit::TextField;
+    auto *second = new kit::TextField;
+    auto *button = new QPushButton(QStringLiteral("确定"));
+    layout->addWidget(first);
+    layout->addWidget(second);
+    layout->addWidget(button);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button->setFocus(); // the window gave the first field focus when it opened
+
+    QObject owner;
+    QStringList posts;
+    QList<QRect> frames;
+    for (const QString &name : {kit::Keyboard::kWillShowNotification, kit::Keyboard::kWillHideNotification})
+        kit::NotificationCenter::defaultCenter().addObserver(&owner, name, [&](const kit::Notification &n) {
+            posts.append(n.name);
+            frames.append(n.userInfo.value(kit::Keyboard::kFrameKey).toRect());
+        });
+    first->setFocus();
+    second->setFocus();
+    button->setFocus();
+    first->setFocus();
+    kit::Keyboard::endEditing(&window);
+    QCOMPARE(posts.join(','), QStringList({"KeyboardWillShow", "KeyboardWillShow", "KeyboardWillHide", "KeyboardWillShow",
+                                 "KeyboardWillHide"}).join(','));
+    QCOMPARE(frames.first(), QRect(0, 736 - 279, 414, 279));
+    QVERIFY(!first->hasFocus());
+    QVERIFY(!kit::Keyboard::shared().isShown());
 }
 
 LUMETRA_TEST_MAIN(TestKitViews)

@@ -110,6 +110,7 @@ private Q_SLOTS:
     void reloadAfterDataShrank_data();
     void reloadAfterDataShrank();
     void tapSelectsRowAndTapBlockTakesTap();
+    void sharedDataSourceHeldWeakly();
     void sectionHeadersAndScrollToRow();
     void headerBeginEndAndPull();
     void footerAutomaticLoad_data();
@@ -198,6 +199,26 @@ void TestTableView::tapSelectsRowAndTapBlockTakesTap()
     QTest::mouseClick(f.table.cellForRowAtIndexPath({0, 4}), Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(f.rows.selected.size(), 1);
     QCOMPARE(taps, QList<QPointF>({QPointF(10, 4 * 44 + 10)}));
+}
+
+// A screen that is gone is asked nothing more: the table shows no rows rather than calling into it.
+void TestTableView::sharedDataSourceHeldWeakly()
+{
+    TableView table;
+    table.resize(414, 736);
+    table.registerClass<TableViewCell>(QStringLiteral("cell"));
+    auto rows = std::make_shared<Rows>();
+    rows->counts = {50};
+    table.setDataSource(std::weak_ptr<TableViewDataSource>(rows));
+    table.setDelegate(std::weak_ptr<TableViewDelegate>(rows));
+    table.show();
+    QTRY_COMPARE(table.numberOfRowsInSection(0), 50); // loaded on first layout, without reloadData
+    rows.reset();
+    table.setContentOffset(QPointF(0, 500));
+    QTest::mouseClick(&table, Qt::LeftButton, {}, QPoint(100, 100));
+    table.reloadData();
+    QCOMPARE(table.numberOfSections(), 0);
+    QVERIFY(table.visibleCells().isEmpty());
 }
 
 void TestTableView::sectionHeadersAndScrollToRow()
