@@ -20,8 +20,8 @@ protected:
     {
         QPainter painter(this);
         const QColor line(200, 199, 204);
-        painter.fillRect(QRectF(0, 0, width(), 0.5), line);
-        painter.fillRect(QRectF(0, height() - 0.5, width(), 0.5), line);
+        painter.fillRect(QRect(0, 0, width(), 1), line);
+        painter.fillRect(QRect(0, height() - 1, width(), 1), line);
     }
 };
 

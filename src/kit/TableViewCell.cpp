@@ -113,7 +113,7 @@ void TableViewCell::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     if (m_separatorVisible)
-        painter.fillRect(QRectF(kMargin, height() - 0.5, width() - kMargin, 0.5), kSeparatorColor);
+        painter.fillRect(QRect(kMargin, height() - 1, width() - kMargin, 1), kSeparatorColor);
     if (m_accessory == Accessory::DisclosureIndicator) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(kSeparatorColor, 2));

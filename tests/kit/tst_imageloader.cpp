@@ -1,14 +1,12 @@
 // Image views set from URLs: refused schemes, failures keeping the placeholder, one download
 // shared by two views, and the memory and disk caches serving with the server gone.
+#include "harness/LocalImageServer.h"
 #include "harness/TestMain.h"
 #include "kit/ImageLoader.h"
 #include "kit/ImageView.h"
 
-#include <QBuffer>
 #include <QDirIterator>
 #include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <memory>
 
@@ -22,55 +20,6 @@ QImage filled(const QColor &color)
     image.fill(color);
     return image;
 }
-
-QByteArray png(const QColor &color)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    filled(color).save(&buffer, "PNG");
-    return bytes;
-}
-
-// A tiny HTTP server on loopback: "/red.png" is an image, "/text" is not, anything else 404.
-class ImageServer : public QTcpServer
-{
-public:
-    int hits = 0;
-
-    ImageServer()
-    {
-        listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
-        });
-    }
-    QUrl url(const QString &path) const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path));
-    }
-
-private:
-    void answer(QTcpSocket *socket)
-    {
-        const QByteArray request = socket->readAll();
-        if (!request.contains("\r\n\r\n"))
-            return;
-        ++hits;
-        const QByteArray path = request.split(' ').value(1);
-        QByteArray status = "200 OK", type = "image/png", body;
-        if (path == "/red.png")
-            body = png(Qt::red);
-        else if (path == "/text")
-            type = "text/html", body = "<html>no image</html>";
-        else
-            status = "404 Not Found", type = "text/plain", body = "missing";
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: "
-                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-        socket->disconnectFromHost();
-    }
-};
 
 QColor centre(const ImageView &view)
 {
@@ -128,7 +77,7 @@ void TestImageLoader::failedLoadKeepsPlaceholder()
     QFETCH(bool, serverGone);
     QTemporaryDir cache;
     ImageLoader loader(cache.path());
-    auto server = std::make_unique<ImageServer>();
+    auto server = std::make_unique<harness::LocalImageServer>();
     const QUrl url = server->url(path);
     if (serverGone)
         server.reset();
@@ -153,7 +102,7 @@ void TestImageLoader::failedLoadKeepsPlaceholder()
 
 void TestImageLoader::sharedDownloadThenCachesWithServerGone()
 {
-    auto server = std::make_unique<ImageServer>();
+    auto server = std::make_unique<harness::LocalImageServer>();
     const QUrl url = server->url(QStringLiteral("/red.png"));
     ImageLoader &loader = ImageLoader::shared();
     const int before = loader.downloadsStarted();
@@ -163,7 +112,7 @@ void TestImageLoader::sharedDownloadThenCachesWithServerGone()
     QCOMPARE(centre(first), QColor(Qt::blue));
     QTRY_COMPARE(centre(first), QColor(Qt::red));
     QTRY_COMPARE(centre(second), QColor(Qt::red));
-    QCOMPARE(server->hits, 1);
+    QCOMPARE(server->hits(), 1);
     QCOMPARE(loader.downloadsStarted(), before + 1);
 
     server.reset();
@@ -190,7 +139,7 @@ void TestImageLoader::sharedDownloadThenCachesWithServerGone()
 // The image of an earlier URL arriving after a later call must not replace what that call showed.
 void TestImageLoader::laterRequestWins()
 {
-    ImageServer server;
+    harness::LocalImageServer server;
     ImageView view;
     view.setImageWithURL(server.url(QStringLiteral("/red.png")), filled(Qt::blue));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("only http and https")));
