@@ -1,0 +1,81 @@
+#pragma once
+// The one-photo upload screen: an invisible screen over its opener that offers camera or album in an
+// action sheet, hands the chosen photo to its opener, uploads it at once as a multipart form and removes
+// itself. Its opener adds it as a child and lays its view over the opener's own view.
+#include "app/BaseViewController.h"
+#include "common/PhotoEncoding.h"
+#include "common/ReloadDelegate.h"
+
+#include <QImage>
+#include <QList>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+class MultipartFormData;
+
+// One photo to upload: a camera shot carries its image; an album photo its full image, its
+// aspect-ratio thumbnail and the size in bytes of its stored file.
+struct UploadAsset
+{
+    // Album photos whose stored file is larger go as their thumbnail.
+    static constexpr qint64 kFullImageLimit = 2000000;
+
+    bool fromCamera = false;
+    QImage image;
+    QImage aspectRatioThumbnail;
+    qint64 fileSize = 0;
+
+    // The image that goes into the form.
+    QImage uploadImage() const;
+};
+
+class UploadListViewController : public BaseViewController
+{
+    Q_OBJECT
+public:
+    QString titleString;
+    QString urlString;
+    QVariantMap params;
+    std::function<void(const QImage &)> DoneBlock;
+    std::function<void()> successBlock;
+    std::function<void()> failBlock;
+    // Stored for the opener; the screen never calls it.
+    std::weak_ptr<ReloadDelegate> delegate;
+    QList<UploadAsset> assets;
+    // Encodes the photo for the form (the platform's encoder unless replaced).
+    ImageWriter imageWriter = writeImage;
+
+    void openCamera();
+    void openLocalPhoto();
+    // Sends the form with one file part per item.
+    void uploadWithAssets(const QList<UploadAsset> &items);
+    // Appends `image` to the form as the part "file".
+    void imageToData(const QImage &image, MultipartFormData &formData) const;
+    // Writes `image` (PNG, else JPEG) into the documents folder under the file name of `name`; the full
+    // path, or "" when it could not be written.
+    QString saveImage(const QImage &image, const QString &name) const;
+    static QString documentFolderPath();
+
+    // What the camera and the album hand back; an empty list means nothing was taken.
+    void cameraDidFinish(const QList<QImage> &shots);
+    void albumDidFinish(const QList<UploadAsset> &photos);
+
+    // True once the screen's view has left its opener's view.
+    bool isFinished() const { return m_finished; }
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+private:
+    void presentSourceSheet();
+    // Hands the first photo's preview to the opener, keeps the photos and uploads them.
+    void takePhotos(const QList<UploadAsset> &photos, const QImage &preview);
+    void finishUpload(bool succeeded);
+    // Takes the invisible view off the opener, which then gets its touches back.
+    void removeView();
+
+    bool m_finished = false;
+};
