@@ -24,9 +24,19 @@ Window::Window(QWidget *parent) : QWidget(parent)
 
 Window::~Window()
 {
-    // Screens let go of their views before the window's children are destroyed.
-    if (m_root && m_root->isViewLoaded())
-        m_root->view()->setParent(nullptr);
+    takeViewsBack(m_root.get());
+}
+
+// Screens, presented ones included, may outlive the window or their place in it when something still holds
+// them: they take their views back before the window's children are destroyed.
+void Window::takeViewsBack(ViewController *root)
+{
+    for (ViewController *screen = root; screen; screen = screen->presentedViewController()) {
+        if (screen->isViewLoaded()) {
+            screen->view()->hide();
+            screen->view()->setParent(nullptr);
+        }
+    }
 }
 
 Window *Window::keyWindow() { return g_keyWindow; }
@@ -45,8 +55,7 @@ void Window::setRootViewController(const std::shared_ptr<ViewController> &contro
     if (old && old->isViewLoaded()) {
         if (isVisible())
             old->beginAppearanceTransition(false, false);
-        old->view()->hide();
-        old->view()->setParent(nullptr);
+        takeViewsBack(old.get());
         if (isVisible())
             old->endAppearanceTransition();
     }

@@ -29,6 +29,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    static void takeViewsBack(ViewController *root);
+
     std::shared_ptr<ViewController> m_root;
 };
 

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void alertStylesAndTapByTitle();
     void toastDuration();
     void unknownSceneYieldsNothing();
+    void presentedScreenOutlivesWindow();
 };
 
 void TestControllers::lifecycleOrder_data()
@@ -148,24 +149,25 @@ void TestControllers::replyBlockOutlivesScreen()
 {
     auto nav = std::make_shared<NavigationController>(probe("A"));
     harness::TestWindow window(nav);
+    QObject testScope; // the replies below die with this test, whenever their timers fire
+    bool strongRan = false;
+    bool weakFoundNothing = false;
     {
         auto b = probe("B");
         nav->pushViewController(b, false);
         std::shared_ptr<ViewController> strong = b;
-        std::weak_ptr<ViewController> weak = b;
-        QTimer::singleShot(30, [strong] { strong->view()->setWindowTitle(QStringLiteral("still here")); });
-        QTimer::singleShot(30, [weak] {
-            if (auto alive = weak.lock())
-                QFAIL("the weakly held screen should be gone");
+        QTimer::singleShot(20, &testScope, [strong, &strongRan] {
+            strong->view()->setWindowTitle(QStringLiteral("still here"));
+            strongRan = true;
         });
         auto c = probe("C");
         nav->pushViewController(c, false);
         std::weak_ptr<ViewController> weakC = c;
-        QTimer::singleShot(30, [weakC] { QVERIFY(weakC.expired()); });
+        QTimer::singleShot(20, &testScope, [weakC, &weakFoundNothing] { weakFoundNothing = weakC.expired(); });
     }
     nav->popToRootViewControllerAnimated(false);
-    QTest::qWait(60);
-    QVERIFY(g_events.contains(QStringLiteral("B.dealloc")));
+    QVERIFY(harness::waitFor([&] { return strongRan && weakFoundNothing; }));
+    QVERIFY(harness::waitFor([] { return g_events.contains(QStringLiteral("B.dealloc")); }));
     QVERIFY(g_events.contains(QStringLiteral("C.dealloc")));
 }
 
@@ -289,6 +291,21 @@ void TestControllers::unknownSceneYieldsNothing()
     QVERIFY(!Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("Unknown")));
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("no nib named.*Missing")));
     QVERIFY(!Nib::load(QStringLiteral("Missing")));
+}
+
+// A screen still presented when its window goes keeps its view and can be dismissed later.
+void TestControllers::presentedScreenOutlivesWindow()
+{
+    auto root = probe("R");
+    auto modal = probe("M");
+    {
+        harness::TestWindow window(root);
+        root->presentViewController(modal, false);
+    }
+    QVERIFY(modal->isViewLoaded());
+    QVERIFY(modal->view());
+    modal->dismissViewControllerAnimated(false);
+    QVERIFY(!root->presentedViewController());
 }
 
 LUMETRA_TEST_MAIN(TestControllers)
