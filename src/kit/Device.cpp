@@ -3,10 +3,16 @@
 #include "kit/Application.h"
 #include "kit/Dialer.h"
 #include "kit/LocationManager.h"
+#include "kit/LocationService.h"
+#include "kit/MapManager.h"
+#include "kit/ReverseGeocoder.h"
 #include "kit/Settings.h"
 #include "kit/SystemApplication.h"
 #include "kit/SystemDialer.h"
 #include "kit/SystemLocationManager.h"
+#include "kit/SystemLocationService.h"
+#include "kit/SystemMapManager.h"
+#include "kit/SystemReverseGeocoder.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -93,6 +99,18 @@ std::shared_ptr<LocationManager> Device::makeLocationManager()
     return newForCaller<LocationManager, SystemLocationManager>();
 }
 
+std::shared_ptr<MapManager> Device::makeMapManager() { return newForCaller<MapManager, SystemMapManager>(); }
+
+std::shared_ptr<LocationService> Device::makeLocationService()
+{
+    return newForCaller<LocationService, SystemLocationService>();
+}
+
+std::shared_ptr<ReverseGeocoder> Device::makeReverseGeocoder()
+{
+    return newForCaller<ReverseGeocoder, SystemReverseGeocoder>();
+}
+
 template <class Service>
 void Device::setProvider(Provider<Service> provider)
 {
@@ -103,12 +121,18 @@ void Device::setProvider(Provider<Service> provider)
 template void Device::setProvider<Application>(Provider<Application>);
 template void Device::setProvider<Dialer>(Provider<Dialer>);
 template void Device::setProvider<LocationManager>(Provider<LocationManager>);
+template void Device::setProvider<MapManager>(Provider<MapManager>);
+template void Device::setProvider<LocationService>(Provider<LocationService>);
+template void Device::setProvider<ReverseGeocoder>(Provider<ReverseGeocoder>);
 
 void Device::reset()
 {
     Slot<Application>::clear();
     Slot<Dialer>::clear();
     Slot<LocationManager>::clear();
+    Slot<MapManager>::clear();
+    Slot<LocationService>::clear();
+    Slot<ReverseGeocoder>::clear();
 }
 
 void Device::setServiceBase(const QUrl &base)
