@@ -72,6 +72,7 @@ public:
 
     // The top-level widget standing in for the phone's screen.
     virtual void setMainWindow(QWidget *window) = 0;
+    virtual QWidget *mainWindow() const = 0;
     // Answers the delegate's didRegisterForRemoteNotificationsWithDeviceToken later on the main thread.
     virtual void registerForRemoteNotifications() = 0;
 

@@ -2,13 +2,16 @@
 // Application for tests: no window; the test moves it through the life cycle and sees the badge.
 #include "kit/Application.h"
 
+#include <QPointer>
+#include <QWidget>
+
 namespace kit {
 
 class ApplicationDouble : public Application
 {
 public:
     void setMainWindow(QWidget *window) override { m_mainWindow = window; }
-    QWidget *mainWindow() const { return m_mainWindow; }
+    QWidget *mainWindow() const override { return m_mainWindow; }
 
     // The token handed to the delegate on registration; an empty one makes the registration fail.
     void setDeviceToken(const QByteArray &token) { m_deviceToken = token; }
@@ -19,7 +22,7 @@ public:
     void simulate(LifecycleEvent event) { dispatch(event); }
 
 private:
-    QWidget *m_mainWindow = nullptr;
+    QPointer<QWidget> m_mainWindow;
     QByteArray m_deviceToken = QByteArray(32, '\x5a');
     int m_registrationCount = 0;
 };

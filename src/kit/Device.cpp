@@ -5,6 +5,7 @@
 #include "kit/LocationManager.h"
 #include "kit/LocationService.h"
 #include "kit/MapManager.h"
+#include "kit/PushService.h"
 #include "kit/ReverseGeocoder.h"
 #include "kit/Settings.h"
 #include "kit/SystemApplication.h"
@@ -12,6 +13,7 @@
 #include "kit/SystemLocationManager.h"
 #include "kit/SystemLocationService.h"
 #include "kit/SystemMapManager.h"
+#include "kit/SystemPushService.h"
 #include "kit/SystemReverseGeocoder.h"
 
 #include <QCoreApplication>
@@ -92,6 +94,7 @@ QString deviceStorePath()
 } // namespace
 
 std::shared_ptr<Application> Device::application() { return oneForProcess<Application, SystemApplication>(); }
+std::shared_ptr<PushService> Device::push() { return oneForProcess<PushService, SystemPushService>(); }
 std::shared_ptr<Dialer> Device::dialer() { return oneForProcess<Dialer, SystemDialer>(); }
 
 std::shared_ptr<LocationManager> Device::makeLocationManager()
@@ -120,6 +123,7 @@ void Device::setProvider(Provider<Service> provider)
 
 template void Device::setProvider<Application>(Provider<Application>);
 template void Device::setProvider<Dialer>(Provider<Dialer>);
+template void Device::setProvider<PushService>(Provider<PushService>);
 template void Device::setProvider<LocationManager>(Provider<LocationManager>);
 template void Device::setProvider<MapManager>(Provider<MapManager>);
 template void Device::setProvider<LocationService>(Provider<LocationService>);
@@ -129,6 +133,7 @@ void Device::reset()
 {
     Slot<Application>::clear();
     Slot<Dialer>::clear();
+    Slot<PushService>::clear();
     Slot<LocationManager>::clear();
     Slot<MapManager>::clear();
     Slot<LocationService>::clear();

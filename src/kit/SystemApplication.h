@@ -18,6 +18,7 @@ public:
 
     void setApplicationIconBadgeNumber(int number) override;
     void setMainWindow(QWidget *window) override;
+    QWidget *mainWindow() const override { return m_window; }
     void registerForRemoteNotifications() override;
 
     // The title the window shows for a badge number: no count at 0 or below, as the icon shows none.

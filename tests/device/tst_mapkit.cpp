@@ -9,6 +9,7 @@
 #include "kit/SystemLocationService.h"
 #include "kit/SystemMapManager.h"
 #include "kit/SystemReverseGeocoder.h"
+#include "standin/Server.h"
 
 using namespace kit;
 using devicetest::HttpAnswer;
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void geocoderGoneBeforeAnswer();
     void geocoderDroppedInsideAnswer();
     void geocoderDoubleRecordsAndAnswers();
+    void positionFixGeocodedByStandIn();
 };
 
 void TestMapKit::cleanup()
@@ -82,6 +84,7 @@ void TestMapKit::cleanup()
     Device::reset();
     Device::setServiceBase(QUrl());
     qunsetenv("LUMETRA_MAP_BASE");
+    qunsetenv("LUMETRA_POSITION");
 }
 
 void TestMapKit::managerStartAndStates_data()
@@ -277,6 +280,34 @@ void TestMapKit::geocoderDoubleRecordsAndAnswers()
     QCOMPARE(delegate->answers.size(), 1);
     QCOMPARE(delegate->answers.first().result.addressDetail.city, QStringLiteral("上海市"));
     QCOMPARE(delegate->answers.first().error, GeocodeError::NetworkError);
+}
+
+// The whole way as the app takes it: a fix from the fixed-position source through the location
+// service, geocoded by the stand-in.
+void TestMapKit::positionFixGeocodedByStandIn()
+{
+    standin::Server server;
+    QVERIFY(server.start());
+    Device::setServiceBase(server.baseUrl());
+    qputenv("LUMETRA_POSITION", "30.27,120.15");
+    auto service = Device::makeLocationService();
+    auto fixes = std::make_shared<FixRecorder>();
+    service->setDelegate(fixes);
+    service->startUserLocationService();
+    QTRY_COMPARE(fixes->fixes.size(), 1);
+    qunsetenv("LUMETRA_POSITION");
+
+    auto geocoder = Device::makeReverseGeocoder();
+    auto answers = std::make_shared<GeocodeRecorder>();
+    geocoder->setDelegate(answers);
+    QVERIFY(geocoder->reverseGeoCode({fixes->fixes.first().first, fixes->fixes.first().second}));
+    QTRY_COMPARE(answers->answers.size(), 1);
+    const GeocodeAnswer &answer = answers->answers.first();
+    QCOMPARE(answer.error, GeocodeError::NoError);
+    QCOMPARE(answer.result.addressDetail.province, QStringLiteral("浙江省"));
+    QCOMPARE(answer.result.addressDetail.city, QStringLiteral("杭州市"));
+    QCOMPARE(answer.result.addressDetail.district, QStringLiteral("西湖区"));
+    QVERIFY(answer.result.address.startsWith(QStringLiteral("浙江省杭州市西湖区")));
 }
 
 LUMETRA_TEST_MAIN(TestMapKit)
