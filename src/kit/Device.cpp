@@ -1,5 +1,6 @@
 #include "kit/Device.h"
 
+#include "kit/AddressBook.h"
 #include "kit/Application.h"
 #include "kit/Dialer.h"
 #include "kit/LocationManager.h"
@@ -8,6 +9,7 @@
 #include "kit/PushService.h"
 #include "kit/ReverseGeocoder.h"
 #include "kit/Settings.h"
+#include "kit/SystemAddressBook.h"
 #include "kit/SystemApplication.h"
 #include "kit/SystemDialer.h"
 #include "kit/SystemLocationManager.h"
@@ -95,6 +97,7 @@ QString deviceStorePath()
 
 std::shared_ptr<Application> Device::application() { return oneForProcess<Application, SystemApplication>(); }
 std::shared_ptr<PushService> Device::push() { return oneForProcess<PushService, SystemPushService>(); }
+std::shared_ptr<AddressBook> Device::addressBook() { return oneForProcess<AddressBook, SystemAddressBook>(); }
 std::shared_ptr<Dialer> Device::dialer() { return oneForProcess<Dialer, SystemDialer>(); }
 
 std::shared_ptr<LocationManager> Device::makeLocationManager()
@@ -123,6 +126,7 @@ void Device::setProvider(Provider<Service> provider)
 
 template void Device::setProvider<Application>(Provider<Application>);
 template void Device::setProvider<Dialer>(Provider<Dialer>);
+template void Device::setProvider<AddressBook>(Provider<AddressBook>);
 template void Device::setProvider<PushService>(Provider<PushService>);
 template void Device::setProvider<LocationManager>(Provider<LocationManager>);
 template void Device::setProvider<MapManager>(Provider<MapManager>);
@@ -133,6 +137,7 @@ void Device::reset()
 {
     Slot<Application>::clear();
     Slot<Dialer>::clear();
+    Slot<AddressBook>::clear();
     Slot<PushService>::clear();
     Slot<LocationManager>::clear();
     Slot<MapManager>::clear();
