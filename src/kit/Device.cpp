@@ -2,7 +2,9 @@
 
 #include "kit/AddressBook.h"
 #include "kit/Application.h"
+#include "kit/Camera.h"
 #include "kit/Dialer.h"
+#include "kit/PhotoPicker.h"
 #include "kit/LocationManager.h"
 #include "kit/LocationService.h"
 #include "kit/MapManager.h"
@@ -11,6 +13,8 @@
 #include "kit/Settings.h"
 #include "kit/SystemAddressBook.h"
 #include "kit/SystemApplication.h"
+#include "kit/SystemCamera.h"
+#include "kit/SystemPhotoPicker.h"
 #include "kit/SystemDialer.h"
 #include "kit/SystemLocationManager.h"
 #include "kit/SystemLocationService.h"
@@ -117,6 +121,9 @@ std::shared_ptr<ReverseGeocoder> Device::makeReverseGeocoder()
     return newForCaller<ReverseGeocoder, SystemReverseGeocoder>();
 }
 
+std::shared_ptr<PhotoPicker> Device::makePhotoPicker() { return newForCaller<PhotoPicker, SystemPhotoPicker>(); }
+std::shared_ptr<Camera> Device::makeCamera() { return newForCaller<Camera, SystemCamera>(); }
+
 template <class Service>
 void Device::setProvider(Provider<Service> provider)
 {
@@ -132,6 +139,8 @@ template void Device::setProvider<LocationManager>(Provider<LocationManager>);
 template void Device::setProvider<MapManager>(Provider<MapManager>);
 template void Device::setProvider<LocationService>(Provider<LocationService>);
 template void Device::setProvider<ReverseGeocoder>(Provider<ReverseGeocoder>);
+template void Device::setProvider<PhotoPicker>(Provider<PhotoPicker>);
+template void Device::setProvider<Camera>(Provider<Camera>);
 
 void Device::reset()
 {
@@ -143,6 +152,8 @@ void Device::reset()
     Slot<MapManager>::clear();
     Slot<LocationService>::clear();
     Slot<ReverseGeocoder>::clear();
+    Slot<PhotoPicker>::clear();
+    Slot<Camera>::clear();
 }
 
 void Device::setServiceBase(const QUrl &base)

@@ -1,0 +1,45 @@
+#pragma once
+// A photo of the album: the full-resolution image, a screen-sized rendition, an aspect-ratio
+// thumbnail, a square thumbnail, and the size in bytes of its stored file. Images are read from
+// the file when asked for.
+#include <QImage>
+#include <QString>
+
+namespace kit {
+
+class LibraryPhoto
+{
+public:
+    static constexpr int kAspectThumbnailSide = 256; // the longer side
+    static constexpr int kThumbnailSide = 150;
+
+    static LibraryPhoto fromFile(const QString &path);
+    // A photo that lives only in memory (doubles): `byteSize` stands for its file's size.
+    static LibraryPhoto fromImage(const QImage &image, qint64 byteSize);
+
+    QImage fullResolutionImage() const;
+    QImage screenSizeImage() const;
+    QImage aspectRatioThumbnail() const;
+    QImage thumbnail() const;
+    qint64 byteSize() const { return m_byteSize; }
+    QString filePath() const { return m_path; }
+
+private:
+    QImage fitted(const QSize &box) const;
+
+    QString m_path;
+    QImage m_image;
+    qint64 m_byteSize = 0;
+};
+
+// A shot of the camera: its image and a square thumbnail.
+struct CameraShot
+{
+    QImage image;
+    QImage thumbnail() const;
+};
+
+// The square middle of `image`, scaled to `side`.
+QImage squareThumbnail(const QImage &image, int side);
+
+} // namespace kit
