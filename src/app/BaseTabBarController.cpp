@@ -1,13 +1,17 @@
 #include "app/BaseTabBarController.h"
 
+#include "app/AppDelegate.h"
+#include "app/AppSettings.h"
 #include "app/CustomTabBar.h"
 #include "app/FirstNavigationController.h"
 #include "app/LoginGate.h"
 #include "app/MainQueue.h"
 #include "common/LoginState.h"
 #include "kit/AlertController.h"
+#include "kit/Device.h"
 #include "kit/Log.h"
 #include "kit/NotificationCenter.h"
+#include "kit/PushService.h"
 #include "kit/Storyboard.h"
 #include "kit/TabBar.h"
 #include "kit/UserDefaults.h"
@@ -17,6 +21,7 @@
 #include "net/ServiceUrls.h"
 
 #include <QEvent>
+#include <QTime>
 
 namespace {
 
@@ -47,7 +52,13 @@ BaseTabBarController::BaseTabBarController() = default;
 void BaseTabBarController::viewDidLoad()
 {
     kit::TabBarController::viewDidLoad();
+    _messageCount = 0;
+    _notificationCount = 0;
+    _messageContents.clear();
+    observePushKit();
     client = QPMReuqestClient::sharedClient();
+    if (const auto delegate = AppDelegate::current())
+        delegate->tabController = sharedAs<BaseTabBarController>();
     styleTabBar();
     loadCargoOwnerBar();
     auto &center = kit::NotificationCenter::defaultCenter();
@@ -57,6 +68,21 @@ void BaseTabBarController::viewDidLoad()
         showWelcomeOverlay();
     else if (storedUserIsCargoOwner())
         restoreCargoOwnerBar();
+}
+
+void BaseTabBarController::observePushKit()
+{
+    using kit::PushService;
+    auto &center = kit::NotificationCenter::defaultCenter();
+    const std::pair<QString, void (BaseTabBarController::*)(const kit::Notification &)> handlers[] = {
+        {PushService::NetworkDidSetupNotification, &BaseTabBarController::networkDidSetup},
+        {PushService::NetworkDidCloseNotification, &BaseTabBarController::networkDidClose},
+        {PushService::NetworkDidRegisterNotification, &BaseTabBarController::networkDidRegister},
+        {PushService::NetworkDidLoginNotification, &BaseTabBarController::networkDidLogin},
+        {PushService::NetworkDidReceiveMessageNotification, &BaseTabBarController::networkDidReceiveMessage},
+        {PushService::ServiceErrorNotification, &BaseTabBarController::serviceError}};
+    for (const auto &[name, handler] : handlers)
+        center.addObserver(this, name, [this, handler = handler](const kit::Notification &n) { (this->*handler)(n); });
 }
 
 void BaseTabBarController::styleTabBar()
@@ -169,6 +195,25 @@ void BaseTabBarController::requestWithParams()
         actionUrl(QStringLiteral("app_user/io_user_info")), params,
         [self = sharedAs<BaseTabBarController>()](const QByteArray &reply) { self->userInfoReceived(reply); },
         [](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
+    uploadPushRegistrationId();
+}
+
+void BaseTabBarController::uploadPushRegistrationId()
+{
+    const QString registrationId = kit::Device::push()->registrationID();
+    if (registrationId.isEmpty())
+        return;
+    auto &defaults = kit::UserDefaults::standard();
+    defaults.setObject(registrationId, QStringLiteral("push_key"));
+    qCInfo(lcApp).noquote() << "get RegistrationID------" << registrationId;
+    const QVariantMap params{{QStringLiteral("user_no"), defaults.stringForKey(QStringLiteral("user_no"))},
+                             {QStringLiteral("user_type"), defaults.stringForKey(QStringLiteral("user_type"))},
+                             {QStringLiteral("push_key"), defaults.stringForKey(QStringLiteral("push_key"))}};
+    qCInfo(lcApp).noquote() << kit::redactedJson(params);
+    client->POST(
+        actionUrl(QStringLiteral("app_user/io_car_push_key")), params,
+        [](const QByteArray &reply) { qCInfo(lcApp).noquote() << replyForLog(changeDataToDic(reply)); },
+        [](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
 }
 
 void BaseTabBarController::userInfoReceived(const QByteArray &reply)
@@ -194,6 +239,64 @@ void BaseTabBarController::showLoginAlert(const QString &message)
     auto alert = kit::AlertController::alertControllerWithTitle(QString(), message, kit::AlertController::Style::Alert);
     alert->addAction({QStringLiteral("确定"), kit::AlertAction::Style::Default, {}});
     presentViewController(alert, true);
+}
+
+void BaseTabBarController::networkDidSetup(const kit::Notification &) { qCInfo(lcApp) << "已连接"; }
+
+void BaseTabBarController::networkDidClose(const kit::Notification &) { qCInfo(lcApp) << "未连接"; }
+
+void BaseTabBarController::networkDidRegister(const kit::Notification &notification)
+{
+    qCInfo(lcApp).noquote() << kit::redactedJson(notification.userInfo);
+    qCInfo(lcApp) << "已注册";
+}
+
+void BaseTabBarController::networkDidLogin(const kit::Notification &)
+{
+    qCInfo(lcApp) << "已登录";
+    kit::Device::push()->setTags({QStringLiteral("lumetra"), QStringLiteral("orvalen_tavrin_car")},
+                                 QStringLiteral("lumetra"),
+                                 [](int resultCode, const QStringList &tags, const QString &alias) {
+                                     qCInfo(lcApp).noquote() << QStringLiteral("%1----%2---%3")
+                                                                    .arg(resultCode)
+                                                                    .arg(tags.join(QLatin1Char(',')), alias);
+                                 });
+}
+
+void BaseTabBarController::networkDidReceiveMessage(const kit::Notification &notification)
+{
+    const QString title = notification.userInfo.value(QStringLiteral("title")).toString();
+    const QString content = notification.userInfo.value(QStringLiteral("content")).toString();
+    const QString extras = logDic(notification.userInfo.value(QStringLiteral("extras")).toMap());
+    const QString time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    const QString line = QStringLiteral("%1 title: %2, content: %3, extras: %4").arg(time, title, content, extras);
+    qCInfo(lcApp).noquote() << line;
+    _messageContents.prepend(line);
+    qCInfo(lcApp).noquote() << time << _messageContents.join(QString()) << extras;
+}
+
+void BaseTabBarController::serviceError(const kit::Notification &notification)
+{
+    qCInfo(lcApp).noquote() << notification.userInfo.value(QStringLiteral("error")).toString();
+}
+
+QString BaseTabBarController::logDic(const QVariantMap &dictionary)
+{
+    return dictionary.isEmpty() ? QString() : kit::redactedJson(dictionary);
+}
+
+QString BaseTabBarController::getAppKey() { return pushApplicationKey().toLower(); }
+
+void BaseTabBarController::addMessageCount()
+{
+    ++_messageCount;
+    qCInfo(lcApp).noquote() << QStringLiteral("_messageCount==%1").arg(_messageCount);
+}
+
+void BaseTabBarController::addNotificationCount()
+{
+    ++_notificationCount;
+    qCInfo(lcApp).noquote() << QStringLiteral("_notificationCount==%1").arg(_notificationCount);
 }
 
 // Keeps the top line and the cargo owner's bar as wide as the tab bar, and the welcome overlay over

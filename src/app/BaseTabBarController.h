@@ -9,6 +9,9 @@
 #include <QStringList>
 
 class CustomTabBar;
+namespace kit {
+struct Notification;
+}
 class QPMReuqestClient;
 
 class BaseTabBarController : public kit::TabBarController
@@ -31,6 +34,22 @@ public:
     void removeTabBar();
     void requestWithParams();
 
+    // The push kit's connection events and custom messages.
+    void networkDidSetup(const kit::Notification &notification);
+    void networkDidClose(const kit::Notification &notification);
+    void networkDidRegister(const kit::Notification &notification);
+    void networkDidLogin(const kit::Notification &notification);
+    void networkDidReceiveMessage(const kit::Notification &notification);
+    void serviceError(const kit::Notification &notification);
+    // A map as readable text for the log (secrets hidden); nothing for an empty map.
+    static QString logDic(const QVariantMap &dictionary);
+    // The push application key in lower case.
+    static QString getAppKey();
+    void addMessageCount();
+    void addNotificationCount();
+    // Log lines of the custom messages received, newest first.
+    const QStringList &messageContents() const { return _messageContents; }
+
 protected:
     void viewDidLoad() override;
     // The login gate: the home tab always, the others only while logged in.
@@ -42,6 +61,8 @@ private:
     void loadCargoOwnerBar();
     void showWelcomeOverlay();
     void removeWelcomeOverlay();
+    void observePushKit();
+    void uploadPushRegistrationId();
     void scheduleProfileRefresh();
     void userInfoReceived(const QByteArray &reply);
     void showLoginAlert(const QString &message);
@@ -52,4 +73,7 @@ private:
     CustomTabBar *m_tabbar = nullptr;
     QPointer<QWidget> m_topLine;
     std::shared_ptr<kit::ViewController> m_svc;
+    qint32 _messageCount = 0;
+    qint32 _notificationCount = 0;
+    QStringList _messageContents;
 };

@@ -1,25 +1,62 @@
+#include "app/AppDelegate.h"
 #include "app/AppScenes.h"
-#include "app/GuideViewController.h"
+#include "kit/Application.h"
+#include "kit/Device.h"
 #include "kit/Screen.h"
-#include "kit/Storyboard.h"
-#include "kit/UserDefaults.h"
-#include "kit/ViewController.h"
+#include "kit/TabBar.h"
 #include "kit/Window.h"
+#include "net/ServiceUrls.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+// For the start-up benchmark (LUMETRA_REPORT_FIRST_FRAME set): prints "first-frame" once the tab
+// bar has been drawn for the first time.
+class FirstFrameReporter : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<kit::TabBar *>(watched)) {
+            std::fputs("first-frame\n", stdout);
+            std::fflush(stdout);
+            qApp->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumetra"));
     QApplication::setOrganizationName(QStringLiteral("Lumetra"));
+    FirstFrameReporter firstFrame;
+    if (qEnvironmentVariableIsSet("LUMETRA_REPORT_FIRST_FRAME"))
+        app.installEventFilter(&firstFrame);
     kit::Screen::configureFromArguments(QApplication::arguments());
     registerAppScenes();
+    kit::Device::setServiceBase(QUrl(serviceBaseUrl()));
+
+    const auto application = kit::Device::application();
+    QString launchError;
+    application->setLaunchOptions(kit::Application::launchOptionsFromArguments(QApplication::arguments(), &launchError));
+    if (!launchError.isEmpty())
+        std::fprintf(stderr, "lumetra: %s\n", qPrintable(launchError));
+
     kit::Window window;
-    if (kit::UserDefaults::standard().integerForKey(QStringLiteral("first")) != 0)
-        window.setRootViewController(kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("BaseTabBarController")));
-    else
-        window.setRootViewController(std::make_shared<GuideViewController>());
+    application->setMainWindow(&window);
+    const auto delegate = std::make_shared<AppDelegate>();
+    delegate->window = &window;
+    application->setDelegate(delegate);
     window.makeKeyAndVisible();
+    delegate->didFinishLaunchingWithOptions(application->launchOptions());
     return app.exec();
 }

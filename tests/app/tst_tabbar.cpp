@@ -10,7 +10,9 @@
 #include "harness/TestMain.h"
 #include "kit/AlertController.h"
 #include "kit/NavigationController.h"
+#include "kit/Device.h"
 #include "kit/NotificationCenter.h"
+#include "kit/PushServiceDouble.h"
 #include "kit/Storyboard.h"
 #include "kit/TabBar.h"
 #include "kit/UserDefaults.h"
@@ -104,6 +106,9 @@ private Q_SLOTS:
     void profileRefreshRequest();
     void profileRefreshReply_data();
     void profileRefreshReply();
+    void pushRegistrationIdUpload_data();
+    void pushRegistrationIdUpload();
+    void pushKitEvents();
 
 private:
     // Waits for the refresh that a login schedules and returns its request.
@@ -111,6 +116,7 @@ private:
     // Waits until `count` profile refreshes have been sent and answered, and closes their alerts.
     void settleRefreshes(int count);
     standin::Server m_server;
+    std::shared_ptr<kit::PushServiceDouble> m_push;
 };
 
 void TestTabBar::initTestCase()
@@ -125,6 +131,8 @@ void TestTabBar::init()
 {
     setLoggedOut();
     m_server.clearJournal();
+    m_push = std::make_shared<kit::PushServiceDouble>();
+    kit::Device::install<kit::PushService>(m_push);
 }
 
 void TestTabBar::settleRefreshes(int count)
@@ -458,6 +466,60 @@ void TestTabBar::profileRefreshReply()
     QCOMPARE(defaults.stringForKey(QStringLiteral("user_pic")), userPic);
     QCOMPARE(defaults.stringForKey(QStringLiteral("car_type")), QStringLiteral("old-type"));
     QCOMPARE(defaults.integerForKey(QStringLiteral("Logined")), 1);
+}
+
+void TestTabBar::pushRegistrationIdUpload_data()
+{
+    QTest::addColumn<QString>("registrationId");
+    QTest::newRow("registered") << QStringLiteral("1a0018970a8c3b5e");
+    QTest::newRow("not registered yet") << QString();
+}
+
+void TestTabBar::pushRegistrationIdUpload()
+{
+    QFETCH(QString, registrationId);
+    if (!registrationId.isEmpty())
+        m_push->connectAndRegister(registrationId);
+    auto &defaults = kit::UserDefaults::standard();
+    defaults.setObject(QStringLiteral("earlier-id"), QStringLiteral("push_key"));
+    setLoggedIn(QStringLiteral("4"));
+    auto tabs = makeTabs();
+    harness::TestWindow window(tabs);
+    kit::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("Driver"));
+    settleRefreshes(1);
+    const auto uploads = requestsTo(QStringLiteral("app_user/io_car_push_key"));
+    if (registrationId.isEmpty()) {
+        QVERIFY(uploads.isEmpty());
+        QCOMPARE(defaults.stringForKey(QStringLiteral("push_key")), QStringLiteral("earlier-id"));
+        return;
+    }
+    QCOMPARE(defaults.stringForKey(QStringLiteral("push_key")), registrationId);
+    QCOMPARE(uploads.size(), 1);
+    const QVariantMap expected{{QStringLiteral("user_no"), QStringLiteral("U1001")},
+                               {QStringLiteral("user_type"), QStringLiteral("4")},
+                               {QStringLiteral("push_key"), registrationId}};
+    QCOMPARE(uploads.first().fields, expected);
+}
+
+// Logged in to the push service: tags and alias bound; custom messages logged newest first.
+void TestTabBar::pushKitEvents()
+{
+    auto tabs = makeTabs();
+    harness::TestWindow window(tabs);
+    m_push->connectAndRegister(QStringLiteral("reg-1"));
+    QCOMPARE(m_push->binds().size(), 1);
+    QCOMPARE(m_push->binds().first().tags, (QStringList{QStringLiteral("lumetra"), QStringLiteral("orvalen_tavrin_car")}));
+    QCOMPARE(m_push->binds().first().alias, QStringLiteral("lumetra"));
+    QVERIFY(m_push->completeBind(0));
+
+    m_push->receiveMessage(QStringLiteral("第一条"), QStringLiteral("内容一"));
+    m_push->receiveMessage(QStringLiteral("第二条"), QStringLiteral("内容二"), {{QStringLiteral("ts_no"), QStringLiteral("T1")}});
+    QCOMPARE(tabs->messageContents().size(), 2);
+    QVERIFY(tabs->messageContents().first().contains(QStringLiteral("第二条")));
+    QVERIFY(tabs->messageContents().first().contains(QStringLiteral("\"ts_no\":\"T1\"")));
+    QVERIFY(tabs->messageContents().last().contains(QStringLiteral("内容一")));
+    QCOMPARE(BaseTabBarController::logDic({}), QString());
+    QCOMPARE(BaseTabBarController::getAppKey(), BaseTabBarController::getAppKey().toLower());
 }
 
 LUMETRA_TEST_MAIN(TestTabBar)

@@ -1,0 +1,459 @@
+// Start-up and the app delegate: guide or tab bar, launches from a notification, the periodic
+// position fix and its report, the badge rule, the notification handlers of both system versions.
+#include "app/AppDelegate.h"
+#include "account/LoginViewController.h"
+#include "app/AppScenes.h"
+#include "app/AppSettings.h"
+#include "app/BaseTabBarController.h"
+#include "app/GuideViewController.h"
+#include "app/TabBarColors.h"
+#include "harness/Harness.h"
+#include "harness/TestMain.h"
+#include "kit/AlertController.h"
+#include "kit/ApplicationDouble.h"
+#include "kit/Device.h"
+#include "kit/LocationManagerDouble.h"
+#include "kit/MapManagerDouble.h"
+#include "kit/NavigationController.h"
+#include "kit/PushServiceDouble.h"
+#include "kit/ReverseGeocoderDouble.h"
+#include "kit/Storyboard.h"
+#include "kit/UserDefaults.h"
+#include "kit/Window.h"
+#include "messages/PublishViewController.h"
+#include "net/QPMReuqestClient.h"
+#include "standin/Server.h"
+
+namespace {
+
+const QString kPosition = QStringLiteral("app_user/io_send_position");
+
+QVariantMap payloadWithBadge(const QVariant &badge)
+{
+    QVariantMap aps{{QStringLiteral("alert"), QStringLiteral("新货源")}};
+    if (badge.isValid())
+        aps.insert(QStringLiteral("badge"), badge);
+    return {{QStringLiteral("aps"), aps}};
+}
+
+void storeUser(const QString &userNo, const QString &userType)
+{
+    auto &defaults = kit::UserDefaults::standard();
+    defaults.setInteger(1, QStringLiteral("Logined"));
+    defaults.setObject(userNo, QStringLiteral("user_no"));
+    defaults.setObject(userType, QStringLiteral("user_type"));
+}
+
+// The login screen holds its tab bar controller until it is closed.
+void closeLogin(BaseTabBarController *tabs)
+{
+    tabs->dismissViewControllerAnimated(false);
+    QTest::qWait(20);
+    QVERIFY(!tabs->presentedViewController());
+}
+
+kit::ViewController *shownScreen(BaseTabBarController *tabs)
+{
+    auto *navigation = qobject_cast<kit::NavigationController *>(tabs->selectedViewController());
+    return navigation ? navigation->topViewController() : nullptr;
+}
+
+} // namespace
+
+class TestAppDelegate : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startUp_data();
+    void startUp();
+    void startUpOrder();
+    void positionReport_data();
+    void positionReport();
+    void geocodeAnswerWithoutParts();
+    void fixTimer();
+    void badgeRule_data();
+    void badgeRule();
+    void olderReceiveForm();
+    void receiveWithCompletion_data();
+    void receiveWithCompletion();
+    void enteringForeground();
+    void versionTenNotifications();
+
+private:
+    [[nodiscard]] std::shared_ptr<AppDelegate> launch(const QVariantMap &options = {},
+                                        std::chrono::milliseconds interval = AppDelegate::kFixInterval);
+    QList<standin::JournalEntry> positionReports() const;
+
+    standin::Server m_server;
+    std::unique_ptr<harness::TestWindow> m_window;
+    std::shared_ptr<kit::ApplicationDouble> m_application;
+    std::shared_ptr<kit::LocationManagerDouble> m_location;
+    std::shared_ptr<kit::MapManagerDouble> m_map;
+    std::shared_ptr<kit::ReverseGeocoderDouble> m_geocoder;
+    std::shared_ptr<kit::PushServiceDouble> m_push;
+};
+
+void TestAppDelegate::initTestCase()
+{
+    HARNESS_REQUIRE_CJK_FONT();
+    QVERIFY(m_server.start());
+    qputenv("LUMETRA_API_BASE", m_server.baseUrl().toString().toUtf8());
+    registerAppScenes();
+}
+
+void TestAppDelegate::init()
+{
+    m_server.clearJournal();
+    auto &defaults = kit::UserDefaults::standard();
+    for (const char *key : {"Logined", "user_no", "user_type", "first", "latitude", "longitude", "province", "city",
+                            "district"})
+        defaults.removeObjectForKey(QLatin1String(key));
+    m_application = std::make_shared<kit::ApplicationDouble>();
+    m_location = std::make_shared<kit::LocationManagerDouble>();
+    m_map = std::make_shared<kit::MapManagerDouble>();
+    m_geocoder = std::make_shared<kit::ReverseGeocoderDouble>();
+    m_push = std::make_shared<kit::PushServiceDouble>();
+    kit::Device::install<kit::PushService>(m_push);
+    kit::Device::install<kit::Application>(m_application);
+    kit::Device::install<kit::LocationManager>(m_location);
+    kit::Device::install<kit::MapManager>(m_map);
+    kit::Device::install<kit::ReverseGeocoder>(m_geocoder);
+    m_window = std::make_unique<harness::TestWindow>();
+}
+
+void TestAppDelegate::cleanup()
+{
+    QVERIFY(harness::waitFor([] { return QPMReuqestClient::sharedClient()->pendingRequestCount() == 0; }));
+    // Lets queued dismissals finish: one left for the application's teardown would run too late.
+    QTest::qWait(20);
+    m_window.reset();
+    kit::Device::reset();
+}
+
+std::shared_ptr<AppDelegate> TestAppDelegate::launch(const QVariantMap &options, std::chrono::milliseconds interval)
+{
+    auto delegate = std::make_shared<AppDelegate>(interval);
+    delegate->window = m_window->window();
+    m_application->setDelegate(delegate);
+    m_application->setLaunchOptions(options);
+    const bool answered = delegate->didFinishLaunchingWithOptions(options);
+    if (!answered)
+        qWarning("start-up answered false");
+    return delegate;
+}
+
+QList<standin::JournalEntry> TestAppDelegate::positionReports() const
+{
+    QList<standin::JournalEntry> reports;
+    for (const standin::JournalEntry &entry : m_server.journal())
+        if (entry.action == kPosition)
+            reports << entry;
+    return reports;
+}
+
+void TestAppDelegate::startUp_data()
+{
+    QTest::addColumn<bool>("first");
+    QTest::addColumn<QString>("launchKey");
+    QTest::addColumn<bool>("loggedIn");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first launch") << false << QString() << false << "guide";
+    QTest::newRow("later launch") << true << QString() << false << "home";
+    QTest::newRow("remote notification, no first") << false << "remoteNotification" << true << "guide";
+    QTest::newRow("remote notification, logged in") << true << "remoteNotification" << true << "pager";
+    QTest::newRow("local notification, logged in") << true << "localNotification" << true << "pager";
+    QTest::newRow("remote notification, logged out") << true << "remoteNotification" << false << "login";
+}
+
+void TestAppDelegate::startUp()
+{
+    QFETCH(bool, first);
+    QFETCH(QString, launchKey);
+    QFETCH(bool, loggedIn);
+    QFETCH(QString, expected);
+    if (first)
+        kit::UserDefaults::standard().setObject(QStringLiteral("1"), QStringLiteral("first"));
+    if (loggedIn)
+        storeUser(QStringLiteral("U1001"), QStringLiteral("1"));
+    QVariantMap options;
+    if (!launchKey.isEmpty())
+        options.insert(launchKey, payloadWithBadge(2));
+    const auto delegate = launch(options);
+    kit::ViewController *root = m_window->window()->rootViewController();
+    harness::saveScreenshot(QStringLiteral("appdelegate"), QString::fromLatin1(QTest::currentDataTag()));
+
+    if (expected == QLatin1String("guide")) {
+        QVERIFY(qobject_cast<GuideViewController *>(root));
+        QVERIFY(!root->presentedViewController());
+        QVERIFY(!delegate->tabController);
+        return;
+    }
+    auto *tabs = qobject_cast<BaseTabBarController *>(root);
+    QVERIFY(tabs);
+    QCOMPARE(delegate->tabController.get(), tabs);
+    if (expected == QLatin1String("home")) {
+        QCOMPARE(tabs->selectedIndex(), 0);
+        QVERIFY(!tabs->presentedViewController());
+    } else if (expected == QLatin1String("pager")) {
+        QCOMPARE(tabs->selectedIndex(), 3);
+        QVERIFY(qobject_cast<PublishViewController *>(shownScreen(tabs)));
+        QVERIFY(tabs->isTabBarHidden());
+    } else {
+        auto *login = qobject_cast<LoginViewController *>(tabs->presentedViewController());
+        QVERIFY(login);
+        QCOMPARE(login->tabBarSelectItem(), 3);
+        QCOMPARE(tabs->selectedIndex(), 0);
+        closeLogin(tabs);
+    }
+}
+
+// The steps of start-up that leave a trace: badges, map kit key, first fix, tab item colours.
+void TestAppDelegate::startUpOrder()
+{
+    m_application->setApplicationIconBadgeNumber(7);
+    m_push->setBadge(7);
+    kit::UserDefaults::standard().setObject(QStringLiteral("1"), QStringLiteral("first"));
+    const QVariantMap options{{QStringLiteral("remoteNotification"), payloadWithBadge(2)}};
+    storeUser(QStringLiteral("U1001"), QStringLiteral("1"));
+    const auto delegate = launch(options);
+    QCOMPARE(m_application->applicationIconBadgeNumber(), 0);
+    QCOMPARE(m_push->badge(), 0);
+    QCOMPARE(m_push->notificationTypes(),
+             kit::PushService::TypeAlert | kit::PushService::TypeBadge | kit::PushService::TypeSound);
+    QCOMPARE(m_application->registrationCount(), 1);
+    QCOMPARE(m_push->setups().size(), 1);
+    QCOMPARE(m_push->setups().first().launchOptions, options);
+    QCOMPARE(m_push->setups().first().appKey, pushApplicationKey());
+    QCOMPARE(m_push->setups().first().channel, QStringLiteral("App Store"));
+    QVERIFY(m_push->setups().first().isProduction);
+    QVERIFY(harness::waitFor([&] { return !m_push->deviceToken().isEmpty(); }));
+    QCOMPARE(m_map->key(), mapKitServiceKey());
+    QCOMPARE(m_location->startCount(), 1);
+    QVERIFY(m_location->isUpdating());
+    QCOMPARE(m_location->authorizationRequests(), 1);
+    QVERIFY(!m_location->pausesLocationUpdatesAutomatically());
+    const kit::TabBarItem *item = delegate->tabController->viewControllers().at(2)->tabBarItem();
+    QCOMPARE(item->titleColor(false), TabBarColors::normalTitle());
+    QCOMPARE(item->titleColor(true), TabBarColors::selectedTitle());
+
+    // A map kit that refuses to start does not stop the start-up.
+    init();
+    m_map->setStarts(false);
+    kit::UserDefaults::standard().setObject(QStringLiteral("1"), QStringLiteral("first"));
+    const auto second = launch();
+    QVERIFY(second->tabController);
+    QCOMPARE(m_location->startCount(), 1);
+}
+
+void TestAppDelegate::positionReport_data()
+{
+    QTest::addColumn<QString>("userNo");
+    QTest::addColumn<QString>("userType");
+    QTest::newRow("driver") << QStringLiteral("U1001") << QStringLiteral("4");
+    QTest::newRow("cargo owner") << QStringLiteral("U2002") << QStringLiteral("2");
+    QTest::newRow("logged out") << QString() << QString();
+}
+
+void TestAppDelegate::positionReport()
+{
+    QFETCH(QString, userNo);
+    QFETCH(QString, userType);
+    if (!userNo.isEmpty())
+        storeUser(userNo, userType);
+    const auto delegate = launch();
+    m_location->deliverFix(31.23456, 121.47891);
+    QVERIFY(!m_location->isUpdating());
+    auto &defaults = kit::UserDefaults::standard();
+    QCOMPARE(defaults.stringForKey(QStringLiteral("latitude")), QStringLiteral("31.23"));
+    QCOMPARE(defaults.stringForKey(QStringLiteral("longitude")), QStringLiteral("121.48"));
+    QCOMPARE(m_geocoder->requests().size(), 1);
+    QCOMPARE(m_geocoder->requests().first().latitude, 31.23456);
+    QCOMPARE(m_geocoder->requests().first().longitude, 121.47891);
+
+    kit::ReverseGeocodeResult answer;
+    answer.addressDetail = {QStringLiteral("上海市"), QStringLiteral("上海市"), QStringLiteral("黄浦区")};
+    answer.address = QStringLiteral("上海市黄浦区南京东路");
+    m_geocoder->answer(answer);
+    QCOMPARE(defaults.stringForKey(QStringLiteral("province")), QStringLiteral("上海市"));
+    QCOMPARE(defaults.stringForKey(QStringLiteral("city")), QStringLiteral("上海市"));
+    QCOMPARE(defaults.stringForKey(QStringLiteral("district")), QStringLiteral("黄浦区"));
+
+    if (userNo.isEmpty()) {
+        QTest::qWait(100);
+        QVERIFY(positionReports().isEmpty());
+        return;
+    }
+    QVERIFY(harness::waitFor([&] { return positionReports().size() == 1; }));
+    const QVariantMap expected{{QStringLiteral("user_no"), userNo},
+                               {QStringLiteral("user_type"), QStringLiteral("1")},
+                               {QStringLiteral("logintude"), QStringLiteral("121.48")},
+                               {QStringLiteral("latitude"), QStringLiteral("31.23")},
+                               {QStringLiteral("car_city"), QStringLiteral("上海市黄浦区南京东路")}};
+    QCOMPARE(positionReports().first().fields, expected);
+}
+
+// An answer is used as it comes: missing parts remove their entries; the report still has a city.
+void TestAppDelegate::geocodeAnswerWithoutParts()
+{
+    storeUser(QStringLiteral("U1001"), QStringLiteral("1"));
+    auto &defaults = kit::UserDefaults::standard();
+    defaults.setObject(QStringLiteral("浙江省"), QStringLiteral("province"));
+    defaults.setObject(QStringLiteral("西湖区"), QStringLiteral("district"));
+    const auto delegate = launch();
+    m_location->deliverFix(30.27, 120.15);
+    kit::ReverseGeocodeResult answer;
+    answer.addressDetail.city = QStringLiteral("杭州市");
+    m_geocoder->answer(answer, kit::GeocodeError::BadReply);
+    QVERIFY(!defaults.hasKey(QStringLiteral("province")));
+    QVERIFY(!defaults.hasKey(QStringLiteral("district")));
+    QCOMPARE(defaults.stringForKey(QStringLiteral("city")), QStringLiteral("杭州市"));
+    QVERIFY(harness::waitFor([&] { return positionReports().size() == 1; }));
+    QCOMPARE(positionReports().first().fields.value(QStringLiteral("car_city")).toString(), QStringLiteral("杭州市"));
+}
+
+// The fix restarts every period from the creation of the location manager; each fix ends its cycle.
+void TestAppDelegate::fixTimer()
+{
+    {
+        const auto delegate = launch();
+        QVERIFY(delegate->timer());
+        QCOMPARE(delegate->timer()->interval(), 600 * 1000);
+        QVERIFY(!delegate->timer()->isSingleShot());
+        QVERIFY(delegate->timer()->isActive());
+        QCOMPARE(delegate->locationManager(), delegate->locationManager());
+    }
+    init();
+    storeUser(QStringLiteral("U1001"), QStringLiteral("1"));
+    const auto delegate = launch({}, std::chrono::milliseconds(40));
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+        QVERIFY(harness::waitFor([&] { return m_location->startCount() == cycle && m_location->isUpdating(); }));
+        m_location->deliverFix(30.0 + cycle, 120.0);
+        QVERIFY(!m_location->isUpdating());
+        m_geocoder->answer({{QStringLiteral("浙江省"), QStringLiteral("杭州市"), QStringLiteral("西湖区")},
+                            QStringLiteral("浙江省杭州市西湖区"), 0, 0});
+    }
+    QVERIFY(harness::waitFor([&] { return positionReports().size() == 3; }));
+    QCOMPARE(positionReports().last().fields.value(QStringLiteral("latitude")).toString(), QStringLiteral("33.00"));
+}
+
+void TestAppDelegate::badgeRule_data()
+{
+    QTest::addColumn<QVariant>("badge");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("badge 5") << QVariant(5) << 4;
+    QTest::newRow("badge 1") << QVariant(1) << 0;
+    QTest::newRow("badge as text") << QVariant(QStringLiteral("3")) << 2;
+    QTest::newRow("no badge") << QVariant() << -1;
+}
+
+void TestAppDelegate::badgeRule()
+{
+    QFETCH(QVariant, badge);
+    QFETCH(int, expected);
+    const auto delegate = launch();
+    delegate->didReceiveRemoteNotificationWithCompletion(payloadWithBadge(badge), {});
+    QCOMPARE(m_application->applicationIconBadgeNumber(), expected);
+    QCOMPARE(m_push->badge(), expected);
+    QCOMPARE(m_push->handledNotificationCount(), 1);
+}
+
+// Before version 10 a tapped notification arrives through the older form: it opens the pager.
+void TestAppDelegate::olderReceiveForm()
+{
+    kit::UserDefaults::standard().setObject(QStringLiteral("1"), QStringLiteral("first"));
+    storeUser(QStringLiteral("U1001"), QStringLiteral("1"));
+    const auto delegate = launch();
+    delegate->didReceiveRemoteNotification(payloadWithBadge(5));
+    QCOMPARE(m_application->applicationIconBadgeNumber(), 4);
+    QCOMPARE(delegate->tabController->selectedIndex(), 3);
+    QVERIFY(qobject_cast<PublishViewController *>(shownScreen(delegate->tabController.get())));
+}
+
+void TestAppDelegate::receiveWithCompletion_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<bool>("alert");
+    QTest::newRow("version 9, active") << QStringLiteral("9.3") << true << true;
+    QTest::newRow("version 9, in background") << QStringLiteral("9.3") << false << false;
+    QTest::newRow("version 10, active") << QStringLiteral("10.0") << true << false;
+}
+
+void TestAppDelegate::receiveWithCompletion()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, active);
+    QFETCH(bool, alert);
+    m_application->setSystemVersion(version);
+    kit::UserDefaults::standard().setObject(QStringLiteral("1"), QStringLiteral("first"));
+    storeUser(QStringLiteral("U1001"), QStringLiteral("1"));
+    const auto delegate = launch();
+    m_application->simulate(active ? kit::LifecycleEvent::DidBecomeActive : kit::LifecycleEvent::DidEnterBackground);
+    std::optional<kit::BackgroundFetchResult> result;
+    delegate->didReceiveRemoteNotificationWithCompletion(payloadWithBadge(2),
+                                                         [&result](kit::BackgroundFetchResult r) { result = r; });
+    QCOMPARE(result, std::optional(kit::BackgroundFetchResult::NewData));
+    QCOMPARE(m_push->handledNotificationCount(), 1);
+    QCOMPARE(delegate->tabController->selectedIndex(), 0);
+    if (!alert) {
+        QVERIFY(!harness::visibleAlert());
+        return;
+    }
+    kit::AlertController *shown = harness::visibleAlert();
+    QVERIFY(shown);
+    QCOMPARE(shown->alertTitle(), QStringLiteral("提示"));
+    QCOMPARE(shown->message(), QStringLiteral("您收到一条新的货源推送！"));
+    QCOMPARE(shown->actions().size(), 2);
+    QCOMPARE(shown->actions().at(0).title, QStringLiteral("取消"));
+    QCOMPARE(shown->actions().at(0).style, kit::AlertAction::Style::Default);
+    QCOMPARE(shown->actions().at(1).title, QStringLiteral("立即查看"));
+    QCOMPARE(shown->actions().at(1).style, kit::AlertAction::Style::Destructive);
+    harness::saveScreenshot(QStringLiteral("appdelegate"), QStringLiteral("push_alert"));
+    QVERIFY(shown->tapActionWithTitle(QStringLiteral("立即查看")));
+    QVERIFY(harness::waitFor([&] { return !harness::visibleAlert(); }));
+    QCOMPARE(delegate->tabController->selectedIndex(), 3);
+    QVERIFY(qobject_cast<PublishViewController *>(shownScreen(delegate->tabController.get())));
+}
+
+void TestAppDelegate::enteringForeground()
+{
+    const auto delegate = launch();
+    m_application->setApplicationIconBadgeNumber(5);
+    m_application->simulate(kit::LifecycleEvent::WillEnterForeground);
+    QCOMPARE(m_application->applicationIconBadgeNumber(), 0);
+}
+
+// From version 10 a notification in the foreground is only shown as a banner; a tap opens the pager.
+void TestAppDelegate::versionTenNotifications()
+{
+    kit::UserDefaults::standard().setObject(QStringLiteral("1"), QStringLiteral("first"));
+    storeUser(QStringLiteral("U1001"), QStringLiteral("1"));
+    const auto delegate = launch();
+    m_application->simulate(kit::LifecycleEvent::DidBecomeActive);
+    m_push->receiveNotification(payloadWithBadge(3));
+    QCOMPARE(m_push->presentedBanners().size(), 1);
+    QCOMPARE(m_push->handledNotificationCount(), 1);
+    QVERIFY(!harness::visibleAlert());
+    QCOMPARE(delegate->tabController->selectedIndex(), 0);
+
+    m_push->tapNotification(payloadWithBadge(3));
+    QCOMPARE(m_push->handledNotificationCount(), 2);
+    QCOMPARE(delegate->tabController->selectedIndex(), 3);
+    QVERIFY(qobject_cast<PublishViewController *>(shownScreen(delegate->tabController.get())));
+
+    // Logged out, the tap opens the login screen for the message tab instead.
+    delegate->tabController->setSelectedIndex(0);
+    kit::UserDefaults::standard().setInteger(0, QStringLiteral("Logined"));
+    m_push->tapNotification(payloadWithBadge(3));
+    auto *login = qobject_cast<LoginViewController *>(delegate->tabController->presentedViewController());
+    QVERIFY(login);
+    QCOMPARE(login->tabBarSelectItem(), 3);
+    QCOMPARE(delegate->tabController->selectedIndex(), 0);
+    closeLogin(delegate->tabController.get());
+}
+
+LUMETRA_TEST_MAIN(TestAppDelegate)
+#include "tst_appdelegate.moc"
