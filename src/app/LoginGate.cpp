@@ -2,6 +2,7 @@
 
 #include "account/LoginStoryboard.h"
 #include "account/LoginViewController.h"
+#include "common/LoginState.h"
 
 #include "kit/Storyboard.h"
 #include "kit/TabBarController.h"
@@ -16,7 +17,7 @@ int tabBarSelectItemForTitle(const QString &title)
     return tabs.value(title, 0);
 }
 
-bool isLoggedIn() { return kit::UserDefaults::standard().integerForKey(QStringLiteral("Logined")) != 0; }
+bool isLoggedIn() { return kit::UserDefaults::standard().integerForKey(LoginState::kLogined) != 0; }
 
 void presentLoginScreen(const std::shared_ptr<kit::TabBarController> &tabs, int selectItem)
 {
