@@ -1,6 +1,8 @@
 #include "common/UploadListViewController.h"
 
 #include "kit/AlertController.h"
+#include "kit/Camera.h"
+#include "kit/Device.h"
 #include "kit/Log.h"
 #include "net/MultipartFormData.h"
 #include "net/QPMReuqestClient.h"
@@ -17,6 +19,14 @@ QImage UploadAsset::uploadImage() const
     if (fromCamera || fileSize <= kFullImageLimit)
         return image;
     return aspectRatioThumbnail;
+}
+
+UploadAsset UploadAsset::fromLibraryPhoto(const kit::LibraryPhoto &photo)
+{
+    UploadAsset asset{false, QImage(), photo.aspectRatioThumbnail(), photo.byteSize()};
+    if (asset.fileSize <= kFullImageLimit)
+        asset.image = photo.fullResolutionImage();
+    return asset;
 }
 
 void UploadListViewController::loadView()
@@ -55,30 +65,50 @@ void UploadListViewController::presentSourceSheet()
     opener->presentViewController(sheet, true);
 }
 
-// Until the device offers a camera and an album picker, nothing can be taken from them: the screen then
-// gets out of its opener's way as an empty answer makes it.
 void UploadListViewController::openCamera()
 {
-    qCWarning(lcApp) << "upload: this device offers no camera";
-    cameraDidFinish({});
+    m_camera = kit::Device::makeCamera();
+    m_camera->setMaximumCount(1);
+    const std::weak_ptr<ViewController> weakSelf = weak_from_this();
+    m_camera->setCompletion([weakSelf](const QList<kit::CameraShot> &shots) {
+        if (auto self = std::static_pointer_cast<UploadListViewController>(weakSelf.lock()))
+            self->cameraDidFinish(shots);
+    });
+    m_camera->present(view());
 }
 
 void UploadListViewController::openLocalPhoto()
 {
-    qCWarning(lcApp) << "upload: this device offers no photo album";
+    m_picker = kit::Device::makePhotoPicker();
+    // The picker holds its delegate weakly: a handle that shares this screen's lifetime.
+    m_picker->setDelegate(std::shared_ptr<kit::PhotoPickerDelegate>(sharedSelf(), this));
+    m_picker->setMaximumCount(assets.size() < 2 ? 1 - int(assets.size()) : 0);
+    m_picker->present(view());
+}
+
+void UploadListViewController::photoPickerDidFinishPicking(kit::PhotoPicker &, const QList<kit::LibraryPhoto> &photos)
+{
+    QList<UploadAsset> chosen;
+    for (const kit::LibraryPhoto &photo : photos)
+        chosen.append(UploadAsset::fromLibraryPhoto(photo));
+    albumDidFinish(chosen);
+}
+
+void UploadListViewController::photoPickerDidCancel(kit::PhotoPicker &)
+{
     albumDidFinish({});
 }
 
-void UploadListViewController::cameraDidFinish(const QList<QImage> &shots)
+void UploadListViewController::cameraDidFinish(const QList<kit::CameraShot> &shots)
 {
     if (shots.isEmpty()) {
         removeView();
         return;
     }
     QList<UploadAsset> photos;
-    for (const QImage &shot : shots)
-        photos.append({true, shot, QImage(), 0});
-    takePhotos(photos, shots.first());
+    for (const kit::CameraShot &shot : shots)
+        photos.append({true, shot.image, QImage(), 0});
+    takePhotos(photos, shots.first().image);
 }
 
 void UploadListViewController::albumDidFinish(const QList<UploadAsset> &photos)

@@ -5,6 +5,7 @@
 #include "app/BaseViewController.h"
 #include "common/PhotoEncoding.h"
 #include "common/ReloadDelegate.h"
+#include "kit/PhotoPicker.h"
 
 #include <QImage>
 #include <QList>
@@ -14,6 +15,10 @@
 #include <memory>
 
 class MultipartFormData;
+
+namespace kit {
+class Camera;
+}
 
 // One photo to upload: a camera shot carries its image; an album photo its full image, its
 // aspect-ratio thumbnail and the size in bytes of its stored file.
@@ -29,9 +34,11 @@ struct UploadAsset
 
     // The image that goes into the form.
     QImage uploadImage() const;
+    // The album photo as the form needs it; the full image is read only when it is the one sent.
+    static UploadAsset fromLibraryPhoto(const kit::LibraryPhoto &photo);
 };
 
-class UploadListViewController : public BaseViewController
+class UploadListViewController : public BaseViewController, public kit::PhotoPickerDelegate
 {
     Q_OBJECT
 public:
@@ -58,9 +65,8 @@ public:
     QString saveImage(const QImage &image, const QString &name) const;
     static QString documentFolderPath();
 
-    // What the camera and the album hand back; an empty list means nothing was taken.
-    void cameraDidFinish(const QList<QImage> &shots);
-    void albumDidFinish(const QList<UploadAsset> &photos);
+    void photoPickerDidFinishPicking(kit::PhotoPicker &picker, const QList<kit::LibraryPhoto> &photos) override;
+    void photoPickerDidCancel(kit::PhotoPicker &picker) override;
 
     // True once the screen's view has left its opener's view.
     bool isFinished() const { return m_finished; }
@@ -71,6 +77,9 @@ protected:
 
 private:
     void presentSourceSheet();
+    // What the camera and the album hand back; an empty list means nothing was taken.
+    void cameraDidFinish(const QList<kit::CameraShot> &shots);
+    void albumDidFinish(const QList<UploadAsset> &photos);
     // Hands the first photo's preview to the opener, keeps the photos and uploads them.
     void takePhotos(const QList<UploadAsset> &photos, const QImage &preview);
     void finishUpload(bool succeeded);
@@ -78,4 +87,7 @@ private:
     void removeView();
 
     bool m_finished = false;
+    // Kept while they are open: they answer into this screen.
+    std::shared_ptr<kit::Camera> m_camera;
+    std::shared_ptr<kit::PhotoPicker> m_picker;
 };

@@ -4,6 +4,9 @@
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
 #include "kit/AlertController.h"
+#include "kit/CameraDouble.h"
+#include "kit/Device.h"
+#include "kit/PhotoPickerDouble.h"
 #include "net/QPMReuqestClient.h"
 #include "standin/Server.h"
 
@@ -31,9 +34,10 @@ QImage decoded(const QByteArray &data)
     return QImageReader(&buffer).read().convertToFormat(QImage::Format_RGB32);
 }
 
-UploadAsset albumPhoto(qint64 fileSize)
+// Large enough that its aspect-ratio thumbnail is a smaller image.
+kit::LibraryPhoto albumPhoto(qint64 fileSize)
 {
-    return {false, filledImage(QSize(64, 48), Qt::red), filledImage(QSize(16, 12), Qt::blue), fileSize};
+    return kit::LibraryPhoto::fromImage(filledImage(QSize(600, 400), Qt::red), fileSize);
 }
 
 // A host screen with an upload screen laid over it the way openers do it, and what its blocks saw.
@@ -42,12 +46,16 @@ struct UploadOnHost
     std::shared_ptr<HostScreen> host = std::make_shared<HostScreen>();
     harness::TestWindow window{host};
     std::shared_ptr<UploadListViewController> upload = std::make_shared<UploadListViewController>();
+    std::shared_ptr<kit::CameraDouble> camera = std::make_shared<kit::CameraDouble>();
+    std::shared_ptr<kit::PhotoPickerDouble> picker = std::make_shared<kit::PhotoPickerDouble>();
     QList<QImage> previews;
     int successes = 0;
     int failures = 0;
 
     UploadOnHost(const QString &url, bool withBlocks = true)
     {
+        kit::Device::install<kit::Camera>(camera);
+        kit::Device::install<kit::PhotoPicker>(picker);
         upload->titleString = QStringLiteral("图片来源");
         upload->urlString = url;
         upload->params = {{QStringLiteral("user_no"), QStringLiteral("U1001")},
@@ -64,21 +72,23 @@ struct UploadOnHost
         upload->view()->show();
     }
 
-    // The camera or the album answers once the source sheet has closed.
+    ~UploadOnHost() { kit::Device::reset(); }
+
+    // "拍照" or "相册" on the source sheet, then the camera or the album answers.
     void cameraAnswers(const QList<QImage> &shots)
     {
-        closeSheet();
-        upload->cameraDidFinish(shots);
+        openSource(QStringLiteral("拍照"));
+        shots.isEmpty() ? camera->cancel() : camera->answer(shots);
     }
-    void albumAnswers(const QList<UploadAsset> &photos)
+    void albumAnswers(const QList<kit::LibraryPhoto> &photos)
     {
-        closeSheet();
-        upload->albumDidFinish(photos);
+        openSource(QStringLiteral("相册"));
+        picker->answer(photos);
     }
-    static void closeSheet()
+    void openSource(const QString &title)
     {
-        if (kit::AlertController *sheet = harness::visibleAlert())
-            sheet->dismissViewControllerAnimated(false);
+        QVERIFY(harness::tapText(title));
+        QVERIFY(!harness::visibleAlert());
     }
 
     bool overlayGone() const { return upload->isFinished() && !upload->view()->parentWidget(); }
@@ -112,6 +122,7 @@ private Q_SLOTS:
     void outcomes_data();
     void outcomes();
     void unsetBlocksSkipped();
+    void answerAfterScreenGone();
     void saveImageStaysInDocuments();
 
 private:
@@ -155,9 +166,8 @@ void TestUpload::cancelAndEmptyPickRemoveOverlay_data()
     QTest::addColumn<QString>("way");
     QTest::newRow("取消") << "cancel";
     QTest::newRow("camera closed without a shot") << "camera";
-    QTest::newRow("album closed without a photo") << "album";
-    QTest::newRow("拍照 with nothing to take from") << "拍照";
-    QTest::newRow("相册 with nothing to take from") << "相册";
+    QTest::newRow("album cancelled") << "album cancelled";
+    QTest::newRow("album done with nothing chosen") << "album empty";
 }
 
 void TestUpload::cancelAndEmptyPickRemoveOverlay()
@@ -167,10 +177,13 @@ void TestUpload::cancelAndEmptyPickRemoveOverlay()
     QVERIFY(harness::visibleAlert());
     if (way == QLatin1String("cancel")) {
         QVERIFY(harness::tapText(QStringLiteral("取消")));
-    } else if (way == QLatin1String("camera") || way == QLatin1String("album")) {
-        way == QLatin1String("camera") ? opener.cameraAnswers({}) : opener.albumAnswers({});
+    } else if (way == QLatin1String("camera")) {
+        opener.cameraAnswers({});
+    } else if (way == QLatin1String("album empty")) {
+        opener.albumAnswers({});
     } else {
-        QVERIFY(harness::tapText(way));
+        opener.openSource(QStringLiteral("相册"));
+        opener.picker->cancel();
     }
     QVERIFY(!harness::visibleAlert());
     QVERIFY(opener.overlayGone());
@@ -189,6 +202,10 @@ void TestUpload::cameraShotUploadedAsItsImage()
     UploadOnHost opener(m_url);
     const QImage shot = filledImage(QSize(40, 30), QColor(200, 30, 30));
     opener.cameraAnswers({shot});
+    // One shot, taken over the invisible screen.
+    QCOMPARE(opener.camera->presentCount(), 1);
+    QCOMPARE(opener.camera->presentedFrom(), opener.upload->view());
+    QCOMPARE(opener.camera->maximumCount(), 1);
     // The preview reaches the opener before anything is sent.
     QCOMPARE(opener.previews, QList<QImage>{shot});
     QVERIFY(m_server.journal().isEmpty());
@@ -223,15 +240,22 @@ void TestUpload::albumPhotoByStoredSize()
     QFETCH(bool, fullImage);
     m_server.scriptReply(kAction, standin::ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}}));
     UploadOnHost opener(m_url);
-    const UploadAsset photo = albumPhoto(fileSize);
+    const kit::LibraryPhoto photo = albumPhoto(fileSize);
     opener.albumAnswers({photo});
+    // One photo, chosen over the invisible screen.
+    QCOMPARE(opener.picker->presentedFrom(), opener.upload->view());
+    QCOMPARE(opener.picker->effectiveLimit(), 1);
     // The opener always gets the thumbnail to show.
-    QCOMPARE(opener.previews, QList<QImage>{photo.aspectRatioThumbnail});
+    const QImage thumbnail = photo.aspectRatioThumbnail().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(thumbnail.width() < 600);
+    QCOMPARE(opener.previews.size(), 1);
+    QCOMPARE(opener.previews[0].convertToFormat(QImage::Format_RGB32), thumbnail);
 
     const standin::JournalEntry sent = waitForUpload();
     QCOMPARE(sent.files.size(), 1);
     QCOMPARE(sent.files[0].fileName, QStringLiteral("feedback.png"));
-    QCOMPARE(decoded(sent.files[0].data), fullImage ? photo.image : photo.aspectRatioThumbnail);
+    QCOMPARE(decoded(sent.files[0].data),
+             fullImage ? photo.fullResolutionImage().convertToFormat(QImage::Format_RGB32) : thumbnail);
     QVERIFY(harness::waitFor([&] { return opener.successes == 1; }));
 }
 
@@ -294,6 +318,20 @@ void TestUpload::unsetBlocksSkipped()
     opener.albumAnswers({albumPhoto(1000)});
     QVERIFY(harness::waitFor([&] { return opener.overlayGone(); }));
     QCOMPARE(m_server.journal().size(), 1);
+}
+
+void TestUpload::answerAfterScreenGone()
+{
+    auto opener = std::make_unique<UploadOnHost>(m_url);
+    opener->openSource(QStringLiteral("拍照"));
+    const auto camera = opener->camera;
+    const std::weak_ptr<UploadListViewController> upload = opener->upload;
+    opener->upload->removeFromParentViewController();
+    opener.reset();
+    QTRY_VERIFY(upload.expired());
+    camera->answer({filledImage(QSize(8, 8), Qt::gray)});
+    QTest::qWait(50);
+    QVERIFY(m_server.journal().isEmpty());
 }
 
 void TestUpload::saveImageStaysInDocuments()
