@@ -1,13 +1,13 @@
 #include "common/ShareView.h"
 
+#include "app/AppDelegate.h"
+#include "app/BaseTabBarController.h"
 #include "common/CardStyle.h"
 #include "kit/Animation.h"
 #include "kit/Log.h"
 #include "kit/NavigationController.h"
 #include "kit/Screen.h"
 #include "kit/Storyboard.h"
-#include "kit/TabBarController.h"
-#include "kit/Window.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -16,15 +16,6 @@
 using kit::Screen;
 
 namespace {
-
-std::function<kit::TabBarController *()> &tabControllerSource()
-{
-    static std::function<kit::TabBarController *()> source = [] {
-        kit::Window *window = kit::Window::keyWindow();
-        return window ? qobject_cast<kit::TabBarController *>(window->rootViewController()) : nullptr;
-    };
-    return source;
-}
 
 // The dimmed layer behind the sheet.
 class Backdrop : public QWidget
@@ -89,15 +80,10 @@ ShareView *ShareView::initWithUrl(const QString &urlStr, const QString &title, c
 
 int ShareView::sheetHeight() { return qRound(Screen::h(560)); }
 
-void ShareView::setTabControllerSource(std::function<kit::TabBarController *()> source)
-{
-    tabControllerSource() = std::move(source);
-}
-
 kit::ViewController *ShareView::currentScreen()
 {
-    kit::TabBarController *tabs = tabControllerSource() ? tabControllerSource()() : nullptr;
-    kit::ViewController *selected = tabs ? tabs->selectedViewController() : nullptr;
+    const std::shared_ptr<AppDelegate> app = AppDelegate::current();
+    kit::ViewController *selected = app && app->tabController ? app->tabController->selectedViewController() : nullptr;
     if (auto *navigation = qobject_cast<kit::NavigationController *>(selected))
         return navigation->topViewController();
     return selected;

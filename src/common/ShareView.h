@@ -5,12 +5,10 @@
 #include <QRect>
 #include <QWidget>
 
-#include <functional>
 
 namespace kit {
-class TabBarController;
 class ViewController;
-} // namespace kit
+}
 
 class ShareView : public QWidget
 {
@@ -22,7 +20,7 @@ public:
                                   const QString &thumbImageName, const QString &thumbImageURL);
     explicit ShareView(QWidget *parent = nullptr);
 
-    // Dims the current screen and slides the sheet up until its bottom meets the bottom of the screen.
+    // Dims the current screen (the top of the selected tab's stack in the app's tab bar controller) and slides the sheet up until its bottom meets the bottom of the screen.
     void show();
     // Slides the sheet back below the screen and removes the backdrop at once.
     void remove();
@@ -34,8 +32,6 @@ public:
 
     // The sheet's height on the current screen: 560/2208 of the screen height.
     static int sheetHeight();
-    // The app's tab bar controller, where show() finds the current screen.
-    static void setTabControllerSource(std::function<kit::TabBarController *()> source);
 
     QString urlStr;
     QString title;

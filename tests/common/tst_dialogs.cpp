@@ -1,5 +1,7 @@
 // The shared dialogs: the two-button card, the loading circle and its payment card, the share sheet.
 #include "HostScreen.h"
+#include "app/AppDelegate.h"
+#include "app/BaseTabBarController.h"
 #include "common/CommonScenes.h"
 #include "common/LoadView.h"
 #include "common/LoadingView.h"
@@ -7,11 +9,14 @@
 #include "common/WrongSecretView.h"
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
+#include "kit/ApplicationDouble.h"
+#include "kit/Device.h"
 #include "kit/Layer.h"
+#include "kit/PushServiceDouble.h"
 #include "kit/NavigationController.h"
 #include "kit/Screen.h"
 #include "kit/Storyboard.h"
-#include "kit/TabBarController.h"
+#include "kit/UserDefaults.h"
 #include "kit/Window.h"
 
 #include <QLabel>
@@ -22,10 +27,13 @@ using kit::Screen;
 
 namespace {
 
-// A window showing a tab bar whose selected tab is a navigation stack with `top` pushed on its root.
+// A logged-in driver's app: its delegate's tab bar controller shows a navigation stack with `top` pushed on
+// its root in the selected tab.
 struct TabbedHost
 {
-    std::shared_ptr<kit::TabBarController> tabs = std::make_shared<kit::TabBarController>();
+    std::shared_ptr<kit::ApplicationDouble> application = std::make_shared<kit::ApplicationDouble>();
+    std::shared_ptr<AppDelegate> appDelegate = std::make_shared<AppDelegate>();
+    std::shared_ptr<BaseTabBarController> tabs;
     std::shared_ptr<HostScreen> root = std::make_shared<HostScreen>();
     std::shared_ptr<HostScreen> top = std::make_shared<HostScreen>();
     std::shared_ptr<kit::NavigationController> navigation = std::make_shared<kit::NavigationController>(root);
@@ -33,11 +41,23 @@ struct TabbedHost
 
     TabbedHost()
     {
+        auto &defaults = kit::UserDefaults::standard();
+        defaults.setInteger(1, QStringLiteral("Logined"));
+        defaults.setObject(QStringLiteral("1"), QStringLiteral("user_type"));
+        kit::Device::install<kit::Application>(application);
+        kit::Device::install<kit::PushService>(std::make_shared<kit::PushServiceDouble>());
+        application->setDelegate(appDelegate);
+        tabs = std::make_shared<BaseTabBarController>();
         tabs->setViewControllers({std::make_shared<HostScreen>(), navigation});
         tabs->setSelectedIndex(1);
         window.setRoot(tabs);
         top->setHidesBottomBarWhenPushed(true);
         navigation->pushViewController(top, false);
+    }
+    ~TabbedHost()
+    {
+        appDelegate->tabController.reset();
+        kit::Device::reset();
     }
 };
 
@@ -67,6 +87,7 @@ private Q_SLOTS:
     void loadViewShowsSuccess();
     void shareSheetGeometry_data();
     void shareSheetGeometry();
+    void shareSheetWithoutTabController();
 };
 
 void TestDialogs::wrongSecretButtonsAnswerAndRemove_data()
@@ -230,6 +251,7 @@ void TestDialogs::shareSheetGeometry()
     QCOMPARE(sheet->geometry(), QRect(0, screen.height(), screen.width(), sheetHeight));
     QCOMPARE(sheet->urlStr, QStringLiteral("http://127.0.0.1/share/1"));
 
+    QCOMPARE(host.appDelegate->tabController, host.tabs);
     sheet->show();
     // On the top screen of the selected tab's stack, risen until it meets the screen's bottom edge.
     QCOMPARE(sheet->parentWidget(), host.top->view());
@@ -250,6 +272,21 @@ void TestDialogs::shareSheetGeometry()
     QCOMPARE(inWindow(sheet), QRect(0, screen.height(), screen.width(), sheetHeight));
     QVERIFY(!harness::findByName(QStringLiteral("shareBackdrop")));
     QCOMPARE(sheet->parentWidget(), host.top->view());
+}
+
+void TestDialogs::shareSheetWithoutTabController()
+{
+    // Before the tab bar controller exists there is no screen to show on: the sheet stays with its caller.
+    auto application = std::make_shared<kit::ApplicationDouble>();
+    kit::Device::install<kit::Application>(application);
+    const auto appDelegate = std::make_shared<AppDelegate>();
+    application->setDelegate(appDelegate);
+    std::unique_ptr<ShareView> sheet(ShareView::initWithUrl(QStringLiteral("http://127.0.0.1/share/1"), QString(),
+                                                            QString(), QString(), QString()));
+    sheet->show();
+    QVERIFY(!sheet->parentWidget());
+    QVERIFY(!sheet->backdrop());
+    kit::Device::reset();
 }
 
 LUMETRA_TEST_MAIN(TestDialogs)
