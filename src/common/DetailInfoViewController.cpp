@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 using kit::Screen;
@@ -37,10 +36,9 @@ void DetailInfoViewController::loadView()
     titleLabel->setTextFormat(Qt::PlainText);
     titleLabel->setFont(Screen::font(15));
     titleLabel->setMinimumWidth(qRound(Screen::w(220)));
-    inputField = new QLineEdit(row);
+    inputField = new kit::TextField(row);
     inputField->setObjectName(QStringLiteral("inputField"));
     inputField->setFont(Screen::font(15));
-    inputField->setFrame(false);
     inputField->setClearButtonEnabled(true);
 
     auto *rowLayout = new QHBoxLayout(row);
@@ -67,8 +65,9 @@ void DetailInfoViewController::viewWillAppear(bool animated)
     BaseViewController::viewWillAppear(animated);
     navigationItem()->setTitle(navTitleString);
     titleLabel->setText(navTitleString);
-    inputField->setPlaceholderText(QStringLiteral("请输入您的%1").arg(navTitleString));
-    inputField->setInputMethodHints(wantsNumberPad(navTitleString) ? Qt::ImhDigitsOnly : Qt::ImhNone);
+    inputField->setPlaceholder(QStringLiteral("请输入您的%1").arg(navTitleString));
+    inputField->setKeyboardType(wantsNumberPad(navTitleString) ? kit::TextField::KeyboardType::NumberPad
+                                                              : kit::TextField::KeyboardType::Default);
     inputField->setText(lastString);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // The one-field editor: edits one text (a name, a phone number, a plate number) and hands it back.
 #include "app/BaseViewController.h"
+#include "kit/TextField.h"
 
 #include <QPointer>
 
 #include <functional>
 
 class QLabel;
-class QLineEdit;
 
 namespace kit {
 class NavigationBar;
@@ -29,7 +29,7 @@ public:
 
     kit::NavigationBar *navBar() const;
     QPointer<QLabel> titleLabel;
-    QPointer<QLineEdit> inputField;
+    QPointer<kit::TextField> inputField;
 
 protected:
     void loadView() override;

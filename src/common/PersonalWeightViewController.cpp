@@ -8,7 +8,6 @@
 #include "kit/Storyboard.h"
 
 #include <QBoxLayout>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
@@ -56,9 +55,8 @@ QWidget *PersonalWeightViewController::makeNibView()
 
     auto *title = makeLabel(QStringLiteral("titleLabel"), QStringLiteral("请输入"), 17, card);
     title->setAlignment(Qt::AlignCenter);
-    auto *field = new QLineEdit(card);
+    auto *field = new kit::TextField(card);
     field->setObjectName(QStringLiteral("inputTextfield"));
-    field->setFrame(false);
     field->setFixedHeight(qRound(Screen::h(110)));
     field->setFont(Screen::font(15));
     auto *units = makeLabel(QStringLiteral("unitsLabel"), QStringLiteral("吨"), 15, card);
@@ -104,7 +102,7 @@ void PersonalWeightViewController::loadView()
     titleLabel = view->findChild<CustomLabel *>(QStringLiteral("titleLabel"));
     unitsLabel = view->findChild<CustomLabel *>(QStringLiteral("unitsLabel"));
     contentView = view->findChild<QWidget *>(QStringLiteral("contentView"));
-    inputTextfield = view->findChild<QLineEdit *>(QStringLiteral("inputTextfield"));
+    inputTextfield = view->findChild<kit::TextField *>(QStringLiteral("inputTextfield"));
 }
 
 void PersonalWeightViewController::viewDidLoad()
@@ -112,7 +110,7 @@ void PersonalWeightViewController::viewDidLoad()
     BaseViewController::viewDidLoad();
     styleAsCard(contentView);
     kit::Layer::setBorder(inputTextfield, 1, QColor(229, 229, 229));
-    inputTextfield->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    inputTextfield->setKeyboardType(kit::TextField::KeyboardType::DecimalPad);
     connect(view()->findChild<QPushButton *>(QStringLiteral("cancelButton")), &QPushButton::clicked, this,
             &PersonalWeightViewController::backButtonClicked);
     connect(view()->findChild<QPushButton *>(QStringLiteral("confirmButton")), &QPushButton::clicked, this,

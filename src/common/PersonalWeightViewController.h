@@ -2,13 +2,13 @@
 // The number overlay: a card with a title, one number field and a unit, laid over its opener's whole view
 // and kept at the back until show(); confirming hands back the number with one decimal and "吨".
 #include "app/BaseViewController.h"
+#include "kit/TextField.h"
 
 #include <QPointer>
 
 #include <functional>
 
 class CustomLabel;
-class QLineEdit;
 
 class PersonalWeightViewController : public BaseViewController
 {
@@ -29,7 +29,7 @@ public:
     QPointer<CustomLabel> titleLabel;
     QPointer<CustomLabel> unitsLabel;
     QPointer<QWidget> contentView;
-    QPointer<QLineEdit> inputTextfield;
+    QPointer<kit::TextField> inputTextfield;
     std::function<void(const QString &)> confirmBlock;
 
 protected:

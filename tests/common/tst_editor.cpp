@@ -108,7 +108,11 @@ void TestEditor::editorKeyboardRule()
     QFETCH(bool, numberPad);
     EditorOnStack stack;
     stack.open(title, QString());
-    QCOMPARE(stack.editor->inputField->inputMethodHints(), numberPad ? Qt::ImhDigitsOnly : Qt::ImhNone);
+    using KeyboardType = kit::TextField::KeyboardType;
+    QCOMPARE(stack.editor->inputField->keyboardType(), numberPad ? KeyboardType::NumberPad : KeyboardType::Default);
+    // A number pad has no keys for anything but digits.
+    QVERIFY(harness::typeInto(stack.editor->inputField, QStringLiteral("13a8")));
+    QCOMPARE(stack.editor->inputField->text(), numberPad ? QStringLiteral("138") : QStringLiteral("13a8"));
 }
 
 void TestEditor::editorShowsTitleAndPlaceholder()
@@ -187,9 +191,9 @@ void TestEditor::editorReusedForAnotherField()
     QVERIFY(harness::tapText(QStringLiteral("返回")));
     stack.open(QStringLiteral("姓名"), QStringLiteral("张三"));
     QCOMPARE(stack.editor->titleLabel->text(), QStringLiteral("姓名"));
-    QCOMPARE(stack.editor->inputField->placeholderText(), QStringLiteral("请输入您的姓名"));
+    QCOMPARE(stack.editor->inputField->placeholder(), QStringLiteral("请输入您的姓名"));
     QCOMPARE(stack.editor->inputField->text(), QStringLiteral("张三"));
-    QCOMPARE(stack.editor->inputField->inputMethodHints(), Qt::ImhNone);
+    QCOMPARE(stack.editor->inputField->keyboardType(), kit::TextField::KeyboardType::Default);
 }
 
 void TestEditor::overlayFormatsNumber_data()
@@ -228,7 +232,7 @@ void TestEditor::overlayShowConfirmAndCancel()
     OverlayOnHost opener;
     PersonalWeightViewController &overlay = *opener.overlay;
     QVERIFY(!opener.overlayOnTop());
-    QCOMPARE(overlay.inputTextfield->inputMethodHints(), Qt::ImhFormattedNumbersOnly);
+    QCOMPARE(overlay.inputTextfield->keyboardType(), kit::TextField::KeyboardType::DecimalPad);
     QCOMPARE(kit::Layer::cornerRadius(overlay.contentView), kit::Screen::width() * 5.0 / 414.0);
 
     overlay.show();
