@@ -15,6 +15,7 @@ public:
     void Login();
     // Takes the overlay away for good: the user browses as a guest.
     void tourist();
+    StatusBarStyle preferredStatusBarStyle() const override { return StatusBarStyle::LightContent; }
 
 protected:
     void loadView() override;

@@ -1,5 +1,6 @@
 #pragma once
-// The base of most screens: swipe-back from the left edge, except on the root of a stack.
+// The base of most screens: swipe-back from the left edge, except on the root of a stack; light status bar
+// text over the app's blue bars.
 #include "kit/ViewController.h"
 
 class BaseViewController : public kit::ViewController
@@ -9,4 +10,5 @@ public:
     // True when this screen is the first of its navigation stack.
     bool isRootViewController() const;
     bool allowsInteractivePop() const override { return !isRootViewController(); }
+    StatusBarStyle preferredStatusBarStyle() const override { return StatusBarStyle::LightContent; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The bar at the top of a navigation stack: status-bar strip, title, left and right buttons.
 #include "kit/BarButtonItem.h"
+#include "kit/StatusBar.h"
 
 #include <QColor>
 #include <QWidget>
@@ -18,7 +19,7 @@ class NavigationBar : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kStatusBarHeight = 20;
+    static constexpr int kStatusBarHeight = StatusBar::kHeight;
     static constexpr int kBarHeight = 44;
     static constexpr int kHeight = kStatusBarHeight + kBarHeight;
 

@@ -20,6 +20,7 @@ public:
     void setViewControllers(const std::vector<std::shared_ptr<ViewController>> &controllers, bool animated);
     const std::vector<std::shared_ptr<ViewController>> &viewControllers() const { return m_stack; }
     ViewController *topViewController() const { return m_stack.empty() ? nullptr : m_stack.back().get(); }
+    ViewController *childViewControllerForStatusBarStyle() const override { return topViewController(); }
 
     NavigationBar *navigationBar();
     bool isNavigationBarHidden() const { return m_barHidden; }

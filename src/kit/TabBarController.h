@@ -18,6 +18,7 @@ public:
     // Selects without asking shouldSelectViewController (as the platform does for code).
     void setSelectedIndex(int index);
     ViewController *selectedViewController() const;
+    ViewController *childViewControllerForStatusBarStyle() const override { return selectedViewController(); }
 
     TabBar *tabBar();
     void setTabBarHidden(bool hidden);

@@ -208,6 +208,7 @@ void ViewController::presentViewController(const std::shared_ptr<ViewController>
     view->setGeometry(window->rect());
     view->show();
     view->raise();
+    window->statusBarAppearanceDidChange();
     const QPoint shown(0, 0);
     const QPoint below(0, window->height());
     std::weak_ptr<ViewController> weakHost = host->weak_from_this();
@@ -231,6 +232,15 @@ void ViewController::dismissViewControllerAnimated(bool animated, std::function<
         host->dismissPresented(animated, std::move(completion));
     else if (host->m_presenting)
         host->m_presenting->dismissPresented(animated, std::move(completion));
+}
+
+void ViewController::setNeedsStatusBarAppearanceUpdate()
+{
+    Window *window = isViewLoaded() ? qobject_cast<Window *>(view()->window()) : nullptr;
+    if (!window)
+        window = Window::keyWindow();
+    if (window)
+        window->statusBarAppearanceDidChange();
 }
 
 void ViewController::dismissPresented(bool animated, std::function<void()> completion)
@@ -260,6 +270,8 @@ void ViewController::dismissPresented(bool animated, std::function<void()> compl
         presented->endAppearanceTransition();
         if (coversPresenter)
             self->endAppearanceTransition();
+        if (Window *window = Window::keyWindow())
+            window->statusBarAppearanceDidChange();
         if (completion)
             completion();
         // The presented screen may be handling the tap that dismissed it: let it go afterwards.

@@ -24,6 +24,8 @@ class ViewController : public QObject, public std::enable_shared_from_this<ViewC
 public:
     enum class PresentationStyle { FullScreen, OverFullScreen };
     enum class AppearState { Disappeared, Appearing, Appeared, Disappearing };
+    // Dark text for light bars, or light text for dark ones.
+    enum class StatusBarStyle { Default, LightContent };
 
     ViewController();
     ~ViewController() override;
@@ -45,6 +47,16 @@ public:
 
     PresentationStyle modalPresentationStyle() const { return m_presentationStyle; }
     void setModalPresentationStyle(PresentationStyle style) { m_presentationStyle = style; }
+
+    // The status bar's style while this screen decides it.
+    virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::Default; }
+    // A container hands the decision to the child it shows.
+    virtual ViewController *childViewControllerForStatusBarStyle() const { return nullptr; }
+    // A presented screen decides when it covers its presenter, or when it asks to although it does not.
+    bool modalPresentationCapturesStatusBarAppearance() const { return m_capturesStatusBarAppearance; }
+    void setModalPresentationCapturesStatusBarAppearance(bool captures) { m_capturesStatusBarAppearance = captures; }
+    // Asks the window to show this screen's current preference.
+    void setNeedsStatusBarAppearanceUpdate();
 
     // Child screens whose views this screen lays out itself.
     void addChildViewController(const std::shared_ptr<ViewController> &child);
@@ -102,6 +114,7 @@ private:
     TabBarItem m_tabBarItem;
     bool m_hidesBottomBarWhenPushed = false;
     PresentationStyle m_presentationStyle = PresentationStyle::FullScreen;
+    bool m_capturesStatusBarAppearance = false;
     ViewController *m_parent = nullptr;
     std::vector<std::shared_ptr<ViewController>> m_children;
     std::shared_ptr<ViewController> m_presented;

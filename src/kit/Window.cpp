@@ -1,7 +1,7 @@
 #include "kit/Window.h"
 
 #include "kit/Screen.h"
-#include "kit/ViewController.h"
+#include "kit/StatusBar.h"
 
 #include <QPointer>
 
@@ -20,6 +20,8 @@ Window::Window(QWidget *parent) : QWidget(parent)
     setPalette(pal);
     if (!g_keyWindow)
         g_keyWindow = this;
+    m_statusBar = new StatusBar([this] { return statusBarStyle(); }, this);
+    m_statusBar->setGeometry(0, 0, width(), StatusBar::kHeight);
 }
 
 Window::~Window()
@@ -72,6 +74,7 @@ void Window::setRootViewController(const std::shared_ptr<ViewController> &contro
     view->lower();
     if (visible)
         m_root->endAppearanceTransition();
+    statusBarAppearanceDidChange();
 }
 
 ViewController *Window::topMostViewController() const
@@ -82,9 +85,36 @@ ViewController *Window::topMostViewController() const
     return top;
 }
 
+ViewController *Window::statusBarDecider() const
+{
+    ViewController *decider = m_root.get();
+    for (ViewController *shown = decider ? decider->presentedViewController() : nullptr; shown;
+         shown = shown->presentedViewController()) {
+        if (shown->modalPresentationStyle() == ViewController::PresentationStyle::FullScreen
+            || shown->modalPresentationCapturesStatusBarAppearance())
+            decider = shown;
+    }
+    while (decider && decider->childViewControllerForStatusBarStyle())
+        decider = decider->childViewControllerForStatusBarStyle();
+    return decider;
+}
+
+ViewController::StatusBarStyle Window::statusBarStyle() const
+{
+    const ViewController *decider = statusBarDecider();
+    return decider ? decider->preferredStatusBarStyle() : ViewController::StatusBarStyle::Default;
+}
+
+void Window::statusBarAppearanceDidChange()
+{
+    m_statusBar->raise();
+    m_statusBar->update();
+}
+
 void Window::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_statusBar->setGeometry(0, 0, width(), StatusBar::kHeight);
     if (m_root && m_root->isViewLoaded())
         m_root->view()->setGeometry(rect());
 }

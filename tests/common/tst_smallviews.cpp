@@ -4,6 +4,7 @@
 #include "common/CaptchaView.h"
 #include "common/CustomImageView.h"
 #include "common/CustomLabel.h"
+#include "common/CustomSearchController.h"
 #include "common/NSLayoutConstraintHairline.h"
 #include "common/myScrollView.h"
 #include "harness/Harness.h"
@@ -11,6 +12,7 @@
 #include "kit/Layer.h"
 #include "kit/Screen.h"
 #include "kit/Storyboard.h"
+#include "kit/Window.h"
 
 #include <QMouseEvent>
 #include <QSet>
@@ -72,6 +74,7 @@ private Q_SLOTS:
     void captchaText();
     void captchaOnTinyViews_data();
     void captchaOnTinyViews();
+    void searchControllerStatusBar();
 };
 
 void TestSmallViews::labelScaledFontSize_data()
@@ -238,6 +241,22 @@ void TestSmallViews::captchaOnTinyViews()
     QCOMPARE(CaptchaView::randomOffset(1.0), 0u);
     for (int i = 0; i < 50; ++i)
         QVERIFY(CaptchaView::randomOffset(3.7) < 3u);
+}
+
+void TestSmallViews::searchControllerStatusBar()
+{
+    // Over a screen that keeps the default dark text, the app's search controller turns it light.
+    auto screen = std::make_shared<kit::ViewController>();
+    harness::TestWindow window(screen);
+    using Style = kit::ViewController::StatusBarStyle;
+    QCOMPARE(window.window()->statusBarStyle(), Style::Default);
+    auto search = std::make_shared<CustomSearchController>();
+    screen->presentViewController(search, false);
+    QCOMPARE(window.window()->statusBarDecider(), search.get());
+    QCOMPARE(window.window()->statusBarStyle(), Style::LightContent);
+    harness::saveScreenshot(QStringLiteral("smallviews"), QStringLiteral("search-controller"));
+    search->dismissViewControllerAnimated(false);
+    QCOMPARE(window.window()->statusBarStyle(), Style::Default);
 }
 
 LUMETRA_TEST_MAIN(TestSmallViews)

@@ -116,6 +116,9 @@ bool tap(QWidget *widget)
         button->click();
         return true;
     }
+    // A finger always lands in the active window, so a tapped field takes the focus.
+    widget->activateWindow();
+    QApplication::processEvents();
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     return true;
 }
@@ -136,7 +139,13 @@ bool typeInto(QWidget *field, const QString &text)
         edit->clear();
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(field))
         plain->clear();
-    QTest::keyClicks(field, text);
+    // Chinese text arrives as the input method hands it over: key events that carry text but no key.
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(field, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
     field->clearFocus();
     QApplication::processEvents();
     return true;

@@ -1,8 +1,9 @@
-// The base screen lets every screen but a stack's root swipe back.
+// The base screen lets every screen but a stack's root swipe back, and asks for light status bar text.
 #include "app/BaseViewController.h"
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
 #include "kit/NavigationController.h"
+#include "kit/Window.h"
 
 class TestBaseScreen : public QObject
 {
@@ -16,6 +17,7 @@ void TestBaseScreen::swipeBackRefusedOnRoot()
     auto root = std::make_shared<BaseViewController>();
     auto nav = std::make_shared<kit::NavigationController>(root);
     harness::TestWindow window(nav);
+    QCOMPARE(window.window()->statusBarStyle(), kit::ViewController::StatusBarStyle::LightContent);
     QVERIFY(root->isRootViewController());
     QVERIFY(!root->allowsInteractivePop());
 

@@ -4,6 +4,9 @@
 #include "kit/AlertController.h"
 #include "kit/Animation.h"
 #include "kit/NavigationController.h"
+#include "kit/SearchBar.h"
+#include "kit/SearchController.h"
+#include "kit/StatusBar.h"
 #include "kit/Storyboard.h"
 #include "kit/TabBarController.h"
 #include "kit/Toast.h"
@@ -22,6 +25,8 @@ class Probe : public ViewController
 {
 public:
     explicit Probe(const QString &name) : m_name(name) { setTitle(name); }
+    StatusBarStyle statusBarStyle = StatusBarStyle::Default;
+    StatusBarStyle preferredStatusBarStyle() const override { return statusBarStyle; }
     ~Probe() override { g_events << m_name + QStringLiteral(".dealloc"); }
     bool allowsInteractivePop() const override { return navigationController() && navigationController()->viewControllers().size() > 1; }
 
@@ -58,6 +63,9 @@ private Q_SLOTS:
     void toastDuration();
     void unknownSceneYieldsNothing();
     void presentedScreenOutlivesWindow();
+    void statusBarFollowsDecidingScreen();
+    void statusBarLetsTouchesThrough();
+    void searchControllerActiveAndUpdates();
 };
 
 void TestControllers::lifecycleOrder_data()
@@ -306,6 +314,107 @@ void TestControllers::presentedScreenOutlivesWindow()
     QVERIFY(modal->view());
     modal->dismissViewControllerAnimated(false);
     QVERIFY(!root->presentedViewController());
+}
+
+void TestControllers::statusBarFollowsDecidingScreen()
+{
+    using Style = ViewController::StatusBarStyle;
+    auto light = probe("L");
+    light->statusBarStyle = Style::LightContent;
+    auto navigation = std::make_shared<NavigationController>(light);
+    auto otherTab = probe("T");
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers({navigation, otherTab});
+    harness::TestWindow window(tabs);
+    Window *screen = window.window();
+    auto *statusBar = screen->findChild<StatusBar *>(QStringLiteral("statusBar"));
+    QVERIFY(statusBar);
+    // The tab bar hands the decision to its selected tab, the stack to its top screen.
+    QCOMPARE(screen->statusBarDecider(), light.get());
+    QCOMPARE(screen->statusBarStyle(), Style::LightContent);
+    tabs->tapTab(1);
+    QCOMPARE(screen->statusBarDecider(), otherTab.get());
+    tabs->tapTab(0);
+    auto pushed = probe("P");
+    navigation->pushViewController(pushed, false);
+    QCOMPARE(screen->statusBarStyle(), Style::Default);
+    navigation->popViewControllerAnimated(false);
+    QCOMPARE(screen->statusBarStyle(), Style::LightContent);
+
+    // An alert lies over the screen without taking the bar over.
+    auto alert = AlertController::alertControllerWithTitle(QStringLiteral("提示"), QString(), AlertController::Style::Alert);
+    light->presentViewController(alert, false);
+    QCOMPARE(screen->statusBarDecider(), light.get());
+    alert->dismissViewControllerAnimated(false);
+
+    // A screen over the whole window decides, and so does one that asks to although it leaves the screen seen.
+    for (const bool coversScreen : {true, false}) {
+        auto modal = probe("M");
+        if (!coversScreen) {
+            modal->setModalPresentationStyle(ViewController::PresentationStyle::OverFullScreen);
+            modal->setModalPresentationCapturesStatusBarAppearance(true);
+        }
+        light->presentViewController(modal, false);
+        QCOMPARE(screen->statusBarDecider(), modal.get());
+        QCOMPARE(screen->statusBarStyle(), Style::Default);
+        // The status bar stays over what was presented.
+        QCOMPARE(screen->children().constLast(), statusBar);
+        modal->dismissViewControllerAnimated(false);
+        QCOMPARE(screen->statusBarStyle(), Style::LightContent);
+    }
+    harness::saveScreenshot(QStringLiteral("controllers"), QStringLiteral("status-bar-light"));
+}
+
+void TestControllers::statusBarLetsTouchesThrough()
+{
+    auto root = probe("R");
+    harness::TestWindow window(root);
+    auto *button = new QPushButton(QStringLiteral("顶部"), root->view());
+    button->setGeometry(0, 0, 120, 40);
+    button->show();
+    QCOMPARE(window.window()->childAt(QPoint(60, 10)), button);
+}
+
+void TestControllers::searchControllerActiveAndUpdates()
+{
+    auto results = probe("Res");
+    auto search = std::make_shared<SearchController>(results);
+    QStringList updates; // "active:text" at each call of the updater
+    search->setSearchResultsUpdater([&updates](SearchController &controller) {
+        updates << QStringLiteral("%1:%2").arg(int(controller.isActive())).arg(controller.searchBar()->text());
+    });
+    auto host = probe("H");
+    host->addChildViewController(search);
+    search->view()->setParent(host->view());
+    harness::TestWindow window(host);
+    search->view()->setGeometry(host->view()->rect());
+    SearchBar *bar = search->searchBar();
+    QVERIFY(!search->isActive());
+    QVERIFY(!results->view()->isVisible());
+    QVERIFY(!g_events.contains(QStringLiteral("Res.willAppear")));
+    QVERIFY(!harness::findByText(QStringLiteral("取消")));
+
+    QVERIFY(harness::tap(bar->searchField()));
+    QVERIFY(search->isActive());
+    QVERIFY(results->view()->isVisible());
+    QVERIFY(g_events.contains(QStringLiteral("Res.didAppear")));
+    QVERIFY(harness::typeInto(bar->searchField(), QStringLiteral("杭州")));
+    harness::saveScreenshot(QStringLiteral("controllers"), QStringLiteral("search-active"));
+
+    // "取消" empties the bar and ends the search.
+    QVERIFY(harness::tapText(QStringLiteral("取消")));
+    QVERIFY(!search->isActive());
+    QCOMPARE(bar->text(), QString());
+    QVERIFY(!results->view()->isVisible());
+    QVERIFY(g_events.contains(QStringLiteral("Res.didDisappear")));
+    QCOMPARE(updates, (QStringList{QStringLiteral("1:"), QStringLiteral("1:杭"), QStringLiteral("1:杭州"),
+                                   QStringLiteral("1:"), QStringLiteral("0:")}));
+
+    // Set in code, the same.
+    search->setActive(true);
+    QVERIFY(search->isActive() && bar->isEditing() && results->view()->isVisible());
+    search->setActive(false);
+    QVERIFY(!search->isActive() && !bar->isEditing());
 }
 
 LUMETRA_TEST_MAIN(TestControllers)
