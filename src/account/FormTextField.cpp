@@ -7,7 +7,7 @@
 #include <QLabel>
 
 FormTextField::FormTextField(const QString &objectName, const QString &placeholder, Kind kind, QWidget *parent)
-    : QLineEdit(parent), m_placeholder(new QLabel(placeholder, this))
+    : kit::TextField(parent), m_placeholder(new QLabel(placeholder, this))
 {
     setObjectName(objectName);
     m_placeholder->setObjectName(objectName + QStringLiteral("Label"));
@@ -17,14 +17,13 @@ FormTextField::FormTextField(const QString &objectName, const QString &placehold
     m_placeholder->setFont(font());
     switch (kind) {
     case Kind::Phone:
-        setInputMethodHints(Qt::ImhDialableCharactersOnly);
+        setKeyboardType(KeyboardType::PhonePad);
         break;
     case Kind::Digits:
-        setInputMethodHints(Qt::ImhDigitsOnly);
+        setKeyboardType(KeyboardType::NumberPad);
         break;
     case Kind::Password:
-        setEchoMode(QLineEdit::Password);
-        setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+        setSecureTextEntry(true);
         break;
     case Kind::Text:
         break;
@@ -32,18 +31,17 @@ FormTextField::FormTextField(const QString &objectName, const QString &placehold
     connect(this, &QLineEdit::textChanged, m_placeholder, [this](const QString &text) {
         m_placeholder->setHidden(!text.isEmpty());
     });
-    connect(this, &QLineEdit::returnPressed, this, [this] { clearFocus(); });
 }
 
 void FormTextField::focusOutEvent(QFocusEvent *event)
 {
-    QLineEdit::focusOutEvent(event);
+    kit::TextField::focusOutEvent(event);
     Q_EMIT didEndEditing();
 }
 
 void FormTextField::resizeEvent(QResizeEvent *event)
 {
-    QLineEdit::resizeEvent(event);
+    kit::TextField::resizeEvent(event);
     const QMargins margins = textMargins();
     m_placeholder->setGeometry(rect().marginsRemoved(margins).adjusted(4, 0, -4, 0));
 }

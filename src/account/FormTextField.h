@@ -1,11 +1,12 @@
 #pragma once
-// A text field of the account forms: a placeholder label over it while it is empty, secure entry
-// for passwords, and a signal when editing ends (focus leaves it or Return is pressed).
-#include <QLineEdit>
+// A text field of the account forms: the kit's field with a placeholder label over it while it is
+// empty, the phone or number pad or secure entry by kind, and a signal when editing ends (focus leaves
+// it or Return is pressed).
+#include "kit/TextField.h"
 
 class QLabel;
 
-class FormTextField : public QLineEdit
+class FormTextField : public kit::TextField
 {
     Q_OBJECT
 public:

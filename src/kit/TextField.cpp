@@ -38,6 +38,19 @@ TextField::TextField(QWidget *parent)
 void TextField::setSecureTextEntry(bool secure)
 {
     setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
+    applyInputMethodHints();
+}
+
+void TextField::applyInputMethodHints()
+{
+    Qt::InputMethodHints hints = m_keyboardType == KeyboardType::Default      ? Qt::ImhNone
+                                 : m_keyboardType == KeyboardType::DecimalPad ? Qt::ImhFormattedNumbersOnly
+                                 : m_keyboardType == KeyboardType::PhonePad   ? Qt::ImhDialableCharactersOnly
+                                                                              : Qt::ImhDigitsOnly;
+    // Secure entry: nothing of it is shown, remembered or predicted by the input method.
+    if (isSecureTextEntry())
+        hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText;
+    setInputMethodHints(hints);
 }
 
 void TextField::setKeyboardType(KeyboardType type)
@@ -46,9 +59,7 @@ void TextField::setKeyboardType(KeyboardType type)
     const QString pattern = typablePattern(type);
     setValidator(pattern.isEmpty() ? nullptr
                                    : new QRegularExpressionValidator(QRegularExpression(pattern), this));
-    setInputMethodHints(type == KeyboardType::Default ? Qt::ImhNone
-                        : type == KeyboardType::DecimalPad ? Qt::ImhFormattedNumbersOnly
-                                                           : Qt::ImhDigitsOnly);
+    applyInputMethodHints();
 }
 
 void TextField::focusInEvent(QFocusEvent *event)

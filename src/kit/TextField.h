@@ -45,6 +45,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void applyInputMethodHints();
+
     KeyboardType m_keyboardType = KeyboardType::Default;
     DelegateRef<TextFieldDelegate> m_delegate;
 };

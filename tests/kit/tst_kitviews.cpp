@@ -396,6 +396,11 @@ void TestKitViews::textFieldInputAndNotifications()
     QCOMPARE(changed, QList<QObject *>({notes, notes}));
     QVERIFY(secret->isSecureTextEntry());
     QCOMPARE(secret->echoMode(), QLineEdit::Password);
+    // The input method neither shows, keeps nor predicts a secret, whatever pad the field has.
+    secret->setKeyboardType(kit::TextField::KeyboardType::NumberPad);
+    const Qt::InputMethodHints secretHints = Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText;
+    QCOMPARE(secret->inputMethodHints() & secretHints, secretHints);
+    QVERIFY(!(digits->inputMethodHints() & Qt::ImhSensitiveData));
 }
 
 void TestKitViews::keyboardNotificationsFollowFocus()
