@@ -117,6 +117,13 @@ void TestSmallViews::labelFromLayoutOnly()
     auto *fromNib = nib->findChild<CustomLabel *>(QStringLiteral("nibLabel"));
     QCOMPARE(fromNib->font().pixelSize(), pixelSize);
     QCOMPARE(fromNib->font().bold(), bold);
+    auto host = std::make_shared<HostScreen>();
+    harness::TestWindow window(host);
+    nib->setParent(host->view());
+    nib->setGeometry(20, 100, 200, 40);
+    nib->show();
+    harness::saveScreenshot(QStringLiteral("smallviews"), QStringLiteral("label-%1").arg(screen.width()));
+    nib->setParent(nullptr);
 
     // A label made in code keeps its font on every screen.
     std::unique_ptr<QWidget> inCode(makeLabelNib());
@@ -129,6 +136,16 @@ void TestSmallViews::imageViewRounded()
 {
     std::unique_ptr<CustomImageView> fromNib(kit::Nib::loadAs<CustomImageView>(QStringLiteral("ImageNib")));
     QCOMPARE(fromNib->cornerRadius(), 6.0);
+    auto host = std::make_shared<HostScreen>();
+    harness::TestWindow window(host);
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(QColor(103, 169, 235));
+    fromNib->setImage(picture);
+    fromNib->setParent(host->view());
+    fromNib->setGeometry(40, 300, 120, 80);
+    fromNib->show();
+    harness::saveScreenshot(QStringLiteral("smallviews"), QStringLiteral("image-view"));
+    fromNib->setParent(nullptr);
 }
 
 void TestSmallViews::hairline_data()
