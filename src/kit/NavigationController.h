@@ -30,6 +30,8 @@ public:
     void navigationItemChanged(ViewController *controller);
     // True while a push or pop is sliding.
     bool isTransitioning() const { return m_transitioning; }
+    // Hides its tab bar while a pushed screen asks for that, shows it again on the root alone.
+    void applyTabBarVisibility();
 
 protected:
     void loadView() override;
@@ -44,7 +46,6 @@ private:
     void layoutContent();
     QRect contentRect() const;
     void refreshBar();
-    void applyTabBarVisibility();
     bool isOnScreen() const;
 
     std::vector<std::shared_ptr<ViewController>> m_stack;

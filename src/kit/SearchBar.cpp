@@ -45,7 +45,6 @@ SearchBar::SearchBar(QWidget *parent)
     connect(m_cancelButton, &QPushButton::clicked, this, [this] {
         m_field->clear();
         endEditing();
-        Q_EMIT cancelClicked();
     });
 }
 
@@ -73,8 +72,7 @@ void SearchBar::setEditing(bool editing)
         return;
     m_editing = editing;
     m_cancelButton->setVisible(editing);
-    if (editing)
-        Q_EMIT editingBegan();
+    Q_EMIT editingChanged(editing);
 }
 
 } // namespace kit

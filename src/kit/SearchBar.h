@@ -28,8 +28,7 @@ public:
 
 Q_SIGNALS:
     void textChanged(const QString &text);
-    void editingBegan();
-    void cancelClicked();
+    void editingChanged(bool editing);
 
 private:
     class FieldDelegate;

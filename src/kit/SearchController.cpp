@@ -1,7 +1,5 @@
 #include "kit/SearchController.h"
 
-#include "kit/SearchBar.h"
-
 #include <QVBoxLayout>
 
 namespace kit {
@@ -35,14 +33,13 @@ void SearchController::loadView()
     layout->addStretch();
     setView(view);
 
-    connect(m_searchBar, &SearchBar::editingBegan, this, [this] { applyActive(true); });
-    connect(m_searchBar, &SearchBar::cancelClicked, this, [this] { applyActive(false); });
-    connect(m_searchBar, &SearchBar::textChanged, this, [this] { updateResults(); });
+    connect(m_searchBar, &SearchBar::editingChanged, this, &SearchController::showResults);
+    connect(m_searchBar, &SearchBar::textChanged, this, &SearchController::updateResults);
 }
 
 std::vector<ViewController *> SearchController::appearanceChildren() const
 {
-    if (m_active && m_resultsController)
+    if (isActive() && m_resultsController)
         return {m_resultsController.get()};
     return {};
 }
@@ -53,14 +50,10 @@ void SearchController::setActive(bool active)
         searchBar()->beginEditing();
     else
         searchBar()->endEditing();
-    applyActive(active);
 }
 
-void SearchController::applyActive(bool active)
+void SearchController::showResults(bool active)
 {
-    if (active == m_active)
-        return;
-    m_active = active;
     if (m_resultsController) {
         const bool onScreen = appearState() == AppearState::Appeared;
         if (onScreen)

@@ -3,14 +3,13 @@
 // only while the search is active (the user edits the bar); the updater is told of every change of the
 // text and of the active state, so it can filter what the results screen lists. A screen adds it as a
 // child and places its view where the bar belongs.
+#include "kit/SearchBar.h"
 #include "kit/ViewController.h"
 
 #include <functional>
 #include <memory>
 
 namespace kit {
-
-class SearchBar;
 
 class SearchController : public ViewController
 {
@@ -24,7 +23,8 @@ public:
     ViewController *searchResultsController() const { return m_resultsController.get(); }
     void setSearchResultsUpdater(ResultsUpdater updater) { m_updater = std::move(updater); }
 
-    bool isActive() const { return m_active; }
+    // The search is active while the user edits the bar.
+    bool isActive() const { return m_searchBar && m_searchBar->isEditing(); }
     // Activating starts editing in the bar; deactivating ends it and keeps the text.
     void setActive(bool active);
 
@@ -34,13 +34,12 @@ protected:
     std::vector<ViewController *> appearanceChildren() const override;
 
 private:
-    void applyActive(bool active);
+    void showResults(bool active);
     void updateResults();
 
     std::shared_ptr<ViewController> m_resultsController;
     SearchBar *m_searchBar = nullptr;
     ResultsUpdater m_updater;
-    bool m_active = false;
 };
 
 } // namespace kit

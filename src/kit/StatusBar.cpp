@@ -4,6 +4,12 @@
 #include <QTime>
 
 namespace kit {
+namespace {
+QColor textColor(ViewController::StatusBarStyle style)
+{
+    return style == ViewController::StatusBarStyle::LightContent ? QColor(Qt::white) : QColor(Qt::black);
+}
+} // namespace
 
 StatusBar::StatusBar(StyleSource style, QWidget *parent) : QWidget(parent), m_style(std::move(style))
 {
@@ -13,11 +19,6 @@ StatusBar::StatusBar(StyleSource style, QWidget *parent) : QWidget(parent), m_st
     m_clock.setInterval(5000);
     connect(&m_clock, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     m_clock.start();
-}
-
-QColor StatusBar::textColor(ViewController::StatusBarStyle style)
-{
-    return style == ViewController::StatusBarStyle::LightContent ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 void StatusBar::paintEvent(QPaintEvent *)

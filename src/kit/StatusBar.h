@@ -20,8 +20,6 @@ public:
     // `style` is asked at every paint, so the bar follows whatever is on screen.
     StatusBar(StyleSource style, QWidget *parent);
 
-    static QColor textColor(ViewController::StatusBarStyle style);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -1,5 +1,6 @@
 #include "kit/TabBarController.h"
 
+#include "kit/NavigationController.h"
 #include "kit/TabBar.h"
 
 #include <QEvent>
@@ -91,6 +92,9 @@ void TabBarController::setSelectedIndex(int index)
     std::shared_ptr<ViewController> to = m_tabs[index];
     if (isViewLoaded())
         placeTabView(to.get());
+    // The bar is shared by all tabs: the stack coming forward decides it again.
+    if (auto *navigation = qobject_cast<NavigationController *>(to.get()))
+        navigation->applyTabBarVisibility();
     const bool onScreen = appearState() == AppearState::Appeared;
     if (onScreen) {
         from->beginAppearanceTransition(false, false);

@@ -39,19 +39,10 @@ inline bool waitForRequests(const standin::Server &server, const QString &action
     return harness::waitFor([&] { return requestsOf(server, action).size() >= count; });
 }
 
-// Types into the field and ends its editing; text the test keyboard cannot type (full-width
-// digits and the like) is put in as an input method would.
+// Types into the field and ends its editing.
 inline bool typeInto(const char *fieldName, const QString &text)
 {
-    auto *field = qobject_cast<QLineEdit *>(harness::findByName(QLatin1String(fieldName)));
-    const bool typeable = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    if (!field || typeable)
-        return harness::typeInto(field, text);
-    field->setFocus(Qt::MouseFocusReason);
-    field->clear();
-    field->insert(text);
-    field->clearFocus();
-    return true;
+    return harness::typeInto(harness::findByName(QLatin1String(fieldName)), text);
 }
 
 inline bool tap(const char *objectName) { return harness::tapName(QString::fromUtf8(objectName)); }

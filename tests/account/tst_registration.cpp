@@ -98,6 +98,7 @@ void TestRegistration::codeRequest_data()
     QTest::newRow("range 154") << true << "15412345678" << "请输入正确的手机号。" << false;
     QTest::newRow("ten digits") << true << "1381234567" << "请输入正确的手机号。" << false;
     QTest::newRow("twelve digits") << true << "138123456789" << "请输入正确的手机号。" << false;
+    // The phone pad has no keys for them: only "138" gets into the field.
     QTest::newRow("full-width digits") << true << QStringLiteral("138１２３４５６７８") << "请输入正确的手机号。" << false;
     QTest::newRow("left empty") << true << "" << "请输入正确的手机号。" << false;
     QTest::newRow("never typed") << false << "" << QString() << false;
@@ -110,8 +111,14 @@ void TestRegistration::codeRequest()
     QFETCH(QString, alert);
     QFETCH(bool, sent);
     auto screen = open();
-    if (typePhone)
+    if (typePhone) {
         QVERIFY(typeInto("phoneNumber", phone));
+        QString typeable;
+        for (const QChar c : phone)
+            if (c.unicode() < 0x80)
+                typeable += c;
+        QCOMPARE(qobject_cast<QLineEdit *>(harness::findByName(QStringLiteral("phoneNumber")))->text(), typeable);
+    }
     QVERIFY(tap("getVerCodeBtn"));
     if (!alert.isNull()) {
         QCOMPARE(waitForAlertMessage(), alert);

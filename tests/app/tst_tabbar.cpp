@@ -363,7 +363,7 @@ void TestTabBar::badgeDots()
     QVERIFY(dots().isEmpty());
 }
 
-// The tab roots bring the tab bar back; the pager hides it, swipes back, and its back button pops it.
+// Back on a tab root the tab bar shows again; the pager hides it, swipes back, and its back button pops it.
 void TestTabBar::tabRootsAndPager()
 {
     setLoggedIn(QStringLiteral("1"));

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void toastDuration();
     void unknownSceneYieldsNothing();
     void presentedScreenOutlivesWindow();
+    void tabBarHiddenFollowsSelectedStack();
     void statusBarFollowsDecidingScreen();
     void statusBarLetsTouchesThrough();
     void searchControllerActiveAndUpdates();
@@ -314,6 +315,26 @@ void TestControllers::presentedScreenOutlivesWindow()
     QVERIFY(modal->view());
     modal->dismissViewControllerAnimated(false);
     QVERIFY(!root->presentedViewController());
+}
+
+void TestControllers::tabBarHiddenFollowsSelectedStack()
+{
+    auto first = std::make_shared<NavigationController>(probe("A"));
+    auto second = std::make_shared<NavigationController>(probe("B"));
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers({first, second});
+    harness::TestWindow window(tabs);
+    auto pushed = probe("P");
+    pushed->setHidesBottomBarWhenPushed(true);
+    first->pushViewController(pushed, false);
+    QVERIFY(tabs->isTabBarHidden());
+    tabs->tapTab(1);
+    QVERIFY(!tabs->isTabBarHidden());
+    // Back on the first tab, its pushed screen still keeps the bar away.
+    tabs->tapTab(0);
+    QVERIFY(tabs->isTabBarHidden());
+    first->popViewControllerAnimated(false);
+    QVERIFY(!tabs->isTabBarHidden());
 }
 
 void TestControllers::statusBarFollowsDecidingScreen()
