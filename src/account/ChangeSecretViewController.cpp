@@ -5,6 +5,7 @@
 #include "account/PasswordVerifier.h"
 #include "account/PlainAlert.h"
 #include "common/LoginState.h"
+#include "kit/Keyboard.h"
 #include "kit/Log.h"
 #include "kit/Screen.h"
 #include "kit/Toast.h"
@@ -71,7 +72,7 @@ void ChangeSecretViewController::loadView()
 void ChangeSecretViewController::viewDidLoad()
 {
     client = QPMReuqestClient::sharedClient();
-    endEditingOnBackgroundTouch(view());
+    kit::Keyboard::endEditingOnBackgroundTouch(view());
 }
 
 QString ChangeSecretViewController::formProblem() const
@@ -91,7 +92,7 @@ QString ChangeSecretViewController::formProblem() const
 
 void ChangeSecretViewController::save()
 {
-    endEditing(view());
+    kit::Keyboard::endEditing(view());
     if (const QString problem = formProblem(); !problem.isEmpty()) {
         presentPlainAlert(this, problem);
         return;

@@ -4,6 +4,7 @@
 #include "account/FormTextField.h"
 #include "account/PlainAlert.h"
 #include "account/VerificationCodeRequester.h"
+#include "kit/Keyboard.h"
 #include "kit/Log.h"
 #include "kit/NavigationBar.h"
 #include "kit/Screen.h"
@@ -83,7 +84,7 @@ QWidget *ForgetLoginSecretViewController::buildForm(QWidget *parent)
 void ForgetLoginSecretViewController::viewDidLoad()
 {
     client = QPMReuqestClient::sharedClient();
-    endEditingOnBackgroundTouch(view());
+    kit::Keyboard::endEditingOnBackgroundTouch(view());
 }
 
 void ForgetLoginSecretViewController::viewWillDisappear(bool animated)
@@ -109,7 +110,7 @@ void ForgetLoginSecretViewController::getVerificode()
 
 void ForgetLoginSecretViewController::confirm()
 {
-    endEditing(view());
+    kit::Keyboard::endEditing(view());
     if (!passwordStr || !repetitionPasswordStr) {
         presentPlainAlert(this, QStringLiteral("请输入密码"));
         return;

@@ -2,8 +2,6 @@
 
 #include "kit/Screen.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QLabel>
 
 FormTextField::FormTextField(const QString &objectName, const QString &placeholder, Kind kind, QWidget *parent)
@@ -44,37 +42,4 @@ void FormTextField::resizeEvent(QResizeEvent *event)
     kit::TextField::resizeEvent(event);
     const QMargins margins = textMargins();
     m_placeholder->setGeometry(rect().marginsRemoved(margins).adjusted(4, 0, -4, 0));
-}
-
-void endEditing(QWidget *root)
-{
-    QWidget *focused = QApplication::focusWidget();
-    if (focused && root && root->isAncestorOf(focused))
-        focused->clearFocus();
-}
-
-namespace {
-
-class BackgroundTouchFilter : public QObject
-{
-public:
-    explicit BackgroundTouchFilter(QWidget *root) : QObject(root), m_root(root) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_root && event->type() == QEvent::MouseButtonPress)
-            endEditing(m_root);
-        return false;
-    }
-
-private:
-    QWidget *m_root;
-};
-
-} // namespace
-
-void endEditingOnBackgroundTouch(QWidget *root)
-{
-    root->installEventFilter(new BackgroundTouchFilter(root));
 }

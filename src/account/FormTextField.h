@@ -27,8 +27,3 @@ protected:
 private:
     QLabel *m_placeholder;
 };
-
-// Ends editing of whichever field under `root` is being edited (its didEndEditing follows).
-void endEditing(QWidget *root);
-// A touch on `root` outside its fields ends editing, as on the phone.
-void endEditingOnBackgroundTouch(QWidget *root);

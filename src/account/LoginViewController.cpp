@@ -7,6 +7,7 @@
 #include "account/PlainAlert.h"
 #include "common/LoginState.h"
 #include "common/QPMAlertController.h"
+#include "kit/Keyboard.h"
 #include "kit/Log.h"
 #include "kit/NavigationBar.h"
 #include "kit/NotificationCenter.h"
@@ -134,7 +135,7 @@ QWidget *LoginViewController::buildOtherLogins(QWidget *parent)
 void LoginViewController::viewDidLoad()
 {
     requestclient = QPMReuqestClient::sharedClient();
-    endEditingOnBackgroundTouch(view());
+    kit::Keyboard::endEditingOnBackgroundTouch(view());
 }
 
 void LoginViewController::textFieldDidEndEditing()
@@ -145,7 +146,7 @@ void LoginViewController::textFieldDidEndEditing()
 
 void LoginViewController::Login()
 {
-    endEditing(view());
+    kit::Keyboard::endEditing(view());
     if (!account || !passWord) {
         QPMAlertController::alertWithOKTitle(QStringLiteral("提示"), QStringLiteral("请输入账号和密码！"),
                                              kit::AlertController::Style::Alert);

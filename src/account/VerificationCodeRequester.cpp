@@ -3,6 +3,7 @@
 #include "account/FormTextField.h"
 #include "account/MobileNumber.h"
 #include "account/PlainAlert.h"
+#include "kit/Keyboard.h"
 #include "kit/Log.h"
 #include "kit/Screen.h"
 #include "kit/ViewController.h"
@@ -24,7 +25,7 @@ void VerificationCodeRequester::request(FormTextField *phoneField,
     // A running countdown means a code is on its way: a further tap asks for nothing.
     if (m_countdown.isRunning())
         return;
-    endEditing(phoneField);
+    kit::Keyboard::endEditing(phoneField);
     const std::optional<QString> mobile = capturedPhone();
     if (!mobile)
         return;

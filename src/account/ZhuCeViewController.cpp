@@ -4,8 +4,9 @@
 #include "account/FormTextField.h"
 #include "account/PlainAlert.h"
 #include "account/VerificationCodeRequester.h"
-#include "kit/AlertController.h"
 #include "common/QPMAlertController.h"
+#include "kit/AlertController.h"
+#include "kit/Keyboard.h"
 #include "kit/Log.h"
 #include "kit/NavigationBar.h"
 #include "kit/Screen.h"
@@ -83,7 +84,7 @@ QWidget *ZhuCeViewController::buildForm(QWidget *parent)
 void ZhuCeViewController::viewDidLoad()
 {
     requestclient = QPMReuqestClient::sharedClient();
-    endEditingOnBackgroundTouch(view());
+    kit::Keyboard::endEditingOnBackgroundTouch(view());
 }
 
 void ZhuCeViewController::viewWillDisappear(bool animated)
@@ -107,7 +108,7 @@ void ZhuCeViewController::getVerificationCode()
 
 void ZhuCeViewController::zhuceClicked()
 {
-    endEditing(view());
+    kit::Keyboard::endEditing(view());
     if (!account || !captchaCode) {
         presentPlainAlert(this, QStringLiteral("请将信息输入完整"));
         return;

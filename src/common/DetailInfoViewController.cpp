@@ -1,9 +1,9 @@
 #include "common/DetailInfoViewController.h"
 
+#include "kit/Keyboard.h"
 #include "kit/NavigationController.h"
 #include "kit/Screen.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -57,7 +57,7 @@ void DetailInfoViewController::viewDidLoad()
     BaseViewController::viewDidLoad();
     navigationItem()->setLeftBarButtonItem({QStringLiteral("返回"), QString(), [this] { back(); }, nullptr});
     navigationItem()->setRightBarButtonItem({QStringLiteral("保存"), QString(), [this] { save(); }, nullptr});
-    view()->installEventFilter(this);
+    kit::Keyboard::endEditingOnBackgroundTouch(view());
 }
 
 void DetailInfoViewController::viewWillAppear(bool animated)
@@ -90,11 +90,4 @@ void DetailInfoViewController::back()
     inputField->clearFocus();
     if (auto *navigation = navigationController())
         navigation->popViewControllerAnimated(true);
-}
-
-bool DetailInfoViewController::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == view() && event->type() == QEvent::MouseButtonPress)
-        inputField->clearFocus();
-    return BaseViewController::eventFilter(watched, event);
 }

@@ -36,5 +36,4 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     // A touch outside the field ends editing.
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -3,6 +3,7 @@
 #include "kit/NotificationCenter.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -64,6 +65,32 @@ void Keyboard::endEditing(QWidget *view)
     QWidget *focus = QApplication::focusWidget();
     if (view && focus && (focus == view || view->isAncestorOf(focus)))
         focus->clearFocus();
+}
+
+namespace {
+
+class BackgroundTouchFilter : public QObject
+{
+public:
+    explicit BackgroundTouchFilter(QWidget *view) : QObject(view), m_view(view) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_view && event->type() == QEvent::MouseButtonPress)
+            Keyboard::endEditing(m_view);
+        return false;
+    }
+
+private:
+    QWidget *m_view;
+};
+
+} // namespace
+
+void Keyboard::endEditingOnBackgroundTouch(QWidget *view)
+{
+    view->installEventFilter(new BackgroundTouchFilter(view));
 }
 
 } // namespace kit

@@ -28,6 +28,8 @@ public:
 
     // Ends editing in any field inside `view`: focus leaves it and the keyboard hides.
     static void endEditing(QWidget *view);
+    // From now on a touch on `view` itself (outside its fields and buttons) ends editing inside it.
+    static void endEditingOnBackgroundTouch(QWidget *view);
 
 private:
     Keyboard();
