@@ -27,16 +27,6 @@
 using account::ButtonLook;
 using kit::Screen;
 
-namespace {
-
-bool isDriverType(const QVariant &userType)
-{
-    const QString type = userType.toString();
-    return type == QLatin1String("1") || type == QLatin1String("4");
-}
-
-} // namespace
-
 LoginViewController::LoginViewController()
 {
     navigationItem()->setTitle(QStringLiteral("登录"));
@@ -179,7 +169,7 @@ void LoginViewController::loginAnswered(const QByteArray &data, const QString &s
     storeLoginState(result, sentAccount, sentPassword);
 
     kit::NotificationCenter &center = kit::NotificationCenter::defaultCenter();
-    const QString userKind = isDriverType(result.value(LoginState::kUserType)) ? QStringLiteral("Driver")
+    const QString userKind = LoginState::isDriverType(result.value(LoginState::kUserType)) ? QStringLiteral("Driver")
                                                                                       : QStringLiteral("Huozhu");
     center.postNotificationName(userKind, decoded.toMap());
     if (m_baseTabContrl)

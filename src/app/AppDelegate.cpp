@@ -5,6 +5,7 @@
 #include "app/GuideViewController.h"
 #include "app/LoginGate.h"
 #include "app/TabBarColors.h"
+#include "common/LoginState.h"
 #include "kit/AlertController.h"
 #include "kit/Device.h"
 #include "kit/Log.h"
@@ -77,7 +78,7 @@ void AppDelegate::showFirstScreen(const std::shared_ptr<BaseTabBarController> &t
 {
     if (!window)
         return;
-    if (kit::UserDefaults::standard().integerForKey(QStringLiteral("first")) != 0)
+    if (kit::UserDefaults::standard().integerForKey(LoginState::kFirst) != 0)
         window->setRootViewController(tabs);
     else
         window->setRootViewController(std::make_shared<GuideViewController>());
@@ -126,8 +127,8 @@ void AppDelegate::locationManagerDidUpdateLocations(kit::LocationManager &manage
         return;
     newLocation = locations.last();
     auto &defaults = kit::UserDefaults::standard();
-    defaults.setObject(twoDecimals(newLocation.latitude), QStringLiteral("latitude"));
-    defaults.setObject(twoDecimals(newLocation.longitude), QStringLiteral("longitude"));
+    defaults.setObject(twoDecimals(newLocation.latitude), LoginState::kLatitude);
+    defaults.setObject(twoDecimals(newLocation.longitude), LoginState::kLongitude);
     reverseGeoCodeOption.latitude = newLocation.latitude;
     reverseGeoCodeOption.longitude = newLocation.longitude;
     geosearch->reverseGeoCode(reverseGeoCodeOption);
@@ -159,10 +160,10 @@ void AppDelegate::onGetReverseGeoCodeResult(kit::ReverseGeocoder &, const kit::R
                                             kit::GeocodeError)
 {
     auto &defaults = kit::UserDefaults::standard();
-    defaults.setObject(result.addressDetail.province, QStringLiteral("province"));
-    defaults.setObject(result.addressDetail.district, QStringLiteral("district"));
-    defaults.setObject(result.addressDetail.city, QStringLiteral("city"));
-    if (!defaults.hasKey(QStringLiteral("user_no")))
+    defaults.setObject(result.addressDetail.province, LoginState::kProvince);
+    defaults.setObject(result.addressDetail.district, LoginState::kDistrict);
+    defaults.setObject(result.addressDetail.city, LoginState::kCity);
+    if (!defaults.hasKey(LoginState::kUserNo))
         return;
     QString carCity = result.address;
     if (carCity.isEmpty()) // the report needs a value: the parts the answer has, else an empty text
@@ -173,10 +174,10 @@ void AppDelegate::onGetReverseGeoCodeResult(kit::ReverseGeocoder &, const kit::R
 void AppDelegate::reportPosition(const QString &formattedAddress)
 {
     const auto &defaults = kit::UserDefaults::standard();
-    const QVariantMap params{{QStringLiteral("user_no"), defaults.stringForKey(QStringLiteral("user_no"))},
+    const QVariantMap params{{QStringLiteral("user_no"), defaults.stringForKey(LoginState::kUserNo)},
                              {QStringLiteral("user_type"), QStringLiteral("1")},
-                             {QStringLiteral("logintude"), defaults.stringForKey(QStringLiteral("longitude"))},
-                             {QStringLiteral("latitude"), defaults.stringForKey(QStringLiteral("latitude"))},
+                             {QStringLiteral("logintude"), defaults.stringForKey(LoginState::kLongitude)},
+                             {QStringLiteral("latitude"), defaults.stringForKey(LoginState::kLatitude)},
                              {QStringLiteral("car_city"), formattedAddress}};
     client->POST(
         actionUrl(QStringLiteral("app_user/io_send_position")), params,

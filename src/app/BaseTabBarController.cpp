@@ -1,5 +1,6 @@
 #include "app/BaseTabBarController.h"
 
+#include "account/PlainAlert.h"
 #include "app/AppDelegate.h"
 #include "app/AppSettings.h"
 #include "app/CustomTabBar.h"
@@ -41,8 +42,7 @@ constexpr TabImages kTabImages[] = {{"tab_btn_home", "tab_btn_home_selected"},
 
 bool storedUserIsCargoOwner()
 {
-    const QString type = kit::UserDefaults::standard().stringForKey(QStringLiteral("user_type"));
-    return type != QLatin1String("1") && type != QLatin1String("4");
+    return !LoginState::isDriverType(kit::UserDefaults::standard().objectForKey(LoginState::kUserType));
 }
 
 } // namespace
@@ -187,8 +187,8 @@ void BaseTabBarController::removeTabBar()
 void BaseTabBarController::requestWithParams()
 {
     const auto &defaults = kit::UserDefaults::standard();
-    const QVariantMap params{{QStringLiteral("user_no"), defaults.stringForKey(QStringLiteral("user_no"))},
-                             {QStringLiteral("user_type"), defaults.stringForKey(QStringLiteral("user_type"))}};
+    const QVariantMap params{{QStringLiteral("user_no"), defaults.stringForKey(LoginState::kUserNo)},
+                             {QStringLiteral("user_type"), defaults.stringForKey(LoginState::kUserType)}};
     qCInfo(lcApp).noquote() << "BaseTabBarController---------" + kit::redactedJson(params);
     // The reply keeps this controller alive until it has been handled.
     client->POST(
@@ -204,11 +204,11 @@ void BaseTabBarController::uploadPushRegistrationId()
     if (registrationId.isEmpty())
         return;
     auto &defaults = kit::UserDefaults::standard();
-    defaults.setObject(registrationId, QStringLiteral("push_key"));
+    defaults.setObject(registrationId, LoginState::kPushKey);
     qCInfo(lcApp).noquote() << "get RegistrationID------" << registrationId;
-    const QVariantMap params{{QStringLiteral("user_no"), defaults.stringForKey(QStringLiteral("user_no"))},
-                             {QStringLiteral("user_type"), defaults.stringForKey(QStringLiteral("user_type"))},
-                             {QStringLiteral("push_key"), defaults.stringForKey(QStringLiteral("push_key"))}};
+    const QVariantMap params{{QStringLiteral("user_no"), defaults.stringForKey(LoginState::kUserNo)},
+                             {QStringLiteral("user_type"), defaults.stringForKey(LoginState::kUserType)},
+                             {QStringLiteral("push_key"), defaults.stringForKey(LoginState::kPushKey)}};
     qCInfo(lcApp).noquote() << kit::redactedJson(params);
     client->POST(
         actionUrl(QStringLiteral("app_user/io_car_push_key")), params,
@@ -236,9 +236,7 @@ void BaseTabBarController::userInfoReceived(const QByteArray &reply)
 
 void BaseTabBarController::showLoginAlert(const QString &message)
 {
-    auto alert = kit::AlertController::alertControllerWithTitle(QString(), message, kit::AlertController::Style::Alert);
-    alert->addAction({QStringLiteral("确定"), kit::AlertAction::Style::Default, {}});
-    presentViewController(alert, true);
+    presentViewController(makePlainAlert(message), true);
 }
 
 void BaseTabBarController::networkDidSetup(const kit::Notification &) { qCInfo(lcApp) << "已连接"; }

@@ -1,5 +1,6 @@
 #include "app/GuideViewController.h"
 
+#include "common/LoginState.h"
 #include "kit/FadeTransition.h"
 #include "kit/Image.h"
 #include "kit/Log.h"
@@ -116,7 +117,7 @@ void GuideViewController::scrollViewDidEndDecelerating()
 void GuideViewController::Go()
 {
     auto &defaults = kit::UserDefaults::standard();
-    defaults.setObject(QStringLiteral("1"), QStringLiteral("first"));
+    defaults.setObject(QStringLiteral("1"), LoginState::kFirst);
     defaults.synchronize();
     auto tabs = kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("BaseTabBarController"));
     if (!tabs)

@@ -31,6 +31,12 @@ bool isNull(const QVariant &value)
 
 } // namespace
 
+bool isDriverType(const QVariant &userType)
+{
+    const QString type = userType.toString();
+    return type == QLatin1String("1") || type == QLatin1String("4");
+}
+
 bool copyProfile(const QVariant &result, kit::UserDefaults &defaults)
 {
     if (result.typeId() != QMetaType::QVariantMap) {

@@ -15,6 +15,7 @@ inline constexpr QLatin1String kLogined("Logined");
 inline constexpr QLatin1String kUserNo("user_no");
 // "1" or "4" is a driver, any other value a cargo owner.
 inline constexpr QLatin1String kUserType("user_type");
+bool isDriverType(const QVariant &userType);
 inline constexpr QLatin1String kUserName("user_name");
 inline constexpr QLatin1String kCarrierAccount("carrier_account");
 inline constexpr QLatin1String kPassword("password");
