@@ -25,8 +25,6 @@ public:
     void appendPartWithFileData(const QByteArray &data, const QString &name, const QString &fileName,
                                 const QString &mimeType);
 
-    const QVariantMap &fields() const { return m_fields; }
-    const QList<FilePart> &fileParts() const { return m_fileParts; }
 
     // The form as a multipart/form-data body; the caller owns it.
     QHttpMultiPart *toHttpMultiPart() const;

@@ -2,7 +2,6 @@
 
 #include "kit/Log.h"
 #include "kit/Settings.h"
-#include "net/ReplyDecoding.h"
 
 #include <QCoreApplication>
 #include <QHttpMultiPart>
@@ -165,7 +164,8 @@ void QPMReuqestClient::finish(QNetworkReply *reply, quint64 id)
     if (!request)
         return;
     const QByteArray body = reply->readAll();
-    qCInfo(lcNet).noquote() << "Reply from" << request->url << replyForLog(changeDataToDic(body));
+    // The screens log what they decode; here only that an answer came.
+    qCDebug(lcNet).noquote() << "Reply from" << request->url << body.size() << "bytes";
     if (request->receiverGone())
         qCInfo(lcNet).noquote() << "Reply from" << request->url << "dropped: its receiver is gone";
     else if (request->success)
