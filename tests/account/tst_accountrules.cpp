@@ -3,6 +3,9 @@
 #include "account/PasswordVerifier.h"
 #include "harness/TestMain.h"
 
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+
 class TestAccountRules : public QObject
 {
     Q_OBJECT
@@ -72,7 +75,13 @@ void TestAccountRules::verifierMatches_data()
     QTest::newRow("plain password stored") << "abc123" << "abc123" << false;
     QTest::newRow("nothing stored") << "" << "" << false;
     QTest::newRow("other scheme") << with(0, QStringLiteral("sha1")) << "abc123" << false;
-    QTest::newRow("too few iterations") << with(1, QStringLiteral("1000")) << "abc123" << false;
+    // Made from the right password, but with too few rounds to be trusted.
+    const QByteArray salt("0123456789abcdef");
+    const QString weak = QStringList{QStringLiteral("pbkdf2"), QStringLiteral("1000"), QString::fromLatin1(salt.toBase64()),
+                                     QString::fromLatin1(QPasswordDigestor::deriveKeyPbkdf2(
+                                         QCryptographicHash::Sha256, "abc123", salt, 1000, 32).toBase64())}
+                             .join(u'$');
+    QTest::newRow("too few iterations") << weak << "abc123" << false;
     QTest::newRow("absurd iterations") << with(1, QStringLiteral("2000000000")) << "abc123" << false;
     QTest::newRow("damaged salt") << with(2, QStringLiteral("***")) << "abc123" << false;
     QTest::newRow("short hash") << with(3, QStringLiteral("AAAA")) << "abc123" << false;

@@ -322,7 +322,9 @@ void TestPasswordReset::changeAnswers_data()
     QTest::addColumn<QVariant>("answer");
     QTest::addColumn<QString>("toast");
     QTest::newRow("changed") << QVariant(envelope(1, QStringLiteral("ok"))) << "修改成功";
-    QTest::newRow("code as text") << QVariant(envelope(QStringLiteral("1").toInt(), QString())) << "修改成功";
+    QTest::newRow("code as text") << QVariant(QVariantMap{{QStringLiteral("code"), QStringLiteral("1")},
+                                                          {QStringLiteral("result"), QString()}})
+                                  << "修改成功";
     QTest::newRow("refused") << QVariant(envelope(0, QStringLiteral("原密码错误"))) << "修改失败，请重试";
     QTest::newRow("not JSON") << QVariant(QByteArray("<html>")) << "修改失败，请重试";
     QTest::newRow("transport failure") << QVariant(503) << "网络出错，请重试";

@@ -519,7 +519,9 @@ void TestTabBar::pushKitEvents()
     QVERIFY(tabs->messageContents().first().contains(QStringLiteral("\"ts_no\":\"T1\"")));
     QVERIFY(tabs->messageContents().last().contains(QStringLiteral("内容一")));
     QCOMPARE(BaseTabBarController::logDic({}), QString());
-    QCOMPARE(BaseTabBarController::getAppKey(), BaseTabBarController::getAppKey().toLower());
+    qputenv("LUMETRA_PUSH_APP_KEY", "AbC123dEf");
+    QCOMPARE(BaseTabBarController::getAppKey(), QStringLiteral("abc123def"));
+    qunsetenv("LUMETRA_PUSH_APP_KEY");
 }
 
 LUMETRA_TEST_MAIN(TestTabBar)

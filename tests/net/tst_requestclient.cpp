@@ -145,6 +145,8 @@ class TestRequestClient : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // Before any test sets its own timeout.
+    void initTestCase() { m_defaultTimeout = QPMReuqestClient::sharedClient()->transferTimeout(); }
     void init();
     void oneSharedInstance();
     void actionUrlFromSetting();
@@ -171,6 +173,7 @@ private:
     }
 
     QPMReuqestClient *client = nullptr;
+    int m_defaultTimeout = 0;
     standin::Server standin;
 };
 
@@ -187,7 +190,7 @@ void TestRequestClient::init()
 void TestRequestClient::oneSharedInstance()
 {
     QCOMPARE(QPMReuqestClient::sharedClient(), client);
-    QCOMPARE(client->transferTimeout(), 10000);
+    QCOMPARE(m_defaultTimeout, 10000);
 }
 
 void TestRequestClient::actionUrlFromSetting()
