@@ -2,6 +2,7 @@
 
 #include "common/LoginState.h"
 #include "kit/FadeTransition.h"
+#include "kit/FileLocations.h"
 #include "kit/Image.h"
 #include "kit/Log.h"
 #include "kit/PageControl.h"
@@ -11,22 +12,13 @@
 #include "kit/Storyboard.h"
 #include "kit/UserDefaults.h"
 
-#include <QDir>
 #include <QLabel>
-#include <QStandardPaths>
 
 namespace {
 
 const char *const kPageImages[] = {"img_lead_gds", "img_lead_map", "img_lead_fast"};
 constexpr int kPageCount = 3;
 constexpr int kFadeMs = 500;
-
-QString documentsFolder()
-{
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Documents");
-    QDir().mkpath(path);
-    return path;
-}
 
 } // namespace
 
@@ -45,7 +37,7 @@ void GuideViewController::viewDidLoad()
 
 void GuideViewController::writeCityFile()
 {
-    const QString filename = documentsFolder() + QStringLiteral("/city.plist");
+    const QString filename = kit::documentsDirectory() + QStringLiteral("/city.plist");
     const QVariantMap content{{QStringLiteral("version"), QStringLiteral("1.0")},
                               {QStringLiteral("province"), QStringLiteral("array")}};
     kit::PropertyList::writeFile(filename, content);

@@ -3,12 +3,12 @@
 #include "common/CardStyle.h"
 #include "common/CustomLabel.h"
 #include "common/FloatValue.h"
+#include "kit/DimmingView.h"
 #include "kit/Layer.h"
 #include "kit/Screen.h"
 #include "kit/Storyboard.h"
 
 #include <QBoxLayout>
-#include <QPainter>
 #include <QPushButton>
 
 using kit::Screen;
@@ -16,16 +16,6 @@ using kit::Screen;
 namespace {
 
 const QString kNibName = QStringLiteral("PersonalWeightViewController");
-
-// The overlay's own view: dims whatever lies behind the card.
-class DimmedBackdrop : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(0, 0, 0, 77)); }
-};
 
 CustomLabel *makeLabel(const QString &name, const QString &text, int pixelSize, QWidget *parent)
 {
@@ -48,7 +38,8 @@ QPushButton *makeButton(const QString &name, const QString &title, const QString
 
 QWidget *PersonalWeightViewController::makeNibView()
 {
-    auto *backdrop = new DimmedBackdrop;
+    // The overlay's own view dims whatever lies behind the card.
+    auto *backdrop = new kit::DimmingView(0.3);
     auto *card = new QWidget(backdrop);
     card->setObjectName(QStringLiteral("contentView"));
     card->setFixedSize(qRound(Screen::w(1000)), qRound(Screen::h(560)));

@@ -4,28 +4,18 @@
 #include "app/BaseTabBarController.h"
 #include "common/CardStyle.h"
 #include "kit/Animation.h"
+#include "kit/DimmingView.h"
 #include "kit/Log.h"
 #include "kit/NavigationController.h"
 #include "kit/Screen.h"
 #include "kit/Storyboard.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QPushButton>
 
 using kit::Screen;
 
 namespace {
-
-// The dimmed layer behind the sheet.
-class Backdrop : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(0, 0, 0, 77)); }
-};
 
 QPushButton *makeShareButton(const QString &name, const QString &title, QWidget *parent)
 {
@@ -111,7 +101,7 @@ void ShareView::show()
     setGeometry(m_rect);
     QWidget::show();
 
-    auto *backView = new Backdrop(host);
+    auto *backView = new kit::DimmingView(0.3, host);
     backView->setObjectName(QStringLiteral("shareBackdrop"));
     backView->setGeometry(host->rect());
     auto *control = new QPushButton(backView);

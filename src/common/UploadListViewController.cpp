@@ -3,6 +3,7 @@
 #include "kit/AlertController.h"
 #include "kit/Camera.h"
 #include "kit/Device.h"
+#include "kit/FileLocations.h"
 #include "kit/Log.h"
 #include "net/MultipartFormData.h"
 #include "net/QPMReuqestClient.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 QImage UploadAsset::uploadImage() const
 {
@@ -179,7 +179,7 @@ QString UploadListViewController::saveImage(const QImage &image, const QString &
     const std::optional<EncodedPhoto> photo = encodePhoto(image, imageWriter);
     // Only the file name counts: a name can never lead out of the documents folder.
     const QString fileName = QFileInfo(name).fileName();
-    if (!photo || fileName.isEmpty() || fileName == QLatin1String("..") || !QDir().mkpath(documentFolderPath()))
+    if (!photo || fileName.isEmpty() || fileName == QLatin1String(".."))
         return QString();
     const QString fullPathToFile = QDir(documentFolderPath()).filePath(fileName);
     QFile file(fullPathToFile);
@@ -192,7 +192,7 @@ QString UploadListViewController::saveImage(const QImage &image, const QString &
 
 QString UploadListViewController::documentFolderPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Documents");
+    return kit::documentsDirectory();
 }
 
 void UploadListViewController::removeView()

@@ -1,26 +1,16 @@
 #include "kit/AlertController.h"
 
+#include "kit/DimmingView.h"
 #include "kit/Log.h"
 #include "kit/Screen.h"
 #include "kit/Window.h"
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 namespace kit {
 namespace {
-
-// A dimmed layer over the screen below.
-class Backdrop : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(0, 0, 0, 102)); }
-};
 
 QColor colorFor(AlertAction::Style style)
 {
@@ -65,7 +55,7 @@ void AlertController::addAction(const AlertAction &action) { m_actions << action
 
 void AlertController::loadView()
 {
-    auto *backdrop = new Backdrop;
+    auto *backdrop = new DimmingView(0.4);
     backdrop->setObjectName(QStringLiteral("alertBackdrop"));
     auto *layout = new QVBoxLayout(backdrop);
     layout->setContentsMargins(Screen::width() * 0.08, 0, Screen::width() * 0.08, 10);
