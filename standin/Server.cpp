@@ -157,13 +157,18 @@ void Server::clearJournal()
     m_journal.clear();
 }
 
+void Server::setJournalKept(bool kept)
+{
+    m_journalKept = kept;
+    if (!kept)
+        m_journal.clear();
+}
+
 bool Server::setJournalFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::Append))
-        return false;
-    m_journalPath = path;
-    return true;
+    m_journalFile.close();
+    m_journalFile.setFileName(path);
+    return m_journalFile.open(QIODevice::Append);
 }
 
 void Server::scriptReply(const QString &action, const ScriptedReply &reply)
@@ -272,12 +277,12 @@ void Server::answerScripted(const ScriptedReply &scripted, QTcpSocket *socket, b
 
 void Server::record(const JournalEntry &entry)
 {
-    m_journal.append(entry);
+    if (m_journalKept)
+        m_journal.append(entry);
     qCInfo(lcStandin).noquote() << "request" << entry.action << kit::redactedJson(entry.fields);
-    if (!m_journalPath.isEmpty()) {
-        QFile file(m_journalPath);
-        if (file.open(QIODevice::Append))
-            file.write(QJsonDocument::fromVariant(journalLine(entry)).toJson(QJsonDocument::Compact) + '\n');
+    if (m_journalFile.isOpen()) {
+        m_journalFile.write(QJsonDocument::fromVariant(journalLine(entry)).toJson(QJsonDocument::Compact) + '\n');
+        m_journalFile.flush();
     }
     Q_EMIT requestReceived(entry);
 }

@@ -6,6 +6,7 @@
 #include "standin/Journal.h"
 #include "standin/ScriptedReply.h"
 
+#include <QFile>
 #include <QHash>
 #include <QObject>
 #include <QUrl>
@@ -51,6 +52,9 @@ public:
 
     const QList<JournalEntry> &journal() const;
     void clearJournal();
+    // Whether journal() keeps every request, uploads included (on by default, for tests);
+    // a long-running stand-in turns it off and relies on requestReceived and the file.
+    void setJournalKept(bool kept);
     // Writes every later request as one JSON line to `path` (secrets redacted).
     bool setJournalFile(const QString &path);
 
@@ -91,7 +95,8 @@ private:
     std::unique_ptr<HttpListener> m_listener;
     quint16 m_port = 0;
     QList<JournalEntry> m_journal;
-    QString m_journalPath;
+    bool m_journalKept = true;
+    QFile m_journalFile;
     QHash<QString, QList<ScriptedReply>> m_scripted;
 };
 

@@ -54,6 +54,7 @@ int serve(QCoreApplication &app)
     if (!ok)
         return fail(QStringLiteral("bad port"));
     standin::Server server(parser.value(dataOpt));
+    server.setJournalKept(false); // runs for days: requests go to the log and the --journal file only
     if (parser.isSet(seedOpt))
         server.seedDemo();
     if (parser.isSet(journalOpt) && !server.setJournalFile(parser.value(journalOpt)))

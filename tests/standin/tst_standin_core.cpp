@@ -46,6 +46,8 @@ private Q_SLOTS:
     void delayedReplyArrivesLater();
     void neverAnsweredRequestTimesOut();
     void journalFileRedactsSecrets();
+    void journalFileStaysOpenAcrossRequests();
+    void journalNotKeptInMemory();
 
 private:
     std::unique_ptr<Server> m_server;
@@ -271,6 +273,49 @@ void TestStandinCore::journalFileRedactsSecrets()
     QVERIFY(line.contains("app_login/io_user_login"));
     QVERIFY(line.contains("13800000001"));
     QVERIFY(!line.contains("secret-pass"));
+}
+
+// One handle for the whole run: a journal moved away (rotated) keeps receiving the lines.
+void TestStandinCore::journalFileStaysOpenAcrossRequests()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("journal.jsonl"));
+    const QString moved = dir.filePath(QStringLiteral("journal.1.jsonl"));
+    QVERIFY(m_server->setJournalFile(path));
+    QVERIFY(QFile::rename(path, moved));
+    m_client->postJson(QStringLiteral("a/first"), {});
+    m_client->postJson(QStringLiteral("a/second"), {});
+    QVERIFY(!QFile::exists(path));
+    QFile file(moved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 3); // two lines, each ended by a newline
+    QVERIFY(lines.at(0).contains("a/first"));
+    QVERIFY(lines.at(1).contains("a/second"));
+    QVERIFY(!m_server->setJournalFile(dir.path())); // a folder cannot be a journal
+}
+
+void TestStandinCore::journalNotKeptInMemory()
+{
+    m_client->postJson(QStringLiteral("a/before"), {});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("journal.jsonl"));
+    QVERIFY(m_server->setJournalFile(path));
+    m_server->setJournalKept(false);
+    QSignalSpy received(m_server.get(), &Server::requestReceived);
+    const QByteArray upload = multipartBody(
+        "b", {"Content-Disposition: form-data; name=\"file\"; filename=\"a.png\"\r\n\r\n" + kPng});
+    m_client->postRaw(QStringLiteral("/index.php/api/app_user/io_upload_img"), "multipart/form-data; boundary=b", upload);
+    QVERIFY(m_server->journal().isEmpty());
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.first().first().value<standin::JournalEntry>().files.first().data, kPng);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("app_user/io_upload_img"));
+    m_server->setJournalKept(true);
+    m_client->postJson(QStringLiteral("a/after"), {});
+    QCOMPARE(m_server->journal().size(), 1);
+    QCOMPARE(m_server->journal().first().action, QStringLiteral("a/after"));
 }
 
 LUMETRA_TEST_MAIN(TestStandinCore)
