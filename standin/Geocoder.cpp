@@ -68,16 +68,16 @@ QString formattedAddress(const Place &place)
     return place.province + city + place.district;
 }
 
-std::optional<double> coordinate(const QUrlQuery &query, const QString &key, double limit)
+} // namespace
+
+std::optional<double> parseCoordinate(const QString &text, double limit)
 {
     bool ok = false;
-    const double value = query.queryItemValue(key).toDouble(&ok);
+    const double value = text.toDouble(&ok);
     if (!ok || !std::isfinite(value) || std::abs(value) > limit)
         return std::nullopt;
     return value;
 }
-
-} // namespace
 
 const Place &nearestPlace(double latitude, double longitude)
 {
@@ -95,8 +95,8 @@ const Place &nearestPlace(double latitude, double longitude)
 
 HttpReply reverseGeocode(const QUrlQuery &query)
 {
-    const auto latitude = coordinate(query, QStringLiteral("lat"), 90);
-    const auto longitude = coordinate(query, QStringLiteral("lng"), 180);
+    const auto latitude = parseCoordinate(query.queryItemValue(QStringLiteral("lat")), 90);
+    const auto longitude = parseCoordinate(query.queryItemValue(QStringLiteral("lng")), 180);
     if (!latitude || !longitude)
         return HttpReply::json(QVariantMap{{QStringLiteral("status"), 1},
                                            {QStringLiteral("message"), QStringLiteral("invalid lat or lng")}},

@@ -4,6 +4,7 @@
 #include "standin/HttpReply.h"
 
 #include <QUrlQuery>
+#include <optional>
 
 namespace standin {
 
@@ -16,6 +17,9 @@ struct Place
     double longitude;
 };
 
+// A latitude (`limit` 90) or longitude (`limit` 180) in decimal degrees; nullopt for
+// anything else, NaN and infinities included.
+std::optional<double> parseCoordinate(const QString &text, double limit);
 // The place of the table nearest to the coordinates (great-circle distance).
 const Place &nearestPlace(double latitude, double longitude);
 // The whole reply for the query; HTTP 400 with status 1 for bad or missing coordinates.

@@ -3,6 +3,7 @@
 #include "standin/Accounts.h"
 #include "standin/Clock.h"
 #include "standin/Database.h"
+#include "standin/Geocoder.h"
 #include "standin/Log.h"
 #include "standin/UploadStore.h"
 
@@ -17,13 +18,6 @@ QVariantMap pick(const QVariantMap &from, const QStringList &keys)
     for (const QString &key : keys)
         picked.insert(key, from.value(key));
     return picked;
-}
-
-std::optional<double> coordinate(const QString &text, double limit)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok && std::abs(value) <= limit ? std::optional<double>(value) : std::nullopt;
 }
 
 } // namespace
@@ -89,8 +83,8 @@ ActionResult UserActions::position(const ActionRequest &request)
     const QString userNo = request.text(QStringLiteral("user_no"));
     if (m_services.accounts.find(userNo).isEmpty())
         return ActionResult::refused(kNoSuchUser);
-    const auto latitude = coordinate(request.text(QStringLiteral("latitude")), 90);
-    const auto longitude = coordinate(request.text(QStringLiteral("logintude")), 180);
+    const auto latitude = parseCoordinate(request.text(QStringLiteral("latitude")), 90);
+    const auto longitude = parseCoordinate(request.text(QStringLiteral("logintude")), 180);
     if (!latitude || !longitude)
         return ActionResult::refused(QStringLiteral("位置信息有误"));
     m_services.db.exec(QStringLiteral("INSERT INTO positions (user_no, latitude, longitude, car_city, reported_at)"
