@@ -50,11 +50,6 @@ Database::~Database()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-bool Database::isOpen() const
-{
-    return QSqlDatabase::database(m_connectionName, false).isOpen();
-}
-
 int Database::schemaVersion(const QString &name)
 {
     return value(QStringLiteral("SELECT version FROM schema_versions WHERE name = ?"), {name}).toInt();
@@ -104,15 +99,6 @@ QVariantMap Database::row(const QString &sql, const QVariantList &values)
 {
     auto query = run(sql, values);
     return query && query->next() ? recordToMap(*query) : QVariantMap();
-}
-
-QList<QVariantMap> Database::rows(const QString &sql, const QVariantList &values)
-{
-    QList<QVariantMap> result;
-    if (auto query = run(sql, values))
-        while (query->next())
-            result.append(recordToMap(*query));
-    return result;
 }
 
 QVariant Database::value(const QString &sql, const QVariantList &values)

@@ -18,8 +18,6 @@ public:
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    bool isOpen() const;
-
     // Brings schema `name` up to date: step i (a list of statements, run in one
     // transaction) moves it from version i to version i + 1.
     bool migrate(const QString &name, const QList<QStringList> &steps);
@@ -29,8 +27,6 @@ public:
     bool exec(const QString &sql, const QVariantList &values = {});
     // The first row of a query as column -> value; empty when there is none.
     QVariantMap row(const QString &sql, const QVariantList &values = {});
-    // All rows of a query.
-    QList<QVariantMap> rows(const QString &sql, const QVariantList &values = {});
     // The value of the first column of the first row.
     QVariant value(const QString &sql, const QVariantList &values = {});
 
