@@ -62,7 +62,7 @@ QString Accounts::create(const QVariantMap &profile, const QString &password)
 {
     const QString logid = profile.value(QStringLiteral("user_logid")).toString();
     const QString type = profile.value(QStringLiteral("user_type")).toString();
-    if (logid.isEmpty() || type.isEmpty() || !findByLogin(logid).isEmpty())
+    if (logid.isEmpty() || type.isEmpty())
         return {};
     QVariantMap extra;
     for (const QString &key : profileKeys())
@@ -70,6 +70,7 @@ QString Accounts::create(const QVariantMap &profile, const QString &password)
             extra.insert(key, profile.value(key).toString());
     const int userId = m_db.value(QStringLiteral("SELECT COALESCE(MAX(user_id), 0) + 1 FROM users")).toInt();
     const QString userNo = QString::number(kFirstUserNo + userId);
+    // A taken login id fails the insert (user_logid is UNIQUE).
     const bool ok = m_db.exec(
         QStringLiteral("INSERT INTO users (user_id, user_no, user_logid, user_type, user_name, password_hash,"
                        " profile, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -119,11 +120,8 @@ void Accounts::setPassword(const QString &userNo, const QString &password)
     m_db.exec(QStringLiteral("UPDATE users SET password_hash = ? WHERE user_no = ?"), {hashPassword(password), userNo});
 }
 
-QVariantMap Accounts::profile(const QString &userNo)
+QVariantMap Accounts::profile(const QVariantMap &account)
 {
-    const QVariantMap account = find(userNo);
-    if (account.isEmpty())
-        return {};
     const QVariantMap extra = decodeProfile(account.value(QStringLiteral("profile")));
     QVariantMap result;
     for (const QString &key : profileKeys())
@@ -153,9 +151,9 @@ void Accounts::recordLogin(const QString &userNo, const QHostAddress &peer)
               {peer.toString(), m_clock.nowSeconds(), userNo});
 }
 
-bool Accounts::loggedInElsewhere(const QString &userNo, const QHostAddress &peer)
+bool Accounts::loggedInElsewhere(const QVariantMap &account, const QHostAddress &peer)
 {
-    const QString last = find(userNo).value(QStringLiteral("last_login_peer")).toString();
+    const QString last = account.value(QStringLiteral("last_login_peer")).toString();
     return !last.isEmpty() && QHostAddress(last) != peer;
 }
 

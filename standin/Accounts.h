@@ -30,14 +30,14 @@ public:
     bool checkPassword(const QVariantMap &account, const QString &password);
     void setPassword(const QString &userNo, const QString &password);
 
-    // user_id, user_logid, user_name and every profile key (absent ones as "").
-    QVariantMap profile(const QString &userNo);
+    // user_id, user_logid, user_name and every profile key (absent ones as "") of an account row.
+    static QVariantMap profile(const QVariantMap &account);
     // Changes the named profile keys (user_name included); other keys are ignored.
     void updateProfile(const QString &userNo, const QVariantMap &changes);
 
     // Who logged in last and from where; a request from elsewhere is then answered code 4.
     void recordLogin(const QString &userNo, const QHostAddress &peer);
-    bool loggedInElsewhere(const QString &userNo, const QHostAddress &peer);
+    static bool loggedInElsewhere(const QVariantMap &account, const QHostAddress &peer);
     void setPushKey(const QString &userNo, const QString &pushKey);
 
 private:

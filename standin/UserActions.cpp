@@ -51,10 +51,9 @@ ActionResult UserActions::userInfo(const ActionRequest &request)
     const QVariantMap account = requester(request);
     if (account.isEmpty())
         return ActionResult::refused(kNoSuchUser);
-    const QString userNo = account.value(QStringLiteral("user_no")).toString();
-    if (m_services.accounts.loggedInElsewhere(userNo, request.peer))
+    if (Accounts::loggedInElsewhere(account, request.peer))
         return ActionResult::refused(QStringLiteral("已在别的设备登录"), 4);
-    const QVariantMap profile = m_services.accounts.profile(userNo);
+    const QVariantMap profile = Accounts::profile(account);
     return ActionResult::ok(QVariantMap{
         {QStringLiteral("branch_company"),
          pick(profile, {QStringLiteral("car_img"), QStringLiteral("car_length"), QStringLiteral("car_no"),

@@ -123,6 +123,9 @@ void TestStandinAccounts::loginAcceptsTheRightPassword()
     QCOMPARE(m_server->createUser({{"user_logid", "13700000009"}, {"user_type", "4"}}, "p'\"; --"),
              QString::number(100003));
     QCOMPARE(m_client->postJson(kLogin, loginFields("13700000009", "p'\"; --")).code(), 1);
+    // A taken login id creates nothing and leaves that account's password alone.
+    QCOMPARE(m_server->createUser({{"user_logid", kDriverPhone}, {"user_type", "2"}}, "taken"), QString());
+    QCOMPARE(m_client->postJson(kLogin, loginFields(kDriverPhone, kDriverPassword)).code(), 1);
 }
 
 void TestStandinAccounts::loginRefusals_data()
