@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
-#include <QRandomGenerator>
 
 namespace standin {
 namespace {
@@ -30,8 +29,7 @@ QString encodeProfile(const QVariantMap &profile)
 Accounts::Accounts(Database &db, Clock &clock)
     : m_db(db)
     , m_clock(clock)
-    , m_cacheSecret(QByteArray::number(QRandomGenerator::system()->generate64(), 16)
-                    + QByteArray::number(QRandomGenerator::system()->generate64(), 16))
+    , m_cacheSecret(randomBytes(32))
 {
     m_db.migrate(QStringLiteral("accounts"),
                  {{QStringLiteral("CREATE TABLE users ("

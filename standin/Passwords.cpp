@@ -4,6 +4,7 @@
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <vector>
 
 namespace standin {
 namespace {
@@ -34,8 +35,7 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
 
 QString hashPassword(const QString &password)
 {
-    QByteArray salt(kSaltBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), kSaltBytes / 4);
+    const QByteArray salt = randomBytes(kSaltBytes);
     return QStringList{kScheme, QString::number(kIterations), QString::fromLatin1(salt.toBase64()),
                        QString::fromLatin1(derive(password, salt, kIterations).toBase64())}
         .join(u'$');
@@ -53,6 +53,13 @@ bool verifyPassword(const QString &password, const QString &stored)
     const QByteArray salt = QByteArray::fromBase64(parts.at(2).toLatin1());
     const QByteArray key = QByteArray::fromBase64(parts.at(3).toLatin1());
     return sameBytes(derive(password, salt, iterations), key);
+}
+
+QByteArray randomBytes(qsizetype count)
+{
+    std::vector<quint32> words(size_t(count + 3) / 4);
+    QRandomGenerator::system()->fillRange(words.data(), qsizetype(words.size()));
+    return QByteArray(reinterpret_cast<const char *>(words.data()), count);
 }
 
 } // namespace standin

@@ -1,5 +1,7 @@
 #pragma once
-// Salted password hashes (PBKDF2-HMAC-SHA256) as stored in the accounts table.
+// Salted password hashes (PBKDF2-HMAC-SHA256) as stored in the accounts table, and
+// random bytes for salts and per-process keys.
+#include <QByteArray>
 #include <QString>
 
 namespace standin {
@@ -8,5 +10,7 @@ namespace standin {
 QString hashPassword(const QString &password);
 // True when `password` matches a value made by hashPassword().
 bool verifyPassword(const QString &password, const QString &stored);
+// `count` bytes from the system's secure random source.
+QByteArray randomBytes(qsizetype count);
 
 } // namespace standin

@@ -3,7 +3,9 @@
 #include "standin/Clock.h"
 #include "standin/Database.h"
 #include "standin/Log.h"
+#include "standin/Passwords.h"
 
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QUuid>
 
@@ -12,6 +14,7 @@ namespace standin {
 SmsCodes::SmsCodes(Database &db, Clock &clock)
     : m_db(db)
     , m_clock(clock)
+    , m_digestKey(randomBytes(32))
 {
     m_db.migrate(QStringLiteral("sms"),
                  {{QStringLiteral("CREATE TABLE sms_codes ("
@@ -20,15 +23,19 @@ SmsCodes::SmsCodes(Database &db, Clock &clock)
                                   " used INTEGER NOT NULL DEFAULT 0, wrong_tries INTEGER NOT NULL DEFAULT 0)"),
                    QStringLiteral("CREATE INDEX sms_codes_phone ON sms_codes (phone, issued_at)"),
                    QStringLiteral("CREATE TABLE sms_texts (id INTEGER PRIMARY KEY, phone TEXT NOT NULL,"
-                                  " text TEXT NOT NULL, sent_at INTEGER NOT NULL)")}});
+                                  " text TEXT NOT NULL, sent_at INTEGER NOT NULL)")},
+                  {QStringLiteral("DELETE FROM sms_codes"),
+                   QStringLiteral("ALTER TABLE sms_codes RENAME COLUMN code TO code_digest")}});
 }
 
 QString SmsCodes::issue(const QString &phone, const QString &purpose)
 {
     const QString code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
     const QString codeId = QUuid::createUuid().toString(QUuid::Id128);
-    m_db.exec(QStringLiteral("INSERT INTO sms_codes (code_id, phone, purpose, code, issued_at) VALUES (?, ?, ?, ?, ?)"),
-              {codeId, phone, purpose, code, m_clock.nowSeconds()});
+    m_db.exec(QStringLiteral("INSERT INTO sms_codes (code_id, phone, purpose, code_digest, issued_at)"
+                             " VALUES (?, ?, ?, ?, ?)"),
+              {codeId, phone, purpose, digest(codeId, code), m_clock.nowSeconds()});
+    m_lastCodes.insert(phone, code);
     qCInfo(lcStandin).noquote() << QStringLiteral("SMS to %1: %2").arg(phone, code);
     if (onSent)
         onSent(phone, code);
@@ -53,12 +60,19 @@ QString SmsCodes::consume(const QString &phone, const QString &purpose, const QS
     if (row.value(QStringLiteral("wrong_tries")).toInt() >= kMaxWrongTries)
         return QStringLiteral("验证码错误次数过多，请重新获取");
     const QString id = row.value(QStringLiteral("code_id")).toString();
-    if (row.value(QStringLiteral("code")).toString() != code) {
+    if (row.value(QStringLiteral("code_digest")).toString() != digest(id, code)) {
         m_db.exec(QStringLiteral("UPDATE sms_codes SET wrong_tries = wrong_tries + 1 WHERE code_id = ?"), {id});
         return QStringLiteral("验证码错误");
     }
     m_db.exec(QStringLiteral("UPDATE sms_codes SET used = 1 WHERE code_id = ?"), {id});
     return {};
+}
+
+QString SmsCodes::digest(const QString &codeId, const QString &code) const
+{
+    return QString::fromLatin1(
+        QMessageAuthenticationCode::hash(codeId.toUtf8() + '\n' + code.toUtf8(), m_digestKey, QCryptographicHash::Sha256)
+            .toHex());
 }
 
 void SmsCodes::sendText(const QString &phone, const QString &text)
@@ -70,9 +84,7 @@ void SmsCodes::sendText(const QString &phone, const QString &text)
 
 QString SmsCodes::lastCode(const QString &phone) const
 {
-    return m_db.value(QStringLiteral("SELECT code FROM sms_codes WHERE phone = ? ORDER BY issued_at DESC, rowid DESC LIMIT 1"),
-                      {phone})
-        .toString();
+    return m_lastCodes.value(phone);
 }
 
 QString SmsCodes::lastText(const QString &phone) const

@@ -1,7 +1,9 @@
 #pragma once
 // Verification codes "sent" by SMS: the stand-in has no SMS gateway, so each message
 // is written to its log. A code is bound to one phone, one purpose and the id it was
-// answered with; it expires, is used once and allows a few wrong tries.
+// answered with; it expires, is used once and allows a few wrong tries. The database
+// keeps only a digest of each code, keyed per process: codes do not outlive a restart.
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -32,8 +34,12 @@ public:
     std::function<void(const QString &phone, const QString &code)> onSent;
 
 private:
+    QString digest(const QString &codeId, const QString &code) const;
+
     Database &m_db;
     Clock &m_clock;
+    QByteArray m_digestKey;
+    QHash<QString, QString> m_lastCodes; // phone -> code, for lastCode()
 };
 
 } // namespace standin

@@ -6,7 +6,11 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 using standin::Server;
 
@@ -61,6 +65,7 @@ private Q_SLOTS:
     void registrationRefusals();
     void codeRequestRefusals_data();
     void codeRequestRefusals();
+    void smsCodesAreNotStoredInClear();
     void resetSetsANewPassword();
     void resetRefusals_data();
     void resetRefusals();
@@ -235,6 +240,30 @@ void TestStandinAccounts::codeRequestRefusals()
     QCOMPARE(reply.code(), 0);
     QCOMPARE(reply.result().toString(), message);
     QCOMPARE(sms.size(), 0);
+}
+
+void TestStandinAccounts::smsCodesAreNotStoredInClear()
+{
+    QTemporaryDir dir;
+    QString code;
+    {
+        Server server(dir.path());
+        QVERIFY(server.start());
+        QCOMPARE(StandinClient(server.baseUrl()).postJson(kGetCode, {{"mobile", kNewPhone}}).code(), 1);
+        code = server.lastSmsCode(kNewPhone);
+    }
+    QCOMPARE(code.size(), 6);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        db.setDatabaseName(dir.filePath(QStringLiteral("standin.sqlite")));
+        QVERIFY(db.open());
+        QSqlQuery query(QStringLiteral("SELECT * FROM sms_codes"), db);
+        QVERIFY(query.next());
+        for (int column = 0; column < query.record().count(); ++column)
+            QVERIFY2(!query.value(column).toString().contains(code), qPrintable(query.record().fieldName(column)));
+        QVERIFY(!query.next());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
 }
 
 void TestStandinAccounts::resetSetsANewPassword()
