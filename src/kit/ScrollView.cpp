@@ -120,6 +120,8 @@ QPointF ScrollView::rubberBanded(const QPointF &raw) const
 void ScrollView::setContentOffset(const QPointF &offset, bool animated)
 {
     stopMotion();
+    if (!m_pressed)
+        m_userScrolling = false; // the program takes over from a glide
     if (animated)
         animateTo(offset, kAnimationMs, Motion::Animation);
     else
@@ -241,15 +243,15 @@ void ScrollView::mouseReleaseEvent(QMouseEvent *event)
         return;
     m_pressed = false;
     if (!m_dragging) {
-        if (!m_pressStoppedMotion) {
-            const QPointF point = event->position() + m_offset;
-            if (m_tapBlock)
-                m_tapBlock(point);
-            else
-                tapped(point);
-        } else {
-            settleIntoBounds();
+        if (m_pressStoppedMotion) {
+            comeToRest({}); // the tap only stopped the motion
+            return;
         }
+        const QPointF point = event->position() + m_offset;
+        if (m_tapBlock)
+            m_tapBlock(point);
+        else
+            tapped(point);
         return;
     }
     m_dragging = false;
@@ -259,10 +261,12 @@ void ScrollView::mouseReleaseEvent(QMouseEvent *event)
     const bool outside = clampedOffset(m_offset) != m_offset;
     const bool willGlide = !velocity.isNull() && !outside;
     Q_EMIT didEndDragging(willGlide || m_paging);
-    if (willGlide || m_paging)
-        startGlide(velocity);
-    else
-        settleIntoBounds();
+    comeToRest(willGlide || m_paging ? velocity : QPointF());
+}
+
+void ScrollView::comeToRest(const QPointF &velocity)
+{
+    startGlide(velocity);
     if (m_motion == Motion::None) {
         m_userScrolling = false;
         Q_EMIT didEndScrolling();

@@ -101,6 +101,9 @@ private:
     QPointF rubberBanded(const QPointF &raw) const;
     QPointF pagedTarget(const QPointF &from, const QPointF &projected) const;
     void startGlide(const QPointF &velocity);
+    // After the finger lifts: glides on with `velocity`, or without one settles into bounds and onto
+    // the nearest resting place (a wheel's row); the user's scrolling ends once nothing moves.
+    void comeToRest(const QPointF &velocity);
     void animateTo(const QPointF &target, int durationMs, Motion motion);
     void stopMotion();
     void tick();

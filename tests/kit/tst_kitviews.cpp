@@ -299,8 +299,27 @@ void TestKitViews::pickerUserTurnTellsDelegate()
     const int row = picker.selectedRowInComponent(1);
     QVERIFY(row > 4);
     QCOMPARE(wheels.selections.last(), qMakePair(1, row));
-    QCOMPARE(picker.findChild<kit::ScrollView *>(QStringLiteral("pickerWheel1"))->contentOffset().y(),
-             row * kit::PickerView::kDefaultRowHeight - (216 - kit::PickerView::kDefaultRowHeight) / 2);
+    auto *scroller = picker.findChild<kit::ScrollView *>(QStringLiteral("pickerWheel1"));
+    auto offsetOfRow = [](int r) {
+        return r * kit::PickerView::kDefaultRowHeight - (216 - kit::PickerView::kDefaultRowHeight) / 2;
+    };
+    QCOMPARE(scroller->contentOffset().y(), offsetOfRow(row));
+
+    // A tap that stops the turning wheel lets it come to rest on the nearest row, reported like any turn.
+    QTest::mousePress(wheel, Qt::LeftButton, {}, QPoint(100, 40));
+    for (int i = 1; i <= 10; ++i) {
+        QTest::mouseMove(wheel, QPoint(100, 40 + 8 * i));
+        QTest::qWait(5);
+    }
+    QTest::mouseRelease(wheel, Qt::LeftButton, {}, QPoint(100, 120));
+    QVERIFY(scroller->isMoving());
+    QTest::mouseClick(wheel, Qt::LeftButton, {}, QPoint(100, 108));
+    QTRY_VERIFY(!scroller->isMoving());
+    QTRY_COMPARE(wheels.selections.size(), 3);
+    const int rested = picker.selectedRowInComponent(1);
+    QCOMPARE(wheels.selections.last(), qMakePair(1, rested));
+    QCOMPARE(scroller->contentOffset().y(), offsetOfRow(rested));
+    QVERIFY(!scroller->isScrollingByUser());
 }
 
 void TestKitViews::pageControllerDirection_data()

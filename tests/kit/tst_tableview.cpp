@@ -5,6 +5,7 @@
 #include "kit/RefreshHeader.h"
 #include "kit/TableView.h"
 
+#include <QSignalSpy>
 #include <QWheelEvent>
 
 using namespace kit;
@@ -107,6 +108,7 @@ class TestTableView : public QObject
 private Q_SLOTS:
     void reuseBoundWhileScrolling();
     void dragFollowsFingerAndFlingGlides();
+    void tapStoppingGlideEndsUserScrolling();
     void reloadAfterDataShrank_data();
     void reloadAfterDataShrank();
     void tapSelectsRowAndTapBlockTakesTap();
@@ -156,6 +158,34 @@ void TestTableView::dragFollowsFingerAndFlingGlides()
     f.drag(QPoint(200, 100), QPoint(0, 200), true);
     f.waitForRest();
     QCOMPARE(f.table.contentOffset().y(), 0.0);
+}
+
+// A glide stopped by a tap or taken over by the program is over: later program scrolls are the program's,
+// and reaching the end on one of them loads nothing.
+void TestTableView::tapStoppingGlideEndsUserScrolling()
+{
+    Fixture f({200});
+    int loads = 0;
+    auto *footer = new RefreshFooter(&f.table, [&loads] { ++loads; });
+    footer->setAutomaticallyRefresh(true);
+    f.drag(QPoint(200, 600), QPoint(0, -300), false);
+    QVERIFY(f.table.isDecelerating());
+    f.table.setContentOffset(f.table.maximumContentOffset(), false);
+    QVERIFY(!f.table.isMoving());
+    QCOMPARE(loads, 0);
+
+    f.table.setContentOffset(QPointF(0, 0), false);
+    f.drag(QPoint(200, 600), QPoint(0, -300), false);
+    QVERIFY(f.table.isDecelerating());
+    QSignalSpy ended(&f.table, &ScrollView::didEndScrolling);
+    QTest::mouseClick(&f.table, Qt::LeftButton, {}, QPoint(200, 300));
+    QVERIFY(!f.table.isMoving());
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!f.table.isScrollingByUser());
+    QVERIFY(f.rows.selected.isEmpty()); // the tap only stopped the glide
+
+    f.table.setContentOffset(f.table.maximumContentOffset(), false);
+    QCOMPARE(loads, 0);
 }
 
 void TestTableView::reloadAfterDataShrank_data()
