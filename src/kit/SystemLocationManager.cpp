@@ -36,9 +36,10 @@ SystemLocationManager::SystemLocationManager()
     m_silenceTimer.setInterval(kDefaultSilenceMs);
     m_silenceTimer.setSingleShot(true);
     connect(&m_silenceTimer, &QTimer::timeout, this, [this] {
-        deliverError(QStringLiteral("no position source answered"));
         if (isUpdating())
             m_silenceTimer.start();
+        // Last: the delegate may let go of this manager when it hears of the silence.
+        deliverError(QStringLiteral("no position source answered"));
     });
 }
 

@@ -18,8 +18,12 @@ bool SystemMapManager::start(const QString &key, std::weak_ptr<MapGeneralDelegat
     const int network = Settings::isAllowedServiceUrl(SystemReverseGeocoder::configuredBase()) ? kStateOk
                                                                                                : kNetworkUnreachable;
     QTimer::singleShot(0, this, [this, network, permission] {
-        m_delegate.call([network](MapGeneralDelegate &d) { d.onGetNetworkState(network); });
-        m_delegate.call([permission](MapGeneralDelegate &d) { d.onGetPermissionState(permission); });
+        // The delegate may let go of this manager on the first state: both go out through the local hold.
+        const std::shared_ptr<MapGeneralDelegate> delegate = m_delegate.lock();
+        if (!delegate)
+            return;
+        delegate->onGetNetworkState(network);
+        delegate->onGetPermissionState(permission);
     });
     return true;
 }

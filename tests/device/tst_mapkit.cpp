@@ -39,10 +39,15 @@ public:
 class StateRecorder : public MapGeneralDelegate
 {
 public:
-    void onGetNetworkState(int state) override { network << state; }
+    void onGetNetworkState(int state) override
+    {
+        network << state;
+        held.reset();
+    }
     void onGetPermissionState(int state) override { permission << state; }
     QList<int> network;
     QList<int> permission;
+    std::shared_ptr<MapManager> held; // let go of on the first state, as a screen that closes then would
 };
 
 class FixRecorder : public LocationServiceDelegate
@@ -67,6 +72,7 @@ private Q_SLOTS:
     void cleanup();
     void managerStartAndStates_data();
     void managerStartAndStates();
+    void managerLetGoOfOnFirstState();
     void locationServiceOverManager();
     void locationServiceDoubleDrivesDelegate();
     void geocoderAnswers_data();
@@ -118,6 +124,18 @@ void TestMapKit::managerStartAndStates()
     QTest::qWait(10);
     QCOMPARE(delegate->network, starts ? QList<int>{network} : QList<int>{});
     QCOMPARE(delegate->permission, starts ? QList<int>{permission} : QList<int>{});
+}
+
+// A delegate that lets go of the manager on the first state still hears the second.
+void TestMapKit::managerLetGoOfOnFirstState()
+{
+    Device::setServiceBase(QUrl(QStringLiteral("http://127.0.0.1:9")));
+    auto delegate = std::make_shared<StateRecorder>();
+    delegate->held = std::make_shared<SystemMapManager>();
+    QVERIFY(delegate->held->start(QStringLiteral("key with spaces"), delegate));
+    QTRY_VERIFY(!delegate->held);
+    QCOMPARE(delegate->network, QList<int>{MapManager::kStateOk});
+    QCOMPARE(delegate->permission, QList<int>{MapManager::kPermissionBadKey});
 }
 
 // The service runs the device's location manager with the best accuracy and no pausing.

@@ -17,6 +17,17 @@ QByteArray sentence(const QByteArray &body)
     return '$' + body + '*' + QByteArray::number(quint8(checksum), 16).toUpper().rightJustified(2, '0') + "\r\n";
 }
 
+// Writes `bodies` as sentences to a log at `path`.
+bool writeLog(const QString &path, const QList<QByteArray> &bodies)
+{
+    QFile log(path);
+    if (!log.open(QIODevice::WriteOnly))
+        return false;
+    for (const QByteArray &body : bodies)
+        log.write(sentence(body));
+    return true;
+}
+
 class RecordingDelegate : public LocationManagerDelegate
 {
 public:
@@ -38,19 +49,17 @@ class TestNmeaReplay : public QObject
 private Q_SLOTS:
     void initTestCase() { qunsetenv("QT_QTESTLIB_RUNNING"); }
     void replaysLogToFirstFix();
+    void silenceHeardByDelegateThatLetsGo();
 };
 
 void TestNmeaReplay::replaysLogToFirstFix()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("drive.nmea"));
-    QFile log(path);
-    QVERIFY(log.open(QIODevice::WriteOnly));
     // 3016.2000 N, 12009.0000 E is 30.27, 120.15 (Hangzhou); a second fix a second later further east.
-    log.write(sentence("GPRMC,083559.00,A,3016.2000,N,12009.0000,E,0.0,0.0,091202,,,A"));
-    log.write(sentence("GPGGA,083559.00,3016.2000,N,12009.0000,E,1,08,1.0,10.0,M,0.0,M,,"));
-    log.write(sentence("GPRMC,083600.00,A,3016.2000,N,12010.0000,E,0.0,0.0,091202,,,A"));
-    log.close();
+    QVERIFY(writeLog(path, {"GPRMC,083559.00,A,3016.2000,N,12009.0000,E,0.0,0.0,091202,,,A",
+                            "GPGGA,083559.00,3016.2000,N,12009.0000,E,1,08,1.0,10.0,M,0.0,M,,",
+                            "GPRMC,083600.00,A,3016.2000,N,12010.0000,E,0.0,0.0,091202,,,A"}));
 
     qputenv("LUMETRA_NMEA", QFile::encodeName(path));
     SystemLocationManager manager;
@@ -65,6 +74,35 @@ void TestNmeaReplay::replaysLogToFirstFix()
     QCOMPARE(QString::number(delegate->fixes.first().longitude, 'f', 2), QStringLiteral("120.15"));
     QTest::qWait(1500); // the replay goes on; the stopped manager passes nothing more on
     QCOMPARE(delegate->fixes.size(), 1);
+}
+
+// A log without a fix leaves the source silent: the delegate hears of it after the silence timeout,
+// and may let go of the manager right then.
+void TestNmeaReplay::silenceHeardByDelegateThatLetsGo()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("nofix.nmea"));
+    QVERIFY(writeLog(path, {"GPRMC,083559.00,V,,,,,,,091202,,,N"}));
+
+    struct LettingGo : RecordingDelegate
+    {
+        std::shared_ptr<SystemLocationManager> held;
+        void locationManagerDidFailWithError(LocationManager &manager, const QString &error) override
+        {
+            RecordingDelegate::locationManagerDidFailWithError(manager, error);
+            held.reset();
+        }
+    };
+    qputenv("LUMETRA_NMEA", QFile::encodeName(path));
+    auto delegate = std::make_shared<LettingGo>();
+    delegate->held = std::make_shared<SystemLocationManager>();
+    delegate->held->setDelegate(delegate);
+    delegate->held->setSilenceTimeout(50);
+    delegate->held->startUpdatingLocation();
+    qunsetenv("LUMETRA_NMEA");
+    QTRY_VERIFY_WITH_TIMEOUT(!delegate->held, 5000);
+    QCOMPARE(delegate->errors, QStringList({"no position source answered"}));
+    QVERIFY(delegate->fixes.isEmpty());
 }
 
 LUMETRA_TEST_MAIN(TestNmeaReplay)
