@@ -59,9 +59,12 @@ void SystemPhotoPicker::present(QWidget *from)
         dialog->hide();
         finish(list);
     });
-    connect(buttons, &QDialogButtonBox::rejected, dialog, [this, dialog] {
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    // The cancel button, Escape and the window's close all reject the dialog; a pick only hides it.
+    connect(dialog, &QDialog::rejected, this, [this, dialog] {
+        if (m_dialog != dialog)
+            return; // already answered
         m_dialog.clear(); // the dialog deletes itself; the next present() opens a new one
-        dialog->close();
         deliverCancel();
     });
     if (from)

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void libraryPhotoRenditions();
     void albumPickerKeepsLimit_data();
     void albumPickerKeepsLimit();
+    void albumPickerCancel_data();
     void albumPickerCancel();
     void cameraOffersImageFile();
     void doublesAnswerOrCancel();
@@ -132,13 +133,26 @@ void TestPhotos::albumPickerKeepsLimit()
     QCOMPARE(list->selectedItems().size(), chosen);
     dialog->findChild<QDialogButtonBox *>()->buttons().first()->click();
     QCOMPARE(delegate->answers, 1);
+    QCOMPARE(delegate->cancels, 0);
     QCOMPARE(delegate->photos.size(), chosen);
     QVERIFY(delegate->photos.first().filePath().startsWith(m_album->path()));
     QCOMPARE(delegate->photos.first().fullResolutionImage().size(), QSize(60, 40));
 }
 
+void TestPhotos::albumPickerCancel_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("cancel button") << QStringLiteral("button");
+    QTest::newRow("escape key") << QStringLiteral("escape");
+    QTest::newRow("window closed") << QStringLiteral("close");
+    QTest::newRow("rejected twice") << QStringLiteral("reject");
+}
+
+// Every way out without a pick tells the delegate once; the next present() opens a new dialog.
 void TestPhotos::albumPickerCancel()
 {
+    QFETCH(QString, how);
+    writeImage(m_album->path(), QStringLiteral("p.png"), QSize(8, 8), Qt::blue);
     auto picker = Device::makePhotoPicker();
     auto delegate = std::make_shared<PickRecorder>();
     picker->setDelegate(delegate);
@@ -146,9 +160,24 @@ void TestPhotos::albumPickerCancel()
     QDialog *dialog = nullptr;
     QTRY_VERIFY((dialog = visibleTopLevel<QDialog>(QStringLiteral("photoPicker"))));
     QVERIFY(!dialog->findChild<QDialogButtonBox *>()->buttons().first()->isEnabled()); // nothing ticked
-    dialog->findChild<QDialogButtonBox *>()->buttons().last()->click();
+    if (how == QLatin1String("button")) {
+        dialog->findChild<QDialogButtonBox *>()->buttons().last()->click();
+    } else if (how == QLatin1String("escape")) {
+        QTest::keyClick(dialog->findChild<QListWidget *>(), Qt::Key_Escape);
+    } else if (how == QLatin1String("close")) {
+        dialog->close();
+    } else {
+        dialog->reject();
+        dialog->reject();
+    }
     QCOMPARE(delegate->cancels, 1);
     QCOMPARE(delegate->answers, 0);
+    QTRY_VERIFY(!visibleTopLevel<QDialog>(QStringLiteral("photoPicker")));
+
+    picker->present(nullptr);
+    QTRY_VERIFY((dialog = visibleTopLevel<QDialog>(QStringLiteral("photoPicker"))));
+    dialog->reject();
+    QCOMPARE(delegate->cancels, 2);
 }
 
 void TestPhotos::cameraOffersImageFile()
