@@ -244,7 +244,8 @@ void NavigationController::transition(const std::shared_ptr<ViewController> &fro
     QWidget *moving = forward ? toView : from->view();
     if (!forward)
         from->view()->raise();
-    const QPoint start(forward ? width : 0, 0);
+    // A pop leaves from where the view is: after a swipe, from under the finger.
+    const QPoint start = forward ? QPoint(width, 0) : moving->pos();
     const QPoint end(forward ? 0 : width, 0);
     Animation::animate(moving, "pos", start, end, Animation::kStandardMs, std::move(finish));
 }

@@ -12,8 +12,11 @@
 #include "kit/Toast.h"
 #include "kit/Window.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace kit;
 
@@ -39,6 +42,19 @@ protected:
 
 private:
     QString m_name;
+};
+
+// Records the x of every move of the widgets it watches.
+class MoveLog : public QObject
+{
+public:
+    QList<int> xs;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move)
+            xs << static_cast<QWidget *>(watched)->x();
+        return false;
+    }
 };
 
 std::shared_ptr<Probe> probe(const char *name) { return std::make_shared<Probe>(QString::fromUtf8(name)); }
@@ -208,12 +224,23 @@ void TestControllers::swipeBack()
     nav->pushViewController(probe("B"), false);
     QVERIFY(edge->isVisible());
     const QPoint start(4, 200);
+    QPointer<QWidget> leaving = nav->topViewController()->view();
     QTest::mousePress(edge, Qt::LeftButton, {}, start);
     QMouseEvent move(QEvent::MouseMove, QPointF(300, 200), edge->mapToGlobal(QPointF(300, 200)), Qt::NoButton,
                      Qt::LeftButton, {});
     QApplication::sendEvent(edge, &move);
+    QCOMPARE(leaving->x(), 296); // the screen follows the finger
+    // Let go past a third: the screen slides on out from under the finger, never back to its place first.
+    MoveLog moves;
+    leaving->installEventFilter(&moves);
+    Animation::setTimeScale(1);
     QTest::mouseRelease(edge, Qt::LeftButton, {}, QPoint(300, 200));
     QCOMPARE(nav->viewControllers().size(), size_t(1));
+    QTRY_VERIFY(!leaving || leaving->isHidden());
+    Animation::setTimeScale(0);
+    QVERIFY(!moves.xs.isEmpty());
+    QVERIFY2(std::all_of(moves.xs.cbegin(), moves.xs.cend(), [](int x) { return x >= 296; }),
+             qPrintable(QDebug::toString(moves.xs)));
 
     nav->pushViewController(probe("C"), false);
     QTest::mousePress(edge, Qt::LeftButton, {}, start);
