@@ -34,17 +34,11 @@ QImage LibraryPhoto::fullResolutionImage() const
     return reader.read();
 }
 
-// Read at the size wanted where the format allows, so a large photo is never decoded whole for it.
 QImage LibraryPhoto::fitted(const QSize &box) const
 {
     if (m_path.isEmpty())
         return m_image.isNull() ? QImage() : m_image.scaled(box.boundedTo(m_image.size()), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QImageReader reader(m_path);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > box.width() || size.height() > box.height()))
-        reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
-    return reader.read();
+    return readFittedImage(m_path, box);
 }
 
 QImage LibraryPhoto::screenSizeImage() const
@@ -72,6 +66,16 @@ QImage LibraryPhoto::thumbnail() const
 QImage CameraShot::thumbnail() const
 {
     return squareThumbnail(image, LibraryPhoto::kThumbnailSide);
+}
+
+QImage readFittedImage(const QString &path, const QSize &box)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > box.width() || size.height() > box.height()))
+        reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
+    return reader.read();
 }
 
 QImage squareThumbnail(const QImage &image, int side)

@@ -42,4 +42,8 @@ struct CameraShot
 // The square middle of `image`, scaled to `side`.
 QImage squareThumbnail(const QImage &image, int side);
 
+// The image file at `path`, upright, fitted within `box` (never enlarged); read at that size where the
+// format allows, so a large photo is never decoded whole for it. Null when the file is no image.
+QImage readFittedImage(const QString &path, const QSize &box);
+
 } // namespace kit

@@ -1,9 +1,10 @@
 #include "kit/SystemPhotoPicker.h"
 
+#include "kit/LibraryPhoto.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QImageReader>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -76,12 +77,8 @@ void SystemPhotoPicker::fill(QListWidget *list)
 {
     const QStringList paths = albumImages(albumFolder());
     for (const QString &path : paths) {
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        const QSize size = reader.size();
-        if (size.isValid())
-            reader.setScaledSize(size.scaled(kIconSide, kIconSide, Qt::KeepAspectRatio));
-        auto *item = new QListWidgetItem(QIcon(QPixmap::fromImage(reader.read())), QFileInfo(path).fileName(), list);
+        const QImage icon = readFittedImage(path, QSize(kIconSide, kIconSide));
+        auto *item = new QListWidgetItem(QIcon(QPixmap::fromImage(icon)), QFileInfo(path).fileName(), list);
         item->setData(Qt::UserRole, path);
     }
 }
