@@ -21,8 +21,6 @@ QString pathOf(const QString &name)
 
 } // namespace
 
-bool hasImageNamed(const QString &name) { return !pathOf(name).isEmpty(); }
-
 QIcon imageNamed(const QString &name)
 {
     const QString path = pathOf(name);

@@ -8,6 +8,5 @@ namespace kit {
 QIcon imageNamed(const QString &name);
 // The image drawn at `size` (its own size when empty); a null pixmap when there is no such image.
 QPixmap pixmapNamed(const QString &name, const QSize &size = QSize());
-bool hasImageNamed(const QString &name);
 
 } // namespace kit

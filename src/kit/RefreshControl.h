@@ -46,7 +46,6 @@ protected:
     qreal otherInsetBottom() const;
     // Adds `amount` to the scroll view's top or bottom inset in place of what this control added before.
     void applyInset(qreal amount);
-    qreal appliedInset() const { return m_appliedInset; }
 
     virtual bool insetsAtTop() const = 0;
     virtual void reposition() = 0;

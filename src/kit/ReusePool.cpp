@@ -44,13 +44,4 @@ void ReusePool::enqueue(ReusableView *view)
     m_pool[view->reuseIdentifier()].append(view);
 }
 
-int ReusePool::pooledCount() const
-{
-    int count = 0;
-    for (const auto &list : m_pool)
-        for (const auto &view : list)
-            count += view ? 1 : 0;
-    return count;
-}
-
 } // namespace kit

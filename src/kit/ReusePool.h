@@ -17,13 +17,11 @@ public:
     using Factory = std::function<ReusableView *()>;
 
     void registerClass(const QString &identifier, Factory factory);
-    bool isRegistered(const QString &identifier) const { return m_factories.contains(identifier); }
     // A cell put aside earlier (prepared for reuse), else a new one from the registered factory
     // made a child of `parent`; null when the identifier is unknown.
     ReusableView *dequeue(const QString &identifier, QWidget *parent);
     // Takes a cell out of view; one without identifier cannot be handed out again and is deleted.
     void enqueue(ReusableView *view);
-    int pooledCount() const;
 
 private:
     QHash<QString, Factory> m_factories;

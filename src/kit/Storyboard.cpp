@@ -51,7 +51,6 @@ QWidget *Nib::load(const QString &name)
     QWidget *view = maker();
     if (!view)
         return nullptr;
-    view->setProperty("kitFromNib", true);
     // Views that adjust themselves when built from a layout declare Q_INVOKABLE void awakeFromNib().
     QList<QWidget *> built = view->findChildren<QWidget *>();
     built.prepend(view);
@@ -60,7 +59,5 @@ QWidget *Nib::load(const QString &name)
             QMetaObject::invokeMethod(widget, "awakeFromNib", Qt::DirectConnection);
     return view;
 }
-
-bool Nib::isFromNib(const QWidget *view) { return view && view->property("kitFromNib").toBool(); }
 
 } // namespace kit

@@ -35,8 +35,6 @@ public:
     static QWidget *load(const QString &name);
     template<class T>
     static T *loadAs(const QString &name) { return qobject_cast<T *>(load(name)); }
-    // True for views made by load(): layouts from a nib are the ones some views scale.
-    static bool isFromNib(const QWidget *view);
 };
 
 } // namespace kit
