@@ -78,15 +78,37 @@ void TestLocation::doubleDrivesDelegate()
     QCOMPARE(manager->startCount(), 1);
 }
 
+// A delegate that was replaced hears nothing more; one its owner let go of is gone, not kept by the manager.
 void TestLocation::delegateGoneGetsNothing()
 {
+    struct Listener : LocationManagerDelegate
+    {
+        Listener(QStringList *heard, QString name) : heard(heard), name(std::move(name)) {}
+        void locationManagerDidUpdateLocations(LocationManager &, const QList<Location> &) override
+        {
+            heard->append(name + QStringLiteral(" fix"));
+        }
+        void locationManagerDidFailWithError(LocationManager &, const QString &error) override
+        {
+            heard->append(name + QLatin1Char(' ') + error);
+        }
+        QStringList *heard;
+        QString name;
+    };
+    QStringList heard; // outlives both listeners
     LocationManagerDouble manager;
-    auto delegate = std::make_shared<RecordingDelegate>();
-    manager.setDelegate(delegate);
+    auto replaced = std::make_shared<Listener>(&heard, QStringLiteral("replaced"));
+    auto current = std::make_shared<Listener>(&heard, QStringLiteral("current"));
+    manager.setDelegate(replaced);
+    manager.setDelegate(current);
     manager.startUpdatingLocation();
-    delegate.reset();
+    manager.deliverFailure(QStringLiteral("a"));
+    const std::weak_ptr<Listener> watch = current;
+    current.reset();
+    QVERIFY(watch.expired());
     manager.deliverFix(1, 2);
-    manager.deliverFailure(QStringLiteral("x"));
+    manager.deliverFailure(QStringLiteral("b"));
+    QCOMPARE(heard, QStringList({"current a"}));
     QVERIFY(manager.isUpdating());
 }
 
