@@ -297,12 +297,14 @@ void TestStandinPush::badCoordinates()
     QVERIFY(!reply.json().value("message").toString().isEmpty());
 }
 
-// The demo path: the executable prints its port first, then a second invocation pushes through it.
+// The demo path: the executable prints its port first, journals to the file it is given,
+// then a second invocation pushes through it.
 void TestStandinPush::executablePrintsPortAndPushes()
 {
     QTemporaryDir data;
+    const QString journal = data.filePath(QStringLiteral("journal.jsonl"));
     QProcess standin;
-    standin.start(standinExecutable(), {"--port", "0", "--data", data.path(), "--seed"});
+    standin.start(standinExecutable(), {"--port", "0", "--data", data.path(), "--seed", "--journal", journal});
     QVERIFY(standin.waitForStarted(5000));
     QTRY_VERIFY_WITH_TIMEOUT(standin.canReadLine(), 10000);
     bool ok = false;
@@ -312,6 +314,9 @@ void TestStandinPush::executablePrintsPortAndPushes()
     StandinClient client(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
     const QVariantMap login{{"c_no", "c01"}, {"user_logid", "13800000001"}, {"password", "driver2026"}};
     QCOMPARE(client.postJson(QStringLiteral("app_login/io_user_login"), login).code(), 1);
+    QFile journalFile(journal);
+    QVERIFY(journalFile.open(QIODevice::ReadOnly));
+    QVERIFY(journalFile.readAll().contains("app_login/io_user_login"));
 
     Device device(QUrl(QStringLiteral("ws://127.0.0.1:%1/push").arg(port)));
     device.registerWith();
