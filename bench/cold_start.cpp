@@ -2,7 +2,7 @@
 // first frame of its tab bar, against a bare Qt window started the same way, in one run. Each is
 // started several times and the median kept; the ratio is the figure to watch (goal: at most 3x).
 #include "harness/TestMain.h"
-#include "kit/UserDefaults.h"
+#include "kit/core/UserDefaults.h"
 #include "standin/Server.h"
 
 #include <QApplication>

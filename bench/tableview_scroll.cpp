@@ -2,8 +2,8 @@
 // whole list, and the time of one scroll step (move + repaint). Each size runs in a child
 // process of its own so that neither inherits the other's heap; the parent prints the ratio.
 // Goals: the long list within 10 % of the short one's memory, a step of at most 2 ms median.
-#include "kit/Label.h"
-#include "kit/TableView.h"
+#include "kit/views/Label.h"
+#include "kit/views/TableView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -13,7 +13,7 @@
 #include "standin/SmsCodes.h"
 #include "standin/UploadStore.h"
 
-#include "kit/Log.h"
+#include "kit/core/Log.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "account/AccountStyle.h"
 
 #include "account/FormTextField.h"
-#include "kit/NavigationBar.h"
-#include "kit/Screen.h"
-#include "kit/ViewController.h"
+#include "kit/controllers/NavigationBar.h"
+#include "kit/views/Screen.h"
+#include "kit/controllers/ViewController.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

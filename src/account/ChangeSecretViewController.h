@@ -1,6 +1,6 @@
 #pragma once
 // Change of the logged-in user's login password, given the old one; pushed by the settings page.
-#include "app/BaseViewController.h"
+#include "common/BaseViewController.h"
 
 #include <optional>
 

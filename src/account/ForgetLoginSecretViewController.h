@@ -1,6 +1,6 @@
 #pragma once
 // Reset of a forgotten login password with a verification code texted to the phone.
-#include "app/BaseViewController.h"
+#include "common/BaseViewController.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "account/FormTextField.h"
 
-#include "kit/Screen.h"
+#include "kit/views/Screen.h"
 
 #include <QLabel>
 

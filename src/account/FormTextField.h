@@ -2,7 +2,7 @@
 // A text field of the account forms: the kit's field with a placeholder label over it while it is
 // empty, the phone or number pad or secure entry by kind, and a signal when editing ends (focus leaves
 // it or Return is pressed).
-#include "kit/TextField.h"
+#include "kit/views/TextField.h"
 
 class QLabel;
 

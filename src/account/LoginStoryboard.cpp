@@ -4,7 +4,7 @@
 #include "account/LoginViewController.h"
 #include "account/SelectViewController.h"
 #include "account/ZhuCeViewController.h"
-#include "kit/Storyboard.h"
+#include "kit/controllers/Storyboard.h"
 
 namespace {
 

@@ -4,16 +4,17 @@
 #include "account/FormTextField.h"
 #include "account/LoginStoryboard.h"
 #include "account/PasswordVerifier.h"
-#include "account/PlainAlert.h"
+#include "api/AppLoginService.h"
+#include "common/PlainAlert.h"
 #include "common/LoginState.h"
 #include "common/QPMAlertController.h"
-#include "kit/Keyboard.h"
-#include "kit/Log.h"
-#include "kit/NavigationBar.h"
-#include "kit/NotificationCenter.h"
-#include "kit/Screen.h"
-#include "kit/TabBarController.h"
-#include "kit/UserDefaults.h"
+#include "kit/views/Keyboard.h"
+#include "kit/core/Log.h"
+#include "kit/controllers/NavigationBar.h"
+#include "kit/core/NotificationCenter.h"
+#include "kit/views/Screen.h"
+#include "kit/controllers/TabBarController.h"
+#include "kit/core/UserDefaults.h"
 #include "net/QPMReuqestClient.h"
 #include "net/ReplyDecoding.h"
 #include "net/ReplyEnvelope.h"
@@ -144,21 +145,16 @@ void LoginViewController::Login()
     }
     const QString sentAccount = *account;
     const QString sentPassword = *passWord;
-    const QVariantMap parameters{{QStringLiteral("c_no"), QStringLiteral("c01")},
-                                 {QStringLiteral("user_logid"), sentAccount},
-                                 {QStringLiteral("password"), sentPassword}};
     auto self = sharedAs<LoginViewController>();
-    requestclient->POST(
-        actionUrl(QStringLiteral("app_login/io_user_login")), parameters,
-        [self, sentAccount, sentPassword](const QByteArray &data) { self->loginAnswered(data, sentAccount, sentPassword); },
+    api::app_login::io_user_login(
+        sentAccount, sentPassword,
+        [self, sentAccount, sentPassword](const ReplyEnvelope &reply) { self->loginAnswered(reply, sentAccount, sentPassword); },
         [self](const RequestError &error) { qCInfo(lcApp).noquote() << "error-----" + error.description; });
 }
 
-void LoginViewController::loginAnswered(const QByteArray &data, const QString &sentAccount, const QString &sentPassword)
+void LoginViewController::loginAnswered(const ReplyEnvelope &reply, const QString &sentAccount,
+                                        const QString &sentPassword)
 {
-    const QVariant decoded = changeDataToDic(data);
-    qCInfo(lcApp).noquote() << replyForLog(decoded);
-    const ReplyEnvelope reply(decoded);
     if (!reply.isSuccess()) {
         QPMAlertController::alertWithOKTitle(QStringLiteral("提示"), reply.resultText(),
                                              kit::AlertController::Style::Alert);
@@ -171,7 +167,7 @@ void LoginViewController::loginAnswered(const QByteArray &data, const QString &s
     kit::NotificationCenter &center = kit::NotificationCenter::defaultCenter();
     const QString userKind = LoginState::isDriverType(result.value(LoginState::kUserType)) ? QStringLiteral("Driver")
                                                                                       : QStringLiteral("Huozhu");
-    center.postNotificationName(userKind, decoded.toMap());
+    center.postNotificationName(userKind, reply.decoded().toMap());
     if (m_baseTabContrl)
         m_baseTabContrl->setSelectedIndex(m_tabBarSelectItem);
     center.postNotificationName(QStringLiteral("Logined"));

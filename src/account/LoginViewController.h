@@ -1,7 +1,7 @@
 #pragma once
 // The login screen: account (phone number) and password, sent to the service; on acceptance the
 // login state goes into user defaults, the shell hears of it and the opener's tab is selected.
-#include "app/BaseViewController.h"
+#include "common/BaseViewController.h"
 
 #include <QVariantMap>
 
@@ -9,6 +9,7 @@
 
 class FormTextField;
 class QPMReuqestClient;
+class ReplyEnvelope;
 class QPushButton;
 
 namespace kit {
@@ -47,7 +48,7 @@ private:
     QWidget *buildForm(QWidget *parent);
     QWidget *buildOtherLogins(QWidget *parent);
     void textFieldDidEndEditing();
-    void loginAnswered(const QByteArray &data, const QString &sentAccount, const QString &sentPassword);
+    void loginAnswered(const ReplyEnvelope &reply, const QString &sentAccount, const QString &sentPassword);
     void storeLoginState(const QVariantMap &result, const QString &sentAccount, const QString &sentPassword);
 
     std::shared_ptr<kit::TabBarController> m_baseTabContrl;

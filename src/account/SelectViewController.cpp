@@ -2,7 +2,7 @@
 
 #include "account/AccountStyle.h"
 #include "account/LoginStoryboard.h"
-#include "kit/Screen.h"
+#include "kit/views/Screen.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 // The welcome overlay laid over the app while nobody is logged in: register, log in, or browse
 // as a guest.
-#include "kit/ViewController.h"
+#include "kit/controllers/ViewController.h"
 
 class QPushButton;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Registration by phone number and a verification code texted to that phone. It does not log in:
 // the user comes back to the screen that opened it and logs in there.
-#include "app/BaseViewController.h"
+#include "common/BaseViewController.h"
 
 #include <optional>
 

@@ -6,16 +6,15 @@
 #include "app/LoginGate.h"
 #include "app/TabBarColors.h"
 #include "common/LoginState.h"
-#include "kit/AlertController.h"
-#include "kit/Device.h"
-#include "kit/Log.h"
-#include "kit/NavigationController.h"
-#include "kit/NotificationCenter.h"
-#include "kit/Storyboard.h"
-#include "kit/TabBarItem.h"
-#include "kit/UserDefaults.h"
-#include "kit/Window.h"
-#include "messages/PublishViewController.h"
+#include "kit/controllers/AlertController.h"
+#include "kit/device/Device.h"
+#include "kit/core/Log.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/core/NotificationCenter.h"
+#include "kit/controllers/Storyboard.h"
+#include "kit/controllers/TabBarItem.h"
+#include "kit/core/UserDefaults.h"
+#include "kit/controllers/Window.h"
 #include "net/QPMReuqestClient.h"
 #include "net/ReplyDecoding.h"
 #include "net/ServiceUrls.h"
@@ -199,7 +198,7 @@ void AppDelegate::openPagerOn(BaseTabBarController *tabs)
     }
     tabs->setSelectedIndex(kMessageTab);
     if (auto *navigation = qobject_cast<kit::NavigationController *>(tabs->selectedViewController()))
-        navigation->pushViewController(std::make_shared<PublishViewController>(), true);
+        navigation->pushViewController(kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("PublishViewController")), true);
 }
 
 void AppDelegate::updateBadge(const QVariantMap &userInfo)

@@ -3,11 +3,11 @@
 // periodic position fix with its reverse geocode and report, the push registration and the handling
 // of received and tapped notifications (they open the pushed-offer pager on the message tab), and the
 // icon badge. It lives as long as the process.
-#include "kit/Application.h"
-#include "kit/LocationManager.h"
-#include "kit/MapManager.h"
-#include "kit/PushService.h"
-#include "kit/ReverseGeocoder.h"
+#include "kit/device/Application.h"
+#include "kit/device/LocationManager.h"
+#include "kit/device/MapManager.h"
+#include "kit/device/PushService.h"
+#include "kit/device/ReverseGeocoder.h"
 
 #include <QObject>
 #include <QPointer>

@@ -5,12 +5,12 @@
 #include "app/CustomTabBar.h"
 #include "app/FirstNavigationController.h"
 #include "common/CommonScenes.h"
-#include "kit/Storyboard.h"
-#include "market/FirstViewController.h"
-#include "me/ThirdViewController.h"
-#include "messages/FifthViewController.h"
-#include "publish/ForthViewController.h"
-#include "waybill/SecondViewController.h"
+#include "kit/controllers/Storyboard.h"
+#include "market/MarketScenes.h"
+#include "me/MeScenes.h"
+#include "messages/MessagesScenes.h"
+#include "publish/PublishScenes.h"
+#include "waybill/WaybillScenes.h"
 
 namespace {
 
@@ -37,12 +37,6 @@ std::shared_ptr<kit::ViewController> makeBaseTabBarController()
     return controller;
 }
 
-template<class Screen>
-void registerScreen(const QString &storyboard, const QString &identifier)
-{
-    kit::Storyboard::registerScene(storyboard, identifier, [] { return std::make_shared<Screen>(); });
-}
-
 } // namespace
 
 // Resources of a static library are registered by hand, outside any namespace.
@@ -52,11 +46,11 @@ void registerAppScenes()
 {
     initResources();
     kit::Storyboard::registerScene(kMain, QStringLiteral("BaseTabBarController"), makeBaseTabBarController);
-    registerScreen<FirstViewController>(kMain, QStringLiteral("FirstViewController"));
-    registerScreen<ForthViewController>(kMain, QStringLiteral("ForthViewController"));
-    registerScreen<SecondViewController>(kMain, QStringLiteral("SecondViewController"));
-    registerScreen<FifthViewController>(kMain, QStringLiteral("FifthViewController"));
-    registerScreen<ThirdViewController>(kMain, QStringLiteral("ThirdViewController"));
+    registerMarketScenes();
+    registerPublishScenes();
+    registerWaybillScenes();
+    registerMessagesScenes();
+    registerMeScenes();
     kit::Nib::registerView(QStringLiteral("CustomTabBar"), [] { return new CustomTabBar; });
     registerCommonScenes();
     registerLoginStoryboard();

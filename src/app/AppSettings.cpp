@@ -1,6 +1,6 @@
 #include "app/AppSettings.h"
 
-#include "kit/Settings.h"
+#include "kit/core/Settings.h"
 
 QString mapKitServiceKey() { return kit::Settings::value("LUMETRA_MAP_KEY", QStringLiteral(LUMETRA_DEFAULT_MAP_KEY)); }
 

@@ -3,7 +3,7 @@
 // only after a login. A welcome overlay covers it when it loads while nobody is logged in. After a
 // login it lays the cargo owner's bar over its own ("Huozhu") or takes it away ("Driver"), and one
 // second later refreshes the profile copy in user defaults.
-#include "kit/TabBarController.h"
+#include "kit/controllers/TabBarController.h"
 
 #include <QPointer>
 #include <QStringList>

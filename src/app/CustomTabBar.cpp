@@ -3,9 +3,9 @@
 #include "app/BaseTabBarController.h"
 #include "app/LoginGate.h"
 #include "app/TabBarColors.h"
-#include "kit/Image.h"
-#include "kit/NotificationCenter.h"
-#include "kit/Screen.h"
+#include "kit/views/Image.h"
+#include "kit/core/NotificationCenter.h"
+#include "kit/views/Screen.h"
 
 #include <QPainter>
 

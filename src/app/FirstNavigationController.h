@@ -1,7 +1,7 @@
 #pragma once
 // The home tab's navigation stack. It adds nothing to the platform's: its class alone tells the login
 // gate that the tab is always open.
-#include "kit/NavigationController.h"
+#include "kit/controllers/NavigationController.h"
 
 class FirstNavigationController : public kit::NavigationController
 {

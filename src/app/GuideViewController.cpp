@@ -1,16 +1,16 @@
 #include "app/GuideViewController.h"
 
 #include "common/LoginState.h"
-#include "kit/FadeTransition.h"
-#include "kit/FileLocations.h"
-#include "kit/Image.h"
-#include "kit/Log.h"
-#include "kit/PageControl.h"
-#include "kit/PropertyList.h"
-#include "kit/Screen.h"
-#include "kit/ScrollView.h"
-#include "kit/Storyboard.h"
-#include "kit/UserDefaults.h"
+#include "kit/controllers/FadeTransition.h"
+#include "kit/core/FileLocations.h"
+#include "kit/views/Image.h"
+#include "kit/core/Log.h"
+#include "kit/views/PageControl.h"
+#include "kit/core/PropertyList.h"
+#include "kit/views/Screen.h"
+#include "kit/views/ScrollView.h"
+#include "kit/controllers/Storyboard.h"
+#include "kit/core/UserDefaults.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The three guide pages shown instead of the tab bar until the user has once left them through
 // "立即体验" on the last page.
-#include "app/BaseViewController.h"
+#include "common/BaseViewController.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -4,9 +4,9 @@
 #include "account/LoginViewController.h"
 #include "common/LoginState.h"
 
-#include "kit/Storyboard.h"
-#include "kit/TabBarController.h"
-#include "kit/UserDefaults.h"
+#include "kit/controllers/Storyboard.h"
+#include "kit/controllers/TabBarController.h"
+#include "kit/core/UserDefaults.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #include "app/TabBarBadge.h"
 
-#include "kit/TabBar.h"
+#include "kit/views/TabBar.h"
 
 #include <cmath>
 

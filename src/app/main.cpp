@@ -1,10 +1,10 @@
 #include "app/AppDelegate.h"
 #include "app/AppScenes.h"
-#include "kit/Application.h"
-#include "kit/Device.h"
-#include "kit/Screen.h"
-#include "kit/TabBar.h"
-#include "kit/Window.h"
+#include "kit/device/Application.h"
+#include "kit/device/Device.h"
+#include "kit/views/Screen.h"
+#include "kit/views/TabBar.h"
+#include "kit/controllers/Window.h"
 #include "net/ServiceUrls.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "common/CaptchaView.h"
 
-#include "kit/Layer.h"
+#include "kit/views/Layer.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "common/CardStyle.h"
 
-#include "kit/Layer.h"
-#include "kit/Screen.h"
+#include "kit/views/Layer.h"
+#include "kit/views/Screen.h"
 
 #include <QPalette>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "common/PersonalWeightViewController.h"
 #include "common/ShareView.h"
 #include "common/WrongSecretView.h"
-#include "kit/Storyboard.h"
+#include "kit/controllers/Storyboard.h"
 
 void registerCommonScenes()
 {

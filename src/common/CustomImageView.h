@@ -1,6 +1,6 @@
 #pragma once
 // An image view that layouts use for pictures with rounded corners.
-#include "kit/ImageView.h"
+#include "kit/views/ImageView.h"
 
 class CustomImageView : public kit::ImageView
 {

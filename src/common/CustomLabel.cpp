@@ -1,6 +1,6 @@
 #include "common/CustomLabel.h"
 
-#include "kit/Screen.h"
+#include "kit/views/Screen.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The label of most cells and screens: built from a layout on a screen narrower than 414 points, it
 // shrinks its font in proportion to the screen width; a label made in code keeps its font.
-#include "kit/Label.h"
+#include "kit/views/Label.h"
 
 class CustomLabel : public kit::Label
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The app's search controller: light status bar text, like the app's other screens.
-#include "kit/SearchController.h"
+#include "kit/controllers/SearchController.h"
 
 class CustomSearchController : public kit::SearchController
 {

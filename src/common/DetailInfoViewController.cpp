@@ -1,8 +1,8 @@
 #include "common/DetailInfoViewController.h"
 
-#include "kit/Keyboard.h"
-#include "kit/NavigationController.h"
-#include "kit/Screen.h"
+#include "kit/views/Keyboard.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/views/Screen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

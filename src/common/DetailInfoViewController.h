@@ -1,7 +1,7 @@
 #pragma once
 // The one-field editor: edits one text (a name, a phone number, a plate number) and hands it back.
-#include "app/BaseViewController.h"
-#include "kit/TextField.h"
+#include "common/BaseViewController.h"
+#include "kit/views/TextField.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 
 #include "common/CardStyle.h"
 #include "common/LoadingView.h"
-#include "kit/Screen.h"
+#include "kit/views/Screen.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

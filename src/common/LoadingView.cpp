@@ -1,6 +1,6 @@
 #include "common/LoadingView.h"
 
-#include "kit/Screen.h"
+#include "kit/views/Screen.h"
 
 #include <QPainter>
 #include <QPen>

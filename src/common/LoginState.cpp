@@ -1,7 +1,7 @@
 #include "common/LoginState.h"
 
-#include "kit/Log.h"
-#include "kit/UserDefaults.h"
+#include "kit/core/Log.h"
+#include "kit/core/UserDefaults.h"
 
 #include <QVariantMap>
 

@@ -3,10 +3,10 @@
 #include "common/CardStyle.h"
 #include "common/CustomLabel.h"
 #include "common/FloatValue.h"
-#include "kit/DimmingView.h"
-#include "kit/Layer.h"
-#include "kit/Screen.h"
-#include "kit/Storyboard.h"
+#include "kit/views/DimmingView.h"
+#include "kit/views/Layer.h"
+#include "kit/views/Screen.h"
+#include "kit/controllers/Storyboard.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

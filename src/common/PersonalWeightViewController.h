@@ -1,8 +1,8 @@
 #pragma once
 // The number overlay: a card with a title, one number field and a unit, laid over its opener's whole view
 // and kept at the back until show(); confirming hands back the number with one decimal and "吨".
-#include "app/BaseViewController.h"
-#include "kit/TextField.h"
+#include "common/BaseViewController.h"
+#include "kit/views/TextField.h"
 
 #include <QPointer>
 

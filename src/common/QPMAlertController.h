@@ -1,6 +1,6 @@
 #pragma once
 // The one-button alert that screens show for a refusal or a wrong entry.
-#include "kit/AlertController.h"
+#include "kit/controllers/AlertController.h"
 
 #include <functional>
 

@@ -1,14 +1,14 @@
 #include "common/ShareView.h"
 
-#include "app/AppDelegate.h"
-#include "app/BaseTabBarController.h"
 #include "common/CardStyle.h"
-#include "kit/Animation.h"
-#include "kit/DimmingView.h"
-#include "kit/Log.h"
-#include "kit/NavigationController.h"
-#include "kit/Screen.h"
-#include "kit/Storyboard.h"
+#include "kit/views/Animation.h"
+#include "kit/views/DimmingView.h"
+#include "kit/core/Log.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/views/Screen.h"
+#include "kit/controllers/Storyboard.h"
+#include "kit/controllers/TabBarController.h"
+#include "kit/controllers/Window.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -72,8 +72,10 @@ int ShareView::sheetHeight() { return qRound(Screen::h(560)); }
 
 kit::ViewController *ShareView::currentScreen()
 {
-    const std::shared_ptr<AppDelegate> app = AppDelegate::current();
-    kit::ViewController *selected = app && app->tabController ? app->tabController->selectedViewController() : nullptr;
+    // The tab bar controller is the window's root once the app runs past the guide.
+    kit::Window *window = kit::Window::keyWindow();
+    auto *tabs = window ? qobject_cast<kit::TabBarController *>(window->rootViewController()) : nullptr;
+    kit::ViewController *selected = tabs ? tabs->selectedViewController() : nullptr;
     if (auto *navigation = qobject_cast<kit::NavigationController *>(selected))
         return navigation->topViewController();
     return selected;

@@ -2,10 +2,10 @@
 // The one-photo upload screen: an invisible screen over its opener that offers camera or album in an
 // action sheet, hands the chosen photo to its opener, uploads it at once as a multipart form and removes
 // itself. Its opener adds it as a child and lays its view over the opener's own view.
-#include "app/BaseViewController.h"
+#include "common/BaseViewController.h"
 #include "common/PhotoEncoding.h"
 #include "common/ReloadDelegate.h"
-#include "kit/PhotoPicker.h"
+#include "kit/device/PhotoPicker.h"
 
 #include <QImage>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "common/WrongSecretView.h"
 
 #include "common/CardStyle.h"
-#include "kit/Screen.h"
+#include "kit/views/Screen.h"
 
 #include <QBoxLayout>
 #include <QLabel>

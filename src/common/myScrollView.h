@@ -1,7 +1,7 @@
 #pragma once
 // The scroll view of forms: a touch that begins or ends while it is not being dragged is also handed to
 // the view behind it, so a tap on the form's background reaches the screen (to end editing, say).
-#include "kit/ScrollView.h"
+#include "kit/views/ScrollView.h"
 
 class myScrollView : public kit::ScrollView
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The personal tab's root screen; for now a titled screen under the tab bar.
-#include "app/TabRootViewController.h"
+#include "common/TabRootViewController.h"
 
 class ThirdViewController : public TabRootViewController
 {

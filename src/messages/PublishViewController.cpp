@@ -1,6 +1,6 @@
 #include "messages/PublishViewController.h"
 
-#include "kit/TabBarController.h"
+#include "kit/controllers/TabBarController.h"
 
 PublishViewController::PublishViewController() { setTitle(QStringLiteral("推送货源")); }
 

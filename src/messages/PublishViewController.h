@@ -1,7 +1,7 @@
 #pragma once
 // The pager of pushed cargo offers, pushed on the message tab; for now a titled screen that hides the
 // tab bar while it is shown. Its back button pops it.
-#include "app/BaseViewController.h"
+#include "common/BaseViewController.h"
 
 class PublishViewController : public BaseViewController
 {

@@ -1,6 +1,6 @@
 #include "net/MultipartFormData.h"
 
-#include "kit/Log.h"
+#include "kit/core/Log.h"
 
 #include <QHttpMultiPart>
 #include <QHttpPart>

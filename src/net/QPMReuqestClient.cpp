@@ -1,7 +1,8 @@
 #include "net/QPMReuqestClient.h"
 
-#include "kit/Log.h"
-#include "kit/Settings.h"
+#include "kit/core/Log.h"
+#include "net/ReplyDecoding.h"
+#include "kit/core/Settings.h"
 
 #include <QCoreApplication>
 #include <QHttpMultiPart>
@@ -100,6 +101,29 @@ void QPMReuqestClient::POST(const QString &URLString, const QVariantMap &paramet
     QNetworkReply *reply = m_manager->post(requestFor(url), body);
     body->setParent(reply);
     watch(reply, id);
+}
+
+void QPMReuqestClient::POSTEnvelope(const QString &URLString, const QVariantMap &parameters, EnvelopeBlock answered,
+                                    FailureBlock failure, QObject *context)
+{
+    POST(URLString, parameters, decodingOnce(std::move(answered)), std::move(failure), context);
+}
+
+void QPMReuqestClient::POSTEnvelope(const QString &URLString, const QVariantMap &parameters,
+                                    const ConstructingBodyBlock &constructingBody, EnvelopeBlock answered,
+                                    FailureBlock failure, QObject *context)
+{
+    POST(URLString, parameters, constructingBody, decodingOnce(std::move(answered)), std::move(failure), context);
+}
+
+QPMReuqestClient::SuccessBlock QPMReuqestClient::decodingOnce(EnvelopeBlock answered)
+{
+    return [answered = std::move(answered)](const QByteArray &body) {
+        const QVariant decoded = changeDataToDic(body);
+        qCInfo(lcApp).noquote() << replyForLog(decoded);
+        if (answered)
+            answered(ReplyEnvelope(decoded));
+    };
 }
 
 quint64 QPMReuqestClient::addPending(const QString &url, SuccessBlock success, FailureBlock failure,

@@ -1,6 +1,7 @@
 #pragma once
 // The one HTTP client through which every exchange with the service goes.
 #include "net/MultipartFormData.h"
+#include "net/ReplyEnvelope.h"
 
 #include <QNetworkReply>
 #include <QObject>
@@ -30,6 +31,7 @@ public:
     using SuccessBlock = std::function<void(const QByteArray &responseObject)>;
     using FailureBlock = std::function<void(const RequestError &error)>;
     using ConstructingBodyBlock = std::function<void(MultipartFormData &formData)>;
+    using EnvelopeBlock = std::function<void(const ReplyEnvelope &reply)>;
 
     // The process's one client, made on first use; it lives until the application object goes.
     static QPMReuqestClient *sharedClient();
@@ -44,6 +46,15 @@ public:
     // `constructingBody` appends. The form is complete when this returns.
     void POST(const QString &URLString, const QVariantMap &parameters, const ConstructingBodyBlock &constructingBody,
               SuccessBlock success, FailureBlock failure, QObject *context = nullptr);
+
+    // As the two POSTs above, for callers that read the {code, result} envelope: the reply is decoded
+    // once and logged once (redacted), and `answered` gets its envelope. A reply that is not JSON (or
+    // not shaped as an envelope) reads as code 0 without result; transport failures go to `failure`.
+    void POSTEnvelope(const QString &URLString, const QVariantMap &parameters, EnvelopeBlock answered,
+                      FailureBlock failure, QObject *context = nullptr);
+    void POSTEnvelope(const QString &URLString, const QVariantMap &parameters,
+                      const ConstructingBodyBlock &constructingBody, EnvelopeBlock answered, FailureBlock failure,
+                      QObject *context = nullptr);
 
     // How long a request may go without receiving data before it fails (10 s).
     int transferTimeout() const { return m_transferTimeout; }
@@ -65,6 +76,7 @@ private:
 
     QPMReuqestClient();
     ~QPMReuqestClient() override;
+    static SuccessBlock decodingOnce(EnvelopeBlock answered);
     static void releaseSharedClient();
 
     quint64 addPending(const QString &url, SuccessBlock success, FailureBlock failure, QObject *context);

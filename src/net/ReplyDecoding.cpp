@@ -1,6 +1,6 @@
 #include "net/ReplyDecoding.h"
 
-#include "kit/Log.h"
+#include "kit/core/Log.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

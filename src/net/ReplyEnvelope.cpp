@@ -73,6 +73,7 @@ bool isResultType(const QVariant &result)
 } // namespace
 
 ReplyEnvelope::ReplyEnvelope(const QVariant &decoded)
+    : m_decoded(decoded)
 {
     if (decoded.typeId() != QMetaType::QVariantMap)
         return;

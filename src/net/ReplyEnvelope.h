@@ -16,6 +16,8 @@ public:
     // The integer value of `code`: a number is truncated, a text read up to its first
     // non-digit ("1" counts as 1); 0 when absent or unreadable.
     int code() const { return m_code; }
+    // The whole reply as decoded (invalid when it was not JSON): some notifications carry it.
+    const QVariant &decoded() const { return m_decoded; }
     bool isSuccess() const { return m_code == 1; }
 
     // `result` as the service sent it (an object, an array or a text); invalid when absent.
@@ -28,6 +30,7 @@ public:
     QVariantList resultList() const;
 
 private:
+    QVariant m_decoded;
     int m_code = 0;
     QVariant m_result;
 };

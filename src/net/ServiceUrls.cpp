@@ -1,6 +1,6 @@
 #include "net/ServiceUrls.h"
 
-#include "kit/Settings.h"
+#include "kit/core/Settings.h"
 
 QString serviceBaseUrl()
 {

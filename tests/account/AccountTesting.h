@@ -3,8 +3,8 @@
 // ways to type, tap and read the requests and alerts.
 #include "account/LoginStoryboard.h"
 #include "harness/Harness.h"
-#include "kit/AlertController.h"
-#include "kit/UserDefaults.h"
+#include "kit/controllers/AlertController.h"
+#include "kit/core/UserDefaults.h"
 #include "net/QPMReuqestClient.h"
 #include "standin/Server.h"
 

@@ -11,9 +11,9 @@
 #include "app/CustomTabBar.h"
 #include "app/LoginGate.h"
 #include "harness/TestMain.h"
-#include "kit/NavigationController.h"
-#include "kit/Storyboard.h"
-#include "kit/Toast.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/controllers/Storyboard.h"
+#include "kit/controllers/Toast.h"
 
 using namespace accounttest;
 

@@ -8,9 +8,9 @@
 #include "account/ZhuCeViewController.h"
 #include "account/ForgetLoginSecretViewController.h"
 #include "harness/TestMain.h"
-#include "kit/NotificationCenter.h"
-#include "kit/Storyboard.h"
-#include "kit/TabBarController.h"
+#include "kit/core/NotificationCenter.h"
+#include "kit/controllers/Storyboard.h"
+#include "kit/controllers/TabBarController.h"
 #include "net/QPMReuqestClient.h"
 
 #include <QLineEdit>

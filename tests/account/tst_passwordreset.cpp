@@ -6,9 +6,9 @@
 #include "account/ForgetLoginSecretViewController.h"
 #include "account/PasswordVerifier.h"
 #include "harness/TestMain.h"
-#include "kit/NavigationController.h"
-#include "kit/Storyboard.h"
-#include "kit/Toast.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/controllers/Storyboard.h"
+#include "kit/controllers/Toast.h"
 
 #include <QPushButton>
 

@@ -4,7 +4,7 @@
 #include "account/CodeCountdown.h"
 #include "account/ZhuCeViewController.h"
 #include "harness/TestMain.h"
-#include "kit/Storyboard.h"
+#include "kit/controllers/Storyboard.h"
 #include "net/QPMReuqestClient.h"
 
 #include <QPushButton>

@@ -4,12 +4,12 @@
 #include "app/GuideViewController.h"
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
-#include "kit/PageControl.h"
-#include "kit/PropertyList.h"
-#include "kit/Screen.h"
-#include "kit/ScrollView.h"
-#include "kit/UserDefaults.h"
-#include "kit/Window.h"
+#include "kit/views/PageControl.h"
+#include "kit/core/PropertyList.h"
+#include "kit/views/Screen.h"
+#include "kit/views/ScrollView.h"
+#include "kit/core/UserDefaults.h"
+#include "kit/controllers/Window.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 // A small screen that hosts the shared views under test: a white view with one button that counts taps,
 // so a test can tell whether something left over it still swallows the user's touches.
-#include "app/BaseViewController.h"
+#include "common/BaseViewController.h"
 
 #include <QPushButton>
 

@@ -6,10 +6,10 @@
 #include "common/PersonalWeightViewController.h"
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
-#include "kit/Layer.h"
-#include "kit/NavigationController.h"
-#include "kit/Screen.h"
-#include "kit/Storyboard.h"
+#include "kit/views/Layer.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/views/Screen.h"
+#include "kit/controllers/Storyboard.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The profile copy from the io_user_info reply into user defaults.
 #include "common/LoginState.h"
 #include "harness/TestMain.h"
-#include "kit/UserDefaults.h"
+#include "kit/core/UserDefaults.h"
 #include "net/ReplyEnvelope.h"
 
 #include <QTemporaryDir>

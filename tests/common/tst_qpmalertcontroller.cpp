@@ -2,7 +2,7 @@
 #include "common/QPMAlertController.h"
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
-#include "kit/Window.h"
+#include "kit/controllers/Window.h"
 
 class TestQPMAlertController : public QObject
 {

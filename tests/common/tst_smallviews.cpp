@@ -9,10 +9,10 @@
 #include "common/myScrollView.h"
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
-#include "kit/Layer.h"
-#include "kit/Screen.h"
-#include "kit/Storyboard.h"
-#include "kit/Window.h"
+#include "kit/views/Layer.h"
+#include "kit/views/Screen.h"
+#include "kit/controllers/Storyboard.h"
+#include "kit/controllers/Window.h"
 
 #include <QMouseEvent>
 #include <QSet>

@@ -1,9 +1,9 @@
 #pragma once
 // Records what the push kit hands the app: the six NotificationCenter posts and the calls of the
 // notification delegate and the application delegate.
-#include "kit/Application.h"
-#include "kit/NotificationCenter.h"
-#include "kit/PushService.h"
+#include "kit/device/Application.h"
+#include "kit/core/NotificationCenter.h"
+#include "kit/device/PushService.h"
 
 #include <QObject>
 

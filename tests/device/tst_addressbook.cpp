@@ -1,10 +1,10 @@
 // The address book: vCard escaping, the file kept between runs, access asked once with the answer
 // on a worker thread, and the double.
 #include "harness/TestMain.h"
-#include "kit/AddressBookDouble.h"
-#include "kit/Device.h"
-#include "kit/SystemAddressBook.h"
-#include "kit/VCard.h"
+#include "kit/testing/AddressBookDouble.h"
+#include "kit/device/Device.h"
+#include "kit/device/SystemAddressBook.h"
+#include "kit/device/VCard.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 // Application: badge in the window title, life-cycle calls from window events, launch options,
 // the system version, and the device registry that hands out system services or doubles.
 #include "harness/TestMain.h"
-#include "kit/ApplicationDouble.h"
-#include "kit/Device.h"
-#include "kit/SystemApplication.h"
+#include "kit/testing/ApplicationDouble.h"
+#include "kit/device/Device.h"
+#include "kit/device/SystemApplication.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

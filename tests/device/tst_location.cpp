@@ -1,9 +1,9 @@
 // The location manager: the double's callbacks, the fixed position, and the error when no source
 // answers (QTest programs see no position plugins, which is the "none" case).
 #include "harness/TestMain.h"
-#include "kit/Device.h"
-#include "kit/LocationManagerDouble.h"
-#include "kit/SystemLocationManager.h"
+#include "kit/device/Device.h"
+#include "kit/testing/LocationManagerDouble.h"
+#include "kit/device/SystemLocationManager.h"
 
 using namespace kit;
 

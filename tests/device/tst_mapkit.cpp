@@ -2,13 +2,13 @@
 // manager, and the reverse geocoder against a local HTTP peer.
 #include "device/LocalHttpServer.h"
 #include "harness/TestMain.h"
-#include "kit/Device.h"
-#include "kit/LocationManagerDouble.h"
-#include "kit/LocationServiceDouble.h"
-#include "kit/ReverseGeocoderDouble.h"
-#include "kit/SystemLocationService.h"
-#include "kit/SystemMapManager.h"
-#include "kit/SystemReverseGeocoder.h"
+#include "kit/device/Device.h"
+#include "kit/testing/LocationManagerDouble.h"
+#include "kit/testing/LocationServiceDouble.h"
+#include "kit/testing/ReverseGeocoderDouble.h"
+#include "kit/device/SystemLocationService.h"
+#include "kit/device/SystemMapManager.h"
+#include "kit/device/SystemReverseGeocoder.h"
 #include "standin/Server.h"
 
 using namespace kit;

@@ -1,7 +1,7 @@
 // An NMEA log replayed through Qt Positioning's nmea plugin. QTest hides the position plugins
 // while QT_QTESTLIB_RUNNING is set, so this program clears it before the plugins are first looked up.
 #include "harness/TestMain.h"
-#include "kit/SystemLocationManager.h"
+#include "kit/device/SystemLocationManager.h"
 
 #include <QTemporaryDir>
 

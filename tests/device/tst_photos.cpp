@@ -1,12 +1,12 @@
 // Photo picker and camera: the renditions of a library photo, the album dialog with its limit,
 // the camera's image-file stand-in, and the doubles.
 #include "harness/TestMain.h"
-#include "kit/CameraDouble.h"
-#include "kit/Device.h"
-#include "kit/PhotoPickerDouble.h"
-#include "kit/Screen.h"
-#include "kit/SystemCamera.h"
-#include "kit/SystemPhotoPicker.h"
+#include "kit/testing/CameraDouble.h"
+#include "kit/device/Device.h"
+#include "kit/testing/PhotoPickerDouble.h"
+#include "kit/views/Screen.h"
+#include "kit/device/SystemCamera.h"
+#include "kit/device/SystemPhotoPicker.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

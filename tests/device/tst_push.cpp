@@ -3,11 +3,11 @@
 // remote payloads, service errors, reconnection after the service restarts.
 #include "device/PushRecorders.h"
 #include "harness/TestMain.h"
-#include "kit/ApplicationDouble.h"
-#include "kit/Device.h"
-#include "kit/NotificationBanner.h"
-#include "kit/PushServiceDouble.h"
-#include "kit/SystemPushService.h"
+#include "kit/testing/ApplicationDouble.h"
+#include "kit/device/Device.h"
+#include "kit/views/NotificationBanner.h"
+#include "kit/testing/PushServiceDouble.h"
+#include "kit/device/SystemPushService.h"
 #include "standin/Server.h"
 
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // Styled text from tag markup and the dialer's dial-character filter.
 #include "harness/TestMain.h"
-#include "kit/Device.h"
-#include "kit/DialerDouble.h"
-#include "kit/StyledText.h"
-#include "kit/SystemDialer.h"
+#include "kit/device/Device.h"
+#include "kit/testing/DialerDouble.h"
+#include "kit/device/StyledText.h"
+#include "kit/device/SystemDialer.h"
 
 #include <QDesktopServices>
 #include <QUrl>

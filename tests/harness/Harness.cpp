@@ -1,10 +1,10 @@
 #include "harness/Harness.h"
 
-#include "kit/AlertController.h"
-#include "kit/Animation.h"
-#include "kit/Toast.h"
-#include "kit/ViewController.h"
-#include "kit/Window.h"
+#include "kit/controllers/AlertController.h"
+#include "kit/views/Animation.h"
+#include "kit/controllers/Toast.h"
+#include "kit/controllers/ViewController.h"
+#include "kit/controllers/Window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

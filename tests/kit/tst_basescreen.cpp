@@ -1,9 +1,9 @@
 // The base screen lets every screen but a stack's root swipe back, and asks for light status bar text.
-#include "app/BaseViewController.h"
+#include "common/BaseViewController.h"
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
-#include "kit/NavigationController.h"
-#include "kit/Window.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/controllers/Window.h"
 
 class TestBaseScreen : public QObject
 {

@@ -1,16 +1,16 @@
 // Screens, stacks, tabs, presentation, alerts, the transient message and the scene registry.
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
-#include "kit/AlertController.h"
-#include "kit/Animation.h"
-#include "kit/NavigationController.h"
-#include "kit/SearchBar.h"
-#include "kit/SearchController.h"
-#include "kit/StatusBar.h"
-#include "kit/Storyboard.h"
-#include "kit/TabBarController.h"
-#include "kit/Toast.h"
-#include "kit/Window.h"
+#include "kit/controllers/AlertController.h"
+#include "kit/views/Animation.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/views/SearchBar.h"
+#include "kit/controllers/SearchController.h"
+#include "kit/controllers/StatusBar.h"
+#include "kit/controllers/Storyboard.h"
+#include "kit/controllers/TabBarController.h"
+#include "kit/controllers/Toast.h"
+#include "kit/controllers/Window.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 // shared by two views, and the memory and disk caches serving with the server gone.
 #include "harness/LocalImageServer.h"
 #include "harness/TestMain.h"
-#include "kit/ImageLoader.h"
-#include "kit/ImageView.h"
+#include "kit/views/ImageLoader.h"
+#include "kit/views/ImageView.h"
 
 #include <QDirIterator>
 #include <QStandardPaths>

@@ -1,10 +1,10 @@
 // User defaults, notification centre, property lists, redaction and screen measures.
 #include "harness/TestMain.h"
-#include "kit/Log.h"
-#include "kit/NotificationCenter.h"
-#include "kit/PropertyList.h"
-#include "kit/Screen.h"
-#include "kit/UserDefaults.h"
+#include "kit/core/Log.h"
+#include "kit/core/NotificationCenter.h"
+#include "kit/core/PropertyList.h"
+#include "kit/views/Screen.h"
+#include "kit/core/UserDefaults.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,15 +1,15 @@
 // Smaller kit views: the plain-text label, the flow grid, the picker wheels, the page controller
 // and the text input glue with its keyboard notifications.
 #include "harness/TestMain.h"
-#include "kit/Animation.h"
-#include "kit/CollectionView.h"
-#include "kit/Keyboard.h"
-#include "kit/Label.h"
-#include "kit/NotificationCenter.h"
-#include "kit/PageViewController.h"
-#include "kit/PickerView.h"
-#include "kit/TextField.h"
-#include "kit/TextView.h"
+#include "kit/views/Animation.h"
+#include "kit/views/CollectionView.h"
+#include "kit/views/Keyboard.h"
+#include "kit/views/Label.h"
+#include "kit/core/NotificationCenter.h"
+#include "kit/controllers/PageViewController.h"
+#include "kit/views/PickerView.h"
+#include "kit/views/TextField.h"
+#include "kit/views/TextView.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // Settings from the environment and the rule for service URLs.
 #include "harness/TestMain.h"
-#include "kit/Settings.h"
+#include "kit/core/Settings.h"
 
 class TestSettings : public QObject
 {

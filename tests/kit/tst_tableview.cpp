@@ -1,9 +1,9 @@
 // Table view: cell reuse, reloads that shrink the data, taps, sections; the refresh header and footer.
 #include "harness/TestMain.h"
-#include "kit/Label.h"
-#include "kit/RefreshFooter.h"
-#include "kit/RefreshHeader.h"
-#include "kit/TableView.h"
+#include "kit/views/Label.h"
+#include "kit/views/RefreshFooter.h"
+#include "kit/views/RefreshHeader.h"
+#include "kit/views/TableView.h"
 
 #include <QSignalSpy>
 #include <QWheelEvent>

@@ -1,3 +1,0 @@
-#include "app/TabRootViewController.h"
-
-TabRootViewController::TabRootViewController(const QString &title) { setTitle(title); }

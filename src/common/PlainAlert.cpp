@@ -1,0 +1,20 @@
+#include "common/PlainAlert.h"
+
+#include "kit/controllers/AlertController.h"
+#include "kit/core/Log.h"
+
+std::shared_ptr<kit::AlertController> makePlainAlert(const QString &message)
+{
+    auto alert = kit::AlertController::alertControllerWithTitle(QString(), message, kit::AlertController::Style::Alert);
+    alert->addAction({QStringLiteral("确定"), kit::AlertAction::Style::Default, {}});
+    return alert;
+}
+
+void presentPlainAlert(kit::ViewController *screen, const QString &message)
+{
+    if (!screen->isViewLoaded() || !screen->view()->isVisible()) {
+        qCInfo(lcApp) << "alert not shown: its screen has closed";
+        return;
+    }
+    screen->presentViewController(makePlainAlert(message), true);
+}

@@ -1,0 +1,3 @@
+#include "common/TabRootViewController.h"
+
+TabRootViewController::TabRootViewController(const QString &title) { setTitle(title); }

@@ -1,0 +1,189 @@
+#include "kit/controllers/AlertController.h"
+
+#include "kit/views/DimmingView.h"
+#include "kit/core/Log.h"
+#include "kit/views/Screen.h"
+#include "kit/controllers/Window.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace kit {
+namespace {
+
+QColor colorFor(AlertAction::Style style)
+{
+    return style == AlertAction::Style::Destructive ? QColor(255, 59, 48) : QColor(0, 122, 255);
+}
+
+QLabel *makeText(const QString &text, const QFont &font, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(font);
+    label->setVisible(!text.isEmpty());
+    return label;
+}
+
+QWidget *roundedPanel(QWidget *parent)
+{
+    auto *panel = new QWidget(parent);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("#alertPanel{background:white;border-radius:12px;}"));
+    panel->setObjectName(QStringLiteral("alertPanel"));
+    return panel;
+}
+
+} // namespace
+
+std::shared_ptr<AlertController> AlertController::alertControllerWithTitle(const QString &title,
+                                                                         const QString &message, Style style)
+{
+    return std::make_shared<AlertController>(title, message, style);
+}
+
+AlertController::AlertController(const QString &title, const QString &message, Style style)
+    : m_alertTitle(title), m_message(message), m_style(style)
+{
+    setModalPresentationStyle(PresentationStyle::OverFullScreen);
+}
+
+void AlertController::addAction(const AlertAction &action) { m_actions << action; }
+
+void AlertController::loadView()
+{
+    auto *backdrop = new DimmingView(0.4);
+    backdrop->setObjectName(QStringLiteral("alertBackdrop"));
+    auto *layout = new QVBoxLayout(backdrop);
+    layout->setContentsMargins(Screen::width() * 0.08, 0, Screen::width() * 0.08, 10);
+    if (m_style == Style::Alert) {
+        layout->addStretch();
+        layout->addWidget(buildCard(backdrop));
+        layout->addStretch();
+    } else {
+        layout->setContentsMargins(10, 0, 10, 10);
+        layout->addStretch();
+        layout->addWidget(buildSheet(backdrop));
+    }
+    setView(backdrop);
+}
+
+QWidget *AlertController::makeActionButton(const AlertAction &action, QWidget *parent)
+{
+    auto *button = new QPushButton(action.title, parent);
+    button->setObjectName(QStringLiteral("alertAction_") + action.title);
+    button->setFlat(true);
+    button->setMinimumHeight(44);
+    button->setFocusPolicy(Qt::NoFocus);
+    QFont font = Screen::font(17);
+    font.setBold(action.style == AlertAction::Style::Cancel);
+    button->setFont(font);
+    button->setStyleSheet(QStringLiteral("QPushButton{border:none;border-top:1px solid #dddddd;color:%1;background:white;"
+                                         "border-radius:0px;}QPushButton:pressed{background:#eeeeee;}")
+                              .arg(colorFor(action.style).name()));
+    connect(button, &QPushButton::clicked, this, [this, action] { runAction(action); });
+    return button;
+}
+
+QWidget *AlertController::buildCard(QWidget *backdrop)
+{
+    QWidget *panel = roundedPanel(backdrop);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 18, 0, 0);
+    layout->setSpacing(6);
+    auto *texts = new QVBoxLayout;
+    texts->setContentsMargins(16, 0, 16, 12);
+    texts->addWidget(makeText(m_alertTitle, Screen::boldFont(17), panel));
+    texts->addWidget(makeText(m_message, Screen::font(13), panel));
+    layout->addLayout(texts);
+    // Two actions sit side by side, more are stacked; a cancel action goes first in a pair.
+    QList<AlertAction> ordered = m_actions;
+    std::stable_partition(ordered.begin(), ordered.end(),
+                          [](const AlertAction &a) { return a.style == AlertAction::Style::Cancel; });
+    QBoxLayout *buttons = ordered.size() == 2 ? static_cast<QBoxLayout *>(new QHBoxLayout)
+                                              : static_cast<QBoxLayout *>(new QVBoxLayout);
+    buttons->setSpacing(0);
+    for (const AlertAction &action : (ordered.size() == 2 ? ordered : m_actions))
+        buttons->addWidget(makeActionButton(action, panel));
+    layout->addLayout(buttons);
+    return panel;
+}
+
+QWidget *AlertController::buildSheet(QWidget *backdrop)
+{
+    auto *sheet = new QWidget(backdrop);
+    auto *layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    QWidget *group = roundedPanel(sheet);
+    auto *groupLayout = new QVBoxLayout(group);
+    groupLayout->setContentsMargins(0, 0, 0, 0);
+    groupLayout->setSpacing(0);
+    if (!m_alertTitle.isEmpty() || !m_message.isEmpty()) {
+        auto *texts = new QVBoxLayout;
+        texts->setContentsMargins(16, 12, 16, 12);
+        texts->addWidget(makeText(m_alertTitle, Screen::boldFont(13), group));
+        texts->addWidget(makeText(m_message, Screen::font(13), group));
+        groupLayout->addLayout(texts);
+    }
+    QWidget *cancelGroup = nullptr;
+    for (const AlertAction &action : m_actions) {
+        if (action.style == AlertAction::Style::Cancel) {
+            cancelGroup = roundedPanel(sheet);
+            auto *cancelLayout = new QVBoxLayout(cancelGroup);
+            cancelLayout->setContentsMargins(0, 0, 0, 0);
+            cancelLayout->addWidget(makeActionButton(action, cancelGroup));
+        } else {
+            groupLayout->addWidget(makeActionButton(action, group));
+        }
+    }
+    layout->addWidget(group);
+    if (cancelGroup)
+        layout->addWidget(cancelGroup);
+    return sheet;
+}
+
+void AlertController::runAction(const AlertAction &action)
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    auto handler = action.handler;
+    dismissViewControllerAnimated(false, [handler] {
+        if (handler)
+            handler();
+    });
+}
+
+bool AlertController::tapActionWithTitle(const QString &title)
+{
+    for (const AlertAction &action : m_actions) {
+        if (action.title == title) {
+            runAction(action);
+            return true;
+        }
+    }
+    return false;
+}
+
+void AlertController::show(bool animated)
+{
+    Window *window = Window::keyWindow();
+    ViewController *top = window ? window->topMostViewController() : nullptr;
+    if (!top) {
+        qCWarning(lcKit) << "alert" << m_alertTitle << m_message << "has no screen to show on";
+        return;
+    }
+    top->presentViewController(sharedSelf(), animated && m_style == Style::ActionSheet);
+}
+
+AlertController *AlertController::visibleAlert()
+{
+    Window *window = Window::keyWindow();
+    return window ? qobject_cast<AlertController *>(window->topMostViewController()) : nullptr;
+}
+
+} // namespace kit

@@ -1,0 +1,59 @@
+#pragma once
+// The bar at the top of a navigation stack: status-bar strip, title, left and right buttons.
+#include "kit/controllers/BarButtonItem.h"
+#include "kit/controllers/StatusBar.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+
+class QHBoxLayout;
+class QLabel;
+
+namespace kit {
+
+class NavigationItem;
+
+class NavigationBar : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kStatusBarHeight = StatusBar::kHeight;
+    static constexpr int kBarHeight = 44;
+    static constexpr int kHeight = kStatusBarHeight + kBarHeight;
+
+    explicit NavigationBar(QWidget *parent = nullptr);
+
+    void setBarTintColor(const QColor &color);
+    QColor barTintColor() const { return m_tint; }
+    void setTitleColor(const QColor &color);
+    void setTitleFont(const QFont &font);
+    // A transparent bar draws no background, and the screen below it extends under it.
+    void setTransparent(bool transparent);
+    bool isTransparent() const { return m_transparent; }
+
+    // Shows `item`; `backAction` set means a back button when the item has no left buttons.
+    void showItem(NavigationItem *item, std::function<void()> backAction);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *makeButton(const BarButtonItem &item);
+    void clearButtons();
+    void layoutTitle();
+
+    QColor m_tint{103, 169, 235};
+    QColor m_titleColor{Qt::white};
+    bool m_transparent = false;
+    QLabel *m_titleLabel;
+    QWidget *m_titleView = nullptr;
+    QWidget *m_leftBox;
+    QWidget *m_rightBox;
+    QHBoxLayout *m_leftLayout;
+    QHBoxLayout *m_rightLayout;
+};
+
+} // namespace kit

@@ -1,0 +1,90 @@
+#include "kit/device/LibraryPhoto.h"
+
+#include "kit/views/Screen.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QScreen>
+
+namespace kit {
+
+LibraryPhoto LibraryPhoto::fromFile(const QString &path)
+{
+    LibraryPhoto photo;
+    photo.m_path = path;
+    photo.m_byteSize = QFileInfo(path).size();
+    return photo;
+}
+
+LibraryPhoto LibraryPhoto::fromImage(const QImage &image, qint64 byteSize)
+{
+    LibraryPhoto photo;
+    photo.m_image = image;
+    photo.m_byteSize = byteSize;
+    return photo;
+}
+
+QImage LibraryPhoto::fullResolutionImage() const
+{
+    if (m_path.isEmpty())
+        return m_image;
+    QImageReader reader(m_path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+QImage LibraryPhoto::fitted(const QSize &box) const
+{
+    if (m_path.isEmpty())
+        return m_image.isNull() ? QImage() : m_image.scaled(box.boundedTo(m_image.size()), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return readFittedImage(m_path, box);
+}
+
+QImage LibraryPhoto::screenSizeImage() const
+{
+    const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1;
+    const QSize screen = Screen::size() * ratio;
+    // Either orientation of the screen: the photo keeps its own.
+    const int longer = qMax(screen.width(), screen.height());
+    const int shorter = qMin(screen.width(), screen.height());
+    const QImage full = fitted(QSize(longer, longer));
+    const QSize box = full.width() >= full.height() ? QSize(longer, shorter) : QSize(shorter, longer);
+    return full.size().boundedTo(box) == full.size() ? full : full.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage LibraryPhoto::aspectRatioThumbnail() const
+{
+    return fitted(QSize(kAspectThumbnailSide, kAspectThumbnailSide));
+}
+
+QImage LibraryPhoto::thumbnail() const
+{
+    return squareThumbnail(aspectRatioThumbnail(), kThumbnailSide);
+}
+
+QImage CameraShot::thumbnail() const
+{
+    return squareThumbnail(image, LibraryPhoto::kThumbnailSide);
+}
+
+QImage readFittedImage(const QString &path, const QSize &box)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > box.width() || size.height() > box.height()))
+        reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+QImage squareThumbnail(const QImage &image, int side)
+{
+    if (image.isNull())
+        return {};
+    const int edge = qMin(image.width(), image.height());
+    const QImage square = image.copy((image.width() - edge) / 2, (image.height() - edge) / 2, edge, edge);
+    return square.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace kit

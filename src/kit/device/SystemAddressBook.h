@@ -1,0 +1,38 @@
+#pragma once
+// The address book as a vCard 3.0 file ("contacts.vcf") in the app data location. The first access
+// request asks the user in a dialog over the app's window; the decision is kept for the installation.
+#include "kit/device/AddressBook.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QMessageBox;
+
+namespace kit {
+
+class SystemAddressBook : public QObject, public AddressBook
+{
+    Q_OBJECT
+public:
+    SystemAddressBook();
+    ~SystemAddressBook() override;
+
+    AddressBookAccess accessStatus() const override;
+    void requestAccess(AccessCompletion completion) override;
+    QList<Person> allPeople() const override;
+    bool addPerson(const Person &person) override;
+    bool save() override;
+
+    static QString filePath();
+
+private:
+    void load();
+    void decide(bool granted);
+
+    QList<Person> m_people;
+    bool m_loaded = false;
+    QPointer<QMessageBox> m_question;
+    QList<AccessCompletion> m_waiting;
+};
+
+} // namespace kit

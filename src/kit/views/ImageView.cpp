@@ -1,0 +1,91 @@
+#include "kit/views/ImageView.h"
+
+#include "kit/views/ImageLoader.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace kit {
+
+ImageView::ImageView(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+ImageView::ImageView(const QImage &image, QWidget *parent)
+    : QWidget(parent)
+    , m_image(image)
+{
+}
+
+void ImageView::setImage(const QImage &image)
+{
+    m_image = image;
+    update();
+}
+
+void ImageView::setContentMode(ContentMode mode)
+{
+    m_contentMode = mode;
+    update();
+}
+
+void ImageView::setCornerRadius(qreal radius)
+{
+    m_cornerRadius = radius;
+    update();
+}
+
+void ImageView::setImageWithURL(const QUrl &url, const QImage &placeholder)
+{
+    m_url = url;
+    setImage(placeholder);
+    ImageLoader::shared().loadImage(url, this, [this, url](const QImage &image) {
+        // A later call may have asked for another image meanwhile.
+        if (url == m_url && !image.isNull())
+            setImage(image);
+    });
+}
+
+QSize ImageView::sizeHint() const
+{
+    return m_image.isNull() ? QSize(0, 0) : m_image.size();
+}
+
+QRectF ImageView::targetRect() const
+{
+    const QSizeF bounds = size();
+    QSizeF drawn = m_image.size();
+    switch (m_contentMode) {
+    case ContentMode::ScaleToFill:
+        return rect();
+    case ContentMode::AspectFit:
+        drawn.scale(bounds, Qt::KeepAspectRatio);
+        break;
+    case ContentMode::AspectFill:
+        drawn.scale(bounds, Qt::KeepAspectRatioByExpanding);
+        break;
+    case ContentMode::Center:
+        break;
+    }
+    return QRectF(QPointF((bounds.width() - drawn.width()) / 2, (bounds.height() - drawn.height()) / 2), drawn);
+}
+
+void ImageView::paintEvent(QPaintEvent *)
+{
+    if (m_image.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_cornerRadius > 0) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath clip;
+        clip.addRoundedRect(rect(), m_cornerRadius, m_cornerRadius);
+        painter.setClipPath(clip);
+    }
+    if (m_contentMode != ContentMode::AspectFit && m_contentMode != ContentMode::ScaleToFill)
+        painter.setClipRect(rect(), Qt::IntersectClip);
+    painter.drawImage(targetRect(), m_image);
+}
+
+} // namespace kit

@@ -1,0 +1,86 @@
+#include "kit/views/RefreshHeader.h"
+
+#include "kit/views/Label.h"
+#include "kit/views/ScrollView.h"
+
+#include <QDateTime>
+
+namespace kit {
+
+RefreshHeader::RefreshHeader(ScrollView *scrollView, Block block)
+    : RefreshControl(scrollView, std::move(block), kHeight)
+    , m_timeLabel(new Label(this))
+{
+    setObjectName(QStringLiteral("refreshHeader"));
+    if (scrollView->m_header)
+        scrollView->m_header->deleteLater();
+    scrollView->m_header = this;
+    m_timeLabel->setAlignment(Qt::AlignCenter);
+    m_timeLabel->setTextColor(QColor(90, 90, 90));
+    m_timeLabel->setText(QStringLiteral("最后更新：无记录"));
+    setTitle(QStringLiteral("下拉刷新"), State::Idle);
+    setTitle(QStringLiteral("松开立即刷新"), State::Pulling);
+    setTitle(QStringLiteral("正在刷新..."), State::Refreshing);
+    layoutLabels();
+    reposition();
+    show();
+}
+
+void RefreshHeader::setLastUpdatedTimeHidden(bool hidden)
+{
+    m_timeHidden = hidden;
+    m_timeLabel->setVisible(!hidden);
+    layoutLabels();
+}
+
+void RefreshHeader::resizeEvent(QResizeEvent *event)
+{
+    RefreshControl::resizeEvent(event);
+    layoutLabels();
+}
+
+void RefreshHeader::layoutLabels()
+{
+    if (m_timeHidden) {
+        stateLabel()->setGeometry(rect());
+        return;
+    }
+    stateLabel()->setGeometry(0, 0, width(), height() / 2);
+    m_timeLabel->setGeometry(0, height() / 2, width(), height() - height() / 2);
+}
+
+void RefreshHeader::reposition()
+{
+    // Just above the content: in view only while the content is pulled down or refreshing.
+    const ScrollView *sv = scrollView();
+    setGeometry(0, qRound(-otherInsetTop() - kHeight - sv->contentOffset().y()), sv->width(), kHeight);
+}
+
+void RefreshHeader::scrolled()
+{
+    if (isRefreshing() || isHidden() || !scrollView()->isDragging())
+        return;
+    const qreal revealed = -otherInsetTop() - scrollView()->contentOffset().y();
+    setState(revealed >= kHeight ? State::Pulling : State::Idle);
+}
+
+void RefreshHeader::draggingEnded()
+{
+    if (state() == State::Pulling)
+        beginRefreshing();
+}
+
+void RefreshHeader::refreshingChanged(bool refreshing)
+{
+    ScrollView *sv = scrollView();
+    if (refreshing) {
+        applyInset(kHeight);
+        if (!sv->isDragging() && !sv->isScrollingByUser())
+            sv->setContentOffset(QPointF(sv->contentOffset().x(), sv->minimumContentOffset().y()), true);
+        return;
+    }
+    applyInset(0);
+    m_timeLabel->setText(QStringLiteral("最后更新：今天 %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm"))));
+}
+
+} // namespace kit

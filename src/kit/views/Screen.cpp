@@ -1,0 +1,49 @@
+#include "kit/views/Screen.h"
+
+#include <QRegularExpression>
+
+namespace kit {
+namespace {
+QSize g_size = Screen::kDefaultSize;
+}
+
+QSize Screen::size() { return g_size; }
+
+void Screen::setSize(const QSize &size)
+{
+    if (size.width() > 0 && size.height() > 0)
+        g_size = size;
+}
+
+void Screen::configureFromArguments(const QStringList &arguments)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\A([0-9]{2,4})x([0-9]{2,4})\\z"));
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) != QLatin1String("--screen"))
+            continue;
+        const auto match = pattern.match(arguments.at(i + 1));
+        if (match.hasMatch())
+            setSize(QSize(match.captured(1).toInt(), match.captured(2).toInt()));
+    }
+}
+
+qreal Screen::w(qreal px) { return px * width() / kDesignWidth; }
+qreal Screen::h(qreal px) { return px * height() / kDesignHeight; }
+qreal Screen::fontSize(qreal pt) { return width() * pt / 414.0; }
+
+QFont Screen::font(qreal pt)
+{
+    // Phone points are window pixels here, so sizes are pixel sizes.
+    QFont f;
+    f.setPixelSize(qMax(1, qRound(fontSize(pt))));
+    return f;
+}
+
+QFont Screen::boldFont(qreal pt)
+{
+    QFont f = font(pt);
+    f.setBold(true);
+    return f;
+}
+
+} // namespace kit

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the screens of src/market with the storyboard registry.
+void registerMarketScenes();

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the screens of src/me with the storyboard registry.
+void registerMeScenes();

@@ -1,0 +1,11 @@
+#include "messages/MessagesScenes.h"
+
+#include "messages/FifthViewController.h"
+#include "messages/PublishViewController.h"
+#include "kit/controllers/Storyboard.h"
+
+void registerMessagesScenes()
+{
+    kit::Storyboard::registerScreen<FifthViewController>(QStringLiteral("Main"), QStringLiteral("FifthViewController"));
+    kit::Storyboard::registerScreen<PublishViewController>(QStringLiteral("Main"), QStringLiteral("PublishViewController"));
+}

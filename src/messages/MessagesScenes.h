@@ -1,0 +1,3 @@
+#pragma once
+// Registers the screens of src/messages with the storyboard registry.
+void registerMessagesScenes();

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the screens of src/waybill with the storyboard registry.
+void registerWaybillScenes();

@@ -1,0 +1,550 @@
+// Account actions of the stand-in: login, SMS codes, registration, password reset and
+// change, profile, push key, position reports and the avatar upload.
+#include "StandinClient.h"
+#include "harness/TestMain.h"
+#include "standin/Server.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+using standin::Server;
+
+namespace {
+
+const QString kLogin = QStringLiteral("app_login/io_user_login");
+const QString kGetCode = QStringLiteral("app_login/io_get_code");
+const QString kRegister = QStringLiteral("app_login/io_user_register");
+const QString kGetResetCode = QStringLiteral("app_login/get_code2");
+const QString kReset = QStringLiteral("app_login/forget_password");
+const QString kChangePass = QStringLiteral("app_user/io_change_user_pass");
+const QString kUserInfo = QStringLiteral("app_user/io_user_info");
+const QString kPushKey = QStringLiteral("app_user/io_car_push_key");
+const QString kPosition = QStringLiteral("app_user/io_send_position");
+const QString kUpload = QStringLiteral("app_user/io_upload_img");
+
+const QString kDriverPhone = QStringLiteral("13800000001");
+const QString kDriverPassword = QStringLiteral("driver2026");
+const QString kNewPhone = QStringLiteral("15912345678");
+const QString kOtherPhone = QStringLiteral("18612345678");
+const QByteArray kPng("\x89PNG\r\n\x1a\n-avatar-", 17);
+
+QVariantMap loginFields(const QString &account, const QString &password)
+{
+    return {{"c_no", "c01"}, {"user_logid", account}, {"password", password}};
+}
+
+QByteArray uploadBody(const QVariantMap &fields, const QByteArray &fileField, const QByteArray &data)
+{
+    QByteArray body;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        body += "--b\r\nContent-Disposition: form-data; name=\"" + it.key().toUtf8() + "\"\r\n\r\n"
+            + it.value().toString().toUtf8() + "\r\n";
+    body += "--b\r\nContent-Disposition: form-data; name=\"" + fileField
+        + "\"; filename=\"feedback.png\"\r\nContent-Type: image/png\r\n\r\n" + data + "\r\n";
+    return body + "--b--\r\n";
+}
+
+} // namespace
+
+class TestStandinAccounts : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void loginAcceptsTheRightPassword();
+    void loginRefusals_data();
+    void loginRefusals();
+    void registrationSendsAnInitialPassword();
+    void registrationRefusals_data();
+    void registrationRefusals();
+    void codeRequestRefusals_data();
+    void codeRequestRefusals();
+    void smsCodesAreNotStoredInClear();
+    void resetSetsANewPassword();
+    void resetRefusals_data();
+    void resetRefusals();
+    void changeOfPassword_data();
+    void changeOfPassword();
+    void userInfoGivesBothProfileObjects();
+    void userInfoRefusals_data();
+    void userInfoRefusals();
+    void userInfoAfterALoginElsewhere();
+    void pushKeyAndPosition_data();
+    void pushKeyAndPosition();
+    void avatarUploadIsServedBack();
+    void avatarUploadRefusals_data();
+    void avatarUploadRefusals();
+    void sqlMetacharactersChangeNothing_data();
+    void sqlMetacharactersChangeNothing();
+
+private:
+    QString driverNo() const { return m_driverNo; }
+    QVariantMap driverIdentity() const { return {{"user_no", m_driverNo}, {"user_type", "1"}}; }
+    // Requests a code of `action` for `phone`; returns {id, code}.
+    QPair<QString, QString> requestCode(const QString &action, const QString &phone);
+
+    std::unique_ptr<Server> m_server;
+    std::unique_ptr<StandinClient> m_client;
+    QString m_driverNo;
+};
+
+void TestStandinAccounts::init()
+{
+    m_server = std::make_unique<Server>();
+    m_server->seedDemo();
+    QVERIFY(m_server->start());
+    m_client = std::make_unique<StandinClient>(m_server->baseUrl());
+    const HttpResult login = m_client->postJson(kLogin, loginFields(kDriverPhone, kDriverPassword));
+    QCOMPARE(login.code(), 1);
+    m_driverNo = login.result().toMap().value("user_no").toString();
+}
+
+void TestStandinAccounts::cleanup()
+{
+    m_client.reset();
+    m_server.reset();
+}
+
+QPair<QString, QString> TestStandinAccounts::requestCode(const QString &action, const QString &phone)
+{
+    const HttpResult reply = m_client->postJson(action, {{"mobile", phone}});
+    return {reply.result().toMap().value("id").toString(), m_server->lastSmsCode(phone)};
+}
+
+void TestStandinAccounts::loginAcceptsTheRightPassword()
+{
+    const HttpResult reply = m_client->postJson(kLogin, loginFields(QStringLiteral("13900000002"), QStringLiteral("owner2026")));
+    QCOMPARE(reply.code(), 1);
+    const QVariantMap result = reply.result().toMap();
+    QCOMPARE(result.value("user_type").toString(), QStringLiteral("2"));
+    QVERIFY(!result.value("user_no").toString().isEmpty());
+    QVERIFY(!result.value("user_name").toString().isEmpty());
+    QCOMPARE(m_server->createUser({{"user_logid", "13700000009"}, {"user_type", "4"}}, "p'\"; --"),
+             QString::number(100003));
+    QCOMPARE(m_client->postJson(kLogin, loginFields("13700000009", "p'\"; --")).code(), 1);
+    // A taken login id creates nothing and leaves that account's password alone.
+    QCOMPARE(m_server->createUser({{"user_logid", kDriverPhone}, {"user_type", "2"}}, "taken"), QString());
+    QCOMPARE(m_client->postJson(kLogin, loginFields(kDriverPhone, kDriverPassword)).code(), 1);
+}
+
+void TestStandinAccounts::loginRefusals_data()
+{
+    QTest::addColumn<QVariantMap>("fields");
+    QTest::newRow("wrong password") << loginFields(kDriverPhone, "driver2027");
+    QTest::newRow("empty password") << loginFields(kDriverPhone, "");
+    QTest::newRow("password of another account") << loginFields(kDriverPhone, "owner2026");
+    QTest::newRow("unknown account") << loginFields("13812345678", kDriverPassword);
+    QTest::newRow("no keys") << QVariantMap();
+    QTest::newRow("password as a number") << QVariantMap{{"user_logid", kDriverPhone}, {"password", 2026}};
+}
+
+void TestStandinAccounts::loginRefusals()
+{
+    QFETCH(QVariantMap, fields);
+    const HttpResult reply = m_client->postJson(kLogin, fields);
+    QCOMPARE(reply.code(), 0);
+    QCOMPARE(reply.result().toString(), QStringLiteral("账号或密码错误"));
+}
+
+void TestStandinAccounts::registrationSendsAnInitialPassword()
+{
+    QSignalSpy sms(m_server.get(), &Server::smsSent);
+    const auto [id, code] = requestCode(kGetCode, kNewPhone);
+    QVERIFY(!id.isEmpty());
+    QVERIFY(QRegularExpression("\\A\\d{6}\\z").match(code).hasMatch());
+    QCOMPARE(sms.size(), 1);
+    QCOMPARE(sms.first().at(0).toString(), kNewPhone);
+    QCOMPARE(sms.first().at(1).toString(), code);
+
+    const HttpResult reply = m_client->postJson(kRegister, {{"user_type", "4"}, {"mobile", kNewPhone}, {"code", code}, {"id", id}});
+    QCOMPARE(reply.code(), 1);
+    QVERIFY(!reply.result().toString().isEmpty());
+    // The initial password reaches the user only as a text message.
+    const auto match = QRegularExpression("([a-z0-9]{8})").match(m_server->lastSmsText(kNewPhone));
+    QVERIFY(match.hasMatch());
+    const HttpResult login = m_client->postJson(kLogin, loginFields(kNewPhone, match.captured(1)));
+    QCOMPARE(login.code(), 1);
+    QCOMPARE(login.result().toMap().value("user_type").toString(), QStringLiteral("4"));
+}
+
+void TestStandinAccounts::registrationRefusals_data()
+{
+    QTest::addColumn<QVariantMap>("changes"); // replaces request keys; an invalid QVariant removes the key
+    QTest::addColumn<QString>("codePhone"); // where the code was sent
+    QTest::addColumn<int>("advanceSeconds");
+    QTest::addColumn<int>("wrongTriesFirst");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("wrong code") << QVariantMap{{"code", "wrong"}} << kNewPhone << 0 << 0 << "验证码错误";
+    QTest::newRow("expired code") << QVariantMap() << kNewPhone << 601 << 0 << "验证码已过期，请重新获取";
+    QTest::newRow("just before expiry, wrong code") << QVariantMap{{"code", "wrong"}} << kNewPhone << 599 << 0 << "验证码错误";
+    QTest::newRow("code sent to another phone") << QVariantMap() << kOtherPhone << 0 << 0 << "验证码与手机号不匹配";
+    QTest::newRow("code sent to another phone, no id") << QVariantMap{{"id", QVariant()}} << kOtherPhone << 0 << 0
+                                                       << "请先获取验证码";
+    QTest::newRow("unknown code id") << QVariantMap{{"id", "nope"}} << kNewPhone << 0 << 0 << "请先获取验证码";
+    QTest::newRow("right code after five wrong tries") << QVariantMap() << kNewPhone << 0 << 5
+                                                       << "验证码错误次数过多，请重新获取";
+    QTest::newRow("phone already registered") << QVariantMap{{"mobile", kDriverPhone}} << kNewPhone << 0 << 0
+                                              << "该手机号已注册";
+    QTest::newRow("not a mobile number") << QVariantMap{{"mobile", "12345678901"}} << kNewPhone << 0 << 0
+                                         << "请输入正确的手机号";
+    QTest::newRow("unknown user type") << QVariantMap{{"user_type", "9"}} << kNewPhone << 0 << 0 << "用户类型不正确";
+}
+
+void TestStandinAccounts::registrationRefusals()
+{
+    QFETCH(QVariantMap, changes);
+    QFETCH(QString, codePhone);
+    QFETCH(int, advanceSeconds);
+    QFETCH(int, wrongTriesFirst);
+    QFETCH(QString, message);
+    const auto [id, code] = requestCode(kGetCode, codePhone);
+    QVariantMap fields{{"user_type", "4"}, {"mobile", kNewPhone}, {"code", code}, {"id", id}};
+    QVariantMap wrong = fields;
+    wrong["mobile"] = codePhone;
+    wrong["code"] = QStringLiteral("%1").arg((code.toInt() + 1) % 1000000, 6, 10, QLatin1Char('0'));
+    for (int i = 0; i < wrongTriesFirst; ++i)
+        QCOMPARE(m_client->postJson(kRegister, wrong).result().toString(), QStringLiteral("验证码错误"));
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        it.value().isValid() ? void(fields.insert(it.key(), it.value())) : void(fields.remove(it.key()));
+    m_server->advanceClock(advanceSeconds);
+    const HttpResult reply = m_client->postJson(kRegister, fields);
+    QCOMPARE(reply.code(), 0);
+    QCOMPARE(reply.result().toString(), message);
+}
+
+void TestStandinAccounts::codeRequestRefusals_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("mobile");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("register: registered phone") << kGetCode << kDriverPhone << "该手机号已注册";
+    QTest::newRow("register: bad phone") << kGetCode << "1380000000" << "请输入正确的手机号";
+    QTest::newRow("register: SQL in phone") << kGetCode << "13800000001' --" << "请输入正确的手机号";
+    QTest::newRow("reset: unknown phone") << kGetResetCode << kNewPhone << "该手机号未注册";
+    QTest::newRow("reset: bad phone") << kGetResetCode << "" << "请输入正确的手机号";
+}
+
+void TestStandinAccounts::codeRequestRefusals()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, mobile);
+    QFETCH(QString, message);
+    QSignalSpy sms(m_server.get(), &Server::smsSent);
+    const HttpResult reply = m_client->postJson(action, {{"mobile", mobile}});
+    QCOMPARE(reply.code(), 0);
+    QCOMPARE(reply.result().toString(), message);
+    QCOMPARE(sms.size(), 0);
+}
+
+void TestStandinAccounts::smsCodesAreNotStoredInClear()
+{
+    QTemporaryDir dir;
+    QString code;
+    {
+        Server server(dir.path());
+        QVERIFY(server.start());
+        QCOMPARE(StandinClient(server.baseUrl()).postJson(kGetCode, {{"mobile", kNewPhone}}).code(), 1);
+        code = server.lastSmsCode(kNewPhone);
+    }
+    QCOMPARE(code.size(), 6);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        db.setDatabaseName(dir.filePath(QStringLiteral("standin.sqlite")));
+        QVERIFY(db.open());
+        QSqlQuery query(QStringLiteral("SELECT * FROM sms_codes"), db);
+        QVERIFY(query.next());
+        for (int column = 0; column < query.record().count(); ++column)
+            QVERIFY2(!query.value(column).toString().contains(code), qPrintable(query.record().fieldName(column)));
+        QVERIFY(!query.next());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+}
+
+void TestStandinAccounts::resetSetsANewPassword()
+{
+    const auto [id, code] = requestCode(kGetResetCode, kDriverPhone);
+    QVERIFY(!id.isEmpty());
+    const HttpResult reply = m_client->postJson(
+        kReset, {{"mobile", kDriverPhone}, {"code", code}, {"id", id}, {"password", "新密码-1"}, {"new_password", "新密码-1"}});
+    QCOMPARE(reply.code(), 1);
+    QCOMPARE(m_client->postJson(kLogin, loginFields(kDriverPhone, kDriverPassword)).code(), 0);
+    QCOMPARE(m_client->postJson(kLogin, loginFields(kDriverPhone, "新密码-1")).code(), 1);
+}
+
+void TestStandinAccounts::resetRefusals_data()
+{
+    QTest::addColumn<QVariantMap>("changes");
+    QTest::addColumn<QString>("codePhone");
+    QTest::addColumn<bool>("usedBefore");
+    QTest::addColumn<int>("advanceSeconds");
+    QTest::addColumn<QString>("message");
+    const QString owner = QStringLiteral("13900000002");
+    QTest::newRow("wrong code") << QVariantMap{{"code", "x"}} << kDriverPhone << false << 0 << "验证码错误";
+    QTest::newRow("expired code") << QVariantMap() << kDriverPhone << false << 601 << "验证码已过期，请重新获取";
+    QTest::newRow("reused code") << QVariantMap() << kDriverPhone << true << 0 << "验证码已使用，请重新获取";
+    QTest::newRow("code sent to another phone") << QVariantMap() << owner << false << 0 << "验证码与手机号不匹配";
+    QTest::newRow("passwords differ") << QVariantMap{{"new_password", "other"}} << kDriverPhone << false << 0
+                                      << "两次输入的密码不一致";
+    QTest::newRow("empty password") << QVariantMap{{"password", ""}, {"new_password", ""}} << kDriverPhone << false << 0
+                                    << "请输入新密码";
+    QTest::newRow("unknown phone") << QVariantMap{{"mobile", kNewPhone}} << kDriverPhone << false << 0 << "该手机号未注册";
+}
+
+void TestStandinAccounts::resetRefusals()
+{
+    QFETCH(QVariantMap, changes);
+    QFETCH(QString, codePhone);
+    QFETCH(bool, usedBefore);
+    QFETCH(int, advanceSeconds);
+    QFETCH(QString, message);
+    const auto [id, code] = requestCode(kGetResetCode, codePhone);
+    QVariantMap fields{{"mobile", kDriverPhone}, {"code", code}, {"id", id}, {"password", "pw-1"}, {"new_password", "pw-1"}};
+    if (usedBefore)
+        QCOMPARE(m_client->postJson(kReset, fields).code(), 1);
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        fields.insert(it.key(), it.value());
+    m_server->advanceClock(advanceSeconds);
+    const HttpResult reply = m_client->postJson(kReset, fields);
+    QCOMPARE(reply.code(), 0);
+    QCOMPARE(reply.result().toString(), message);
+    const QString expectedPassword = usedBefore ? QStringLiteral("pw-1") : kDriverPassword;
+    QCOMPARE(m_client->postJson(kLogin, loginFields(kDriverPhone, expectedPassword)).code(), 1);
+}
+
+void TestStandinAccounts::changeOfPassword_data()
+{
+    QTest::addColumn<QVariantMap>("changes");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("passwordAfter");
+    QTest::newRow("accepted") << QVariantMap() << 1 << "修改成功" << "changed-1";
+    QTest::newRow("new password with quotes") << QVariantMap{{"new_password", "x' OR '1'='1"}} << 1 << "修改成功"
+                                              << "x' OR '1'='1";
+    QTest::newRow("wrong old password") << QVariantMap{{"password", "driver2025"}} << 0 << "原密码不正确" << kDriverPassword;
+    QTest::newRow("empty new password") << QVariantMap{{"new_password", ""}} << 0 << "新密码不能为空" << kDriverPassword;
+    QTest::newRow("wrong user type") << QVariantMap{{"user_type", "2"}} << 0 << "用户不存在，请重新登录" << kDriverPassword;
+}
+
+void TestStandinAccounts::changeOfPassword()
+{
+    QFETCH(QVariantMap, changes);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QFETCH(QString, passwordAfter);
+    QVariantMap fields = driverIdentity();
+    fields.insert({{"password", kDriverPassword}, {"new_password", "changed-1"}});
+    fields.insert(changes);
+    const HttpResult reply = m_client->postJson(kChangePass, fields);
+    QCOMPARE(reply.code(), code);
+    QCOMPARE(reply.result().toString(), message);
+    QCOMPARE(m_client->postJson(kLogin, loginFields(kDriverPhone, passwordAfter)).code(), 1);
+}
+
+void TestStandinAccounts::userInfoGivesBothProfileObjects()
+{
+    const HttpResult reply = m_client->postJson(kUserInfo, driverIdentity());
+    QCOMPARE(reply.code(), 1);
+    const QVariantMap company = reply.result().toMap().value("branch_company").toMap();
+    const QVariantMap user = reply.result().toMap().value("branch_user").toMap();
+    QCOMPARE(company.keys(), (QStringList{"car_img", "car_length", "car_no", "car_tel", "car_type", "car_weight",
+                                          "cust_mobile", "cust_name", "system_type"}));
+    QCOMPARE(user.keys(), (QStringList{"old_img", "user_id", "user_logid", "user_name", "user_pic"}));
+    QCOMPARE(user.value("user_logid").toString(), kDriverPhone);
+    QCOMPARE(company.value("car_length").toString(), QStringLiteral("9.6米"));
+}
+
+void TestStandinAccounts::userInfoRefusals_data()
+{
+    QTest::addColumn<QVariantMap>("fields");
+    QTest::newRow("unknown user") << QVariantMap{{"user_no", "999999"}, {"user_type", "1"}};
+    QTest::newRow("wrong type") << QVariantMap{{"user_no", "100001"}, {"user_type", "2"}};
+    QTest::newRow("no keys") << QVariantMap();
+}
+
+void TestStandinAccounts::userInfoRefusals()
+{
+    QFETCH(QVariantMap, fields);
+    const HttpResult reply = m_client->postJson(kUserInfo, fields);
+    QCOMPARE(reply.code(), 0);
+    QCOMPARE(reply.result().toString(), QStringLiteral("用户不存在，请重新登录"));
+}
+
+namespace {
+
+// One request from the given loopback source address, as another device would send it.
+// The stand-in runs on this thread, so the waits spin the event loop instead of blocking.
+HttpResult postFrom(const QHostAddress &source, quint16 port, const QString &action, const QVariantMap &fields)
+{
+    QTcpSocket socket;
+    if (!socket.bind(source))
+        return {};
+    QSignalSpy disconnected(&socket, &QTcpSocket::disconnected);
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    const QByteArray json = QJsonDocument::fromVariant(fields).toJson(QJsonDocument::Compact);
+    socket.write("POST /index.php/api/" + action.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                 "Content-Type: application/json\r\nConnection: close\r\nContent-Length: "
+                 + QByteArray::number(json.size()) + "\r\n\r\n" + json);
+    if (!disconnected.wait(5000))
+        return {};
+    const QByteArray answer = socket.readAll();
+    HttpResult result;
+    result.status = answer.mid(9, 3).toInt();
+    result.body = answer.mid(answer.indexOf("\r\n\r\n") + 4);
+    return result;
+}
+
+} // namespace
+
+void TestStandinAccounts::userInfoAfterALoginElsewhere()
+{
+    const QHostAddress otherDevice(QStringLiteral("127.0.0.2"));
+    const QHostAddress thisDevice(QStringLiteral("127.0.0.1"));
+    QCOMPARE(postFrom(otherDevice, m_server->port(), kLogin, loginFields(kDriverPhone, kDriverPassword)).code(), 1);
+    const HttpResult here = postFrom(thisDevice, m_server->port(), kUserInfo, driverIdentity());
+    QCOMPARE(here.code(), 4);
+    QVERIFY(!here.result().toString().isEmpty());
+    QCOMPARE(postFrom(otherDevice, m_server->port(), kUserInfo, driverIdentity()).code(), 1);
+    // Logging in again here takes the account back.
+    QCOMPARE(m_client->postJson(kLogin, loginFields(kDriverPhone, kDriverPassword)).code(), 1);
+    QCOMPARE(m_client->postJson(kUserInfo, driverIdentity()).code(), 1);
+}
+
+void TestStandinAccounts::pushKeyAndPosition_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QVariantMap>("fields");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    const QVariantMap position{{"user_type", "1"}, {"logintude", "120.15"}, {"latitude", "30.27"},
+                               {"car_city", "浙江省杭州市西湖区"}};
+    QTest::newRow("push key") << kPushKey << QVariantMap{{"push_key", "1a0018970a"}} << 1 << "绑定成功";
+    QTest::newRow("empty push key") << kPushKey << QVariantMap{{"push_key", ""}} << 0 << "推送标识不能为空";
+    QTest::newRow("position") << kPosition << position << 1 << "上传成功";
+    // The app always reports user_type "1", also for a cargo owner.
+    QVariantMap ownerPosition = position;
+    ownerPosition["user_no"] = "100002";
+    QTest::newRow("position of a cargo owner") << kPosition << ownerPosition << 1 << "上传成功";
+    QVariantMap badLatitude = position;
+    badLatitude["latitude"] = "north";
+    QTest::newRow("position, bad latitude") << kPosition << badLatitude << 0 << "位置信息有误";
+    QVariantMap outOfRange = position;
+    outOfRange["logintude"] = "190.00";
+    QTest::newRow("position, longitude out of range") << kPosition << outOfRange << 0 << "位置信息有误";
+}
+
+void TestStandinAccounts::pushKeyAndPosition()
+{
+    QFETCH(QString, action);
+    QFETCH(QVariantMap, fields);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QVariantMap request = driverIdentity();
+    request.insert(fields);
+    const HttpResult reply = m_client->postJson(action, request);
+    QCOMPARE(reply.code(), code);
+    QCOMPARE(reply.result().toString(), message);
+    request["user_no"] = QStringLiteral("999999");
+    QCOMPARE(m_client->postJson(action, request).result().toString(), QStringLiteral("用户不存在，请重新登录"));
+}
+
+void TestStandinAccounts::avatarUploadIsServedBack()
+{
+    QVariantMap fields = driverIdentity();
+    fields.insert("old_img", "");
+    const HttpResult reply = m_client->postRaw(QStringLiteral("/index.php/api/") + kUpload,
+                                               "multipart/form-data; boundary=b", uploadBody(fields, "file", kPng));
+    QCOMPARE(reply.code(), 1);
+    const QUrl url(reply.result().toMap().value("user_pic").toString());
+    QCOMPARE(url.host(), QStringLiteral("127.0.0.1"));
+    QVERIFY(!url.path().contains("feedback"));
+    const HttpResult image = m_client->get(url.path());
+    QCOMPARE(image.status, 200);
+    QCOMPARE(image.body, kPng);
+    QCOMPARE(image.contentType, QByteArray("image/png"));
+    const QVariantMap user = m_client->postJson(kUserInfo, driverIdentity()).result().toMap().value("branch_user").toMap();
+    QCOMPARE(user.value("user_pic").toString(), url.toString());
+    QCOMPARE(user.value("old_img").toString(), url.toString());
+}
+
+void TestStandinAccounts::avatarUploadRefusals_data()
+{
+    QTest::addColumn<QByteArray>("fileField");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no file part") << QByteArray("photo") << kPng << "请选择要上传的图片";
+    QTest::newRow("not an image") << QByteArray("file") << QByteArray("<?php echo 1; ?>") << "图片格式不支持";
+    QTest::newRow("empty file") << QByteArray("file") << QByteArray() << "图片格式不支持";
+}
+
+void TestStandinAccounts::avatarUploadRefusals()
+{
+    QFETCH(QByteArray, fileField);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, message);
+    const HttpResult reply = m_client->postRaw(QStringLiteral("/index.php/api/") + kUpload,
+                                               "multipart/form-data; boundary=b", uploadBody(driverIdentity(), fileField, data));
+    QCOMPARE(reply.code(), 0);
+    QCOMPARE(reply.result().toString(), message);
+}
+
+void TestStandinAccounts::sqlMetacharactersChangeNothing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QVariantMap>("fields");
+    const QVariantMap identity{{"user_no", "100001"}, {"user_type", "1"}};
+    auto with = [&](const QVariantMap &extra) {
+        QVariantMap fields = identity;
+        fields.insert(extra);
+        return fields;
+    };
+    QTest::newRow("login") << kLogin << loginFields(kDriverPhone, kDriverPassword);
+    QTest::newRow("code") << kGetCode << QVariantMap{{"mobile", kNewPhone}};
+    QTest::newRow("register") << kRegister << QVariantMap{{"user_type", "4"}, {"mobile", kNewPhone}, {"code", "1"}, {"id", "1"}};
+    QTest::newRow("reset code") << kGetResetCode << QVariantMap{{"mobile", kDriverPhone}};
+    QTest::newRow("reset") << kReset << QVariantMap{{"mobile", kDriverPhone}, {"code", "1"}, {"id", "1"},
+                                                    {"password", "x"}, {"new_password", "x"}};
+    QTest::newRow("change") << kChangePass << with({{"password", kDriverPassword}, {"new_password", kDriverPassword}});
+    QTest::newRow("user info") << kUserInfo << identity;
+    QTest::newRow("push key") << kPushKey << with({{"push_key", "k"}});
+    QTest::newRow("position") << kPosition << with({{"logintude", "120.15"}, {"latitude", "30.27"}, {"car_city", "x"}});
+    QTest::newRow("upload") << kUpload << with({{"old_img", ""}});
+}
+
+void TestStandinAccounts::sqlMetacharactersChangeNothing()
+{
+    QFETCH(QString, action);
+    QFETCH(QVariantMap, fields);
+    const QStringList payloads = {"' OR '1'='1", "x'; DROP TABLE users; --", "\"); DELETE FROM sms_codes; --",
+                                  "100001' --"};
+    const QVariant profileBefore = m_client->postJson(kUserInfo, driverIdentity()).result();
+    for (const QString &key : fields.keys()) {
+        if (action == kChangePass && key == QLatin1String("new_password"))
+            continue; // a new password is any text; changeOfPassword() sets one with quotes
+        for (const QString &payload : payloads) {
+            QVariantMap request = fields;
+            request[key] = payload;
+            const HttpResult reply = action == kUpload
+                ? m_client->postRaw(QStringLiteral("/index.php/api/") + kUpload, "multipart/form-data; boundary=b",
+                                    uploadBody(request, "file", kPng))
+                : m_client->postJson(action, request);
+            QCOMPARE(reply.status, 200);
+            const QStringList identityKeys = {"user_no", "user_logid", "password", "mobile", "code", "id"};
+            if (identityKeys.contains(key))
+                QVERIFY2(reply.code() != 1, qPrintable(key + " = " + payload));
+            QCOMPARE(m_server->journal().last().fields.value(key).toString(), payload);
+        }
+    }
+    QCOMPARE(m_client->postJson(kLogin, loginFields(kDriverPhone, kDriverPassword)).code(), 1);
+    QCOMPARE(m_client->postJson(kLogin, loginFields("13900000002", "owner2026")).code(), 1);
+    if (action != kUpload) // the upload legitimately changes the avatar
+        QCOMPARE(m_client->postJson(kUserInfo, driverIdentity()).result(), profileBefore);
+}
+
+LUMETRA_TEST_MAIN(TestStandinAccounts)
+#include "tst_accounts.moc"
