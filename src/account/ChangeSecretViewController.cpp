@@ -3,17 +3,15 @@
 #include "account/AccountStyle.h"
 #include "account/FormTextField.h"
 #include "account/PasswordVerifier.h"
+#include "api/AppUserService.h"
 #include "common/PlainAlert.h"
 #include "common/LoginState.h"
 #include "kit/views/Keyboard.h"
 #include "kit/core/Log.h"
 #include "kit/views/Screen.h"
 #include "kit/controllers/Toast.h"
-#include "kit/core/UserDefaults.h"
 #include "net/QPMReuqestClient.h"
-#include "net/ReplyDecoding.h"
 #include "net/ReplyEnvelope.h"
-#include "net/ServiceUrls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -77,15 +75,14 @@ void ChangeSecretViewController::viewDidLoad()
 
 QString ChangeSecretViewController::formProblem() const
 {
-    const kit::UserDefaults &defaults = kit::UserDefaults::standard();
     if (!oldSecret)
         return QStringLiteral("请输入原密码！");
     // Checked against the password typed at the last login on this device, kept as a verifier.
-    if (!PasswordVerifier::matches(defaults.stringForKey(LoginState::kPassword), *oldSecret))
+    if (!PasswordVerifier::matches(LoginState::passwordVerifier(), *oldSecret))
         return QStringLiteral("原密码不正确！");
     if (!newSecret || newSecret->isEmpty())
         return QStringLiteral("请输入新密码！");
-    if (!defaults.hasKey(LoginState::kUserNo) || !defaults.hasKey(LoginState::kUserType))
+    if (!LoginState::hasIdentity())
         return QStringLiteral("请先登录");
     return {};
 }
@@ -97,25 +94,18 @@ void ChangeSecretViewController::save()
         presentPlainAlert(this, problem);
         return;
     }
-    const kit::UserDefaults &defaults = kit::UserDefaults::standard();
-    const QVariantMap parameters{{LoginState::kUserNo, defaults.stringForKey(LoginState::kUserNo)},
-                                 {LoginState::kUserType, defaults.stringForKey(LoginState::kUserType)},
-                                 {QStringLiteral("password"), *oldSecret},
-                                 {QStringLiteral("new_password"), *newSecret}};
-    qCInfo(lcApp).noquote() << kit::redactedJson(parameters);
     auto self = sharedAs<ChangeSecretViewController>();
-    client->POST(
-        actionUrl(QStringLiteral("app_user/io_change_user_pass")), parameters,
-        [self](const QByteArray &data) { self->changeAnswered(data); },
+    const QVariantMap sent = api::app_user::io_change_user_pass(
+        LoginState::userNo(), LoginState::userType(), *oldSecret, *newSecret,
+        [self](const ReplyEnvelope &reply) { self->changeAnswered(reply); },
         [self](const RequestError &error) {
             showBriefly(QStringLiteral("网络出错，请重试"));
             qCInfo(lcApp).noquote() << error.description;
         });
+    qCInfo(lcApp).noquote() << kit::redactedJson(sent);
 }
 
-void ChangeSecretViewController::changeAnswered(const QByteArray &data)
+void ChangeSecretViewController::changeAnswered(const ReplyEnvelope &reply)
 {
-    const QVariant decoded = changeDataToDic(data);
-    qCInfo(lcApp).noquote() << replyForLog(decoded);
-    showBriefly(ReplyEnvelope(decoded).isSuccess() ? QStringLiteral("修改成功") : QStringLiteral("修改失败，请重试"));
+    showBriefly(reply.isSuccess() ? QStringLiteral("修改成功") : QStringLiteral("修改失败，请重试"));
 }

@@ -6,6 +6,7 @@
 
 class FormTextField;
 class QPMReuqestClient;
+class ReplyEnvelope;
 
 class ChangeSecretViewController : public BaseViewController
 {
@@ -23,7 +24,7 @@ protected:
 private:
     // Says what is wrong with the form, or nothing when the change may be sent.
     QString formProblem() const;
-    void changeAnswered(const QByteArray &data);
+    void changeAnswered(const ReplyEnvelope &reply);
 
     FormTextField *OldSecretTextfield = nullptr;
     FormTextField *NewSecretTextfield = nullptr;

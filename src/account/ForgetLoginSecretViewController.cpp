@@ -2,6 +2,7 @@
 
 #include "account/AccountStyle.h"
 #include "account/FormTextField.h"
+#include "api/AppLoginService.h"
 #include "common/PlainAlert.h"
 #include "account/VerificationCodeRequester.h"
 #include "kit/views/Keyboard.h"
@@ -10,9 +11,7 @@
 #include "kit/views/Screen.h"
 #include "kit/controllers/Toast.h"
 #include "net/QPMReuqestClient.h"
-#include "net/ReplyDecoding.h"
 #include "net/ReplyEnvelope.h"
-#include "net/ServiceUrls.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -54,7 +53,7 @@ QWidget *ForgetLoginSecretViewController::buildForm(QWidget *parent)
     getVeriCodeBtn->setFocusPolicy(Qt::NoFocus);
     getVeriCodeBtn->setFont(Screen::font(15));
     getVeriCodeBtn->setFixedSize(qRound(Screen::w(300)), qRound(Screen::h(90)));
-    codeRequester = new VerificationCodeRequester(this, getVeriCodeBtn, QStringLiteral("app_login/get_code2"), [this] {
+    codeRequester = new VerificationCodeRequester(this, getVeriCodeBtn, api::app_login::get_code2, [this] {
         presentPlainAlert(this, QStringLiteral("请输入正确的手机号"));
     });
 
@@ -128,20 +127,15 @@ void ForgetLoginSecretViewController::confirm()
         presentPlainAlert(this, QStringLiteral("请先获取验证码"));
         return;
     }
-    const QVariantMap parameters{{QStringLiteral("mobile"), *phoneNumberStr},
-                                 {QStringLiteral("code"), *verificodeStr},
-                                 {QStringLiteral("id"), *verificationCodeId},
-                                 {QStringLiteral("password"), *passwordStr},
-                                 {QStringLiteral("new_password"), *passwordStr}};
-    qCInfo(lcApp).noquote() << kit::redactedJson(parameters);
     auto self = sharedAs<ForgetLoginSecretViewController>();
-    client->POST(actionUrl(QStringLiteral("app_login/forget_password")), parameters,
-                 [self](const QByteArray &data) { self->resetAnswered(data); }, [self](const RequestError &) {});
+    const QVariantMap sent = api::app_login::forget_password(
+        *phoneNumberStr, *verificodeStr, *verificationCodeId, *passwordStr,
+        [self](const ReplyEnvelope &reply) { self->resetAnswered(reply); }, [self](const RequestError &) {});
+    qCInfo(lcApp).noquote() << kit::redactedJson(sent);
 }
 
-void ForgetLoginSecretViewController::resetAnswered(const QByteArray &data)
+void ForgetLoginSecretViewController::resetAnswered(const ReplyEnvelope &reply)
 {
-    const ReplyEnvelope reply(changeDataToDic(data));
     if (reply.isSuccess())
         back();
     else

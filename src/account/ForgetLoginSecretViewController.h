@@ -7,6 +7,7 @@
 class FormTextField;
 class QPMReuqestClient;
 class QPushButton;
+class ReplyEnvelope;
 class VerificationCodeRequester;
 
 class ForgetLoginSecretViewController : public BaseViewController
@@ -31,7 +32,7 @@ private:
     QWidget *buildForm(QWidget *parent);
     // Copies the text of the field that ended editing into its own slot.
     void capture(FormTextField *field, std::optional<QString> &slot);
-    void resetAnswered(const QByteArray &data);
+    void resetAnswered(const ReplyEnvelope &reply);
 
     FormTextField *phoneNumber = nullptr;
     FormTextField *verificodeTextfield = nullptr;

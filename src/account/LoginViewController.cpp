@@ -14,11 +14,9 @@
 #include "kit/core/NotificationCenter.h"
 #include "kit/views/Screen.h"
 #include "kit/controllers/TabBarController.h"
-#include "kit/core/UserDefaults.h"
 #include "net/QPMReuqestClient.h"
 #include "net/ReplyDecoding.h"
 #include "net/ReplyEnvelope.h"
-#include "net/ServiceUrls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -155,14 +153,17 @@ void LoginViewController::Login()
 void LoginViewController::loginAnswered(const ReplyEnvelope &reply, const QString &sentAccount,
                                         const QString &sentPassword)
 {
-    if (!reply.isSuccess()) {
-        QPMAlertController::alertWithOKTitle(QStringLiteral("提示"), reply.resultText(),
+    // An accepted reply without a login in it is read as one that is not JSON: a refusal without a message.
+    const bool accepted = reply.isSuccess() && LoginState::isLoginResult(reply.result());
+    if (!accepted) {
+        QPMAlertController::alertWithOKTitle(QStringLiteral("提示"), reply.isSuccess() ? QString() : reply.resultText(),
                                              kit::AlertController::Style::Alert);
         return;
     }
     const QVariantMap result = reply.resultMap();
     qCInfo(lcApp).noquote() << replyForLog(result);
-    storeLoginState(result, sentAccount, sentPassword);
+    // The password is kept only as a verifier: enough to check it again, useless to read.
+    LoginState::storeLogin(result, sentAccount, PasswordVerifier::make(sentPassword));
 
     kit::NotificationCenter &center = kit::NotificationCenter::defaultCenter();
     const QString userKind = LoginState::isDriverType(result.value(LoginState::kUserType)) ? QStringLiteral("Driver")
@@ -172,19 +173,6 @@ void LoginViewController::loginAnswered(const ReplyEnvelope &reply, const QStrin
         m_baseTabContrl->setSelectedIndex(m_tabBarSelectItem);
     center.postNotificationName(QStringLiteral("Logined"));
     dismissViewControllerAnimated(true);
-}
-
-// The password is kept only as a verifier: enough to check it again, useless to read.
-void LoginViewController::storeLoginState(const QVariantMap &result, const QString &sentAccount,
-                                          const QString &sentPassword)
-{
-    kit::UserDefaults &defaults = kit::UserDefaults::standard();
-    defaults.setInteger(1, LoginState::kLogined);
-    defaults.setObject(sentAccount, LoginState::kCarrierAccount);
-    defaults.setObject(PasswordVerifier::make(sentPassword), LoginState::kPassword);
-    for (const QLatin1String key : {LoginState::kUserName, LoginState::kUserNo, LoginState::kUserType})
-        defaults.setObject(result.value(key), key);
-    defaults.synchronize();
 }
 
 void LoginViewController::exit()

@@ -49,7 +49,6 @@ private:
     QWidget *buildOtherLogins(QWidget *parent);
     void textFieldDidEndEditing();
     void loginAnswered(const ReplyEnvelope &reply, const QString &sentAccount, const QString &sentPassword);
-    void storeLoginState(const QVariantMap &result, const QString &sentAccount, const QString &sentPassword);
 
     std::shared_ptr<kit::TabBarController> m_baseTabContrl;
     int m_tabBarSelectItem = 0;

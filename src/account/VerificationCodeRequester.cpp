@@ -7,13 +7,9 @@
 #include "kit/core/Log.h"
 #include "kit/views/Screen.h"
 #include "kit/controllers/ViewController.h"
-#include "net/QPMReuqestClient.h"
-#include "net/ReplyDecoding.h"
-#include "net/ReplyEnvelope.h"
-#include "net/ServiceUrls.h"
 
 VerificationCodeRequester::VerificationCodeRequester(kit::ViewController *screen, QPushButton *button,
-                                                     const QString &action, std::function<void()> phoneRefused)
+                                                     CodeAction action, std::function<void()> phoneRefused)
     : QObject(screen), m_screen(screen), m_action(action), m_phoneRefused(std::move(phoneRefused)),
       m_countdown(button, kit::Screen::width() * 3 / 414.0)
 {
@@ -36,15 +32,13 @@ void VerificationCodeRequester::request(FormTextField *phoneField,
     m_countdown.start();
     // The reply keeps the screen, and with it this requester, alive until it has run.
     std::shared_ptr<kit::ViewController> screen = m_screen->sharedSelf();
-    QPMReuqestClient::sharedClient()->POST(
-        actionUrl(m_action), {{QStringLiteral("mobile"), *mobile}},
-        [screen, this](const QByteArray &data) { answered(data); },
+    m_action(
+        *mobile, [screen, this](const ReplyEnvelope &reply) { answered(reply); },
         [screen](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
 }
 
-void VerificationCodeRequester::answered(const QByteArray &data)
+void VerificationCodeRequester::answered(const ReplyEnvelope &reply)
 {
-    const ReplyEnvelope reply(changeDataToDic(data));
     if (!reply.isSuccess()) {
         presentPlainAlert(m_screen, reply.resultText());
         return;

@@ -2,6 +2,7 @@
 // The "获取验证码" button of registration and password reset: checks the phone number, asks the
 // service to text a code, counts down on the button and keeps the id of the issued code.
 #include "account/CodeCountdown.h"
+#include "api/ServicePost.h"
 
 #include <QObject>
 
@@ -18,9 +19,12 @@ class VerificationCodeRequester : public QObject
 {
     Q_OBJECT
 public:
-    // `screen` owns the requester and shows refusals; `action` is the service's "module/action";
-    // `phoneRefused` tells the user the phone number breaks the rule.
-    VerificationCodeRequester(kit::ViewController *screen, QPushButton *button, const QString &action,
+    // The service action that texts a code to a phone number.
+    using CodeAction = QVariantMap (*)(const QString &mobile, api::Answered answered, api::Failed failed);
+
+    // `screen` owns the requester and shows refusals; `phoneRefused` tells the user the phone
+    // number breaks the rule.
+    VerificationCodeRequester(kit::ViewController *screen, QPushButton *button, CodeAction action,
                               std::function<void()> phoneRefused);
 
     // A tap on the button. The phone field ends editing, then `capturedPhone` gives the phone text
@@ -32,10 +36,10 @@ public:
     CodeCountdown &countdown() { return m_countdown; }
 
 private:
-    void answered(const QByteArray &data);
+    void answered(const ReplyEnvelope &reply);
 
     kit::ViewController *m_screen;
-    QString m_action;
+    CodeAction m_action;
     std::function<void()> m_phoneRefused;
     CodeCountdown m_countdown;
     std::optional<QString> m_verificationCodeId;

@@ -2,6 +2,7 @@
 
 #include "account/AccountStyle.h"
 #include "account/FormTextField.h"
+#include "api/AppLoginService.h"
 #include "common/PlainAlert.h"
 #include "account/VerificationCodeRequester.h"
 #include "common/QPMAlertController.h"
@@ -11,9 +12,7 @@
 #include "kit/controllers/NavigationBar.h"
 #include "kit/views/Screen.h"
 #include "net/QPMReuqestClient.h"
-#include "net/ReplyDecoding.h"
 #include "net/ReplyEnvelope.h"
-#include "net/ServiceUrls.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -54,7 +53,7 @@ QWidget *ZhuCeViewController::buildForm(QWidget *parent)
     getVerCodeBtn->setFocusPolicy(Qt::NoFocus);
     getVerCodeBtn->setFont(Screen::font(13));
     getVerCodeBtn->setFixedSize(qRound(Screen::w(280)), qRound(Screen::h(90)));
-    codeRequester = new VerificationCodeRequester(this, getVerCodeBtn, QStringLiteral("app_login/io_get_code"), [] {
+    codeRequester = new VerificationCodeRequester(this, getVerCodeBtn, api::app_login::io_get_code, [] {
         QPMAlertController::alertWithOKTitle(QStringLiteral("提示"), QStringLiteral("请输入正确的手机号。"),
                                              kit::AlertController::Style::Alert);
     });
@@ -113,26 +112,16 @@ void ZhuCeViewController::zhuceClicked()
         presentPlainAlert(this, QStringLiteral("请将信息输入完整"));
         return;
     }
-    // The password and invitation fields are the form's, not the request's: the service texts
-    // a first password to the new account.
-    QVariantMap parameters{{QStringLiteral("user_type"), QStringLiteral("4")},
-                           {QStringLiteral("mobile"), *account},
-                           {QStringLiteral("code"), *captchaCode}};
-    if (const std::optional<QString> &id = codeRequester->verificationCodeId())
-        parameters.insert(QStringLiteral("id"), *id);
-    qCInfo(lcApp).noquote() << kit::redactedJson(parameters);
     auto self = sharedAs<ZhuCeViewController>();
-    requestclient->POST(
-        actionUrl(QStringLiteral("app_login/io_user_register")), parameters,
-        [self](const QByteArray &data) { self->registrationAnswered(data); },
+    const QVariantMap sent = api::app_login::io_user_register(
+        *account, *captchaCode, codeRequester->verificationCodeId(),
+        [self](const ReplyEnvelope &reply) { self->registrationAnswered(reply); },
         [self](const RequestError &error) { qCInfo(lcApp).noquote() << "error-----" + error.description; });
+    qCInfo(lcApp).noquote() << kit::redactedJson(sent);
 }
 
-void ZhuCeViewController::registrationAnswered(const QByteArray &data)
+void ZhuCeViewController::registrationAnswered(const ReplyEnvelope &reply)
 {
-    const QVariant decoded = changeDataToDic(data);
-    qCInfo(lcApp).noquote() << replyForLog(decoded);
-    const ReplyEnvelope reply(decoded);
     if (!reply.isSuccess()) {
         presentPlainAlert(this, reply.resultText());
         return;

@@ -8,6 +8,7 @@
 class FormTextField;
 class QPMReuqestClient;
 class QPushButton;
+class ReplyEnvelope;
 class VerificationCodeRequester;
 
 namespace kit {
@@ -35,7 +36,7 @@ protected:
 private:
     QWidget *buildForm(QWidget *parent);
     void textFieldDidEndEditing();
-    void registrationAnswered(const QByteArray &data);
+    void registrationAnswered(const ReplyEnvelope &reply);
 
     FormTextField *phoneNumber = nullptr;
     FormTextField *yanzhengma = nullptr;

@@ -5,6 +5,7 @@
 #include "app/GuideViewController.h"
 #include "app/LoginGate.h"
 #include "app/TabBarColors.h"
+#include "api/AppUserService.h"
 #include "common/LoginState.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/device/Device.h"
@@ -16,8 +17,6 @@
 #include "kit/core/UserDefaults.h"
 #include "kit/controllers/Window.h"
 #include "net/QPMReuqestClient.h"
-#include "net/ReplyDecoding.h"
-#include "net/ServiceUrls.h"
 
 namespace {
 
@@ -162,7 +161,7 @@ void AppDelegate::onGetReverseGeoCodeResult(kit::ReverseGeocoder &, const kit::R
     defaults.setObject(result.addressDetail.province, LoginState::kProvince);
     defaults.setObject(result.addressDetail.district, LoginState::kDistrict);
     defaults.setObject(result.addressDetail.city, LoginState::kCity);
-    if (!defaults.hasKey(LoginState::kUserNo))
+    if (!LoginState::hasUserNo())
         return;
     QString carCity = result.address;
     if (carCity.isEmpty()) // the report needs a value: the parts the answer has, else an empty text
@@ -173,14 +172,10 @@ void AppDelegate::onGetReverseGeoCodeResult(kit::ReverseGeocoder &, const kit::R
 void AppDelegate::reportPosition(const QString &formattedAddress)
 {
     const auto &defaults = kit::UserDefaults::standard();
-    const QVariantMap params{{QStringLiteral("user_no"), defaults.stringForKey(LoginState::kUserNo)},
-                             {QStringLiteral("user_type"), QStringLiteral("1")},
-                             {QStringLiteral("logintude"), defaults.stringForKey(LoginState::kLongitude)},
-                             {QStringLiteral("latitude"), defaults.stringForKey(LoginState::kLatitude)},
-                             {QStringLiteral("car_city"), formattedAddress}};
-    client->POST(
-        actionUrl(QStringLiteral("app_user/io_send_position")), params,
-        [](const QByteArray &reply) { qCInfo(lcApp).noquote() << replyForLog(changeDataToDic(reply)); },
+    // The answer is only logged, which the client does.
+    api::app_user::io_send_position(
+        LoginState::userNo(), defaults.stringForKey(LoginState::kLongitude),
+        defaults.stringForKey(LoginState::kLatitude), formattedAddress, {},
         [](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
 }
 
@@ -190,7 +185,7 @@ void AppDelegate::openPagerOn(BaseTabBarController *tabs)
 {
     if (!tabs || int(tabs->viewControllers().size()) <= kMessageTab)
         return;
-    if (!isLoggedIn()) {
+    if (!LoginState::isLoggedIn()) {
         // As the tab's own gate would; only a tab bar controller on screen presents.
         if (tabs->isViewLoaded() && window && tabs->view()->window() == window)
             presentLoginScreen(tabs->sharedAs<kit::TabBarController>(), kMessageTab);

@@ -7,6 +7,7 @@
 #include "app/FirstNavigationController.h"
 #include "app/LoginGate.h"
 #include "app/MainQueue.h"
+#include "api/AppUserService.h"
 #include "common/LoginState.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/device/Device.h"
@@ -17,9 +18,7 @@
 #include "kit/views/TabBar.h"
 #include "kit/core/UserDefaults.h"
 #include "net/QPMReuqestClient.h"
-#include "net/ReplyDecoding.h"
 #include "net/ReplyEnvelope.h"
-#include "net/ServiceUrls.h"
 
 #include <QEvent>
 #include <QTime>
@@ -40,10 +39,7 @@ constexpr TabImages kTabImages[] = {{"tab_btn_home", "tab_btn_home_selected"},
                                     {"tab_btn_new", "tab_btn_new_selected"},
                                     {"tab_btn_me", "tab_btn_me_selected"}};
 
-bool storedUserIsCargoOwner()
-{
-    return !LoginState::isDriverType(kit::UserDefaults::standard().objectForKey(LoginState::kUserType));
-}
+void logFailure(const RequestError &error) { qCInfo(lcApp).noquote() << error.description; }
 
 } // namespace
 
@@ -64,9 +60,9 @@ void BaseTabBarController::viewDidLoad()
     auto &center = kit::NotificationCenter::defaultCenter();
     center.addObserver(this, QStringLiteral("Huozhu"), [this](const kit::Notification &) { addTabBar(); });
     center.addObserver(this, QStringLiteral("Driver"), [this](const kit::Notification &) { removeTabBar(); });
-    if (!isLoggedIn())
+    if (!LoginState::isLoggedIn())
         showWelcomeOverlay();
-    else if (storedUserIsCargoOwner())
+    else if (!LoginState::isDriver())
         restoreCargoOwnerBar();
 }
 
@@ -147,7 +143,7 @@ void BaseTabBarController::removeWelcomeOverlay()
 
 bool BaseTabBarController::shouldSelectViewController(kit::ViewController *controller)
 {
-    if (qobject_cast<FirstNavigationController *>(controller) || isLoggedIn())
+    if (qobject_cast<FirstNavigationController *>(controller) || LoginState::isLoggedIn())
         return true;
     presentLoginScreen(sharedAs<kit::TabBarController>(), tabBarSelectItemForTitle(controller->tabBarItem()->title()));
     return false;
@@ -186,15 +182,12 @@ void BaseTabBarController::removeTabBar()
 
 void BaseTabBarController::requestWithParams()
 {
-    const auto &defaults = kit::UserDefaults::standard();
-    const QVariantMap params{{QStringLiteral("user_no"), defaults.stringForKey(LoginState::kUserNo)},
-                             {QStringLiteral("user_type"), defaults.stringForKey(LoginState::kUserType)}};
-    qCInfo(lcApp).noquote() << "BaseTabBarController---------" + kit::redactedJson(params);
     // The reply keeps this controller alive until it has been handled.
-    client->POST(
-        actionUrl(QStringLiteral("app_user/io_user_info")), params,
-        [self = sharedAs<BaseTabBarController>()](const QByteArray &reply) { self->userInfoReceived(reply); },
-        [](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
+    const QVariantMap sent = api::app_user::io_user_info(
+        LoginState::userNo(), LoginState::userType(),
+        [self = sharedAs<BaseTabBarController>()](const ReplyEnvelope &reply) { self->userInfoReceived(reply); },
+        logFailure);
+    qCInfo(lcApp).noquote() << "BaseTabBarController---------" + kit::redactedJson(sent);
     uploadPushRegistrationId();
 }
 
@@ -203,27 +196,21 @@ void BaseTabBarController::uploadPushRegistrationId()
     const QString registrationId = kit::Device::push()->registrationID();
     if (registrationId.isEmpty())
         return;
-    auto &defaults = kit::UserDefaults::standard();
-    defaults.setObject(registrationId, LoginState::kPushKey);
+    kit::UserDefaults::standard().setObject(registrationId, LoginState::kPushKey);
     qCInfo(lcApp).noquote() << "get RegistrationID------" << registrationId;
-    const QVariantMap params{{QStringLiteral("user_no"), defaults.stringForKey(LoginState::kUserNo)},
-                             {QStringLiteral("user_type"), defaults.stringForKey(LoginState::kUserType)},
-                             {QStringLiteral("push_key"), defaults.stringForKey(LoginState::kPushKey)}};
-    qCInfo(lcApp).noquote() << kit::redactedJson(params);
-    client->POST(
-        actionUrl(QStringLiteral("app_user/io_car_push_key")), params,
-        [](const QByteArray &reply) { qCInfo(lcApp).noquote() << replyForLog(changeDataToDic(reply)); },
-        [](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
+    // The answer is only logged, which the client does.
+    const QVariantMap sent =
+        api::app_user::io_car_push_key(LoginState::userNo(), LoginState::userType(), registrationId, {}, logFailure);
+    qCInfo(lcApp).noquote() << kit::redactedJson(sent);
 }
 
-void BaseTabBarController::userInfoReceived(const QByteArray &reply)
+void BaseTabBarController::userInfoReceived(const ReplyEnvelope &envelope)
 {
-    const QVariant decoded = changeDataToDic(reply);
-    qCInfo(lcApp).noquote() << replyForLog(decoded);
-    const ReplyEnvelope envelope(decoded);
     switch (envelope.code()) {
     case 1:
-        LoginState::copyProfile(envelope.result(), kit::UserDefaults::standard());
+        // A profile of the wrong shape is read as a reply that is not JSON.
+        if (!LoginState::copyProfile(envelope.result()))
+            showLoginAlert(QStringLiteral("登录出错"));
         break;
     case kLoggedInElsewhere:
         showLoginAlert(QStringLiteral("已在别的设备登录，请查看"));

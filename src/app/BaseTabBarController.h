@@ -13,6 +13,7 @@ namespace kit {
 struct Notification;
 }
 class QPMReuqestClient;
+class ReplyEnvelope;
 
 class BaseTabBarController : public kit::TabBarController
 {
@@ -64,7 +65,7 @@ private:
     void observePushKit();
     void uploadPushRegistrationId();
     void scheduleProfileRefresh();
-    void userInfoReceived(const QByteArray &reply);
+    void userInfoReceived(const ReplyEnvelope &envelope);
     void showLoginAlert(const QString &message);
     // A cargo owner's bar also after a relaunch, not only right after the login.
     void restoreCargoOwnerBar();

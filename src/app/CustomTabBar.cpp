@@ -2,6 +2,7 @@
 
 #include "app/BaseTabBarController.h"
 #include "app/LoginGate.h"
+#include "common/LoginState.h"
 #include "app/TabBarColors.h"
 #include "kit/views/Image.h"
 #include "kit/core/NotificationCenter.h"
@@ -117,7 +118,7 @@ void CustomTabBar::choose(const Slot &chosen)
 
 void CustomTabBar::gatedPress(const Slot &slot)
 {
-    if (isLoggedIn()) {
+    if (LoginState::isLoggedIn()) {
         choose(slot);
         return;
     }

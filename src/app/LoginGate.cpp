@@ -2,11 +2,9 @@
 
 #include "account/LoginStoryboard.h"
 #include "account/LoginViewController.h"
-#include "common/LoginState.h"
 
 #include "kit/controllers/Storyboard.h"
 #include "kit/controllers/TabBarController.h"
-#include "kit/core/UserDefaults.h"
 
 #include <QHash>
 
@@ -16,8 +14,6 @@ int tabBarSelectItemForTitle(const QString &title)
         {QStringLiteral("发布"), 1}, {QStringLiteral("运单"), 2}, {QStringLiteral("消息"), 3}, {QStringLiteral("我的"), 4}};
     return tabs.value(title, 0);
 }
-
-bool isLoggedIn() { return kit::UserDefaults::standard().integerForKey(LoginState::kLogined) != 0; }
 
 void presentLoginScreen(const std::shared_ptr<kit::TabBarController> &tabs, int selectItem)
 {

@@ -13,9 +13,6 @@ class TabBarController;
 // "我的" 4); 0 for any other title.
 int tabBarSelectItemForTitle(const QString &title);
 
-// True while the user default `Logined` holds a nonzero integer.
-bool isLoggedIn();
-
 // Presents the login screen (scene "LoginViewController" of storyboard "LoginStoryboard"), animated,
 // from `tabs`, with its `baseTabContrl` set to `tabs` and its `tabBarSelectItem` to `selectItem`.
 void presentLoginScreen(const std::shared_ptr<kit::TabBarController> &tabs, int selectItem);

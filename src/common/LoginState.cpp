@@ -1,9 +1,11 @@
 #include "common/LoginState.h"
 
 #include "kit/core/Log.h"
-#include "kit/core/UserDefaults.h"
+#include "net/ReplyEnvelope.h"
 
 #include <QVariantMap>
+
+#include <algorithm>
 
 namespace LoginState {
 namespace {
@@ -24,9 +26,48 @@ const QList<ProfileBranch> &profileBranches()
     return branches;
 }
 
-bool isNull(const QVariant &value)
+const QList<QLatin1String> &identityKeys()
 {
-    return value.typeId() == QMetaType::Nullptr;
+    static const QList<QLatin1String> keys = {kUserName, kUserNo, kUserType};
+    return keys;
+}
+
+kit::UserDefaults &defaults() { return kit::UserDefaults::standard(); }
+
+bool isNull(const QVariant &value) { return value.typeId() == QMetaType::Nullptr; }
+
+bool isMap(const QVariant &value) { return value.typeId() == QMetaType::QVariantMap; }
+
+bool isTextOrNumber(const QVariant &value) { return value.typeId() == QMetaType::QString || isJsonNumber(value); }
+
+// A field the service may leave out or null, else a plain value.
+bool isOptionalValue(const QVariantMap &object, QLatin1String key)
+{
+    const auto value = object.constFind(key);
+    return value == object.cend() || isNull(*value) || isTextOrNumber(*value) || value->typeId() == QMetaType::Bool;
+}
+
+// A branch may be absent or null (its keys are then removed or kept); otherwise it is an object of
+// plain values.
+bool isProfileBranch(const QVariantMap &result, const ProfileBranch &branch)
+{
+    const auto value = result.constFind(branch.name);
+    if (value == result.cend() || isNull(*value))
+        return true;
+    if (!isMap(*value))
+        return false;
+    const QVariantMap fields = value->toMap();
+    return std::all_of(branch.keys.cbegin(), branch.keys.cend(),
+                       [&](QLatin1String key) { return isOptionalValue(fields, key); });
+}
+
+bool isProfileResult(const QVariant &result)
+{
+    if (!isMap(result))
+        return false;
+    const QVariantMap resultMap = result.toMap();
+    return std::all_of(profileBranches().cbegin(), profileBranches().cend(),
+                       [&](const ProfileBranch &branch) { return isProfileBranch(resultMap, branch); });
 }
 
 } // namespace
@@ -37,17 +78,64 @@ bool isDriverType(const QVariant &userType)
     return type == QLatin1String("1") || type == QLatin1String("4");
 }
 
+bool isLoggedIn() { return defaults().integerForKey(kLogined) != 0; }
+
+QString userNo() { return defaults().stringForKey(kUserNo); }
+
+bool hasUserNo() { return defaults().hasKey(kUserNo); }
+
+QString userType() { return defaults().stringForKey(kUserType); }
+
+bool hasIdentity() { return defaults().hasKey(kUserNo) && defaults().hasKey(kUserType); }
+
+bool isDriver() { return isDriverType(defaults().objectForKey(kUserType)); }
+
+QString passwordVerifier() { return defaults().stringForKey(kPassword); }
+
+bool isLoginResult(const QVariant &result)
+{
+    if (!isMap(result))
+        return false;
+    const QVariantMap login = result.toMap();
+    const QVariant number = login.value(kUserNo);
+    const bool namesUser = isTextOrNumber(number) && !number.toString().isEmpty();
+    return namesUser && std::all_of(identityKeys().cbegin(), identityKeys().cend(), [&](QLatin1String key) {
+               const auto value = login.constFind(key);
+               return value == login.cend() || isNull(*value) || isTextOrNumber(*value);
+           });
+}
+
+void storeLogin(const QVariantMap &result, const QString &account, const QString &passwordVerifier)
+{
+    kit::UserDefaults &store = defaults();
+    store.setInteger(1, kLogined);
+    store.setObject(account, kCarrierAccount);
+    store.setObject(passwordVerifier, kPassword);
+    for (const QLatin1String key : identityKeys())
+        store.setObject(result.value(key), key);
+    store.synchronize();
+}
+
+void storeLogout()
+{
+    kit::UserDefaults &store = defaults();
+    store.setInteger(0, kLogined);
+    for (const QLatin1String key : {kCarrierAccount, kPassword, kUserName, kUserNo, kUserType})
+        store.removeObjectForKey(key);
+    store.synchronize();
+}
+
 bool copyProfile(const QVariant &result, kit::UserDefaults &defaults)
 {
-    if (result.typeId() != QMetaType::QVariantMap) {
-        qCWarning(lcApp) << "Profile reply without an object in result; the stored profile stays";
+    if (!isProfileResult(result)) {
+        qCWarning(lcApp) << "Profile reply of the wrong shape; the stored profile stays";
         return false;
     }
     const QVariantMap resultMap = result.toMap();
     for (const ProfileBranch &branch : profileBranches()) {
         const QVariant branchValue = resultMap.value(branch.name);
-        // A null branch holds null values, which are skipped; a missing one (or one that is not
-        // an object) misses every key, which removes them.
+        // A null branch holds null values, which are skipped; a missing one misses every key,
+        // which removes them.
         if (isNull(branchValue))
             continue;
         const QVariantMap fields = branchValue.toMap();

@@ -1,12 +1,10 @@
 #pragma once
-// The user-defaults keys that outlive a screen or a launch, and the profile copy made from the
-// reply of app_user/io_user_info.
+// The user-defaults keys that outlive a screen or a launch, and the one reader and writer of the
+// login state among them: who is logged in, the store after a login, the logout, the profile copy.
+#include "kit/core/UserDefaults.h"
+
 #include <QLatin1String>
 #include <QVariant>
-
-namespace kit {
-class UserDefaults;
-}
 
 namespace LoginState {
 
@@ -47,9 +45,35 @@ inline constexpr QLatin1String kUserId("user_id");
 inline constexpr QLatin1String kUserLogid("user_logid");
 inline constexpr QLatin1String kUserPic("user_pic");
 
+// Logged in while `Logined` holds a nonzero integer (absent reads as 0), as the tab gate reads it.
+bool isLoggedIn();
+QString userNo();
+bool hasUserNo();
+QString userType();
+// Both `user_no` and `user_type` are stored: requests can name the user.
+bool hasIdentity();
+// The stored user type is a driver's.
+bool isDriver();
+// The verifier of the password typed at the last login on this device.
+QString passwordVerifier();
+
+// Whether an accepted io_user_login `result` has the shape of a login: an object whose `user_no` is a
+// non-empty text or a number and whose `user_name` and `user_type`, where present, are texts or
+// numbers (a null or absent one removes the stored value). Any other shape logs nobody in.
+bool isLoginResult(const QVariant &result);
+// After an accepted login, in this order: `Logined` 1, the account as typed, the password's
+// verifier, then `user_name`, `user_no` and `user_type` as `result` holds them (a missing one
+// removes the stored value); written to storage at once.
+void storeLogin(const QVariantMap &result, const QString &account, const QString &passwordVerifier);
+// The logout: `Logined` 0 and the identity removed, written to storage at once. The profile copy,
+// the push key, the first-launch flag and the last position stay.
+void storeLogout();
+
 // Copies the 14 profile fields of an io_user_info `result` into `defaults`, each under its own
 // name: a value the reply holds is written, a null value is skipped (the stored one stays), a
-// missing key removes the entry. A `result` that is no object changes nothing and returns false.
-bool copyProfile(const QVariant &result, kit::UserDefaults &defaults);
+// missing key (or branch) removes the entry. A `result` of the wrong shape (no object, a branch
+// that is neither an object nor null, a field that is a list or an object) changes nothing and
+// returns false.
+bool copyProfile(const QVariant &result, kit::UserDefaults &defaults = kit::UserDefaults::standard());
 
 } // namespace LoginState

@@ -7,7 +7,6 @@
 #include "kit/core/Log.h"
 #include "net/MultipartFormData.h"
 #include "net/QPMReuqestClient.h"
-#include "net/ReplyDecoding.h"
 #include "net/ReplyEnvelope.h"
 
 #include <QDir>
@@ -136,17 +135,13 @@ void UploadListViewController::uploadWithAssets(const QList<UploadAsset> &items)
         return;
     // The reply keeps the screen alive until it has run the opener's blocks.
     const auto self = sharedAs<UploadListViewController>();
-    QPMReuqestClient::sharedClient()->POST(
+    QPMReuqestClient::sharedClient()->POSTEnvelope(
         urlString, params,
         [self, items](MultipartFormData &formData) {
             for (const UploadAsset &item : items)
                 self->imageToData(item.uploadImage(), formData);
         },
-        [self](const QByteArray &reply) {
-            const QVariant decoded = changeDataToDic(reply);
-            qCInfo(lcApp).noquote() << replyForLog(decoded);
-            self->finishUpload(ReplyEnvelope(decoded).isSuccess());
-        },
+        [self](const ReplyEnvelope &reply) { self->finishUpload(reply.isSuccess()); },
         [self](const RequestError &error) {
             qCInfo(lcApp).noquote() << error.description;
             self->finishUpload(false);

@@ -37,27 +37,13 @@ int leadingInteger(const QString &text)
     return clampedToInt(negative ? -value : value);
 }
 
-bool isNumber(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The code of an envelope, or no value when `code` has a type no action answers with.
 std::optional<int> readCode(const QVariantMap &envelope)
 {
     const auto found = envelope.constFind(QStringLiteral("code"));
     if (found == envelope.cend())
         return 0;
-    if (isNumber(*found))
+    if (isJsonNumber(*found))
         return clampedToInt(found->toDouble());
     if (found->typeId() == QMetaType::QString)
         return leadingInteger(found->toString());
@@ -72,6 +58,20 @@ bool isResultType(const QVariant &result)
 
 } // namespace
 
+bool isJsonNumber(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
 ReplyEnvelope::ReplyEnvelope(const QVariant &decoded)
     : m_decoded(decoded)
 {
@@ -79,12 +79,13 @@ ReplyEnvelope::ReplyEnvelope(const QVariant &decoded)
         return;
     const QVariantMap envelope = decoded.toMap();
     const std::optional<int> code = readCode(envelope);
-    const auto result = envelope.constFind(QStringLiteral("result"));
-    const bool resultReadable = result == envelope.cend() || isResultType(*result);
-    if (!code || !resultReadable)
+    if (!code)
         return;
     m_code = *code;
-    if (result != envelope.cend())
+    // A result of another kind leaves `code` standing: a screen that reads only `code` acts on it,
+    // and a reader of `result` finds none.
+    const auto result = envelope.constFind(QStringLiteral("result"));
+    if (result != envelope.cend() && isResultType(*result))
         m_result = *result;
 }
 

@@ -3,12 +3,15 @@
 #include <QString>
 #include <QVariant>
 
+// Whether a decoded value is a JSON number (of whichever integer or floating type it decoded to).
+bool isJsonNumber(const QVariant &value);
+
 class ReplyEnvelope
 {
 public:
     // Reads a reply decoded by changeDataToDic. A reply that is not a JSON object, or whose
-    // `code` or `result` has a type no action answers with, reads like a reply that is not
-    // JSON at all: code 0 and no result.
+    // `code` has a type no action answers with, reads like a reply that is not JSON at all:
+    // code 0 and no result. A `result` of such a type (null, a number, a flag) reads as absent.
     explicit ReplyEnvelope(const QVariant &decoded);
     // Decodes and reads a raw reply body.
     static ReplyEnvelope fromData(const QByteArray &data);

@@ -145,6 +145,12 @@ void TestLogin::login_data()
     QTest::newRow("type absent") << true << true << "type absent" << "Huozhu" << none << none;
     QTest::newRow("refused") << true << true << "refused" << none << "账号或密码错误" << "stale";
     QTest::newRow("not JSON") << true << true << "not JSON" << none << "" << "stale";
+    // An accepted reply without a login in it is read as one that is not JSON.
+    QTest::newRow("code 1, result a text") << true << true << "result a text" << none << "" << "stale";
+    QTest::newRow("code 1, result a list") << true << true << "result a list" << none << "" << "stale";
+    QTest::newRow("code 1, result null") << true << true << "result null" << none << "" << "stale";
+    QTest::newRow("code 1, no user_no") << true << true << "no user_no" << none << "" << "stale";
+    QTest::newRow("code 1, user_type a list") << true << true << "user_type a list" << none << "" << "stale";
     QTest::newRow("transport failure") << true << true << "transport" << none << none << "stale";
     // Either field ending its editing captures both: the other one goes out empty.
     QTest::newRow("only account edited") << true << false << "service" << none << "账号或密码错误" << "stale";
@@ -170,6 +176,13 @@ void TestLogin::login()
         {QStringLiteral("refused"), standin::ScriptedReply::envelope(QVariantMap{
                                         {QStringLiteral("code"), 0}, {QStringLiteral("result"), QStringLiteral("账号或密码错误")}})},
         {QStringLiteral("not JSON"), standin::ScriptedReply::raw("<html>busy</html>")},
+        {QStringLiteral("result a text"), standin::ScriptedReply::raw(R"({"code":1,"result":"登录成功"})")},
+        {QStringLiteral("result a list"), standin::ScriptedReply::raw(R"({"code":1,"result":[{"user_no":"U1001"}]})")},
+        {QStringLiteral("result null"), standin::ScriptedReply::raw(R"({"code":1,"result":null})")},
+        {QStringLiteral("no user_no"),
+         standin::ScriptedReply::raw(R"({"code":1,"result":{"user_name":"张师傅","user_type":"1"}})")},
+        {QStringLiteral("user_type a list"),
+         standin::ScriptedReply::raw(R"({"code":1,"result":{"user_name":"张师傅","user_no":"U1001","user_type":["1"]}})")},
         {QStringLiteral("transport"), standin::ScriptedReply::status(502)}};
     if (answers.contains(answer))
         m_server.scriptReply(kLoginAction, answers.value(answer));
@@ -206,6 +219,7 @@ void TestLogin::login()
         QVERIFY(m_events.isEmpty());
         QVERIFY(!defaults.hasKey(QStringLiteral("Logined")));
         QVERIFY(!defaults.hasKey(QStringLiteral("password")));
+        QCOMPARE(defaults.stringForKey(QStringLiteral("user_type")), storedType);
         QCOMPARE(m_tabs->selectedIndex(), 2);
         if (!alert.isNull())
             QCOMPARE(harness::visibleAlert()->alertTitle(), QStringLiteral("提示"));

@@ -221,6 +221,9 @@ void TestPasswordReset::resetAnswers_data()
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QString>("toast");
     QTest::newRow("reset") << QVariant(envelope(1, QStringLiteral("密码重置成功"))) << true << QString();
+    // This screen reads only `code`: what `result` holds does not matter.
+    QTest::newRow("reset, result null") << QVariant(envelope(1, QVariant::fromValue(nullptr))) << true << QString();
+    QTest::newRow("reset, result a flag") << QVariant(envelope(1, true)) << true << QString();
     QTest::newRow("refused") << QVariant(envelope(0, QStringLiteral("验证码已过期"))) << false << "验证码已过期";
     QTest::newRow("transport failure") << QVariant(500) << false << QString();
 }
@@ -325,6 +328,8 @@ void TestPasswordReset::changeAnswers_data()
     QTest::newRow("code as text") << QVariant(QVariantMap{{QStringLiteral("code"), QStringLiteral("1")},
                                                           {QStringLiteral("result"), QString()}})
                                   << "修改成功";
+    QTest::newRow("changed, result null") << QVariant(envelope(1, QVariant::fromValue(nullptr))) << "修改成功";
+    QTest::newRow("changed, result a number") << QVariant(envelope(1, 7)) << "修改成功";
     QTest::newRow("refused") << QVariant(envelope(0, QStringLiteral("原密码错误"))) << "修改失败，请重试";
     QTest::newRow("not JSON") << QVariant(QByteArray("<html>")) << "修改失败，请重试";
     QTest::newRow("transport failure") << QVariant(503) << "网络出错，请重试";

@@ -430,8 +430,18 @@ void TestTabBar::profileRefreshReply_data()
     QTest::newRow("code of the wrong type") << QByteArray(R"({"code":{"value":1},"result":{}})")
                                             << QStringLiteral("登录出错") << QStringLiteral("old-car")
                                             << QStringLiteral("old-pic");
-    QTest::newRow("code 1, result of the wrong type") << QByteArray(R"({"code":1,"result":["x"]})") << QString()
-                                                      << QStringLiteral("old-car") << QStringLiteral("old-pic");
+    // A profile of the wrong shape reads as a reply that is not JSON.
+    QTest::newRow("code 1, result of the wrong type") << QByteArray(R"({"code":1,"result":["x"]})")
+                                                      << QStringLiteral("登录出错") << QStringLiteral("old-car")
+                                                      << QStringLiteral("old-pic");
+    QTest::newRow("code 1, result null") << QByteArray(R"({"code":1,"result":null})") << QStringLiteral("登录出错")
+                                         << QStringLiteral("old-car") << QStringLiteral("old-pic");
+    QTest::newRow("code 1, branches are lists")
+        << QByteArray(R"({"code":1,"result":{"branch_company":[],"branch_user":[]}})") << QStringLiteral("登录出错")
+        << QStringLiteral("old-car") << QStringLiteral("old-pic");
+    QTest::newRow("code 1, a field is an object")
+        << QByteArray(R"({"code":1,"result":{"branch_company":{"car_no":{"v":"浙A1"}},"branch_user":{}}})")
+        << QStringLiteral("登录出错") << QStringLiteral("old-car") << QStringLiteral("old-pic");
 }
 
 void TestTabBar::profileRefreshReply()

@@ -15,8 +15,8 @@ private Q_SLOTS:
     void nullKeepsAndMissingRemoves();
     void wholeBranchNullOrMissing_data();
     void wholeBranchNullOrMissing();
-    void resultNotAnObjectChangesNothing_data();
-    void resultNotAnObjectChangesNothing();
+    void wrongShapeChangesNothing_data();
+    void wrongShapeChangesNothing();
     void loginStateIsNotTouched();
 
 private:
@@ -91,8 +91,6 @@ void TestLoginState::wholeBranchNullOrMissing_data()
     QTest::newRow("company branch null") << QByteArray(R"({"code":1,"result":{"branch_company":null,"branch_user":{}}})")
                                          << true << false;
     QTest::newRow("user branch missing") << QByteArray(R"({"code":1,"result":{"branch_company":{}}})") << false << false;
-    QTest::newRow("user branch a text") << QByteArray(R"({"code":1,"result":{"branch_company":null,"branch_user":"x"}})")
-                                        << true << false;
     QTest::newRow("both null") << QByteArray(R"({"code":1,"result":{"branch_company":null,"branch_user":null}})")
                                << true << true;
 }
@@ -110,16 +108,23 @@ void TestLoginState::wholeBranchNullOrMissing()
         QCOMPARE(m_defaults->hasKey(key), userKept);
 }
 
-void TestLoginState::resultNotAnObjectChangesNothing_data()
+void TestLoginState::wrongShapeChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::newRow("result a text") << QByteArray(R"({"code":1,"result":"无数据"})");
     QTest::newRow("result rows") << QByteArray(R"({"code":1,"result":[]})");
     QTest::newRow("result absent") << QByteArray(R"({"code":1})");
     QTest::newRow("not JSON") << QByteArray("<html>");
+    QTest::newRow("result null") << QByteArray(R"({"code":1,"result":null})");
+    QTest::newRow("a branch a text") << QByteArray(R"({"code":1,"result":{"branch_company":null,"branch_user":"x"}})");
+    QTest::newRow("both branches lists") << QByteArray(R"({"code":1,"result":{"branch_company":[],"branch_user":[]}})");
+    QTest::newRow("a field a list")
+        << QByteArray(R"({"code":1,"result":{"branch_company":{"car_no":["浙A1"]},"branch_user":{}}})");
+    QTest::newRow("a field an object")
+        << QByteArray(R"({"code":1,"result":{"branch_company":{},"branch_user":{"user_name":{"v":"张三"}}}})");
 }
 
-void TestLoginState::resultNotAnObjectChangesNothing()
+void TestLoginState::wrongShapeChangesNothing()
 {
     QFETCH(QByteArray, reply);
     storeOldProfile();

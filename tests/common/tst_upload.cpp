@@ -290,6 +290,11 @@ void TestUpload::outcomes_data()
     QTest::addColumn<bool>("succeeds");
     QTest::newRow("code 1") << standin::ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}}) << true;
     QTest::newRow("code as text") << standin::ScriptedReply::envelope(QVariantMap{{"code", "1"}, {"result", "ok"}}) << true;
+    // The upload reads only `code`: a stored photo with an odd `result` is still a success.
+    QTest::newRow("code 1, result null")
+        << standin::ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", QVariant::fromValue(nullptr)}}) << true;
+    QTest::newRow("code 1, result a flag")
+        << standin::ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", false}}) << true;
     QTest::newRow("refused") << standin::ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "上传失败"}}) << false;
     QTest::newRow("not JSON") << standin::ScriptedReply::raw("<html>busy</html>") << false;
     QTest::newRow("empty body") << standin::ScriptedReply::raw(QByteArray()) << false;

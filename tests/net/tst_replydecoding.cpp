@@ -52,9 +52,11 @@ void TestReplyDecoding::envelope_data()
     QTest::newRow("code object") << QByteArray(R"({"code":{"v":1},"result":"m"})") << 0 << "absent" << "";
     QTest::newRow("code array") << QByteArray(R"({"code":[1],"result":"m"})") << 0 << "absent" << "";
     QTest::newRow("code flag") << QByteArray(R"({"code":true,"result":"m"})") << 0 << "absent" << "";
-    QTest::newRow("result null") << QByteArray(R"({"code":1,"result":null})") << 0 << "absent" << "";
-    QTest::newRow("result number") << QByteArray(R"({"code":1,"result":5})") << 0 << "absent" << "";
-    QTest::newRow("result flag") << QByteArray(R"({"code":0,"result":false})") << 0 << "absent" << "";
+    // A service that did the work but answered an odd result has still succeeded.
+    QTest::newRow("result null") << QByteArray(R"({"code":1,"result":null})") << 1 << "absent" << "";
+    QTest::newRow("result number") << QByteArray(R"({"code":1,"result":5})") << 1 << "absent" << "";
+    QTest::newRow("result flag") << QByteArray(R"({"code":1,"result":true})") << 1 << "absent" << "";
+    QTest::newRow("refusal with a flag") << QByteArray(R"({"code":4,"result":false})") << 4 << "absent" << "";
     QTest::newRow("array at top level") << QByteArray(R"([{"code":1,"result":"m"}])") << 0 << "absent" << "";
     QTest::newRow("not JSON") << QByteArray("<html>502 Bad Gateway</html>") << 0 << "absent" << "";
     QTest::newRow("truncated JSON") << QByteArray(R"({"code":1,"result":{"a")") << 0 << "absent" << "";

@@ -329,7 +329,7 @@ void TestRequestClient::replyShapes_data()
     QTest::newRow("array at top level") << ScriptedReply::raw(R"([{"code":1}])") << true << 0 << false;
     QTest::newRow("code null") << ScriptedReply::raw(R"({"code":null,"result":"m"})") << true << 0 << false;
     QTest::newRow("code object") << ScriptedReply::raw(R"({"code":{},"result":"m"})") << true << 0 << false;
-    QTest::newRow("result a number") << ScriptedReply::raw(R"({"code":1,"result":3})") << true << 0 << false;
+    QTest::newRow("result a number") << ScriptedReply::raw(R"({"code":1,"result":3})") << true << 1 << false;
     QTest::newRow("HTTP 500") << ScriptedReply::status(500) << false << 0 << false;
     QTest::newRow("HTTP 404") << ScriptedReply::status(404) << false << 0 << false;
     QTest::newRow("no answer within the timeout") << ScriptedReply::never() << false << 0 << false;

@@ -1,0 +1,24 @@
+#pragma once
+// The service module app_user: the profile, the push registration, position reports, the password change.
+// One function per action; the action's keys and constant values live here and nowhere else.
+// Each returns the body it sent.
+#include "api/ServicePost.h"
+
+namespace api::app_user {
+
+// The stored profile of the user; code 4 means the account is logged in on another device.
+QVariantMap io_user_info(const QString &userNo, const QString &userType, Answered answered, Failed failed);
+
+// Tells the service the push registration id of this device.
+QVariantMap io_car_push_key(const QString &userNo, const QString &userType, const QString &pushKey,
+                            Answered answered, Failed failed);
+
+// Reports the driver's position (degrees as text) and its formatted address.
+QVariantMap io_send_position(const QString &userNo, const QString &longitude, const QString &latitude,
+                             const QString &carCity, Answered answered, Failed failed);
+
+// Changes the login password from `password` to `newPassword`.
+QVariantMap io_change_user_pass(const QString &userNo, const QString &userType, const QString &password,
+                                const QString &newPassword, Answered answered, Failed failed);
+
+} // namespace api::app_user
