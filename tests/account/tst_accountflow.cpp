@@ -10,6 +10,7 @@
 #include "app/BaseTabBarController.h"
 #include "app/CustomTabBar.h"
 #include "app/LoginGate.h"
+#include "common/LoginState.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
@@ -114,7 +115,7 @@ void TestAccountFlow::newDriverFromRegistrationToPasswordChange()
     logIn(phone, QStringLiteral("drive-2026"));
     QVERIFY(!m_tabs->svc()->view()->isVisible());
     QVERIFY(!m_tabs->tabbar()->isVisible());
-    QCOMPARE(kit::UserDefaults::standard().stringForKey(QStringLiteral("user_type")), QStringLiteral("4"));
+    QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kUserType), QStringLiteral("4"));
     harness::saveScreenshot(QStringLiteral("flow"), QStringLiteral("2-driver-logged-in"));
 
     // Change the password on the screen the settings page pushes.
@@ -147,7 +148,7 @@ void TestAccountFlow::cargoOwnerGetsOwnBar()
     QVERIFY(waitForTop<LoginViewController>());
     logIn(QStringLiteral("13600003333"), QStringLiteral("owner-pass"));
     QVERIFY(m_tabs->tabbar()->isVisible());
-    QCOMPARE(kit::UserDefaults::standard().stringForKey(QStringLiteral("user_type")), QStringLiteral("2"));
+    QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kUserType), QStringLiteral("2"));
     harness::saveScreenshot(QStringLiteral("flow"), QStringLiteral("4-cargo-owner-logged-in"));
 }
 

@@ -7,6 +7,7 @@
 #include "account/SelectViewController.h"
 #include "account/ZhuCeViewController.h"
 #include "account/ForgetLoginSecretViewController.h"
+#include "common/LoginState.h"
 #include "harness/TestMain.h"
 #include "kit/core/NotificationCenter.h"
 #include "kit/controllers/Storyboard.h"
@@ -94,7 +95,7 @@ void TestLogin::cleanupTestCase()
 void TestLogin::observe(const QString &name)
 {
     kit::NotificationCenter::defaultCenter().addObserver(this, name, [this, name](const kit::Notification &note) {
-        const bool stored = kit::UserDefaults::standard().integerForKey(QStringLiteral("Logined")) == 1;
+        const bool stored = kit::UserDefaults::standard().integerForKey(LoginState::kLogined) == 1;
         const bool loginOpen = dynamic_cast<LoginViewController *>(harness::topScreen()) != nullptr;
         m_events << QStringLiteral("%1 tab=%2%3%4")
                         .arg(name)
@@ -167,7 +168,7 @@ void TestLogin::login()
     QFETCH(QString, alert);
     QFETCH(QString, storedType);
 
-    kit::UserDefaults::standard().setObject(QStringLiteral("stale"), QStringLiteral("user_type"));
+    kit::UserDefaults::standard().setObject(QStringLiteral("stale"), LoginState::kUserType);
     const QMap<QString, standin::ScriptedReply> answers{
         {QStringLiteral("type 1"), standin::ScriptedReply::envelope(acceptedReply(QStringLiteral("1")))},
         {QStringLiteral("type 4"), standin::ScriptedReply::envelope(acceptedReply(QStringLiteral("4")))},
@@ -217,9 +218,9 @@ void TestLogin::login()
     const kit::UserDefaults &defaults = kit::UserDefaults::standard();
     if (kind.isEmpty()) {
         QVERIFY(m_events.isEmpty());
-        QVERIFY(!defaults.hasKey(QStringLiteral("Logined")));
-        QVERIFY(!defaults.hasKey(QStringLiteral("password")));
-        QCOMPARE(defaults.stringForKey(QStringLiteral("user_type")), storedType);
+        QVERIFY(!defaults.hasKey(LoginState::kLogined));
+        QVERIFY(!defaults.hasKey(LoginState::kPassword));
+        QCOMPARE(defaults.stringForKey(LoginState::kUserType), storedType);
         QCOMPARE(m_tabs->selectedIndex(), 2);
         if (!alert.isNull())
             QCOMPARE(harness::visibleAlert()->alertTitle(), QStringLiteral("提示"));
@@ -240,14 +241,14 @@ void TestLogin::login()
     QCOMPARE(m_kindInfo, acceptedReply(storedType.isNull() ? QVariant() : QVariant(storedType)));
     QVERIFY(harness::waitFor([&] { return harness::topScreen() == m_tabs.get(); }));
     QVERIFY(!harness::visibleAlert());
-    QCOMPARE(defaults.integerForKey(QStringLiteral("Logined")), 1);
-    QCOMPARE(defaults.stringForKey(QStringLiteral("carrier_account")), QStringLiteral("13800138000"));
-    QCOMPARE(defaults.stringForKey(QStringLiteral("user_name")), QStringLiteral("张师傅"));
-    QCOMPARE(defaults.stringForKey(QStringLiteral("user_no")), QStringLiteral("U1001"));
-    QCOMPARE(defaults.hasKey(QStringLiteral("user_type")), !storedType.isNull());
+    QCOMPARE(defaults.integerForKey(LoginState::kLogined), 1);
+    QCOMPARE(defaults.stringForKey(LoginState::kCarrierAccount), QStringLiteral("13800138000"));
+    QCOMPARE(defaults.stringForKey(LoginState::kUserName), QStringLiteral("张师傅"));
+    QCOMPARE(defaults.stringForKey(LoginState::kUserNo), QStringLiteral("U1001"));
+    QCOMPARE(defaults.hasKey(LoginState::kUserType), !storedType.isNull());
     if (!storedType.isNull())
-        QCOMPARE(defaults.stringForKey(QStringLiteral("user_type")), storedType);
-    const QString stored = defaults.stringForKey(QStringLiteral("password"));
+        QCOMPARE(defaults.stringForKey(LoginState::kUserType), storedType);
+    const QString stored = defaults.stringForKey(LoginState::kPassword);
     QVERIFY(stored.startsWith(QStringLiteral("pbkdf2$")));
     QVERIFY(!stored.contains(QStringLiteral("pa55word")));
     QVERIFY(PasswordVerifier::matches(stored, QStringLiteral("pa55word")));
@@ -293,7 +294,7 @@ void TestLogin::openers()
     QCOMPARE(m_events.size(), 2);
     QVERIFY(m_events.first().startsWith(QStringLiteral("Driver tab=2")));
     QCOMPARE(m_tabs->selectedIndex(), tabAfterLogin);
-    QCOMPARE(kit::UserDefaults::standard().stringForKey(QStringLiteral("user_no")), userNo);
+    QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kUserNo), userNo);
 
     m_events.clear();
     m_tabs->setSelectedIndex(2);
@@ -332,7 +333,7 @@ void TestLogin::inertButtons()
     QVERIFY(m_server.journal().isEmpty());
     QVERIFY(m_events.isEmpty());
     QVERIFY(!harness::visibleAlert());
-    QVERIFY(!kit::UserDefaults::standard().hasKey(QStringLiteral("password")));
+    QVERIFY(!kit::UserDefaults::standard().hasKey(LoginState::kPassword));
     QCOMPARE(harness::topScreen(), login.get());
 }
 

@@ -5,6 +5,7 @@
 #include "account/CodeCountdown.h"
 #include "account/ForgetLoginSecretViewController.h"
 #include "account/PasswordVerifier.h"
+#include "common/LoginState.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
@@ -30,13 +31,13 @@ QVariantMap envelope(int code, const QVariant &result)
 void storeLogin(const QString &password)
 {
     kit::UserDefaults &defaults = kit::UserDefaults::standard();
-    defaults.setInteger(1, QStringLiteral("Logined"));
+    defaults.setInteger(1, LoginState::kLogined);
     static QHash<QString, QString> verifiers; // made once: each costs a full key derivation
     if (!verifiers.contains(password))
         verifiers.insert(password, PasswordVerifier::make(password));
-    defaults.setObject(verifiers.value(password), QStringLiteral("password"));
-    defaults.setObject(QStringLiteral("U77"), QStringLiteral("user_no"));
-    defaults.setObject(QStringLiteral("4"), QStringLiteral("user_type"));
+    defaults.setObject(verifiers.value(password), LoginState::kPassword);
+    defaults.setObject(QStringLiteral("U77"), LoginState::kUserNo);
+    defaults.setObject(QStringLiteral("4"), LoginState::kUserType);
 }
 
 bool toastShown(const QString &text)
@@ -341,7 +342,7 @@ void TestPasswordReset::changeAnswers()
     QFETCH(QString, toast);
     storeLogin(QStringLiteral("old-pass"));
     auto screen = pushChange();
-    const QString storedBefore = kit::UserDefaults::standard().stringForKey(QStringLiteral("password"));
+    const QString storedBefore = kit::UserDefaults::standard().stringForKey(LoginState::kPassword);
     if (answer.typeId() == QMetaType::Int)
         m_server.scriptReply(kChangeAction, standin::ScriptedReply::status(answer.toInt()));
     else if (answer.typeId() == QMetaType::QByteArray)
@@ -355,7 +356,7 @@ void TestPasswordReset::changeAnswers()
     QVERIFY(toastShown(toast));
     QCOMPARE(kit::Toast::history(), QStringList{toast});
     QCOMPARE(m_root->topViewController(), screen.get());
-    QCOMPARE(kit::UserDefaults::standard().stringForKey(QStringLiteral("password")), storedBefore);
+    QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kPassword), storedBefore);
 }
 
 // The stored verifier is the login's: after a change, the next check still wants the login password.
@@ -365,7 +366,7 @@ void TestPasswordReset::secondChangeUsesLoginPassword()
                                                 {QStringLiteral("user_type"), QStringLiteral("4")}},
                                                QStringLiteral("old-pass"));
     storeLogin(QStringLiteral("old-pass"));
-    kit::UserDefaults::standard().setObject(userNo, QStringLiteral("user_no"));
+    kit::UserDefaults::standard().setObject(userNo, LoginState::kUserNo);
     pushChange();
     QVERIFY(typeInto("OldSecretTextfield", QStringLiteral("old-pass")));
     QVERIFY(typeInto("NewSecretTextfield", QStringLiteral("new-pass")));

@@ -7,6 +7,7 @@
 #include "app/BaseTabBarController.h"
 #include "app/GuideViewController.h"
 #include "app/TabBarColors.h"
+#include "common/LoginState.h"
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
@@ -39,9 +40,9 @@ QVariantMap payloadWithBadge(const QVariant &badge)
 void storeUser(const QString &userNo, const QString &userType)
 {
     auto &defaults = kit::UserDefaults::standard();
-    defaults.setInteger(1, QStringLiteral("Logined"));
-    defaults.setObject(userNo, QStringLiteral("user_no"));
-    defaults.setObject(userType, QStringLiteral("user_type"));
+    defaults.setInteger(1, LoginState::kLogined);
+    defaults.setObject(userNo, LoginState::kUserNo);
+    defaults.setObject(userType, LoginState::kUserType);
 }
 
 // The login screen holds its tab bar controller until it is closed.
@@ -108,9 +109,10 @@ void TestAppDelegate::init()
 {
     m_server.clearJournal();
     auto &defaults = kit::UserDefaults::standard();
-    for (const char *key : {"Logined", "user_no", "user_type", "first", "latitude", "longitude", "province", "city",
-                            "district"})
-        defaults.removeObjectForKey(QLatin1String(key));
+    for (const QLatin1String key : {LoginState::kLogined, LoginState::kUserNo, LoginState::kUserType, LoginState::kFirst,
+                                    LoginState::kLatitude, LoginState::kLongitude, LoginState::kProvince,
+                                    LoginState::kCity, LoginState::kDistrict})
+        defaults.removeObjectForKey(key);
     m_application = std::make_shared<kit::ApplicationDouble>();
     m_location = std::make_shared<kit::LocationManagerDouble>();
     m_map = std::make_shared<kit::MapManagerDouble>();
@@ -175,7 +177,7 @@ void TestAppDelegate::startUp()
     QFETCH(bool, loggedIn);
     QFETCH(QString, expected);
     if (first)
-        kit::UserDefaults::standard().setObject(QStringLiteral("1"), QStringLiteral("first"));
+        kit::UserDefaults::standard().setObject(QStringLiteral("1"), LoginState::kFirst);
     if (loggedIn)
         storeUser(QStringLiteral("U1001"), QStringLiteral("1"));
     QVariantMap options;
@@ -215,7 +217,7 @@ void TestAppDelegate::startUpOrder()
 {
     m_application->setApplicationIconBadgeNumber(7);
     m_push->setBadge(7);
-    kit::UserDefaults::standard().setObject(QStringLiteral("1"), QStringLiteral("first"));
+    kit::UserDefaults::standard().setObject(QStringLiteral("1"), LoginState::kFirst);
     const QVariantMap options{{QStringLiteral("remoteNotification"), payloadWithBadge(2)}};
     storeUser(QStringLiteral("U1001"), QStringLiteral("1"));
     const auto delegate = launch(options);
@@ -242,7 +244,7 @@ void TestAppDelegate::startUpOrder()
     // A map kit that refuses to start does not stop the start-up.
     init();
     m_map->setStarts(false);
-    kit::UserDefaults::standard().setObject(QStringLiteral("1"), QStringLiteral("first"));
+    kit::UserDefaults::standard().setObject(QStringLiteral("1"), LoginState::kFirst);
     const auto second = launch();
     QVERIFY(second->tabController);
     QCOMPARE(m_location->startCount(), 1);
@@ -267,8 +269,8 @@ void TestAppDelegate::positionReport()
     m_location->deliverFix(31.23456, 121.47891);
     QVERIFY(!m_location->isUpdating());
     auto &defaults = kit::UserDefaults::standard();
-    QCOMPARE(defaults.stringForKey(QStringLiteral("latitude")), QStringLiteral("31.23"));
-    QCOMPARE(defaults.stringForKey(QStringLiteral("longitude")), QStringLiteral("121.48"));
+    QCOMPARE(defaults.stringForKey(LoginState::kLatitude), QStringLiteral("31.23"));
+    QCOMPARE(defaults.stringForKey(LoginState::kLongitude), QStringLiteral("121.48"));
     QCOMPARE(m_geocoder->requests().size(), 1);
     QCOMPARE(m_geocoder->requests().first().latitude, 31.23456);
     QCOMPARE(m_geocoder->requests().first().longitude, 121.47891);
@@ -277,9 +279,9 @@ void TestAppDelegate::positionReport()
     answer.addressDetail = {QStringLiteral("上海市"), QStringLiteral("上海市"), QStringLiteral("黄浦区")};
     answer.address = QStringLiteral("上海市黄浦区南京东路");
     m_geocoder->answer(answer);
-    QCOMPARE(defaults.stringForKey(QStringLiteral("province")), QStringLiteral("上海市"));
-    QCOMPARE(defaults.stringForKey(QStringLiteral("city")), QStringLiteral("上海市"));
-    QCOMPARE(defaults.stringForKey(QStringLiteral("district")), QStringLiteral("黄浦区"));
+    QCOMPARE(defaults.stringForKey(LoginState::kProvince), QStringLiteral("上海市"));
+    QCOMPARE(defaults.stringForKey(LoginState::kCity), QStringLiteral("上海市"));
+    QCOMPARE(defaults.stringForKey(LoginState::kDistrict), QStringLiteral("黄浦区"));
 
     if (userNo.isEmpty()) {
         QTest::qWait(100);
@@ -300,16 +302,16 @@ void TestAppDelegate::geocodeAnswerWithoutParts()
 {
     storeUser(QStringLiteral("U1001"), QStringLiteral("1"));
     auto &defaults = kit::UserDefaults::standard();
-    defaults.setObject(QStringLiteral("浙江省"), QStringLiteral("province"));
-    defaults.setObject(QStringLiteral("西湖区"), QStringLiteral("district"));
+    defaults.setObject(QStringLiteral("浙江省"), LoginState::kProvince);
+    defaults.setObject(QStringLiteral("西湖区"), LoginState::kDistrict);
     const auto delegate = launch();
     m_location->deliverFix(30.27, 120.15);
     kit::ReverseGeocodeResult answer;
     answer.addressDetail.city = QStringLiteral("杭州市");
     m_geocoder->answer(answer, kit::GeocodeError::BadReply);
-    QVERIFY(!defaults.hasKey(QStringLiteral("province")));
-    QVERIFY(!defaults.hasKey(QStringLiteral("district")));
-    QCOMPARE(defaults.stringForKey(QStringLiteral("city")), QStringLiteral("杭州市"));
+    QVERIFY(!defaults.hasKey(LoginState::kProvince));
+    QVERIFY(!defaults.hasKey(LoginState::kDistrict));
+    QCOMPARE(defaults.stringForKey(LoginState::kCity), QStringLiteral("杭州市"));
     QVERIFY(harness::waitFor([&] { return positionReports().size() == 1; }));
     QCOMPARE(positionReports().first().fields.value(QStringLiteral("car_city")).toString(), QStringLiteral("杭州市"));
 }
@@ -363,7 +365,7 @@ void TestAppDelegate::badgeRule()
 // Before version 10 a tapped notification arrives through the older form: it opens the pager.
 void TestAppDelegate::olderReceiveForm()
 {
-    kit::UserDefaults::standard().setObject(QStringLiteral("1"), QStringLiteral("first"));
+    kit::UserDefaults::standard().setObject(QStringLiteral("1"), LoginState::kFirst);
     storeUser(QStringLiteral("U1001"), QStringLiteral("1"));
     const auto delegate = launch();
     delegate->didReceiveRemoteNotification(payloadWithBadge(5));
@@ -388,7 +390,7 @@ void TestAppDelegate::receiveWithCompletion()
     QFETCH(bool, active);
     QFETCH(bool, alert);
     m_application->setSystemVersion(version);
-    kit::UserDefaults::standard().setObject(QStringLiteral("1"), QStringLiteral("first"));
+    kit::UserDefaults::standard().setObject(QStringLiteral("1"), LoginState::kFirst);
     storeUser(QStringLiteral("U1001"), QStringLiteral("1"));
     const auto delegate = launch();
     m_application->simulate(active ? kit::LifecycleEvent::DidBecomeActive : kit::LifecycleEvent::DidEnterBackground);
@@ -429,7 +431,7 @@ void TestAppDelegate::enteringForeground()
 // From version 10 a notification in the foreground is only shown as a banner; a tap opens the pager.
 void TestAppDelegate::versionTenNotifications()
 {
-    kit::UserDefaults::standard().setObject(QStringLiteral("1"), QStringLiteral("first"));
+    kit::UserDefaults::standard().setObject(QStringLiteral("1"), LoginState::kFirst);
     storeUser(QStringLiteral("U1001"), QStringLiteral("1"));
     const auto delegate = launch();
     m_application->simulate(kit::LifecycleEvent::DidBecomeActive);
@@ -446,7 +448,7 @@ void TestAppDelegate::versionTenNotifications()
 
     // Logged out, the tap opens the login screen for the message tab instead.
     delegate->tabController->setSelectedIndex(0);
-    kit::UserDefaults::standard().setInteger(0, QStringLiteral("Logined"));
+    kit::UserDefaults::standard().setInteger(0, LoginState::kLogined);
     m_push->tapNotification(payloadWithBadge(3));
     auto *login = qobject_cast<LoginViewController *>(delegate->tabController->presentedViewController());
     QVERIFY(login);

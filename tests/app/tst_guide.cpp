@@ -2,6 +2,7 @@
 #include "app/AppScenes.h"
 #include "app/BaseTabBarController.h"
 #include "app/GuideViewController.h"
+#include "common/LoginState.h"
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
 #include "kit/views/PageControl.h"
@@ -69,7 +70,7 @@ void TestGuide::initTestCase()
     registerAppScenes();
 }
 
-void TestGuide::init() { kit::UserDefaults::standard().removeObjectForKey(QStringLiteral("first")); }
+void TestGuide::init() { kit::UserDefaults::standard().removeObjectForKey(LoginState::kFirst); }
 
 void TestGuide::cleanup() { kit::Screen::setSize(kit::Screen::kDefaultSize); }
 
@@ -153,7 +154,7 @@ void TestGuide::leavingTheGuide()
     guide->scrollViewDidEndDecelerating();
     QVERIFY(harness::tapText(QStringLiteral("立即体验")));
     // Written at once: a fresh reader of the store sees it.
-    QCOMPARE(kit::UserDefaults(kit::UserDefaults::standard().filePath()).stringForKey(QStringLiteral("first")),
+    QCOMPARE(kit::UserDefaults(kit::UserDefaults::standard().filePath()).stringForKey(LoginState::kFirst),
              QStringLiteral("1"));
     QCOMPARE(window.window()->rootViewController(), guide.get());
     auto *tabs = qobject_cast<BaseTabBarController *>(guide->presentedViewController());
@@ -170,7 +171,7 @@ void TestGuide::notLeavingKeepsTheGuide()
         harness::TestWindow window(guide);
         swipePage(guide.get(), +1);
     }
-    QVERIFY(!kit::UserDefaults::standard().hasKey(QStringLiteral("first")));
+    QVERIFY(!kit::UserDefaults::standard().hasKey(LoginState::kFirst));
 }
 
 LUMETRA_TEST_MAIN(TestGuide)

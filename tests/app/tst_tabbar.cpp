@@ -6,6 +6,7 @@
 #include "app/BaseTabBarController.h"
 #include "app/CustomTabBar.h"
 #include "app/TabBarBadge.h"
+#include "common/LoginState.h"
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
@@ -28,17 +29,17 @@ namespace {
 void setLoggedIn(const QString &userType)
 {
     auto &defaults = kit::UserDefaults::standard();
-    defaults.setInteger(1, QStringLiteral("Logined"));
-    defaults.setObject(QStringLiteral("U1001"), QStringLiteral("user_no"));
-    defaults.setObject(userType, QStringLiteral("user_type"));
+    defaults.setInteger(1, LoginState::kLogined);
+    defaults.setObject(QStringLiteral("U1001"), LoginState::kUserNo);
+    defaults.setObject(userType, LoginState::kUserType);
 }
 
 void setLoggedOut()
 {
     auto &defaults = kit::UserDefaults::standard();
-    defaults.setInteger(0, QStringLiteral("Logined"));
-    defaults.removeObjectForKey(QStringLiteral("user_no"));
-    defaults.removeObjectForKey(QStringLiteral("user_type"));
+    defaults.setInteger(0, LoginState::kLogined);
+    defaults.removeObjectForKey(LoginState::kUserNo);
+    defaults.removeObjectForKey(LoginState::kUserType);
 }
 
 std::shared_ptr<BaseTabBarController> makeTabs()
@@ -451,9 +452,9 @@ void TestTabBar::profileRefreshReply()
     QFETCH(QString, carNo);
     QFETCH(QString, userPic);
     auto &defaults = kit::UserDefaults::standard();
-    defaults.setObject(QStringLiteral("old-car"), QStringLiteral("car_no"));
-    defaults.setObject(QStringLiteral("old-type"), QStringLiteral("car_type"));
-    defaults.setObject(QStringLiteral("old-pic"), QStringLiteral("user_pic"));
+    defaults.setObject(QStringLiteral("old-car"), LoginState::kCarNo);
+    defaults.setObject(QStringLiteral("old-type"), LoginState::kCarType);
+    defaults.setObject(QStringLiteral("old-pic"), LoginState::kUserPic);
     m_server.scriptReply(QStringLiteral("app_user/io_user_info"), standin::ScriptedReply::raw(reply));
     setLoggedIn(QStringLiteral("1"));
     auto tabs = makeTabs();
@@ -472,10 +473,10 @@ void TestTabBar::profileRefreshReply()
         harness::saveScreenshot(QStringLiteral("tabbar"), QStringLiteral("user_info_alert"));
         QVERIFY(harness::visibleAlert()->tapActionWithTitle(QStringLiteral("确定")));
     }
-    QCOMPARE(defaults.stringForKey(QStringLiteral("car_no")), carNo);
-    QCOMPARE(defaults.stringForKey(QStringLiteral("user_pic")), userPic);
-    QCOMPARE(defaults.stringForKey(QStringLiteral("car_type")), QStringLiteral("old-type"));
-    QCOMPARE(defaults.integerForKey(QStringLiteral("Logined")), 1);
+    QCOMPARE(defaults.stringForKey(LoginState::kCarNo), carNo);
+    QCOMPARE(defaults.stringForKey(LoginState::kUserPic), userPic);
+    QCOMPARE(defaults.stringForKey(LoginState::kCarType), QStringLiteral("old-type"));
+    QCOMPARE(defaults.integerForKey(LoginState::kLogined), 1);
 }
 
 void TestTabBar::pushRegistrationIdUpload_data()
@@ -491,7 +492,7 @@ void TestTabBar::pushRegistrationIdUpload()
     if (!registrationId.isEmpty())
         m_push->connectAndRegister(registrationId);
     auto &defaults = kit::UserDefaults::standard();
-    defaults.setObject(QStringLiteral("earlier-id"), QStringLiteral("push_key"));
+    defaults.setObject(QStringLiteral("earlier-id"), LoginState::kPushKey);
     setLoggedIn(QStringLiteral("4"));
     auto tabs = makeTabs();
     harness::TestWindow window(tabs);
@@ -500,10 +501,10 @@ void TestTabBar::pushRegistrationIdUpload()
     const auto uploads = requestsTo(QStringLiteral("app_user/io_car_push_key"));
     if (registrationId.isEmpty()) {
         QVERIFY(uploads.isEmpty());
-        QCOMPARE(defaults.stringForKey(QStringLiteral("push_key")), QStringLiteral("earlier-id"));
+        QCOMPARE(defaults.stringForKey(LoginState::kPushKey), QStringLiteral("earlier-id"));
         return;
     }
-    QCOMPARE(defaults.stringForKey(QStringLiteral("push_key")), registrationId);
+    QCOMPARE(defaults.stringForKey(LoginState::kPushKey), registrationId);
     QCOMPARE(uploads.size(), 1);
     const QVariantMap expected{{QStringLiteral("user_no"), QStringLiteral("U1001")},
                                {QStringLiteral("user_type"), QStringLiteral("4")},

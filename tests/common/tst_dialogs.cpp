@@ -5,6 +5,7 @@
 #include "common/CommonScenes.h"
 #include "common/LoadView.h"
 #include "common/LoadingView.h"
+#include "common/LoginState.h"
 #include "common/ShareView.h"
 #include "common/WrongSecretView.h"
 #include "harness/Harness.h"
@@ -42,8 +43,8 @@ struct TabbedHost
     TabbedHost()
     {
         auto &defaults = kit::UserDefaults::standard();
-        defaults.setInteger(1, QStringLiteral("Logined"));
-        defaults.setObject(QStringLiteral("1"), QStringLiteral("user_type"));
+        defaults.setInteger(1, LoginState::kLogined);
+        defaults.setObject(QStringLiteral("1"), LoginState::kUserType);
         kit::Device::install<kit::Application>(application);
         kit::Device::install<kit::PushService>(std::make_shared<kit::PushServiceDouble>());
         application->setDelegate(appDelegate);

@@ -1,4 +1,5 @@
-// The profile copy from the io_user_info reply into user defaults.
+// The login state in user defaults: who is logged in, the store after a login, the logout, the
+// shape a login needs, and the profile copy from the io_user_info reply.
 #include "common/LoginState.h"
 #include "harness/TestMain.h"
 #include "kit/core/UserDefaults.h"
@@ -18,6 +19,15 @@ private Q_SLOTS:
     void wrongShapeChangesNothing_data();
     void wrongShapeChangesNothing();
     void loginStateIsNotTouched();
+    void loginStoreAndLogout();
+    void loginWithoutTypeRemovesTheStoredOne();
+    void loggedIn_data();
+    void loggedIn();
+    void driverType_data();
+    void driverType();
+    void loginResultShape_data();
+    void loginResultShape();
+    void sharedKeysAreTheSystemsOwn();
 
 private:
     static QVariant result(const QByteArray &replyBody) { return ReplyEnvelope::fromData(replyBody).result(); }
@@ -146,6 +156,129 @@ void TestLoginState::loginStateIsNotTouched()
     QCOMPARE(m_defaults->stringForKey(LoginState::kUserType), QStringLiteral("1"));
     QCOMPARE(m_defaults->stringForKey(LoginState::kPassword), QStringLiteral("secret"));
     QVERIFY(!m_defaults->hasKey(LoginState::kUserName)); // a profile key: missing removes it
+}
+
+// Stored keys are checked by their literal names here: they are what other subsystems read.
+void TestLoginState::loginStoreAndLogout()
+{
+    kit::UserDefaults &defaults = kit::UserDefaults::standard();
+    for (const char *kept : {"car_no", "push_key", "first", "latitude"})
+        defaults.setObject(QStringLiteral("kept"), QLatin1String(kept));
+    const QVariantMap login{{"user_name", "张师傅"}, {"user_no", "U1001"}, {"user_type", "4"}, {"extra", "x"}};
+    LoginState::storeLogin(login, QStringLiteral("13800138000"), QStringLiteral("pbkdf2$verifier"));
+    QCOMPARE(defaults.objectForKey(QStringLiteral("Logined")).toInt(), 1);
+    QCOMPARE(defaults.stringForKey(QStringLiteral("carrier_account")), QStringLiteral("13800138000"));
+    QCOMPARE(defaults.stringForKey(QStringLiteral("password")), QStringLiteral("pbkdf2$verifier"));
+    QCOMPARE(defaults.stringForKey(QStringLiteral("user_name")), QStringLiteral("张师傅"));
+    QCOMPARE(defaults.stringForKey(QStringLiteral("user_no")), QStringLiteral("U1001"));
+    QCOMPARE(defaults.stringForKey(QStringLiteral("user_type")), QStringLiteral("4"));
+    QVERIFY(!defaults.hasKey(QStringLiteral("extra")));
+    QVERIFY(LoginState::isLoggedIn());
+    QVERIFY(LoginState::hasIdentity());
+    QVERIFY(LoginState::hasUserNo());
+    QVERIFY(LoginState::isDriver());
+    QCOMPARE(LoginState::userNo(), QStringLiteral("U1001"));
+    QCOMPARE(LoginState::userType(), QStringLiteral("4"));
+    QCOMPARE(LoginState::passwordVerifier(), QStringLiteral("pbkdf2$verifier"));
+
+    LoginState::storeLogout();
+    QVERIFY(defaults.hasKey(QStringLiteral("Logined")));
+    QCOMPARE(defaults.integerForKey(QStringLiteral("Logined")), 0);
+    QVERIFY(!LoginState::isLoggedIn());
+    for (const char *removed : {"carrier_account", "password", "user_name", "user_no", "user_type"})
+        QVERIFY2(!defaults.hasKey(QLatin1String(removed)), removed);
+    QVERIFY(!LoginState::hasIdentity());
+    QVERIFY(!LoginState::hasUserNo());
+    // The profile copy, the push key, the first-launch flag and the last position stay.
+    for (const char *kept : {"car_no", "push_key", "first", "latitude"})
+        QCOMPARE(defaults.stringForKey(QLatin1String(kept)), QStringLiteral("kept"));
+}
+
+void TestLoginState::loginWithoutTypeRemovesTheStoredOne()
+{
+    kit::UserDefaults &defaults = kit::UserDefaults::standard();
+    defaults.setObject(QStringLiteral("1"), QStringLiteral("user_type"));
+    LoginState::storeLogin({{"user_name", "李"}, {"user_no", "U2"}}, QStringLiteral("139"), QStringLiteral("v"));
+    QVERIFY(!defaults.hasKey(QStringLiteral("user_type")));
+    QVERIFY(!LoginState::hasIdentity());
+    QVERIFY(!LoginState::isDriver());
+}
+
+void TestLoginState::loggedIn_data()
+{
+    QTest::addColumn<QVariant>("logined");
+    QTest::addColumn<bool>("loggedIn");
+    QTest::newRow("absent (first launch)") << QVariant() << false;
+    QTest::newRow("0 after a logout") << QVariant(0) << false;
+    QTest::newRow("1 after a login") << QVariant(1) << true;
+    QTest::newRow("any other integer") << QVariant(2) << true;
+    QTest::newRow("1 as text") << QVariant(QStringLiteral("1")) << true;
+}
+
+void TestLoginState::loggedIn()
+{
+    QFETCH(QVariant, logined);
+    QFETCH(bool, loggedIn);
+    kit::UserDefaults::standard().setObject(logined, QStringLiteral("Logined"));
+    QCOMPARE(LoginState::isLoggedIn(), loggedIn);
+}
+
+void TestLoginState::driverType_data()
+{
+    QTest::addColumn<QVariant>("userType");
+    QTest::addColumn<bool>("driver");
+    QTest::newRow("1") << QVariant(QStringLiteral("1")) << true;
+    QTest::newRow("4") << QVariant(QStringLiteral("4")) << true;
+    QTest::newRow("2") << QVariant(QStringLiteral("2")) << false;
+    QTest::newRow("14") << QVariant(QStringLiteral("14")) << false;
+    QTest::newRow("absent") << QVariant() << false;
+}
+
+void TestLoginState::driverType()
+{
+    QFETCH(QVariant, userType);
+    QFETCH(bool, driver);
+    kit::UserDefaults::standard().setObject(userType, QStringLiteral("user_type"));
+    QCOMPARE(LoginState::isDriver(), driver);
+    QCOMPARE(LoginState::isDriverType(userType), driver);
+}
+
+void TestLoginState::loginResultShape_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("isLogin");
+    QTest::newRow("all three texts") << QByteArray(R"({"code":1,"result":{"user_name":"张","user_no":"U1","user_type":"1"}})") << true;
+    QTest::newRow("user_no a number") << QByteArray(R"({"code":1,"result":{"user_no":1001,"user_type":"1"}})") << true;
+    QTest::newRow("user_type absent") << QByteArray(R"({"code":1,"result":{"user_name":"张","user_no":"U1"}})") << true;
+    QTest::newRow("user_name null") << QByteArray(R"({"code":1,"result":{"user_name":null,"user_no":"U1"}})") << true;
+    QTest::newRow("result a text") << QByteArray(R"({"code":1,"result":"登录成功"})") << false;
+    QTest::newRow("result a list") << QByteArray(R"({"code":1,"result":[{"user_no":"U1"}]})") << false;
+    QTest::newRow("result null") << QByteArray(R"({"code":1,"result":null})") << false;
+    QTest::newRow("result absent") << QByteArray(R"({"code":1})") << false;
+    QTest::newRow("no user_no") << QByteArray(R"({"code":1,"result":{"user_name":"张","user_type":"1"}})") << false;
+    QTest::newRow("user_no empty") << QByteArray(R"({"code":1,"result":{"user_no":"","user_type":"1"}})") << false;
+    QTest::newRow("user_no null") << QByteArray(R"({"code":1,"result":{"user_no":null,"user_type":"1"}})") << false;
+    QTest::newRow("user_no a flag") << QByteArray(R"({"code":1,"result":{"user_no":true,"user_type":"1"}})") << false;
+    QTest::newRow("user_type a list") << QByteArray(R"({"code":1,"result":{"user_no":"U1","user_type":["1"]}})") << false;
+    QTest::newRow("user_name an object") << QByteArray(R"({"code":1,"result":{"user_name":{},"user_no":"U1"}})") << false;
+}
+
+void TestLoginState::loginResultShape()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, isLogin);
+    QCOMPARE(LoginState::isLoginResult(result(reply)), isLogin);
+}
+
+// Other subsystems read these by name.
+void TestLoginState::sharedKeysAreTheSystemsOwn()
+{
+    const QList<std::pair<QLatin1String, const char *>> keys{
+        {LoginState::kPushKey, "push_key"},   {LoginState::kFirst, "first"},     {LoginState::kLatitude, "latitude"},
+        {LoginState::kLongitude, "longitude"}, {LoginState::kProvince, "province"}, {LoginState::kDistrict, "district"},
+        {LoginState::kCity, "city"}};
+    for (const auto &[constant, name] : keys)
+        QCOMPARE(QString(constant), QString::fromLatin1(name));
 }
 
 LUMETRA_TEST_MAIN(TestLoginState)
