@@ -1,12 +1,15 @@
 // Cold start: the time from starting `lumetra` (offscreen, logged in, the stand-in running) to the
-// first frame of its tab bar, against a bare Qt window started the same way, in one run. Each is
-// started several times and the median kept; the ratio is the figure to watch (goal: at most 3x).
+// first frame of its tab bar, against a bare Qt window started the same way, in one run. The bare
+// window draws one line of Chinese text, so both load the same fonts. Each is started several times,
+// in turn, and the median kept; the ratio is the figure to watch (goal: at most 1.3x).
 #include "harness/TestMain.h"
 #include "kit/core/UserDefaults.h"
+#include "kit/views/Screen.h"
 #include "standin/Server.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -20,12 +23,16 @@ constexpr int kRuns = 5;
 constexpr int kTimeoutMs = 30000;
 const char *const kFirstFrame = "first-frame";
 
-// The bare window: prints the marker when it is first drawn.
+// The bare window: one line of Chinese text in the app's tab title size; prints the marker when it
+// is first drawn.
 class BareWindow : public QWidget
 {
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        QPainter painter(this);
+        painter.setFont(kit::Screen::font(10));
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("首页 货源 消息 我的"));
         if (m_reported)
             return;
         m_reported = true;
@@ -129,6 +136,6 @@ int main(int argc, char *argv[])
     std::printf("cold start to first frame (median of %d, offscreen)\n", kRuns);
     std::printf("  lumetra tab bar : %lld ms\n", static_cast<long long>(appMedian));
     std::printf("  bare Qt window  : %lld ms\n", static_cast<long long>(bareMedian));
-    std::printf("  ratio           : %.2fx (goal: at most 3x)\n", double(appMedian) / double(bareMedian));
+    std::printf("  ratio           : %.2fx (goal: at most 1.3x)\n", double(appMedian) / double(bareMedian));
     return 0;
 }

@@ -118,6 +118,7 @@ void PushHub::registerDevice(QWebSocket *socket, const QVariantMap &message)
     m_connections.insert(socket, id);
     qCInfo(lcStandin).noquote() << "push device registered:" << id;
     sendJson(socket, {{QStringLiteral("type"), QStringLiteral("registered")}, {QStringLiteral("registration_id"), id}});
+    Q_EMIT deviceRegistered(id);
 }
 
 void PushHub::bindDevice(QWebSocket *socket, const QVariantMap &message)

@@ -30,6 +30,9 @@ public:
     // POST /push/send.
     HttpReply handleSend(const QByteArray &body);
 
+Q_SIGNALS:
+    void deviceRegistered(const QString &registrationId);
+
 private:
     struct Device
     {

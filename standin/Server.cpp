@@ -84,6 +84,7 @@ Server::Server(const QString &dataDir, QObject *parent)
     , m_actions(std::make_unique<ActionTable>())
 {
     m_sms->onSent = [this](const QString &phone, const QString &code) { Q_EMIT smsSent(phone, code); };
+    connect(m_push.get(), &PushHub::deviceRegistered, this, &Server::pushDeviceRegistered);
     m_services = std::make_unique<Services>(Services{*m_db, *m_clock, *m_sms, *m_uploads, *m_push, *m_accounts});
     for (ModuleFactory factory : moduleFactories()) {
         m_modules.push_back(factory(*m_services));

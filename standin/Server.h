@@ -73,6 +73,8 @@ public:
 
 Q_SIGNALS:
     void requestReceived(const standin::JournalEntry &entry);
+    // A device registered on the push channel.
+    void pushDeviceRegistered(const QString &registrationId);
     void smsSent(const QString &phone, const QString &code);
 
 private:

@@ -56,10 +56,10 @@ void BaseTabBarController::viewDidLoad()
     if (const auto delegate = AppDelegate::current())
         delegate->tabController = sharedAs<BaseTabBarController>();
     styleTabBar();
-    loadCargoOwnerBar();
     auto &center = kit::NotificationCenter::defaultCenter();
     center.addObserver(this, QStringLiteral("Huozhu"), [this](const kit::Notification &) { addTabBar(); });
     center.addObserver(this, QStringLiteral("Driver"), [this](const kit::Notification &) { removeTabBar(); });
+    center.addObserver(this, QStringLiteral("Cancle"), [this](const kit::Notification &) { cancelledLogin(); });
     if (!LoginState::isLoggedIn())
         showWelcomeOverlay();
     else if (!LoginState::isDriver())
@@ -98,6 +98,21 @@ void BaseTabBarController::styleTabBar()
         tabs[i]->tabBarItem()->setImageName(QLatin1String(kTabImages[i].normal));
         tabs[i]->tabBarItem()->setSelectedImageName(QLatin1String(kTabImages[i].selected));
     }
+}
+
+CustomTabBar *BaseTabBarController::tabbar()
+{
+    if (!m_tabbar)
+        loadCargoOwnerBar();
+    return m_tabbar;
+}
+
+// Until the cargo owner's bar is built, a cancelled login returns to the home tab here, as its home
+// button does once it exists.
+void BaseTabBarController::cancelledLogin()
+{
+    if (!m_tabbar)
+        setSelectedIndex(0);
 }
 
 void BaseTabBarController::loadCargoOwnerBar()
@@ -164,7 +179,7 @@ void BaseTabBarController::addTabBar()
 void BaseTabBarController::restoreCargoOwnerBar()
 {
     removeWelcomeOverlay();
-    if (!m_tabbar)
+    if (!tabbar())
         return;
     m_tabbar->setSelectedIndex(selectedIndex());
     m_tabbar->setGeometry(tabBar()->rect());

@@ -24,8 +24,8 @@ public:
 
     BaseTabBarController();
 
-    // The cargo owner's bar, loaded with the view; on screen only after a cargo owner logs in.
-    CustomTabBar *tabbar() const { return m_tabbar; }
+    // The cargo owner's bar, built when first shown or asked for; on screen only after a cargo owner logs in.
+    CustomTabBar *tabbar();
     // The welcome overlay, made only when the view loads while nobody is logged in.
     const std::shared_ptr<kit::ViewController> &svc() const { return m_svc; }
 
@@ -60,6 +60,7 @@ protected:
 private:
     void styleTabBar();
     void loadCargoOwnerBar();
+    void cancelledLogin();
     void showWelcomeOverlay();
     void removeWelcomeOverlay();
     void observePushKit();

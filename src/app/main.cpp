@@ -2,6 +2,7 @@
 #include "app/AppScenes.h"
 #include "kit/device/Application.h"
 #include "kit/device/Device.h"
+#include "kit/device/FirstFrame.h"
 #include "kit/views/Screen.h"
 #include "kit/views/TabBar.h"
 #include "kit/controllers/Window.h"
@@ -52,6 +53,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "lumetra: %s\n", qPrintable(launchError));
 
     kit::Window window;
+    // The push channel and the position source start once the first frame is out.
+    kit::FirstFrame::watch(&window);
     application->setMainWindow(&window);
     const auto delegate = std::make_shared<AppDelegate>();
     delegate->window = &window;

@@ -41,6 +41,24 @@ TestWindow::~TestWindow()
 
 void TestWindow::setRoot(const std::shared_ptr<kit::ViewController> &root) { m_window->setRootViewController(root); }
 
+FirstPaintWatcher::FirstPaintWatcher(QWidget *window, std::function<void()> painted)
+    : m_window(window), m_painted(std::move(painted))
+{
+    qApp->installEventFilter(this);
+}
+
+FirstPaintWatcher::~FirstPaintWatcher() { qApp->removeEventFilter(this); }
+
+bool FirstPaintWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto *widget = qobject_cast<QWidget *>(watched);
+    if (event->type() == QEvent::Paint && widget && widget->window() == m_window) {
+        qApp->removeEventFilter(this);
+        m_painted();
+    }
+    return false;
+}
+
 namespace {
 
 QString textOf(const QWidget *widget)

@@ -32,6 +32,20 @@ private:
     double m_previousTimeScale;
 };
 
+// Calls `painted` once, at the first paint of anything in `window` (children covering a window are
+// painted instead of it).
+class FirstPaintWatcher : public QObject
+{
+public:
+    FirstPaintWatcher(QWidget *window, std::function<void()> painted);
+    ~FirstPaintWatcher() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+    std::function<void()> m_painted;
+};
+
 // Visible widgets of the key window (presented screens included).
 QWidget *findByName(const QString &objectName);
 // The visible widget whose text (label, button, text field, placeholder) is exactly `text`, topmost first.

@@ -1,6 +1,7 @@
 #include "kit/device/SystemLocationManager.h"
 
 #include "kit/device/Device.h"
+#include "kit/device/FirstFrame.h"
 #include "kit/core/Log.h"
 #include "kit/core/Settings.h"
 
@@ -75,14 +76,19 @@ void SystemLocationManager::requestWhenInUseAuthorization()
         Device::storeValue(kAuthorizationKey, int(AuthorizationStatus::AuthorizedWhenInUse));
 }
 
+// The source starts after the window's first frame, in turn with the other start-up work.
 void SystemLocationManager::startUpdatingLocation()
 {
     LocationManager::startUpdatingLocation();
-    const QString fixed = Settings::value("LUMETRA_POSITION");
-    if (!fixed.isEmpty())
-        startFixedPosition(fixed);
-    else
-        startPositionSource();
+    FirstFrame::whenShown(this, [this] {
+        if (!isUpdating())
+            return;
+        const QString fixed = Settings::value("LUMETRA_POSITION");
+        if (!fixed.isEmpty())
+            startFixedPosition(fixed);
+        else
+            startPositionSource();
+    });
 }
 
 void SystemLocationManager::stopUpdatingLocation()

@@ -2,6 +2,7 @@
 
 #include "kit/device/Application.h"
 #include "kit/device/Device.h"
+#include "kit/device/FirstFrame.h"
 #include "kit/core/Log.h"
 #include "kit/views/NotificationBanner.h"
 #include "kit/core/Settings.h"
@@ -28,20 +29,28 @@ SystemPushService::SystemPushService()
 {
     m_reconnectTimer.setSingleShot(true);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &SystemPushService::connectToService);
-    connect(&m_socket, &QWebSocket::connected, this, &SystemPushService::connected);
-    connect(&m_socket, &QWebSocket::disconnected, this, &SystemPushService::disconnected);
-    // Qt 6.4 names the signal error(); later versions errorOccurred().
-    connect(&m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this] {
-        qCInfo(lcDevice).noquote() << "push connection:" << m_socket.errorString();
-        scheduleReconnect();
-    });
-    connect(&m_socket, &QWebSocket::textMessageReceived, this, &SystemPushService::textReceived);
 }
 
 SystemPushService::~SystemPushService()
 {
-    m_socket.disconnect(this);
-    m_socket.abort();
+    if (!m_socket)
+        return;
+    m_socket->disconnect(this);
+    m_socket->abort();
+}
+
+void SystemPushService::makeSocket()
+{
+    m_socket = std::make_unique<QWebSocket>();
+    QWebSocket *socket = m_socket.get();
+    connect(socket, &QWebSocket::connected, this, &SystemPushService::connected);
+    connect(socket, &QWebSocket::disconnected, this, &SystemPushService::disconnected);
+    // Qt 6.4 names the signal error(); later versions errorOccurred().
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, socket] {
+        qCInfo(lcDevice).noquote() << "push connection:" << socket->errorString();
+        scheduleReconnect();
+    });
+    connect(socket, &QWebSocket::textMessageReceived, this, &SystemPushService::textReceived);
 }
 
 QUrl SystemPushService::configuredUrl()
@@ -80,14 +89,16 @@ void SystemPushService::setupWithOption(const QVariantMap &launchOptions, const 
         postServiceError(-1, QStringLiteral("push URL not allowed: %1").arg(m_url.toString()));
         return;
     }
-    connectToService();
+    FirstFrame::whenShown(this, [this] { connectToService(); });
 }
 
 void SystemPushService::connectToService()
 {
-    if (m_socket.state() != QAbstractSocket::UnconnectedState)
+    if (!m_socket)
+        makeSocket();
+    if (m_socket->state() != QAbstractSocket::UnconnectedState)
         return;
-    m_socket.open(m_url);
+    m_socket->open(m_url);
 }
 
 void SystemPushService::connected()
@@ -212,7 +223,7 @@ void SystemPushService::presentBanner(const QVariantMap &payload)
 
 void SystemPushService::send(const QVariantMap &message)
 {
-    m_socket.sendTextMessage(QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(message)).toJson(QJsonDocument::Compact)));
+    m_socket->sendTextMessage(QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(message)).toJson(QJsonDocument::Compact)));
 }
 
 } // namespace kit

@@ -2,6 +2,8 @@
 // The push kit over the service's WebSocket channel (LUMETRA_PUSH_URL, default the service base's
 // host at /push): registers once connected, keeps the registration id for the installation, binds
 // tags and alias, forwards the badge, and reconnects with a growing pause when the connection drops.
+// The socket is made when the channel first connects, after the window's first frame: making one
+// loads the TLS back-end, even for a plain ws:// URL.
 #include "kit/device/PushService.h"
 
 #include <QHash>
@@ -9,6 +11,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
+
+#include <memory>
 
 namespace kit {
 
@@ -31,13 +35,14 @@ public:
     static QUrl configuredUrl();
     // The pause before the first reconnection and the longest one (tests shorten them).
     void setReconnectDelays(int firstMs, int longestMs);
-    bool isConnected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    bool isConnected() const { return m_socket && m_socket->state() == QAbstractSocket::ConnectedState; }
 
 protected:
     void presentBanner(const QVariantMap &payload) override;
 
 private:
     void connectToService();
+    void makeSocket();
     void connected();
     void disconnected();
     void scheduleReconnect();
@@ -47,7 +52,7 @@ private:
     void failPendingBinds(int code);
     void send(const QVariantMap &message);
 
-    QWebSocket m_socket;
+    std::unique_ptr<QWebSocket> m_socket;
     QUrl m_url;
     QString m_appKey;
     QString m_channel;

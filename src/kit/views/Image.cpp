@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSvgRenderer>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace kit {
 namespace {
@@ -17,6 +18,25 @@ QString pathOf(const QString &name)
             return path;
     }
     return {};
+}
+
+QPixmap drawImage(const QString &name, const QSize &size)
+{
+    const QString path = pathOf(name);
+    if (path.isEmpty())
+        return {};
+    if (!path.endsWith(QLatin1String(".svg"))) {
+        QPixmap pixmap(path);
+        return size.isEmpty() ? pixmap : pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QSvgRenderer renderer(path);
+    const QSize target = size.isEmpty() ? renderer.defaultSize() : size;
+    QPixmap pixmap(target);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    return pixmap;
 }
 
 } // namespace
@@ -33,19 +53,14 @@ QIcon imageNamed(const QString &name)
 
 QPixmap pixmapNamed(const QString &name, const QSize &size)
 {
-    const QString path = pathOf(name);
-    if (path.isEmpty())
-        return {};
-    if (!path.endsWith(QLatin1String(".svg"))) {
-        QPixmap pixmap(path);
-        return size.isEmpty() ? pixmap : pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    QSvgRenderer renderer(path);
-    const QSize target = size.isEmpty() ? renderer.defaultSize() : size;
-    QPixmap pixmap(target);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
+    // Shipped images never change: each is drawn once per size.
+    const QString key = QStringLiteral("kit.image:%1@%2x%3").arg(name).arg(size.width()).arg(size.height());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = drawImage(name, size);
+    if (!pixmap.isNull())
+        QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

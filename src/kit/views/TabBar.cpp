@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include <utility>
+
 namespace kit {
 
 TabBar::TabBar(QWidget *parent) : QWidget(parent)
@@ -19,8 +21,10 @@ void TabBar::setItems(const QList<TabBarItem *> &items)
     qDeleteAll(m_buttons);
     m_buttons.clear();
     m_items = items;
+    m_looks = QList<ButtonLook>(items.size());
     for (int i = 0; i < items.size(); ++i) {
         auto *button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("tab_") + QString::number(i));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
@@ -30,11 +34,12 @@ void TabBar::setItems(const QList<TabBarItem *> &items)
             if (onTap)
                 onTap(i);
         });
-        connect(items.at(i), &TabBarItem::changed, this, &TabBar::refreshButtons);
+        connect(items.at(i), &TabBarItem::changed, this, [this, i] { refreshButton(i); });
         button->show();
         m_buttons << button;
     }
-    refreshButtons();
+    for (int i = 0; i < items.size(); ++i)
+        refreshButton(i);
     layoutButtons();
 }
 
@@ -42,8 +47,9 @@ QToolButton *TabBar::buttonAt(int index) const { return m_buttons.value(index); 
 
 void TabBar::setSelectedIndex(int index)
 {
-    m_selected = index;
-    refreshButtons();
+    const int previous = std::exchange(m_selected, index);
+    refreshButton(previous);
+    refreshButton(index);
 }
 
 void TabBar::setBarTintColor(const QColor &color)
@@ -52,19 +58,24 @@ void TabBar::setBarTintColor(const QColor &color)
     update();
 }
 
-void TabBar::refreshButtons()
+void TabBar::refreshButton(int index)
 {
-    for (int i = 0; i < m_buttons.size(); ++i) {
-        const TabBarItem *item = m_items.at(i);
-        const bool selected = i == m_selected;
-        QToolButton *button = m_buttons.at(i);
-        button->setText(item->title());
-        button->setObjectName(QStringLiteral("tab_") + QString::number(i));
-        const QString image = selected ? item->selectedImageName() : item->imageName();
-        button->setIcon(QIcon(pixmapNamed(image, QSize(52, 52))));
+    if (index < 0 || index >= m_buttons.size())
+        return;
+    const TabBarItem *item = m_items.at(index);
+    const bool selected = index == m_selected;
+    const ButtonLook look{item->title(), selected ? item->selectedImageName() : item->imageName(),
+                          item->titleColor(selected)};
+    ButtonLook &shown = m_looks[index];
+    QToolButton *button = m_buttons.at(index);
+    if (look.title != shown.title)
+        button->setText(look.title);
+    if (look.image != shown.image)
+        button->setIcon(QIcon(pixmapNamed(look.image, QSize(52, 52))));
+    if (look.titleColor != shown.titleColor)
         button->setStyleSheet(QStringLiteral("QToolButton{border:none;background:transparent;color:%1;}")
-                                  .arg(item->titleColor(selected).name()));
-    }
+                                  .arg(look.titleColor.name()));
+    shown = look;
 }
 
 void TabBar::layoutButtons()

@@ -31,11 +31,20 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void refreshButtons();
+    // What a button shows; only what changed is handed to the button (restyling one is costly).
+    struct ButtonLook
+    {
+        QString title;
+        QString image;
+        QColor titleColor;
+    };
+
+    void refreshButton(int index);
     void layoutButtons();
 
     QList<TabBarItem *> m_items;
     QList<QToolButton *> m_buttons;
+    QList<ButtonLook> m_looks;
     int m_selected = 0;
     QColor m_tint{250, 250, 250};
 };
