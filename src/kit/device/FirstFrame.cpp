@@ -22,9 +22,9 @@ FirstFrame &FirstFrame::instance()
 void FirstFrame::watch(QWidget *window)
 {
     FirstFrame &gate = instance();
-    gate.m_window = window;
     if (gate.m_waiting || !window)
         return;
+    gate.m_window = window;
     gate.m_waiting = true;
     // A window closed before it was drawn holds nothing back.
     connect(window, &QObject::destroyed, &gate, &FirstFrame::open);
@@ -62,6 +62,8 @@ void FirstFrame::open()
         return;
     m_waiting = false;
     QCoreApplication::instance()->removeEventFilter(this);
+    if (m_window)
+        disconnect(m_window, nullptr, this, nullptr);
     const QList<Pending> pending = std::exchange(m_pending, {});
     for (const Pending &item : pending)
         if (item.context)
