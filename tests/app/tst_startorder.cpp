@@ -1,6 +1,6 @@
 // A cold start as the app makes it, with the real push channel, position source and geocoder against
-// the stand-in: nothing reaches the service before the window's first frame, and then the service
-// sees the push registration before the position report.
+// the stand-in: nothing starts before the window's first frame, and then the service sees the push
+// registration before the position report.
 #include "app/AppDelegate.h"
 #include "app/AppScenes.h"
 #include "harness/Harness.h"
@@ -10,6 +10,7 @@
 #include "kit/device/Application.h"
 #include "kit/device/Device.h"
 #include "kit/device/FirstFrame.h"
+#include "kit/device/PushService.h"
 #include "net/QPMReuqestClient.h"
 #include "standin/Server.h"
 
@@ -82,10 +83,12 @@ void TestStartOrder::coldStart()
     // As main() starts the app.
     kit::Window window;
     kit::FirstFrame::watch(&window);
-    bool fixBeforeFrame = false;
+    // The position fix and the device token are both handed over on zero timers once started.
+    bool startedBeforeFrame = false;
     const harness::FirstPaintWatcher paints(&window, [&] {
         events << kFirstFrame;
-        fixBeforeFrame = defaults.hasKey(QStringLiteral("latitude"));
+        startedBeforeFrame =
+            defaults.hasKey(QStringLiteral("latitude")) || !kit::Device::push()->deviceToken().isEmpty();
     });
     const auto application = kit::Device::application();
     application->setMainWindow(&window);
@@ -99,7 +102,8 @@ void TestStartOrder::coldStart()
     QVERIFY(harness::waitFor([&] { return defaults.hasKey(QStringLiteral("city")) && events.size() >= expected.size(); }));
     QTest::qWait(100);
     QCOMPARE(events, expected);
-    QVERIFY(!fixBeforeFrame);
+    QVERIFY(!startedBeforeFrame);
+    QVERIFY(harness::waitFor([] { return !kit::Device::push()->deviceToken().isEmpty(); }));
     QCOMPARE(defaults.stringForKey(QStringLiteral("latitude")), QStringLiteral("30.27"));
     QVERIFY(!kit::FirstFrame::isWaiting());
     application->setMainWindow(nullptr);

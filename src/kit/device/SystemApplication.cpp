@@ -1,6 +1,7 @@
 #include "kit/device/SystemApplication.h"
 
 #include "kit/device/Device.h"
+#include "kit/device/FirstFrame.h"
 #include "kit/core/Log.h"
 
 #include <QApplication>
@@ -61,12 +62,15 @@ void SystemApplication::setMainWindow(QWidget *window)
         becomeActive();
 }
 
+// The token is read from (or first written to) the device store: after the first frame.
 void SystemApplication::registerForRemoteNotifications()
 {
-    QTimer::singleShot(0, this, [this] {
-        const QByteArray token = deviceToken();
-        if (const auto d = delegate())
-            d->didRegisterForRemoteNotificationsWithDeviceToken(token);
+    FirstFrame::whenShown(this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            const QByteArray token = deviceToken();
+            if (const auto d = delegate())
+                d->didRegisterForRemoteNotificationsWithDeviceToken(token);
+        });
     });
 }
 
