@@ -32,11 +32,20 @@ struct Outcome
     bool done() const { return answers + failures > 0; }
 };
 
-using namespace api;
-
 } // namespace
 
 Q_DECLARE_METATYPE(ActionCall)
+
+using namespace api;
+
+namespace {
+
+void addRow(const char *name, const char *action, const ActionCall &call, const QVariantMap &body)
+{
+    QTest::newRow(name) << call << QString::fromLatin1(action) << body;
+}
+
+} // namespace
 
 class TestServices : public QObject
 {
@@ -70,52 +79,44 @@ void TestServices::sentBodies_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QVariantMap>("body");
 
-    QTest::newRow("io_user_login")
-        << ActionCall([](Answered a, Failed f) { return app_login::io_user_login("13800138000", "pa55word", a, f); })
-        << "app_login/io_user_login"
-        << QVariantMap{{"c_no", "c01"}, {"user_logid", "13800138000"}, {"password", "pa55word"}};
-    QTest::newRow("io_get_code") << ActionCall([](Answered a, Failed f) { return app_login::io_get_code("13800138000", a, f); })
-                                 << "app_login/io_get_code" << QVariantMap{{"mobile", "13800138000"}};
-    QTest::newRow("io_user_register with code id")
-        << ActionCall([](Answered a, Failed f) {
-               return app_login::io_user_register("13800138000", "731946", QStringLiteral("C42"), a, f);
-           })
-        << "app_login/io_user_register"
-        << QVariantMap{{"user_type", "4"}, {"mobile", "13800138000"}, {"code", "731946"}, {"id", "C42"}};
-    QTest::newRow("io_user_register without code id")
-        << ActionCall([](Answered a, Failed f) {
-               return app_login::io_user_register("13800138000", "731946", std::nullopt, a, f);
-           })
-        << "app_login/io_user_register"
-        << QVariantMap{{"user_type", "4"}, {"mobile", "13800138000"}, {"code", "731946"}};
-    QTest::newRow("get_code2") << ActionCall([](Answered a, Failed f) { return app_login::get_code2("13800138000", a, f); })
-                               << "app_login/get_code2" << QVariantMap{{"mobile", "13800138000"}};
-    QTest::newRow("forget_password")
-        << ActionCall([](Answered a, Failed f) {
+    addRow("io_user_login", "app_login/io_user_login",
+           [](Answered a, Failed f) { return app_login::io_user_login("13800138000", "pa55word", a, f); },
+           {{"c_no", "c01"}, {"user_logid", "13800138000"}, {"password", "pa55word"}});
+    addRow("io_get_code", "app_login/io_get_code",
+           [](Answered a, Failed f) { return app_login::io_get_code("13800138000", a, f); },
+           {{"mobile", "13800138000"}});
+    addRow("io_user_register with code id", "app_login/io_user_register",
+           [](Answered a, Failed f) {
+               return app_login::io_user_register("13800138000", "731946", QString("C42"), a, f);
+           },
+           {{"user_type", "4"}, {"mobile", "13800138000"}, {"code", "731946"}, {"id", "C42"}});
+    addRow("io_user_register without code id", "app_login/io_user_register",
+           [](Answered a, Failed f) { return app_login::io_user_register("13800138000", "731946", {}, a, f); },
+           {{"user_type", "4"}, {"mobile", "13800138000"}, {"code", "731946"}});
+    addRow("get_code2", "app_login/get_code2",
+           [](Answered a, Failed f) { return app_login::get_code2("13800138000", a, f); },
+           {{"mobile", "13800138000"}});
+    addRow("forget_password", "app_login/forget_password",
+           [](Answered a, Failed f) {
                return app_login::forget_password("13800138000", "731946", "R9", "new-pass", a, f);
-           })
-        << "app_login/forget_password"
-        << QVariantMap{{"mobile", "13800138000"}, {"code", "731946"}, {"id", "R9"}, {"password", "new-pass"},
-                       {"new_password", "new-pass"}};
-    QTest::newRow("io_user_info") << ActionCall([](Answered a, Failed f) { return app_user::io_user_info("U1001", "1", a, f); })
-                                  << "app_user/io_user_info" << QVariantMap{{"user_no", "U1001"}, {"user_type", "1"}};
-    QTest::newRow("io_car_push_key")
-        << ActionCall([](Answered a, Failed f) { return app_user::io_car_push_key("U1001", "2", "1a0018970a8f6d3", a, f); })
-        << "app_user/io_car_push_key"
-        << QVariantMap{{"user_no", "U1001"}, {"user_type", "2"}, {"push_key", "1a0018970a8f6d3"}};
-    QTest::newRow("io_send_position")
-        << ActionCall([](Answered a, Failed f) {
-               return app_user::io_send_position("U1001", "121.47", "31.23", "上海市黄浦区人民大道", a, f);
-           })
-        << "app_user/io_send_position"
-        << QVariantMap{{"user_no", "U1001"}, {"user_type", "1"}, {"logintude", "121.47"}, {"latitude", "31.23"},
-                       {"car_city", "上海市黄浦区人民大道"}};
-    QTest::newRow("io_change_user_pass")
-        << ActionCall([](Answered a, Failed f) {
+           },
+           {{"mobile", "13800138000"}, {"code", "731946"}, {"id", "R9"}, {"password", "new-pass"},
+            {"new_password", "new-pass"}});
+    addRow("io_user_info", "app_user/io_user_info",
+           [](Answered a, Failed f) { return app_user::io_user_info("U1001", "1", a, f); },
+           {{"user_no", "U1001"}, {"user_type", "1"}});
+    addRow("io_car_push_key", "app_user/io_car_push_key",
+           [](Answered a, Failed f) { return app_user::io_car_push_key("U1001", "2", "1a0018970a8f6d3", a, f); },
+           {{"user_no", "U1001"}, {"user_type", "2"}, {"push_key", "1a0018970a8f6d3"}});
+    addRow("io_send_position", "app_user/io_send_position",
+           [](Answered a, Failed f) { return app_user::io_send_position("U1001", "121.47", "31.23", "上海市黄浦区", a, f); },
+           {{"user_no", "U1001"}, {"user_type", "1"}, {"logintude", "121.47"}, {"latitude", "31.23"},
+            {"car_city", "上海市黄浦区"}});
+    addRow("io_change_user_pass", "app_user/io_change_user_pass",
+           [](Answered a, Failed f) {
                return app_user::io_change_user_pass("U1001", "4", "old-pass", "new-pass", a, f);
-           })
-        << "app_user/io_change_user_pass"
-        << QVariantMap{{"user_no", "U1001"}, {"user_type", "4"}, {"password", "old-pass"}, {"new_password", "new-pass"}};
+           },
+           {{"user_no", "U1001"}, {"user_type", "4"}, {"password", "old-pass"}, {"new_password", "new-pass"}});
 }
 
 void TestServices::sentBodies()
@@ -123,8 +124,8 @@ void TestServices::sentBodies()
     QFETCH(ActionCall, call);
     QFETCH(QString, action);
     QFETCH(QVariantMap, body);
-    m_server.scriptReply(action, standin::ScriptedReply::envelope(
-                                     QVariantMap{{"code", 1}, {"result", QVariantMap{{"id", "X1"}}}}));
+    m_server.scriptReply(
+        action, standin::ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", QVariantMap{{"id", "X1"}}}}));
     Outcome outcome;
     QCOMPARE(call(outcome.answered(), outcome.failed()), body);
     QVERIFY(harness::waitFor([&] { return outcome.done(); }));

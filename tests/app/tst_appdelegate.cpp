@@ -109,9 +109,9 @@ void TestAppDelegate::init()
 {
     m_server.clearJournal();
     auto &defaults = kit::UserDefaults::standard();
-    for (const QLatin1String key : {LoginState::kLogined, LoginState::kUserNo, LoginState::kUserType, LoginState::kFirst,
-                                    LoginState::kLatitude, LoginState::kLongitude, LoginState::kProvince,
-                                    LoginState::kCity, LoginState::kDistrict})
+    for (const QLatin1String key : {LoginState::kLogined, LoginState::kUserNo, LoginState::kUserType,
+                                    LoginState::kFirst, LoginState::kLatitude, LoginState::kLongitude,
+                                    LoginState::kProvince, LoginState::kCity, LoginState::kDistrict})
         defaults.removeObjectForKey(key);
     m_application = std::make_shared<kit::ApplicationDouble>();
     m_location = std::make_shared<kit::LocationManagerDouble>();

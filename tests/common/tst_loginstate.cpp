@@ -247,7 +247,8 @@ void TestLoginState::loginResultShape_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("isLogin");
-    QTest::newRow("all three texts") << QByteArray(R"({"code":1,"result":{"user_name":"张","user_no":"U1","user_type":"1"}})") << true;
+    QTest::newRow("all three texts")
+        << QByteArray(R"({"code":1,"result":{"user_name":"张","user_no":"U1","user_type":"1"}})") << true;
     QTest::newRow("user_no a number") << QByteArray(R"({"code":1,"result":{"user_no":1001,"user_type":"1"}})") << true;
     QTest::newRow("user_type absent") << QByteArray(R"({"code":1,"result":{"user_name":"张","user_no":"U1"}})") << true;
     QTest::newRow("user_name null") << QByteArray(R"({"code":1,"result":{"user_name":null,"user_no":"U1"}})") << true;
@@ -259,8 +260,10 @@ void TestLoginState::loginResultShape_data()
     QTest::newRow("user_no empty") << QByteArray(R"({"code":1,"result":{"user_no":"","user_type":"1"}})") << false;
     QTest::newRow("user_no null") << QByteArray(R"({"code":1,"result":{"user_no":null,"user_type":"1"}})") << false;
     QTest::newRow("user_no a flag") << QByteArray(R"({"code":1,"result":{"user_no":true,"user_type":"1"}})") << false;
-    QTest::newRow("user_type a list") << QByteArray(R"({"code":1,"result":{"user_no":"U1","user_type":["1"]}})") << false;
-    QTest::newRow("user_name an object") << QByteArray(R"({"code":1,"result":{"user_name":{},"user_no":"U1"}})") << false;
+    QTest::newRow("user_type a list")
+        << QByteArray(R"({"code":1,"result":{"user_no":"U1","user_type":["1"]}})") << false;
+    QTest::newRow("user_name an object")
+        << QByteArray(R"({"code":1,"result":{"user_name":{},"user_no":"U1"}})") << false;
 }
 
 void TestLoginState::loginResultShape()
