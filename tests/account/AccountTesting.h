@@ -2,6 +2,7 @@
 // What the account screens' tests share: the stand-in on a loopback port as the service, and short
 // ways to type, tap and read the requests and alerts.
 #include "account/LoginStoryboard.h"
+#include "common/LoginState.h"
 #include "harness/Harness.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/core/UserDefaults.h"
@@ -126,8 +127,9 @@ private:
 inline void clearLoginState()
 {
     kit::UserDefaults &defaults = kit::UserDefaults::standard();
-    for (const char *key : {"Logined", "carrier_account", "password", "user_name", "user_no", "user_type"})
-        defaults.removeObjectForKey(QLatin1String(key));
+    for (const QLatin1String key : {LoginState::kLogined, LoginState::kCarrierAccount, LoginState::kPassword,
+                                    LoginState::kUserName, LoginState::kUserNo, LoginState::kUserType})
+        defaults.removeObjectForKey(key);
 }
 
 // What every account screen test sets up once and checks after each test: the service, a log
