@@ -59,7 +59,7 @@ void TestAccountFlow::initTestCase()
 
 void TestAccountFlow::cleanupTestCase()
 {
-    ACCOUNT_VERIFY_NO_SECRETS(m_fixture.finishTest());
+    HARNESS_VERIFY_NO_SECRETS(m_fixture.finishTest());
     m_tabs.reset();
     m_fixture.stop();
 }

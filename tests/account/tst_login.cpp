@@ -121,7 +121,7 @@ void TestLogin::init()
 // Even after a failure, no reply of this test reaches the next one's screens.
 void TestLogin::cleanup()
 {
-    ACCOUNT_VERIFY_NO_SECRETS(m_fixture.finishTest());
+    HARNESS_VERIFY_NO_SECRETS(m_fixture.finishTest());
 }
 
 void TestLogin::present(const std::shared_ptr<LoginViewController> &login)

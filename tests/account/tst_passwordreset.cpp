@@ -104,7 +104,7 @@ void TestPasswordReset::init()
 
 void TestPasswordReset::cleanup()
 {
-    ACCOUNT_VERIFY_NO_SECRETS(m_fixture.finishTest());
+    HARNESS_VERIFY_NO_SECRETS(m_fixture.finishTest());
 }
 
 std::shared_ptr<ForgetLoginSecretViewController> TestPasswordReset::openReset()

@@ -76,7 +76,7 @@ void TestRegistration::init()
 
 void TestRegistration::cleanup()
 {
-    ACCOUNT_VERIFY_NO_SECRETS(m_fixture.finishTest());
+    HARNESS_VERIFY_NO_SECRETS(m_fixture.finishTest());
 }
 
 std::shared_ptr<ZhuCeViewController> TestRegistration::open()

@@ -143,6 +143,7 @@ bool tap(QWidget *widget)
 
 bool tapText(const QString &text) { return tap(findByText(text)); }
 bool tapName(const QString &objectName) { return tap(findByName(objectName)); }
+bool tap(const char *objectName) { return tapName(QString::fromUtf8(objectName)); }
 
 bool typeInto(QWidget *field, const QString &text)
 {
@@ -167,6 +168,11 @@ bool typeInto(QWidget *field, const QString &text)
     field->clearFocus();
     QApplication::processEvents();
     return true;
+}
+
+bool typeInto(const char *fieldName, const QString &text)
+{
+    return typeInto(findByName(QString::fromUtf8(fieldName)), text);
 }
 
 void swipeRight(QWidget *edge)

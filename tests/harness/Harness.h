@@ -55,8 +55,10 @@ QStringList visibleTexts();
 bool tap(QWidget *widget);
 bool tapText(const QString &text);
 bool tapName(const QString &objectName);
+bool tap(const char *objectName);
 // Focuses the field, replaces its text by typing `text`, and ends editing (focus leaves it).
 bool typeInto(QWidget *field, const QString &text);
+bool typeInto(const char *fieldName, const QString &text);
 // Drags from the left edge of `edge` to the right, as a swipe-back does.
 void swipeRight(QWidget *edge);
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);

@@ -1,0 +1,33 @@
+#pragma once
+// Collects the app's log lines (the stand-in's own left out) while it lives, to check that no secret
+// is in them. Make it in initTestCase, after the test runner has installed its message handler.
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace harness {
+
+class LogCapture
+{
+public:
+    // `secrets`: the passwords and codes the tests type.
+    explicit LogCapture(QStringList secrets);
+    ~LogCapture();
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+
+    void addSecret(const QString &secret) { m_secrets << secret; }
+    bool contains(const QString &text) const;
+    // The lines that gave a secret away.
+    QStringList secretsSeen() const;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+    static inline LogCapture *s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    QStringList m_secrets;
+    QStringList m_lines;
+};
+
+} // namespace harness

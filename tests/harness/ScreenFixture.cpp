@@ -1,0 +1,89 @@
+#include "harness/ScreenFixture.h"
+
+#include "harness/Harness.h"
+#include "kit/controllers/AlertController.h"
+#include "kit/controllers/ViewController.h"
+#include "net/QPMReuqestClient.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+namespace harness {
+
+void startService(standin::Server &server)
+{
+    QVERIFY(server.start());
+    qputenv("LUMETRA_API_BASE", server.baseUrl().toString().toUtf8());
+}
+
+QList<standin::JournalEntry> requestsOf(const standin::Server &server, const QString &action)
+{
+    QList<standin::JournalEntry> found;
+    for (const standin::JournalEntry &entry : server.journal())
+        if (entry.action == action)
+            found << entry;
+    return found;
+}
+
+bool waitForRequests(const standin::Server &server, const QString &action, int count)
+{
+    return waitFor([&] { return requestsOf(server, action).size() >= count; });
+}
+
+bool noRequestPending() { return QPMReuqestClient::sharedClient()->pendingRequestCount() == 0; }
+
+QString waitForAlertMessage()
+{
+    if (!waitFor([] { return visibleAlert() != nullptr; }))
+        return QString();
+    const QString message = visibleAlert()->message();
+    return message.isNull() ? QStringLiteral("") : message;
+}
+
+void closeAlert()
+{
+    if (kit::AlertController *alert = visibleAlert())
+        alert->tapActionWithTitle(QStringLiteral("确定"));
+    waitFor([] { return visibleAlert() == nullptr; });
+}
+
+void settleScreens()
+{
+    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+ScreenFixture::ScreenFixture() = default;
+ScreenFixture::~ScreenFixture() = default;
+
+void ScreenFixture::start(const QStringList &secrets)
+{
+    startService(server);
+    m_log = std::make_unique<LogCapture>(secrets);
+    m_window = std::make_unique<TestWindow>();
+}
+
+void ScreenFixture::setRoot(const std::shared_ptr<kit::ViewController> &root)
+{
+    m_root = root;
+    m_window->setRoot(root);
+}
+
+QStringList ScreenFixture::finishTest()
+{
+    waitFor(noRequestPending);
+    closeAlert();
+    if (m_root && m_root->presentedViewController())
+        m_root->dismissViewControllerAnimated(false);
+    return m_log->secretsSeen();
+}
+
+void ScreenFixture::stop()
+{
+    m_root.reset();
+    m_window.reset();
+    settleScreens();
+    m_log.reset();
+}
+
+} // namespace harness
