@@ -1,7 +1,10 @@
 // The list kit on screen, as the app's screens use it: a list with pull-down refresh, load-more,
-// remote avatars and a service title; a form with a number field, wheels, a grid and pages.
+// remote avatars and a service title; the list-screen core with a thousand rows from the stand-in;
+// a form with a number field, wheels, a grid and pages.
 #include "harness/Harness.h"
 #include "harness/LocalImageServer.h"
+#include "harness/PagedListFixture.h"
+#include "harness/ScreenFixture.h"
 #include "harness/TestMain.h"
 #include "kit/views/CollectionView.h"
 #include "kit/views/ImageView.h"
@@ -241,17 +244,6 @@ QColor avatarColour(const TableView *table, int row)
     return cell ? cell->avatar->image().pixelColor(4, 4) : QColor();
 }
 
-void drag(QWidget *widget, QPoint from, QPoint by)
-{
-    QTest::mousePress(widget, Qt::LeftButton, {}, from);
-    for (int i = 1; i <= 10; ++i) {
-        QTest::mouseMove(widget, from + by * i / 10);
-        QTest::qWait(5);
-    }
-    QTest::qWait(150); // rest before lifting: no glide
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, from + by);
-}
-
 } // namespace
 
 class TestKitScreens : public QObject
@@ -260,6 +252,7 @@ class TestKitScreens : public QObject
 private Q_SLOTS:
     void initTestCase() { HARNESS_REQUIRE_CJK_FONT(); }
     void listRefreshLoadMoreAvatarsAndTaps();
+    void pagedListOfAThousandRows();
     void formFieldWheelsGridAndPages();
 };
 
@@ -280,7 +273,7 @@ void TestKitScreens::listRefreshLoadMoreAvatarsAndTaps()
 
     // Ten rows fit on screen; pulling up past the waiting footer loads the next ten.
     TableView *table = screen->table;
-    drag(table, QPoint(200, 600), QPoint(0, -300));
+    harness::drag(table, QPoint(200, 600), QPoint(0, -300));
     QCOMPARE(screen->rows, 20);
     QTRY_VERIFY(!table->isMoving());
     table->scrollToRowAtIndexPath({0, 19}, TableView::ScrollPosition::Bottom, true);
@@ -289,11 +282,39 @@ void TestKitScreens::listRefreshLoadMoreAvatarsAndTaps()
 
     // Back at the top, a pull down reloads page 1.
     table->setContentOffset(QPointF(0, 0));
-    drag(table, QPoint(200, 100), QPoint(0, 300));
+    harness::drag(table, QPoint(200, 100), QPoint(0, 300));
     QCOMPARE(screen->rows, 10);
     QCOMPARE(table->numberOfRowsInSection(0), 10);
     QTRY_VERIFY(!table->isMoving());
     QCOMPARE(table->contentOffset().y(), 0.0);
+}
+
+void TestKitScreens::pagedListOfAThousandRows()
+{
+    constexpr int kPageSize = 100;
+    constexpr int kPages = 10;
+    standin::Server server;
+    harness::startService(server);
+    for (int page = 0; page < kPages; ++page)
+        harness::scriptPage(server, page * kPageSize + 1, kPageSize);
+    auto screen = std::make_shared<harness::PagedListScreen>(kPageSize);
+    harness::TestWindow window(screen);
+    QVERIFY(harness::waitFor([] { return harness::findByText(QStringLiteral("第 1 行")); }));
+    harness::saveScreenshot(QStringLiteral("kitscreens"), QStringLiteral("paged-list-first-page"));
+
+    for (int page = 2; page <= kPages; ++page) {
+        harness::pullUp(screen->table());
+        QVERIFY(harness::waitFor([&] { return screen->list().rowCount() == page * kPageSize; }));
+    }
+    TableView *table = screen->table();
+    QCOMPARE(table->numberOfRowsInSection(0), kPages * kPageSize);
+    QCOMPARE(screen->list().page(), kPages);
+    QCOMPARE(harness::requestsOf(server, harness::kPageAction).last().fields.value(QStringLiteral("last_id")),
+             QVariant(QStringLiteral("r900")));
+    table->scrollToRowAtIndexPath({0, kPages * kPageSize - 1}, TableView::ScrollPosition::Bottom, false);
+    QVERIFY(harness::waitFor([] { return harness::findByText(QStringLiteral("第 1000 行")); }));
+    QVERIFY(table->visibleCells().size() < 20); // only the rows in view have widgets
+    harness::saveScreenshot(QStringLiteral("kitscreens"), QStringLiteral("paged-list-row-1000"));
 }
 
 void TestKitScreens::formFieldWheelsGridAndPages()

@@ -1,0 +1,109 @@
+#include "harness/PagedListFixture.h"
+
+#include "common/PlainAlert.h"
+#include "kit/views/Screen.h"
+#include "kit/views/ScrollView.h"
+#include "kit/views/TableView.h"
+#include "kit/views/Label.h"
+#include "kit/views/TableViewCell.h"
+#include "net/ServiceUrls.h"
+#include "standin/Server.h"
+
+#include <QTest>
+
+namespace harness {
+
+const QString kPageAction = QStringLiteral("list_fixture/page");
+
+namespace {
+
+const QString kCellIdentifier = QStringLiteral("FixtureRow");
+
+QVariantMap requestBody(const PageRequest &page)
+{
+    QVariantMap body{{QStringLiteral("page"), QString::number(page.page)}};
+    if (page.isNextPage()) {
+        body.insert(QStringLiteral("action"), QStringLiteral("next"));
+        body.insert(QStringLiteral("last_id"), page.cursor);
+    }
+    return body;
+}
+
+std::optional<QList<FixtureRow>> rowsOf(const ReplyEnvelope &reply)
+{
+    if (reply.resultIsText())
+        return std::nullopt;
+    QList<FixtureRow> rows;
+    for (const QVariant &element : reply.resultList()) {
+        const QVariantMap row = element.toMap();
+        rows.append({row.value(QStringLiteral("id")).toString(), row.value(QStringLiteral("title")).toString()});
+    }
+    return rows;
+}
+
+} // namespace
+
+void PagedListScreen::viewDidLoad()
+{
+    m_list = std::make_unique<PagedList<FixtureRow>>(view());
+    kit::TableView *tableView = m_list->tableView();
+    tableView->setObjectName(QStringLiteral("pagedTable"));
+    tableView->setGeometry(0, 0, kit::Screen::width(), kit::Screen::height());
+    tableView->registerClass<kit::TableViewCell>(kCellIdentifier);
+    tableView->setDataSource(sharedAs<PagedListScreen>());
+    m_list->setRequest([](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
+        QPMReuqestClient::sharedClient()->POSTEnvelope(actionUrl(kPageAction), requestBody(page), std::move(answered),
+                                                       std::move(failed));
+    });
+    m_list->setRowsOf(rowsOf);
+    m_list->setCursorOf([](const FixtureRow &row) { return row.id; });
+    m_list->setFooterRule(PagedListCore::fullPageFooter(m_pageSize));
+    m_list->setRefused([this](const ReplyEnvelope &reply) { presentPlainAlert(this, reply.resultText()); });
+    m_list->beginRefreshing();
+}
+
+kit::TableViewCell *PagedListScreen::cellForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
+{
+    kit::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(kCellIdentifier);
+    cell->textLabel()->setText(m_list->rows().at(indexPath.row).title);
+    return cell;
+}
+
+QVariantMap pageOfRows(int first, int count)
+{
+    QVariantList rows;
+    for (int n = first; n < first + count; ++n)
+        rows.append(QVariantMap{{QStringLiteral("id"), QStringLiteral("r%1").arg(n)},
+                                {QStringLiteral("title"), QStringLiteral("第 %1 行").arg(n)}});
+    return {{QStringLiteral("code"), 1}, {QStringLiteral("result"), rows}};
+}
+
+void scriptPage(standin::Server &server, int first, int count, int delayMs)
+{
+    server.scriptReply(kPageAction, standin::ScriptedReply::envelope(pageOfRows(first, count)).delayed(delayMs));
+}
+
+void drag(QWidget *widget, QPoint from, QPoint by)
+{
+    QTest::mousePress(widget, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 10; ++i) {
+        QTest::mouseMove(widget, from + by * i / 10);
+        QTest::qWait(5);
+    }
+    QTest::qWait(150); // rest before lifting: no glide
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, from + by);
+}
+
+void pullDown(kit::ScrollView *scrollView)
+{
+    scrollView->setContentOffset(scrollView->minimumContentOffset());
+    drag(scrollView, QPoint(scrollView->width() / 2, scrollView->height() / 4), QPoint(0, scrollView->height() / 2));
+}
+
+void pullUp(kit::ScrollView *scrollView)
+{
+    scrollView->setContentOffset(scrollView->maximumContentOffset());
+    drag(scrollView, QPoint(scrollView->width() / 2, scrollView->height() * 3 / 4), QPoint(0, -scrollView->height() / 2));
+}
+
+} // namespace harness
