@@ -10,7 +10,7 @@
 // - a transport failure ends both controls and shows "服务器错误。。。" for 0.3 s in the window's centre;
 // - after each reply the footer is shown, hidden or kept as the list's footer rule says.
 // The rows themselves live in PagedList<Row>.
-#include "net/QPMReuqestClient.h"
+#include "api/ServicePost.h"
 
 #include <QPointer>
 #include <QString>
@@ -47,8 +47,8 @@ struct PageOutcome
 class PagedListCore
 {
 public:
-    using Answered = QPMReuqestClient::EnvelopeBlock;
-    using Failed = QPMReuqestClient::FailureBlock;
+    using Answered = api::Answered;
+    using Failed = api::Failed;
     // Sends one page through a service function; exactly one of the two blocks runs later.
     using Request = std::function<void(const PageRequest &page, Answered answered, Failed failed)>;
     // Shown (true), hidden (false), or left as it is (nothing).

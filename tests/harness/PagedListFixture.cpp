@@ -6,7 +6,6 @@
 #include "kit/views/TableView.h"
 #include "kit/views/Label.h"
 #include "kit/views/TableViewCell.h"
-#include "net/ServiceUrls.h"
 #include "standin/Server.h"
 
 #include <QTest>
@@ -52,8 +51,7 @@ void PagedListScreen::viewDidLoad()
     tableView->registerClass<kit::TableViewCell>(kCellIdentifier);
     tableView->setDataSource(sharedAs<PagedListScreen>());
     m_list->setRequest([](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
-        QPMReuqestClient::sharedClient()->POSTEnvelope(actionUrl(kPageAction), requestBody(page), std::move(answered),
-                                                       std::move(failed));
+        api::post(kPageAction, requestBody(page), std::move(answered), std::move(failed));
     });
     m_list->setRowsOf(rowsOf);
     m_list->setCursorOf([](const FixtureRow &row) { return row.id; });
