@@ -101,6 +101,15 @@ QVariantMap Database::row(const QString &sql, const QVariantList &values)
     return query && query->next() ? recordToMap(*query) : QVariantMap();
 }
 
+QList<QVariantMap> Database::rows(const QString &sql, const QVariantList &values)
+{
+    QList<QVariantMap> found;
+    auto query = run(sql, values);
+    while (query && query->next())
+        found.append(recordToMap(*query));
+    return found;
+}
+
 QVariant Database::value(const QString &sql, const QVariantList &values)
 {
     auto query = run(sql, values);

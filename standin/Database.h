@@ -27,6 +27,8 @@ public:
     bool exec(const QString &sql, const QVariantList &values = {});
     // The first row of a query as column -> value; empty when there is none.
     QVariantMap row(const QString &sql, const QVariantList &values = {});
+    // Every row of a query, each as column -> value.
+    QList<QVariantMap> rows(const QString &sql, const QVariantList &values = {});
     // The value of the first column of the first row.
     QVariant value(const QString &sql, const QVariantList &values = {});
 

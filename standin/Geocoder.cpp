@@ -6,7 +6,7 @@
 namespace standin {
 namespace {
 
-const QList<Place> &places()
+const QList<Place> &cityCentres()
 {
     static const QList<Place> table = {
         {QStringLiteral("北京市"), QStringLiteral("北京市"), QStringLiteral("东城区"), 39.9042, 116.4074},
@@ -70,6 +70,11 @@ QString formattedAddress(const Place &place)
 
 } // namespace
 
+const QList<Place> &knownPlaces()
+{
+    return cityCentres();
+}
+
 std::optional<double> parseCoordinate(const QString &text, double limit)
 {
     bool ok = false;
@@ -81,9 +86,9 @@ std::optional<double> parseCoordinate(const QString &text, double limit)
 
 const Place &nearestPlace(double latitude, double longitude)
 {
-    const Place *best = &places().first();
+    const Place *best = &cityCentres().first();
     double bestDistance = INFINITY;
-    for (const Place &place : places()) {
+    for (const Place &place : cityCentres()) {
         const double distance = angularDistance(latitude, longitude, place.latitude, place.longitude);
         if (distance < bestDistance) {
             bestDistance = distance;

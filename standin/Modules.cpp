@@ -1,4 +1,5 @@
 #include "standin/ActionModule.h"
+#include "standin/BillActions.h"
 #include "standin/LoginActions.h"
 #include "standin/UserActions.h"
 
@@ -9,6 +10,7 @@ QList<ModuleFactory> moduleFactories()
     return {
         &makeModule<LoginActions>,
         &makeModule<UserActions>,
+        &makeModule<BillActions>, // after UserActions: its demo waybills belong to the demo driver
     };
 }
 

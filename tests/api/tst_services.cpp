@@ -1,5 +1,6 @@
 // The service files: each action sends exactly its keys and values, once, and hands back the
 // decoded envelope or the transport failure.
+#include "api/AppBillService.h"
 #include "api/AppLoginService.h"
 #include "api/AppUserService.h"
 #include "harness/Harness.h"
@@ -117,6 +118,48 @@ void TestServices::sentBodies_data()
                return app_user::io_change_user_pass("U1001", "4", "old-pass", "new-pass", a, f);
            },
            {{"user_no", "U1001"}, {"user_type", "4"}, {"password", "old-pass"}, {"new_password", "new-pass"}});
+
+    const app_bill::Position position{"31.23", "121.46"};
+    const QVariantMap user{{"user_no", "U1001"}, {"user_type", "1"}};
+    const auto with = [&user](const QVariantMap &more) {
+        QVariantMap body = user;
+        body.insert(more);
+        return body;
+    };
+    addRow("get_ts_order_main_list", "app_bill/get_ts_order_main_list",
+           [](Answered a, Failed f) { return app_bill::get_ts_order_main_list("U1001", "1", "已运输", 3, a, f); },
+           with({{"status", "已运输"}, {"pagesize", "10"}, {"page", "3"}}));
+    addRow("get_order_main_by_ts_no", "app_bill/get_order_main_by_ts_no",
+           [](Answered a, Failed f) { return app_bill::get_order_main_by_ts_no("U1001", "1", "待接收", 1, "TS1", a, f); },
+           with({{"status", "待接收"}, {"pagesize", "10"}, {"page", "1"}, {"ts_no", "TS1"}}));
+    addRow("start_transport of a whole waybill", "app_bill/start_transport",
+           [position](Answered a, Failed f) {
+               return app_bill::start_transport("U1001", "1", {"TS1", std::nullopt}, position, a, f);
+           },
+           with({{"ts_no", "TS1"}, {"logintude", "121.46"}, {"latitude", "31.23"}}));
+    addRow("confirm_arrival of one order", "app_bill/confirm_arrival",
+           [position](Answered a, Failed f) {
+               return app_bill::confirm_arrival("U1001", "1", {"TS1", app_bill::Order{"DD2", "DD1"}}, position, a, f);
+           },
+           with({{"ts_no", "TS1"}, {"order_no", "DD2"}, {"logintude", "121.46"}, {"latitude", "31.23"},
+                 {"pre_orderno", "DD1"}}));
+    addRow("start_transport of an order without pre_orderno", "app_bill/start_transport",
+           [position](Answered a, Failed f) {
+               return app_bill::start_transport("U1001", "1", {"TS1", app_bill::Order{"DD1", QString()}}, position, a, f);
+           },
+           with({{"ts_no", "TS1"}, {"order_no", "DD1"}, {"logintude", "121.46"}, {"latitude", "31.23"}}));
+    addRow("start_transport of an order with an empty pre_orderno", "app_bill/start_transport",
+           [position](Answered a, Failed f) {
+               return app_bill::start_transport("U1001", "1", {"TS1", app_bill::Order{"DD1", ""}}, position, a, f);
+           },
+           with({{"ts_no", "TS1"}, {"order_no", "DD1"}, {"logintude", "121.46"}, {"latitude", "31.23"},
+                 {"pre_orderno", ""}}));
+    addRow("cancle_transaction", "app_bill/cancle_transaction",
+           [](Answered a, Failed f) { return app_bill::cancle_transaction("U1001", "1", "TS2", a, f); },
+           with({{"ts_no", "TS2"}, {"do_type", "delete"}}));
+    addRow("cancle_transaction without a number", "app_bill/cancle_transaction",
+           [](Answered a, Failed f) { return app_bill::cancle_transaction("U1001", "1", QString(), a, f); },
+           with({{"do_type", "delete"}}));
 }
 
 void TestServices::sentBodies()

@@ -1,0 +1,83 @@
+#include "api/AppBillService.h"
+
+namespace api::app_bill {
+
+namespace {
+
+const QString kPageSize = QStringLiteral("10");
+
+QVariantMap userBody(const QString &userNo, const QString &userType)
+{
+    return {{QStringLiteral("user_no"), userNo}, {QStringLiteral("user_type"), userType}};
+}
+
+void insertPresent(QVariantMap &body, const QString &key, const QString &value)
+{
+    if (!value.isNull())
+        body.insert(key, value);
+}
+
+QVariantMap pageBody(const QString &userNo, const QString &userType, const QString &status, int page)
+{
+    QVariantMap body = userBody(userNo, userType);
+    body.insert(QStringLiteral("status"), status);
+    body.insert(QStringLiteral("pagesize"), kPageSize);
+    body.insert(QStringLiteral("page"), QString::number(page));
+    return body;
+}
+
+QVariantMap movementBody(const QString &userNo, const QString &userType, const Target &target,
+                         const Position &position)
+{
+    QVariantMap body = userBody(userNo, userType);
+    insertPresent(body, QStringLiteral("ts_no"), target.ts_no);
+    body.insert(QStringLiteral("logintude"), position.longitude);
+    body.insert(QStringLiteral("latitude"), position.latitude);
+    if (target.order) {
+        insertPresent(body, QStringLiteral("order_no"), target.order->order_no);
+        insertPresent(body, QStringLiteral("pre_orderno"), target.order->pre_orderno);
+    }
+    return body;
+}
+
+} // namespace
+
+QVariantMap get_ts_order_main_list(const QString &userNo, const QString &userType, const QString &status, int page,
+                                   Answered answered, Failed failed)
+{
+    return post(QStringLiteral("app_bill/get_ts_order_main_list"), pageBody(userNo, userType, status, page),
+                std::move(answered), std::move(failed));
+}
+
+QVariantMap get_order_main_by_ts_no(const QString &userNo, const QString &userType, const QString &status, int page,
+                                    const QString &tsNo, Answered answered, Failed failed)
+{
+    QVariantMap body = pageBody(userNo, userType, status, page);
+    insertPresent(body, QStringLiteral("ts_no"), tsNo);
+    return post(QStringLiteral("app_bill/get_order_main_by_ts_no"), body, std::move(answered), std::move(failed));
+}
+
+QVariantMap start_transport(const QString &userNo, const QString &userType, const Target &target,
+                            const Position &position, Answered answered, Failed failed)
+{
+    return post(QStringLiteral("app_bill/start_transport"), movementBody(userNo, userType, target, position),
+                std::move(answered), std::move(failed));
+}
+
+QVariantMap confirm_arrival(const QString &userNo, const QString &userType, const Target &target,
+                            const Position &position, Answered answered, Failed failed)
+{
+    return post(QStringLiteral("app_bill/confirm_arrival"), movementBody(userNo, userType, target, position),
+                std::move(answered), std::move(failed));
+}
+
+QVariantMap cancle_transaction(const QString &userNo, const QString &userType, const QString &tsNo,
+                               Answered answered, Failed failed)
+{
+    QVariantMap body = userBody(userNo, userType);
+    insertPresent(body, QStringLiteral("ts_no"), tsNo);
+    body.insert(QStringLiteral("do_type"), QStringLiteral("delete"));
+    return post(QStringLiteral("app_bill/cancle_transaction"), body, std::move(answered), std::move(failed));
+}
+
+} // namespace api::app_bill

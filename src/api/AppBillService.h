@@ -1,0 +1,46 @@
+#pragma once
+// The service module app_bill: the driver's waybills and their orders, start of transport, arrival and cancel.
+// One function per action; the action's keys and constant values live here and nowhere else.
+// Each returns the body it sent. A null text (a value the caller's record did not have) is left out.
+#include "api/ServicePost.h"
+
+#include <optional>
+
+namespace api::app_bill {
+
+// The position sent with a start or an arrival: the texts stored after the fix.
+struct Position
+{
+    QString latitude;
+    QString longitude;
+};
+
+// One order of a waybill.
+struct Order
+{
+    QString order_no;
+    QString pre_orderno;
+};
+
+// What a start or an arrival acts on: a whole waybill, or one order of it.
+struct Target
+{
+    QString ts_no;
+    std::optional<Order> order; // none for the whole waybill
+};
+
+// One page (ten rows) of the user's waybills in a state ("待接收", "已运输" or "已到货").
+QVariantMap get_ts_order_main_list(const QString &userNo, const QString &userType, const QString &status, int page,
+                                   Answered answered, Failed failed);
+// One page (ten rows) of the orders of waybill `tsNo` in a state.
+QVariantMap get_order_main_by_ts_no(const QString &userNo, const QString &userType, const QString &status, int page,
+                                    const QString &tsNo, Answered answered, Failed failed);
+QVariantMap start_transport(const QString &userNo, const QString &userType, const Target &target,
+                            const Position &position, Answered answered, Failed failed);
+QVariantMap confirm_arrival(const QString &userNo, const QString &userType, const Target &target,
+                            const Position &position, Answered answered, Failed failed);
+// Cancels a waybill that has not started.
+QVariantMap cancle_transaction(const QString &userNo, const QString &userType, const QString &tsNo,
+                               Answered answered, Failed failed);
+
+} // namespace api::app_bill

@@ -1,0 +1,320 @@
+#include "standin/BillActions.h"
+
+#include "standin/Accounts.h"
+#include "standin/Clock.h"
+#include "standin/Database.h"
+#include "standin/Geocoder.h"
+#include "standin/Log.h"
+#include "standin/WaybillSeed.h"
+
+namespace standin {
+namespace {
+
+const QString kNoSuchUser = QStringLiteral("用户不存在，请重新登录");
+const QString kNoSuchWaybill = QStringLiteral("运单不存在");
+const QString kNoSuchOrder = QStringLiteral("订单不存在");
+constexpr int kDefaultPageSize = 10;
+constexpr int kMaxPageSize = 50;
+
+enum Stage { Waiting = 0, Travelling = 1, Arrived = 2 };
+
+// The request's `status` texts: an order's stage, and the state of a waybill (see the header).
+std::optional<Stage> stageOfStatus(const QString &status)
+{
+    if (status == QStringLiteral("待接收"))
+        return Waiting;
+    if (status == QStringLiteral("已运输"))
+        return Travelling;
+    if (status == QStringLiteral("已到货"))
+        return Arrived;
+    return std::nullopt;
+}
+
+QString statusOfStage(int stage)
+{
+    static const QStringList texts = {QStringLiteral("待接收"), QStringLiteral("已运输"), QStringLiteral("已到货")};
+    return texts.value(stage);
+}
+
+// The HAVING clause that picks the waybills of a state from their order counts.
+QString waybillsInState(Stage state)
+{
+    switch (state) {
+    case Waiting:
+        return QStringLiteral("waiting > 0");
+    case Travelling:
+        return QStringLiteral("waiting = 0 AND arrived < record_count");
+    case Arrived:
+        break;
+    }
+    return QStringLiteral("arrived = record_count");
+}
+
+int waybillStage(const QVariantMap &counts)
+{
+    if (counts.value(QStringLiteral("waiting")).toInt() > 0)
+        return Waiting;
+    return counts.value(QStringLiteral("arrived")).toInt() == counts.value(QStringLiteral("record_count")).toInt()
+        ? Arrived
+        : Travelling;
+}
+
+QString money(const QVariant &value)
+{
+    return QString::number(value.toDouble(), 'f', 2);
+}
+
+struct Page
+{
+    int size = kDefaultPageSize;
+    int offset = 0;
+};
+
+Page pageOf(const ActionRequest &request)
+{
+    Page page;
+    const int size = request.text(QStringLiteral("pagesize")).toInt();
+    if (size > 0)
+        page.size = qMin(size, kMaxPageSize);
+    page.offset = (qMax(1, request.text(QStringLiteral("page")).toInt()) - 1) * page.size;
+    return page;
+}
+
+const QString kWaybillCounts = QStringLiteral(
+    "SELECT w.*, COUNT(o.order_no) AS record_count, SUM(o.stage = 0) AS waiting, SUM(o.stage = 1) AS travelling,"
+    " SUM(o.stage = 2) AS arrived, SUM(o.goods_count) AS total_num, SUM(o.goods_weight) AS total_weight,"
+    " SUM(o.goods_volume) AS total_volume"
+    " FROM waybills w JOIN waybill_orders o ON o.ts_no = w.ts_no");
+
+QVariantMap waybillRecord(const QVariantMap &row)
+{
+    return {{QStringLiteral("banlance_fee01"), money(row.value(QStringLiteral("banlance_fee01")))},
+            {QStringLiteral("custom_name"), row.value(QStringLiteral("custom_name")).toString()},
+            {QStringLiteral("custom_tel"), row.value(QStringLiteral("custom_tel")).toString()},
+            {QStringLiteral("order_status"), statusOfStage(waybillStage(row))},
+            {QStringLiteral("record_count"), row.value(QStringLiteral("record_count")).toString()},
+            {QStringLiteral("total_fee"), money(row.value(QStringLiteral("total_fee")))},
+            {QStringLiteral("total_num"), row.value(QStringLiteral("total_num")).toString()},
+            {QStringLiteral("total_volume"), money(row.value(QStringLiteral("total_volume")))},
+            {QStringLiteral("total_weight"), money(row.value(QStringLiteral("total_weight")))},
+            {QStringLiteral("ts_no"), row.value(QStringLiteral("ts_no")).toString()},
+            {QStringLiteral("ts_date"), row.value(QStringLiteral("ts_date")).toString()}};
+}
+
+QVariantMap orderRecord(const QVariantMap &row)
+{
+    QVariantMap record;
+    for (const char *key : {"custom_address", "custom_name", "custom_tel", "goods_name", "order_no",
+                            "receiver_address", "receiver_name", "receiver_tel", "created_at", "ts_no", "pre_orderno"})
+        record.insert(QLatin1String(key), row.value(QLatin1String(key)).toString());
+    record.insert(QStringLiteral("goods_count"), row.value(QStringLiteral("goods_count")).toString());
+    record.insert(QStringLiteral("goods_value"), money(row.value(QStringLiteral("goods_value"))));
+    record.insert(QStringLiteral("goods_weight"), money(row.value(QStringLiteral("goods_weight"))));
+    record.insert(QStringLiteral("status"), statusOfStage(row.value(QStringLiteral("stage")).toInt()));
+    return record;
+}
+
+} // namespace
+
+// Start moves waiting orders to travelling, arrival travelling ones to arrived, each storing the
+// position sent under its own columns.
+struct BillActions::Move
+{
+    Stage from;
+    Stage to;
+    QString positionColumns; // "<latitude> = ?, <longitude> = ?, <time> = ?"
+    QString done;
+    std::function<QString(int stage)> orderRefusal;
+    std::function<QString(const QVariantMap &waybill)> waybillRefusal; // empty when the whole waybill may move
+};
+
+BillActions::BillActions(Services &services)
+    : m_services(services)
+{
+    m_services.db.migrate(
+        QStringLiteral("bill"),
+        {{QStringLiteral("CREATE TABLE waybills (ts_no TEXT PRIMARY KEY, user_no TEXT NOT NULL,"
+                         " custom_name TEXT NOT NULL, custom_tel TEXT NOT NULL, ts_date TEXT NOT NULL,"
+                         " total_fee REAL NOT NULL, banlance_fee01 REAL NOT NULL,"
+                         " cancelled INTEGER NOT NULL DEFAULT 0)"),
+          QStringLiteral("CREATE INDEX waybills_user ON waybills (user_no, ts_date)"),
+          QStringLiteral("CREATE TABLE waybill_orders (order_no TEXT PRIMARY KEY,"
+                         " ts_no TEXT NOT NULL REFERENCES waybills (ts_no), pre_orderno TEXT NOT NULL,"
+                         " stage INTEGER NOT NULL DEFAULT 0, custom_name TEXT NOT NULL, custom_tel TEXT NOT NULL,"
+                         " custom_address TEXT NOT NULL, receiver_name TEXT NOT NULL, receiver_tel TEXT NOT NULL,"
+                         " receiver_address TEXT NOT NULL, goods_name TEXT NOT NULL, goods_count INTEGER NOT NULL,"
+                         " goods_value REAL NOT NULL, goods_weight REAL NOT NULL, goods_volume REAL NOT NULL,"
+                         " created_at TEXT NOT NULL, start_latitude REAL, start_longitude REAL, started_at INTEGER,"
+                         " arrival_latitude REAL, arrival_longitude REAL, arrived_at INTEGER)"),
+          QStringLiteral("CREATE INDEX waybill_orders_ts ON waybill_orders (ts_no, created_at)")}});
+}
+
+void BillActions::install(ActionTable &table)
+{
+    table.add(QStringLiteral("app_bill/get_ts_order_main_list"), [this](const ActionRequest &r) { return waybillList(r); });
+    table.add(QStringLiteral("app_bill/get_order_main_by_ts_no"),
+              [this](const ActionRequest &r) { return ordersOfWaybill(r); });
+    table.add(QStringLiteral("app_bill/start_transport"), [this](const ActionRequest &r) { return startTransport(r); });
+    table.add(QStringLiteral("app_bill/confirm_arrival"), [this](const ActionRequest &r) { return confirmArrival(r); });
+    table.add(QStringLiteral("app_bill/cancle_transaction"), [this](const ActionRequest &r) { return cancelWaybill(r); });
+}
+
+void BillActions::seedDemo()
+{
+    const QString driver = m_services.accounts.findByLogin(QStringLiteral("13800000001"))
+                               .value(QStringLiteral("user_no"))
+                               .toString();
+    if (driver.isEmpty() || m_services.db.value(QStringLiteral("SELECT COUNT(*) FROM waybills WHERE user_no = ?"),
+                                                {driver})
+                                    .toInt()
+            > 0)
+        return;
+    const int count = seedWaybills(m_services.db, driver, m_services.clock.now());
+    qCInfo(lcStandin) << "demo waybills created:" << count;
+}
+
+QString BillActions::requester(const ActionRequest &request)
+{
+    return m_services.accounts.findTyped(request.text(QStringLiteral("user_no")), request.text(QStringLiteral("user_type")))
+        .value(QStringLiteral("user_no"))
+        .toString();
+}
+
+QVariantMap BillActions::ownWaybill(const QString &userNo, const QString &tsNo)
+{
+    return m_services.db.row(kWaybillCounts
+                                 + QStringLiteral(" WHERE w.ts_no = ? AND w.user_no = ? AND w.cancelled = 0"
+                                                  " GROUP BY w.ts_no"),
+                             {tsNo, userNo});
+}
+
+ActionResult BillActions::waybillList(const ActionRequest &request)
+{
+    const QString userNo = requester(request);
+    if (userNo.isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    const auto state = stageOfStatus(request.text(QStringLiteral("status")));
+    if (!state)
+        return ActionResult::refused(QStringLiteral("运单状态有误"));
+    const Page page = pageOf(request);
+    QVariantList records;
+    const auto rows = m_services.db.rows(kWaybillCounts
+                                             + QStringLiteral(" WHERE w.user_no = ? AND w.cancelled = 0"
+                                                              " GROUP BY w.ts_no HAVING ")
+                                             + waybillsInState(*state)
+                                             + QStringLiteral(" ORDER BY w.ts_date DESC, w.ts_no DESC LIMIT ? OFFSET ?"),
+                                         {userNo, page.size, page.offset});
+    for (const QVariantMap &row : rows)
+        records.append(waybillRecord(row));
+    return ActionResult::ok(records);
+}
+
+ActionResult BillActions::ordersOfWaybill(const ActionRequest &request)
+{
+    const QString userNo = requester(request);
+    if (userNo.isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    const QString tsNo = request.text(QStringLiteral("ts_no"));
+    if (ownWaybill(userNo, tsNo).isEmpty())
+        return ActionResult::refused(kNoSuchWaybill);
+    const auto stage = stageOfStatus(request.text(QStringLiteral("status")));
+    if (!stage)
+        return ActionResult::refused(QStringLiteral("订单状态有误"));
+    const Page page = pageOf(request);
+    QVariantList orders;
+    const auto rows = m_services.db.rows(QStringLiteral("SELECT * FROM waybill_orders WHERE ts_no = ? AND stage = ?"
+                                                        " ORDER BY created_at, order_no LIMIT ? OFFSET ?"),
+                                         {tsNo, int(*stage), page.size, page.offset});
+    for (const QVariantMap &row : rows)
+        orders.append(orderRecord(row));
+    return ActionResult::ok(QVariantMap{{QStringLiteral("order"), orders}});
+}
+
+ActionResult BillActions::startTransport(const ActionRequest &request)
+{
+    static const Move start{
+        Waiting, Travelling, QStringLiteral("start_latitude = ?, start_longitude = ?, started_at = ?"),
+        QStringLiteral("开始运输成功"),
+        [](int) { return QStringLiteral("该订单已开始运输"); },
+        [](const QVariantMap &waybill) {
+            return waybill.value(QStringLiteral("waiting")).toInt() > 0 ? QString() : QStringLiteral("运单已开始运输");
+        }};
+    return moveOrders(request, start);
+}
+
+ActionResult BillActions::confirmArrival(const ActionRequest &request)
+{
+    static const Move arrival{
+        Travelling, Arrived, QStringLiteral("arrival_latitude = ?, arrival_longitude = ?, arrived_at = ?"),
+        QStringLiteral("确认运达成功"),
+        [](int stage) {
+            return stage == Waiting ? QStringLiteral("该订单尚未开始运输") : QStringLiteral("该订单已运达");
+        },
+        [](const QVariantMap &waybill) {
+            if (waybill.value(QStringLiteral("waiting")).toInt() > 0)
+                return QStringLiteral("运单还有订单未开始运输");
+            return waybill.value(QStringLiteral("travelling")).toInt() > 0 ? QString() : QStringLiteral("运单已运达");
+        }};
+    return moveOrders(request, arrival);
+}
+
+ActionResult BillActions::moveOrders(const ActionRequest &request, const Move &move)
+{
+    const QString userNo = requester(request);
+    if (userNo.isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    const QString tsNo = request.text(QStringLiteral("ts_no"));
+    const QVariantMap waybill = ownWaybill(userNo, tsNo);
+    if (waybill.isEmpty())
+        return ActionResult::refused(kNoSuchWaybill);
+    const auto latitude = parseCoordinate(request.text(QStringLiteral("latitude")), 90);
+    const auto longitude = parseCoordinate(request.text(QStringLiteral("logintude")), 180);
+    if (!latitude || !longitude)
+        return ActionResult::refused(QStringLiteral("位置信息有误"));
+    const QVariantList position{*latitude, *longitude, m_services.clock.nowSeconds()};
+    const QString update = QStringLiteral("UPDATE waybill_orders SET stage = ?, ") + move.positionColumns;
+
+    // A body naming an order (even one whose number the app did not have) acts on that order alone.
+    const QString orderNo = request.text(QStringLiteral("order_no"));
+    if (!request.fields.contains(QStringLiteral("order_no")) && !request.fields.contains(QStringLiteral("pre_orderno"))) {
+        if (const QString refusal = move.waybillRefusal(waybill); !refusal.isEmpty())
+            return ActionResult::refused(refusal);
+        m_services.db.exec(update + QStringLiteral(" WHERE ts_no = ? AND stage = ?"),
+                           QVariantList{int(move.to)} + position + QVariantList{tsNo, int(move.from)});
+        return ActionResult::ok(move.done);
+    }
+    const QVariantMap order = m_services.db.row(
+        QStringLiteral("SELECT stage, pre_orderno FROM waybill_orders WHERE order_no = ? AND ts_no = ?"), {orderNo, tsNo});
+    if (order.isEmpty())
+        return ActionResult::refused(kNoSuchOrder);
+    // The app leaves pre_orderno out when its record has none; one that is sent must match.
+    const QString preOrderNo = request.text(QStringLiteral("pre_orderno"));
+    if (request.fields.contains(QStringLiteral("pre_orderno"))
+        && preOrderNo != order.value(QStringLiteral("pre_orderno")).toString())
+        return ActionResult::refused(QStringLiteral("订单信息不一致"));
+    const int stage = order.value(QStringLiteral("stage")).toInt();
+    if (stage != move.from)
+        return ActionResult::refused(move.orderRefusal(stage));
+    m_services.db.exec(update + QStringLiteral(" WHERE order_no = ?"),
+                       QVariantList{int(move.to)} + position + QVariantList{orderNo});
+    return ActionResult::ok(move.done);
+}
+
+ActionResult BillActions::cancelWaybill(const ActionRequest &request)
+{
+    const QString userNo = requester(request);
+    if (userNo.isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    if (request.text(QStringLiteral("do_type")) != QLatin1String("delete"))
+        return ActionResult::refused(QStringLiteral("不支持的操作"));
+    const QString tsNo = request.text(QStringLiteral("ts_no"));
+    const QVariantMap waybill = ownWaybill(userNo, tsNo);
+    if (waybill.isEmpty())
+        return ActionResult::refused(kNoSuchWaybill);
+    if (waybill.value(QStringLiteral("waiting")).toInt() < waybill.value(QStringLiteral("record_count")).toInt())
+        return ActionResult::refused(QStringLiteral("运单已开始运输，不能取消"));
+    m_services.db.exec(QStringLiteral("UPDATE waybills SET cancelled = 1 WHERE ts_no = ?"), {tsNo});
+    return ActionResult::ok(QStringLiteral("取消成功"));
+}
+
+} // namespace standin

@@ -1,0 +1,38 @@
+#pragma once
+// app_bill: the driver's waybills (transport numbers grouping orders) by state, the orders of one
+// waybill, start of transport and arrival with the driver's position, and the cancel of a waybill;
+// seeds the demo driver's waybills.
+//
+// Each order waits, travels or has arrived; a waybill is "待接收" while one of its orders waits,
+// "已运输" once none waits, and "已到货" when all have arrived. A cancelled waybill leaves every list.
+#include "standin/ActionModule.h"
+
+namespace standin {
+
+class BillActions : public ActionModule
+{
+public:
+    explicit BillActions(Services &services);
+    void install(ActionTable &table) override;
+    void seedDemo() override;
+
+private:
+    ActionResult waybillList(const ActionRequest &request);
+    ActionResult ordersOfWaybill(const ActionRequest &request);
+    ActionResult startTransport(const ActionRequest &request);
+    ActionResult confirmArrival(const ActionRequest &request);
+    ActionResult cancelWaybill(const ActionRequest &request);
+
+    // Start and arrival share everything but the stages they move between and their texts.
+    struct Move;
+    ActionResult moveOrders(const ActionRequest &request, const Move &move);
+
+    // The requester's user_no when user_no and user_type name an account; empty otherwise.
+    QString requester(const ActionRequest &request);
+    // The requester's own waybill that has not been cancelled, with its order counts; empty otherwise.
+    QVariantMap ownWaybill(const QString &userNo, const QString &tsNo);
+
+    Services &m_services;
+};
+
+} // namespace standin

@@ -1,0 +1,146 @@
+#include "standin/WaybillSeed.h"
+
+#include "standin/Database.h"
+#include "standin/Geocoder.h"
+
+#include <QRandomGenerator>
+
+namespace standin {
+namespace {
+
+struct Client
+{
+    QString name;
+    QString tel;
+    QString contact;
+};
+
+const QList<Client> &clients()
+{
+    static const QList<Client> list = {
+        {QStringLiteral("杭州恒远物流有限公司"), QStringLiteral("0571-86021234"), QStringLiteral("陈立伟")},
+        {QStringLiteral("宁波港诚货运代理有限公司"), QStringLiteral("0574-87125566"), QStringLiteral("李秀英")},
+        {QStringLiteral("苏州锦程供应链管理有限公司"), QStringLiteral("0512-65238870"), QStringLiteral("周志明")},
+        {QStringLiteral("上海通衢国际货运有限公司"), QStringLiteral("021-58736610"), QStringLiteral("吴国华")},
+        {QStringLiteral("南京百川运输有限公司"), QStringLiteral("025-84471902"), QStringLiteral("郑雪梅")},
+        {QStringLiteral("武汉九州通达物流有限公司"), QStringLiteral("027-85562311"), QStringLiteral("黄建平")},
+        {QStringLiteral("成都蜀道快运有限公司"), QStringLiteral("028-86649025"), QStringLiteral("刘芳")},
+        {QStringLiteral("广州穗丰货运有限公司"), QStringLiteral("020-83374458"), QStringLiteral("赵海涛")},
+    };
+    return list;
+}
+
+const QStringList kReceivers = {QStringLiteral("孙丽娟"), QStringLiteral("马俊杰"), QStringLiteral("何春燕"),
+                                QStringLiteral("高振东"), QStringLiteral("林晓峰"), QStringLiteral("罗文静"),
+                                QStringLiteral("梁志强"), QStringLiteral("宋海燕")};
+const QStringList kStreets = {QStringLiteral("中山路"), QStringLiteral("解放路"), QStringLiteral("人民路"),
+                              QStringLiteral("建设路"), QStringLiteral("长江路"), QStringLiteral("工业园区"),
+                              QStringLiteral("物流园")};
+const QStringList kGoods = {QStringLiteral("日用百货"), QStringLiteral("电子元件"), QStringLiteral("纺织面料"),
+                            QStringLiteral("五金配件"), QStringLiteral("食品饮料"), QStringLiteral("建材瓷砖"),
+                            QStringLiteral("家具板材"), QStringLiteral("汽车配件")};
+
+template <class T>
+const T &pickFrom(QRandomGenerator &random, const QList<T> &list)
+{
+    return list.at(int(random.bounded(list.size())));
+}
+
+QString addressIn(QRandomGenerator &random, const Place &place)
+{
+    const QString city = place.city == place.province ? QString() : place.city;
+    return QStringLiteral("%1%2%3%4%5号")
+        .arg(place.province, city, place.district, pickFrom(random, kStreets))
+        .arg(random.bounded(1, 400));
+}
+
+// A mobile number; every other one written with blanks, as people type them.
+QString mobile(QRandomGenerator &random, int index)
+{
+    const QString digits = QStringLiteral("13%1").arg(random.bounded(100000000, 999999999));
+    return index % 2 ? digits : digits.left(3) + u' ' + digits.mid(3, 4) + u' ' + digits.mid(7);
+}
+
+struct Plan
+{
+    int stage; // of every order: 0 waiting, 1 travelling, 2 arrived
+    int count;
+};
+
+struct Waybill
+{
+    QString tsNo;
+    QDateTime date;
+    int stage;
+    const Client &client;
+    const Place &from;
+    const Place &to;
+};
+
+// The n-th order number of a waybill (from 1); "" before the first.
+QString orderNumber(const Waybill &waybill, int n)
+{
+    return n < 1 ? QStringLiteral("") : QStringLiteral("DD%1%2").arg(waybill.tsNo.mid(2)).arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// Order `index` of the waybill; returns its freight.
+double addOrder(Database &db, QRandomGenerator &random, const Waybill &waybill, int index, int orders)
+{
+    const QDateTime &date = waybill.date;
+    const int stage = waybill.stage;
+    const double weight = random.bounded(5, 300) / 10.0;
+    const double fee = weight * random.bounded(180, 320);
+    const auto when = [stage](int atLeast, const QVariant &value) { return stage >= atLeast ? value : QVariant(); };
+    db.exec(QStringLiteral("INSERT INTO waybill_orders (order_no, ts_no, pre_orderno, stage, custom_name, custom_tel,"
+                           " custom_address, receiver_name, receiver_tel, receiver_address, goods_name, goods_count,"
+                           " goods_value, goods_weight, goods_volume, created_at, start_latitude, start_longitude,"
+                           " started_at, arrival_latitude, arrival_longitude, arrived_at)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {orderNumber(waybill, index + 1), waybill.tsNo, orderNumber(waybill, index), stage, waybill.client.contact,
+             mobile(random, index), addressIn(random, waybill.from), pickFrom(random, kReceivers),
+             mobile(random, index + 1), addressIn(random, waybill.to),
+             pickFrom(random, kGoods), int(random.bounded(5, 120)), fee * 8, weight, weight * 2.6,
+             date.addSecs(-3600 * (orders - index)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+             when(1, waybill.from.latitude), when(1, waybill.from.longitude), when(1, date.toSecsSinceEpoch()),
+             when(2, waybill.to.latitude), when(2, waybill.to.longitude),
+             when(2, date.addSecs(86400).toSecsSinceEpoch())});
+    return fee;
+}
+
+} // namespace
+
+int seedWaybills(Database &db, const QString &userNo, const QDateTime &now)
+{
+    QRandomGenerator random(20261214);
+    const QList<Plan> plans = {{0, 14}, {1, 12}, {2, 25}};
+    int made = 0;
+    db.transaction();
+    for (const Plan &plan : plans) {
+        for (int i = 0; i < plan.count; ++i, ++made) {
+            // Waiting waybills are the newest, completed ones the oldest.
+            const QDateTime date = now.addSecs(-qint64(made) * 9 * 3600 - random.bounded(3600));
+            const QString tsNo = QStringLiteral("TS%1%2")
+                                     .arg(date.toString(QStringLiteral("yyyyMMdd")))
+                                     .arg(made + 1, 3, 10, QLatin1Char('0'));
+            const Client &client = pickFrom(random, clients());
+            db.exec(QStringLiteral("INSERT INTO waybills (ts_no, user_no, custom_name, custom_tel, ts_date, total_fee,"
+                                   " banlance_fee01) VALUES (?, ?, ?, ?, ?, 0, 0)"),
+                    {tsNo, userNo, client.name, client.tel, date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+            const Place &from = pickFrom(random, knownPlaces());
+            const Place *to = &pickFrom(random, knownPlaces());
+            while (to == &from)
+                to = &pickFrom(random, knownPlaces());
+            const Waybill waybill{tsNo, date, plan.stage, client, from, *to};
+            const int orders = int(random.bounded(1, 5));
+            double totalFee = 0;
+            for (int n = 0; n < orders; ++n)
+                totalFee += addOrder(db, random, waybill, n, orders);
+            db.exec(QStringLiteral("UPDATE waybills SET total_fee = ?, banlance_fee01 = ? WHERE ts_no = ?"),
+                    {totalFee, totalFee * 0.7, tsNo});
+        }
+    }
+    db.commit();
+    return made;
+}
+
+} // namespace standin

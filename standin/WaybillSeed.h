@@ -1,0 +1,14 @@
+#pragma once
+// Demo waybills of one driver: about 14 waiting, 12 travelling and 25 completed, of 1-4 orders each,
+// between the city centres the geocoder knows, for a handful of client companies. The same every run.
+#include <QDateTime>
+#include <QString>
+
+namespace standin {
+
+class Database;
+
+// Writes the waybills and their orders for `userNo`, dated back from `now`; returns how many waybills.
+int seedWaybills(Database &db, const QString &userNo, const QDateTime &now);
+
+} // namespace standin

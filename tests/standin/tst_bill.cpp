@@ -1,0 +1,319 @@
+// Waybill actions of the stand-in: the demo driver's waybills by state and page, the orders of one
+// waybill, start and arrival of a whole waybill or one order, cancel, and who may touch which waybill.
+#include "StandinClient.h"
+#include "harness/TestMain.h"
+#include "standin/Server.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+using standin::Server;
+
+namespace {
+
+const QString kList = QStringLiteral("app_bill/get_ts_order_main_list");
+const QString kOrders = QStringLiteral("app_bill/get_order_main_by_ts_no");
+const QString kStart = QStringLiteral("app_bill/start_transport");
+const QString kArrival = QStringLiteral("app_bill/confirm_arrival");
+const QString kCancel = QStringLiteral("app_bill/cancle_transaction");
+
+const QString kWaiting = QStringLiteral("待接收");
+const QString kTravelling = QStringLiteral("已运输");
+const QString kArrived = QStringLiteral("已到货");
+
+const QStringList kWaybillKeys = {"banlance_fee01", "custom_name", "custom_tel",   "order_status",
+                                  "record_count",   "total_fee",   "total_num",    "total_volume",
+                                  "total_weight",   "ts_date",     "ts_no"};
+const QStringList kOrderKeys = {"created_at",       "custom_address", "custom_name",  "custom_tel", "goods_count",
+                                "goods_name",       "goods_value",    "goods_weight", "order_no",   "pre_orderno",
+                                "receiver_address", "receiver_name",  "receiver_tel", "status",     "ts_no"};
+
+} // namespace
+
+class TestStandinBill : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void seededWaybillsByStateAndPage_data();
+    void seededWaybillsByStateAndPage();
+    void ordersOfAWaybill();
+    void wholeWaybillMovesThroughTheStates();
+    void oneOrderRules_data();
+    void oneOrderRules();
+    void cancel_data();
+    void cancel();
+    void anotherDriversWaybillIsRefused_data();
+    void anotherDriversWaybillIsRefused();
+    void positionIsStored();
+
+private:
+    QVariantMap identity(const QString &userNo = {}) const
+    {
+        return {{"user_no", userNo.isEmpty() ? m_driverNo : userNo}, {"user_type", "1"}};
+    }
+    QVariantList page(const QString &status, int page, int pageSize = 10, const QString &userNo = {});
+    // Every waybill of the driver in a state, all pages.
+    QStringList waybillsIn(const QString &status);
+    QVariantList ordersOf(const QString &tsNo, const QString &status);
+    HttpResult move(const QString &action, const QString &tsNo, const QVariantMap &extra = {});
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Server> m_server;
+    std::unique_ptr<StandinClient> m_client;
+    QString m_driverNo;
+};
+
+void TestStandinBill::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_server = std::make_unique<Server>(m_dir->path());
+    m_server->seedDemo();
+    QVERIFY(m_server->start());
+    m_client = std::make_unique<StandinClient>(m_server->baseUrl());
+    const HttpResult login = m_client->postJson(
+        QStringLiteral("app_login/io_user_login"), {{"c_no", "c01"}, {"user_logid", "13800000001"}, {"password", "driver2026"}});
+    m_driverNo = login.result().toMap().value("user_no").toString();
+    QVERIFY(!m_driverNo.isEmpty());
+}
+
+void TestStandinBill::cleanup()
+{
+    m_client.reset();
+    m_server.reset();
+    m_dir.reset();
+}
+
+QVariantList TestStandinBill::page(const QString &status, int page, int pageSize, const QString &userNo)
+{
+    QVariantMap fields = identity(userNo);
+    fields.insert("status", status);
+    fields.insert("pagesize", QString::number(pageSize));
+    fields.insert("page", QString::number(page));
+    const HttpResult reply = m_client->postJson(kList, fields);
+    return reply.code() == 1 ? reply.result().toList() : QVariantList();
+}
+
+QStringList TestStandinBill::waybillsIn(const QString &status)
+{
+    QStringList numbers;
+    for (const QVariant &row : page(status, 1, 50))
+        numbers << row.toMap().value("ts_no").toString();
+    return numbers;
+}
+
+QVariantList TestStandinBill::ordersOf(const QString &tsNo, const QString &status)
+{
+    QVariantMap fields = identity();
+    fields.insert({{"status", status}, {"pagesize", "10"}, {"page", "1"}, {"ts_no", tsNo}});
+    return m_client->postJson(kOrders, fields).result().toMap().value("order").toList();
+}
+
+HttpResult TestStandinBill::move(const QString &action, const QString &tsNo, const QVariantMap &extra)
+{
+    QVariantMap fields = identity();
+    fields.insert({{"ts_no", tsNo}, {"logintude", "121.46"}, {"latitude", "31.23"}});
+    fields.insert(extra);
+    return m_client->postJson(action, fields);
+}
+
+void TestStandinBill::seededWaybillsByStateAndPage_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QList<int>>("pageSizes"); // rows on pages 1, 2, 3
+    QTest::newRow("waiting") << kWaiting << QList<int>{10, 4, 0};
+    QTest::newRow("travelling") << kTravelling << QList<int>{10, 2, 0};
+    QTest::newRow("completed") << kArrived << QList<int>{10, 10, 5};
+}
+
+void TestStandinBill::seededWaybillsByStateAndPage()
+{
+    QFETCH(QString, status);
+    QFETCH(QList<int>, pageSizes);
+    QSet<QString> seen;
+    for (int n = 1; n <= pageSizes.size(); ++n) {
+        const QVariantList rows = page(status, n);
+        QCOMPARE(rows.size(), pageSizes.at(n - 1));
+        for (const QVariant &row : rows) {
+            const QVariantMap record = row.toMap();
+            QCOMPARE(QStringList(record.keys()), kWaybillKeys);
+            for (const QVariant &value : record)
+                QCOMPARE(value.typeId(), QMetaType::QString);
+            QCOMPARE(record.value("order_status").toString(), status);
+            const int orders = record.value("record_count").toInt();
+            QVERIFY(orders >= 1 && orders <= 4);
+            QVERIFY(!seen.contains(record.value("ts_no").toString()));
+            seen.insert(record.value("ts_no").toString());
+        }
+    }
+    // An empty page is a success with an empty list, never a text.
+    QVariantMap fields = identity();
+    fields.insert({{"status", status}, {"pagesize", "10"}, {"page", "9"}});
+    const HttpResult empty = m_client->postJson(kList, fields);
+    QCOMPARE(empty.code(), 1);
+    QCOMPARE(empty.result().typeId(), QMetaType::QVariantList);
+}
+
+void TestStandinBill::ordersOfAWaybill()
+{
+    const QString tsNo = waybillsIn(kWaiting).first();
+    const QVariantList orders = ordersOf(tsNo, kWaiting);
+    QVERIFY(!orders.isEmpty());
+    QString previous = QStringLiteral("");
+    for (const QVariant &order : orders) {
+        const QVariantMap record = order.toMap();
+        QCOMPARE(QStringList(record.keys()), kOrderKeys);
+        QCOMPARE(record.value("ts_no").toString(), tsNo);
+        QCOMPARE(record.value("status").toString(), kWaiting);
+        QCOMPARE(record.value("pre_orderno").toString(), previous);
+        previous = record.value("order_no").toString();
+    }
+    // Filtered by state: none of a waiting waybill's orders has arrived.
+    QVERIFY(ordersOf(tsNo, kArrived).isEmpty());
+}
+
+void TestStandinBill::wholeWaybillMovesThroughTheStates()
+{
+    const QString tsNo = waybillsIn(kWaiting).first();
+    QCOMPARE(move(kArrival, tsNo).result().toString(), QStringLiteral("运单还有订单未开始运输"));
+    QCOMPARE(move(kStart, tsNo).code(), 1);
+    QVERIFY(!waybillsIn(kWaiting).contains(tsNo));
+    QVERIFY(waybillsIn(kTravelling).contains(tsNo));
+    QCOMPARE(move(kStart, tsNo).result().toString(), QStringLiteral("运单已开始运输"));
+    QCOMPARE(move(kArrival, tsNo).code(), 1);
+    QVERIFY(waybillsIn(kArrived).contains(tsNo));
+    QVERIFY(!waybillsIn(kTravelling).contains(tsNo));
+    QCOMPARE(move(kArrival, tsNo).result().toString(), QStringLiteral("运单已运达"));
+}
+
+void TestStandinBill::oneOrderRules_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("change"); // what the order fields get changed to
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("start") << kStart << "" << 1 << "开始运输成功";
+    QTest::newRow("start without pre_orderno") << kStart << "drop pre_orderno" << 1 << "开始运输成功";
+    QTest::newRow("arrival of a waiting order") << kArrival << "" << 0 << "该订单尚未开始运输";
+    QTest::newRow("another pre_orderno") << kStart << "pre_orderno" << 0 << "订单信息不一致";
+    QTest::newRow("order of another waybill") << kStart << "order_no" << 0 << "订单不存在";
+    QTest::newRow("order number missing") << kStart << "drop order_no" << 0 << "订单不存在";
+    QTest::newRow("no position") << kStart << "latitude" << 0 << "位置信息有误";
+}
+
+void TestStandinBill::oneOrderRules()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, change);
+    QFETCH(int, code);
+    QFETCH(QString, result);
+    const QStringList waiting = waybillsIn(kWaiting);
+    const QString tsNo = waiting.first();
+    const QVariantMap order = ordersOf(tsNo, kWaiting).first().toMap();
+    QVariantMap extra{{"order_no", order.value("order_no")}, {"pre_orderno", order.value("pre_orderno")}};
+    if (change.startsWith("drop "))
+        extra.remove(change.mid(5));
+    else if (change == "order_no")
+        extra.insert("order_no", ordersOf(waiting.last(), kWaiting).first().toMap().value("order_no"));
+    else if (!change.isEmpty())
+        extra.insert(change, "x");
+    const HttpResult reply = move(action, tsNo, extra);
+    QCOMPARE(reply.code(), code);
+    QCOMPARE(reply.result().toString(), result);
+    // Only that order moved, and only when the service said so.
+    const QVariantList stillWaiting = ordersOf(tsNo, kWaiting);
+    const bool moved = !std::any_of(stillWaiting.cbegin(), stillWaiting.cend(), [&](const QVariant &row) {
+        return row.toMap().value("order_no") == order.value("order_no");
+    });
+    QCOMPARE(moved, code == 1);
+    QCOMPARE(ordersOf(tsNo, kTravelling).size(), code == 1 ? 1 : 0);
+}
+
+void TestStandinBill::cancel_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("doType");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("waiting") << kWaiting << "delete" << 1 << "取消成功";
+    QTest::newRow("other do_type") << kWaiting << "remove" << 0 << "不支持的操作";
+    QTest::newRow("travelling") << kTravelling << "delete" << 0 << "运单已开始运输，不能取消";
+    QTest::newRow("completed") << kArrived << "delete" << 0 << "运单已开始运输，不能取消";
+}
+
+void TestStandinBill::cancel()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, doType);
+    QFETCH(int, code);
+    QFETCH(QString, result);
+    const QString tsNo = waybillsIn(state).first();
+    QVariantMap fields = identity();
+    fields.insert({{"ts_no", tsNo}, {"do_type", doType}});
+    const HttpResult reply = m_client->postJson(kCancel, fields);
+    QCOMPARE(reply.code(), code);
+    QCOMPARE(reply.result().toString(), result);
+    // A cancelled waybill leaves every list and can no longer be acted on.
+    bool listed = false;
+    for (const QString &status : {kWaiting, kTravelling, kArrived})
+        listed = listed || waybillsIn(status).contains(tsNo);
+    QCOMPARE(listed, code != 1);
+    if (code == 1)
+        QCOMPARE(move(kStart, tsNo).result().toString(), QStringLiteral("运单不存在"));
+}
+
+void TestStandinBill::anotherDriversWaybillIsRefused_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QVariantMap>("extra");
+    QTest::newRow("orders") << kOrders << QVariantMap{{"status", kWaiting}, {"page", "1"}, {"pagesize", "10"}};
+    QTest::newRow("start") << kStart << QVariantMap{{"logintude", "121.46"}, {"latitude", "31.23"}};
+    QTest::newRow("arrival") << kArrival << QVariantMap{{"logintude", "121.46"}, {"latitude", "31.23"}};
+    QTest::newRow("cancel") << kCancel << QVariantMap{{"do_type", "delete"}};
+}
+
+void TestStandinBill::anotherDriversWaybillIsRefused()
+{
+    QFETCH(QString, action);
+    QFETCH(QVariantMap, extra);
+    const QString other = m_server->createUser({{"user_logid", "13700000009"}, {"user_type", "1"}}, "other-pass");
+    QVERIFY(page(kWaiting, 1, 10, other).isEmpty());
+    const QString tsNo = waybillsIn(kWaiting).first();
+    QVariantMap fields = identity(other);
+    fields.insert(extra);
+    fields.insert("ts_no", tsNo);
+    HttpResult reply = m_client->postJson(action, fields);
+    QCOMPARE(reply.code(), 0);
+    QCOMPARE(reply.result().toString(), QStringLiteral("运单不存在"));
+    // Nobody at all.
+    fields.insert("user_no", "999999");
+    reply = m_client->postJson(action, fields);
+    QCOMPARE(reply.result().toString(), QStringLiteral("用户不存在，请重新登录"));
+    QVERIFY(waybillsIn(kWaiting).contains(tsNo));
+}
+
+void TestStandinBill::positionIsStored()
+{
+    const QString tsNo = waybillsIn(kWaiting).first();
+    QCOMPARE(move(kStart, tsNo).code(), 1);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        db.setDatabaseName(m_dir->filePath(QStringLiteral("standin.sqlite")));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("SELECT start_latitude, start_longitude FROM waybill_orders WHERE ts_no = ?"));
+        query.addBindValue(tsNo);
+        QVERIFY(query.exec());
+        QVERIFY(query.next());
+        do {
+            QCOMPARE(query.value(0).toDouble(), 31.23);
+            QCOMPARE(query.value(1).toDouble(), 121.46);
+        } while (query.next());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+}
+
+LUMETRA_TEST_MAIN(TestStandinBill)
+#include "tst_bill.moc"
