@@ -1,0 +1,58 @@
+#pragma once
+// The position gate of the screens that send a start of transport or an arrival: the location-permission
+// test, a one-shot fix stored as "%.2f" texts under `latitude` and `longitude`, and then the screen's send,
+// which reads the stored position back. The list screens also reverse-geocode the fix into `city`.
+//
+// The screen owns its gate, and the gate owns the location service and geocoder: once the screen is gone
+// no fix or geocode answer reaches anything. There is no time limit on the fix; a tap while the service
+// runs starts it again, and the first fix sends the screen's pending action of that moment.
+#include "kit/device/LocationService.h"
+#include "kit/device/ReverseGeocoder.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace kit {
+class LocationManager;
+class ViewController;
+} // namespace kit
+
+class PositionGate : public kit::LocationServiceDelegate,
+                     public kit::ReverseGeocodeDelegate,
+                     public std::enable_shared_from_this<PositionGate>
+{
+public:
+    enum class City { Unchanged, FromFix };
+    using FixBlock = std::function<void()>;
+
+    // `positionStored` runs at each fix once the position keys hold it.
+    static std::shared_ptr<PositionGate> make(City city, FixBlock positionStored);
+
+    // Location services on and the app authorised (always, or while in use).
+    static bool locationAllowed();
+    // Starts the one-shot fix when allowed; otherwise presents over `screen` the alert
+    // "您未开启定位服务，不可使用此功能" and nothing is sent.
+    void judgeLocationService(kit::ViewController *screen);
+
+    // The stored position, as the requests send it.
+    static QString storedLatitude();
+    static QString storedLongitude();
+
+    void didUpdateUserLocation(kit::LocationService &service, double latitude, double longitude) override;
+    void onGetReverseGeoCodeResult(kit::ReverseGeocoder &geocoder, const kit::ReverseGeocodeResult &result,
+                                   kit::GeocodeError error) override;
+
+    PositionGate(City city, FixBlock positionStored);
+
+private:
+    // Made at the first gate that passes, kept for the screen's life.
+    kit::LocationService &locService();
+
+    City m_city;
+    FixBlock m_positionStored;
+    std::shared_ptr<kit::LocationService> m_locService;
+    std::shared_ptr<kit::ReverseGeocoder> m_geocoder;
+    kit::ReverseGeocodeOption m_option;
+};

@@ -1,0 +1,219 @@
+#include "waybill/DaiyunshuViewController.h"
+
+#include "api/AppBillService.h"
+#include "common/FlatColors.h"
+#include "common/KeyValueCoding.h"
+#include "common/LoginState.h"
+#include "common/PlainAlert.h"
+#include "common/PositionGate.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/core/Log.h"
+#include "kit/views/RefreshFooter.h"
+#include "kit/views/RefreshHeader.h"
+#include "kit/views/Screen.h"
+#include "kit/views/TableView.h"
+#include "waybill/DaiyunshuTableViewCell.h"
+#include "waybill/OrderBillsViewController.h"
+#include "waybill/WaybillListRules.h"
+#include "waybill/WaybillState.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using waybill::TransportAction;
+
+namespace {
+
+const QString kCellIdentifier = QStringLiteral("DaiyunshuTableViewCell");
+
+} // namespace
+
+DaiyunshuViewController::DaiyunshuViewController()
+    : m_gate(PositionGate::make(PositionGate::City::FromFix, [this] { sendPendingAction(); }))
+{
+}
+
+DaiyunshuViewController::~DaiyunshuViewController() = default;
+
+const QList<DaiyunshuModel> &DaiyunshuViewController::dataArray() const
+{
+    static const QList<DaiyunshuModel> none;
+    return m_list ? m_list->rows() : none;
+}
+
+kit::TableView *DaiyunshuViewController::tableview() const
+{
+    return m_list ? m_list->tableView() : nullptr;
+}
+
+void DaiyunshuViewController::loadView()
+{
+    QWidget *view = makeFilledView(colorWithHexCode(QStringLiteral("#f2f2f2")));
+    m_list = std::make_unique<PagedList<DaiyunshuModel>>(view);
+    kit::TableView *table = m_list->tableView();
+    table->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
+    table->setBackgroundColor(colorWithHexCode(QStringLiteral("#f2f2f2")));
+    table->registerClass<DaiyunshuTableViewCell>(kCellIdentifier);
+    auto *layout = new QVBoxLayout(view);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table);
+    setView(view);
+}
+
+void DaiyunshuViewController::viewDidLoad()
+{
+    kit::TableView *table = m_list->tableView();
+    table->setDataSource(std::weak_ptr<kit::TableViewDataSource>(sharedAs<DaiyunshuViewController>()));
+    table->setDelegate(std::weak_ptr<kit::TableViewDelegate>(sharedAs<DaiyunshuViewController>()));
+    m_list->setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
+        requestWithParameters(page, std::move(answered), std::move(failed));
+    });
+    m_list->setRowsOf([this](const ReplyEnvelope &reply) { return rowsOf(reply); });
+    m_list->setFooterRule(waybill::footerRule());
+    m_list->beginRefreshing();
+}
+
+// Every appearance (first display, a page switch, the tab again, back from the orders) asks for page 1.
+void DaiyunshuViewController::viewWillAppear(bool)
+{
+    m_list->beginRefreshing();
+}
+
+void DaiyunshuViewController::requestWithParameters(const PageRequest &page, PagedListCore::Answered answered,
+                                                    PagedListCore::Failed failed)
+{
+    if (!LoginState::hasUserNo()) {
+        waybill::answerWithoutRequest(this, std::move(answered));
+        return;
+    }
+    api::app_bill::get_ts_order_main_list(LoginState::userNo(), LoginState::userType(),
+                                          waybill::statusOfTitle(titleStr), page.page, std::move(answered),
+                                          std::move(failed));
+}
+
+// A text result is shown whatever the code; only code 1 brings rows.
+std::optional<QList<DaiyunshuModel>> DaiyunshuViewController::rowsOf(const ReplyEnvelope &reply)
+{
+    if (reply.resultIsText())
+        presentPlainAlert(this, reply.resultText());
+    if (!reply.isSuccess())
+        return std::nullopt;
+    return modelsWithArray<DaiyunshuModel>(reply.resultList());
+}
+
+int DaiyunshuViewController::numberOfRowsInSection(kit::TableView *, int)
+{
+    return int(dataArray().size());
+}
+
+kit::TableViewCell *DaiyunshuViewController::cellForRowAtIndexPath(kit::TableView *tableView,
+                                                                   const kit::IndexPath &indexPath)
+{
+    auto *cell = static_cast<DaiyunshuTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
+    const DaiyunshuModel row = dataArray().at(indexPath.row);
+    cell->setModel(row);
+    const std::weak_ptr<DaiyunshuViewController> page = sharedAs<DaiyunshuViewController>();
+    const auto startBlock = [page, row](const QString &action) {
+        return [page, row, action] {
+            if (const auto self = page.lock())
+                self->startRow(action, row);
+        };
+    };
+    switch (waybill::stateOfTitle(titleStr)) {
+    case waybill::WaybillState::Waiting:
+        cell->AllCancleButton->setHidden(false);
+        cell->AllStartBtn->setHidden(false);
+        cell->AllStartBtn->setText(QStringLiteral("开始运输"));
+        cell->AllStartBlock = startBlock(QStringLiteral("开始运输"));
+        cell->AllCancleBlock = [page, row] {
+            if (const auto self = page.lock())
+                self->requestURL(TransportAction::Cancel, row);
+        };
+        break;
+    case waybill::WaybillState::Travelling:
+        cell->AllCancleButton->setHidden(true);
+        cell->AllStartBtn->setHidden(false);
+        cell->AllStartBtn->setText(QStringLiteral("全部运达"));
+        cell->AllStartBlock = startBlock(QStringLiteral("全部运达"));
+        break;
+    case waybill::WaybillState::Completed:
+        cell->AllCancleButton->setHidden(true);
+        cell->AllStartBtn->setHidden(true);
+        break;
+    }
+    return cell;
+}
+
+qreal DaiyunshuViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
+{
+    return kit::Screen::h(572);
+}
+
+void DaiyunshuViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    auto orders = std::make_shared<OrderBillsViewController>();
+    orders->setTitleStr(titleStr);
+    orders->setTs_no(dataArray().at(indexPath.row).ts_no);
+    if (kit::NavigationController *navigation = navigationController())
+        navigation->pushViewController(orders, true);
+}
+
+void DaiyunshuViewController::startRow(const QString &action, const DaiyunshuModel &row)
+{
+    state = action;
+    paramModel = row;
+    judgeLocationService();
+}
+
+void DaiyunshuViewController::judgeLocationService()
+{
+    m_gate->judgeLocationService(this);
+}
+
+void DaiyunshuViewController::sendPendingAction()
+{
+    requestURL(waybill::actionOfState(state), paramModel);
+}
+
+void DaiyunshuViewController::requestURL(TransportAction action, const DaiyunshuModel &row)
+{
+    if (!LoginState::hasUserNo()) {
+        qCInfo(lcApp) << "no user_no stored: nothing sent";
+        return;
+    }
+    const auto self = sharedAs<DaiyunshuViewController>();
+    auto answered = [self, action](const ReplyEnvelope &reply) { self->showOutcome(action, reply); };
+    auto failed = [self](const RequestError &error) { self->actionFailed(error); };
+    const api::app_bill::Target waybill{row.ts_no, std::nullopt};
+    const api::app_bill::Position position{PositionGate::storedLatitude(), PositionGate::storedLongitude()};
+    switch (action) {
+    case TransportAction::Start:
+        api::app_bill::start_transport(LoginState::userNo(), LoginState::userType(), waybill, position, answered, failed);
+        break;
+    case TransportAction::Arrival:
+        api::app_bill::confirm_arrival(LoginState::userNo(), LoginState::userType(), waybill, position, answered, failed);
+        break;
+    case TransportAction::Cancel:
+        api::app_bill::cancle_transaction(LoginState::userNo(), LoginState::userType(), row.ts_no, answered, failed);
+        break;
+    }
+}
+
+void DaiyunshuViewController::showOutcome(TransportAction action, const ReplyEnvelope &reply)
+{
+    if (!reply.isSuccess()) {
+        waybill::showCentred(waybill::refusedText(action));
+        return;
+    }
+    waybill::showCentred(waybill::doneText(action));
+    m_list->beginRefreshing();
+}
+
+void DaiyunshuViewController::actionFailed(const RequestError &error)
+{
+    m_list->header()->endRefreshing();
+    m_list->footer()->endRefreshing();
+    waybill::showCentred(QStringLiteral("服务器错误。。。"));
+    qCInfo(lcApp).noquote() << error.description;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// One state page of the waybill tab: the driver's waybills in that state, page by page. Its rows start
+// transport or confirm the arrival of a whole waybill (after a position fix) or cancel it; a tapped row
+// opens the waybill's orders.
+#include "common/PagedList.h"
+#include "kit/views/TableView.h"
+#include "kit/controllers/ViewController.h"
+#include "kit/views/TableViewDataSource.h"
+#include "kit/views/TableViewDelegate.h"
+#include "waybill/DaiyunshuModel.h"
+#include "waybill/TransportAction.h"
+
+#include <memory>
+
+class PositionGate;
+
+class DaiyunshuViewController : public kit::ViewController,
+                                public kit::TableViewDataSource,
+                                public kit::TableViewDelegate
+{
+    Q_OBJECT
+public:
+    DaiyunshuViewController();
+    ~DaiyunshuViewController() override;
+
+    // The state of the page ("待运输", "跟踪中", "已完成"); set once, before the page loads.
+    void setTitleStr(const QString &titleStr) { this->titleStr = titleStr; }
+    QString titleStr;
+
+    const QList<DaiyunshuModel> &dataArray() const;
+    kit::TableView *tableview() const;
+
+    // The position gate of the pending action.
+    void judgeLocationService();
+    // Sends `action` for the row and shows its outcome.
+    void requestURL(waybill::TransportAction action, const DaiyunshuModel &row);
+
+    // The pending action of the gate: "开始运输" or "全部运达", and its row.
+    QString state;
+    DaiyunshuModel paramModel;
+
+    int numberOfRowsInSection(kit::TableView *tableView, int section) override;
+    kit::TableViewCell *cellForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
+    qreal heightForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
+    void didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void requestWithParameters(const PageRequest &page, PagedListCore::Answered answered,
+                               PagedListCore::Failed failed);
+    std::optional<QList<DaiyunshuModel>> rowsOf(const ReplyEnvelope &reply);
+    void startRow(const QString &action, const DaiyunshuModel &row);
+    void sendPendingAction();
+    void showOutcome(waybill::TransportAction action, const ReplyEnvelope &reply);
+    void actionFailed(const RequestError &error);
+
+    std::unique_ptr<PagedList<DaiyunshuModel>> m_list;
+    std::shared_ptr<PositionGate> m_gate;
+};

@@ -1,0 +1,103 @@
+#pragma once
+// What the waybill screens' tests share: the stand-in with the demo driver's waybills, the driver logged in,
+// the device doubles (location permission, one-shot fix, geocoder, dialler) and the waybill tab on screen.
+#include "common/LoginState.h"
+#include "harness/Harness.h"
+#include "harness/ScreenFixture.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/controllers/PageViewController.h"
+#include "kit/controllers/Toast.h"
+#include "kit/device/Device.h"
+#include "kit/testing/DialerDouble.h"
+#include "kit/testing/LocationManagerDouble.h"
+#include "kit/testing/LocationServiceDouble.h"
+#include "kit/testing/ReverseGeocoderDouble.h"
+#include "kit/views/RefreshFooter.h"
+#include "kit/views/RefreshHeader.h"
+#include "kit/views/TableView.h"
+#include "waybill/DaiyunshuViewController.h"
+#include "waybill/SecondViewController.h"
+#include "waybill/WaybillScenes.h"
+
+#include <QTest>
+
+namespace waybilltest {
+
+inline const QString kList = QStringLiteral("app_bill/get_ts_order_main_list");
+inline const QString kOrders = QStringLiteral("app_bill/get_order_main_by_ts_no");
+inline const QString kStart = QStringLiteral("app_bill/start_transport");
+inline const QString kArrival = QStringLiteral("app_bill/confirm_arrival");
+inline const QString kCancel = QStringLiteral("app_bill/cancle_transaction");
+
+struct Doubles
+{
+    std::shared_ptr<kit::LocationManagerDouble> manager = std::make_shared<kit::LocationManagerDouble>();
+    std::shared_ptr<kit::LocationServiceDouble> service = std::make_shared<kit::LocationServiceDouble>();
+    std::shared_ptr<kit::ReverseGeocoderDouble> geocoder = std::make_shared<kit::ReverseGeocoderDouble>();
+    std::shared_ptr<kit::DialerDouble> dialer = std::make_shared<kit::DialerDouble>();
+
+    // Fresh doubles for every service a screen makes from now on.
+    void install()
+    {
+        *this = Doubles();
+        kit::Device::install<kit::LocationManager>(manager);
+        kit::Device::install<kit::LocationService>(service);
+        kit::Device::install<kit::ReverseGeocoder>(geocoder);
+        kit::Device::install<kit::Dialer>(dialer);
+    }
+};
+
+// The demo driver, as a login stores him.
+inline void logInDriver()
+{
+    LoginState::storeLogin({{QStringLiteral("user_no"), QStringLiteral("100001")},
+                            {QStringLiteral("user_type"), QStringLiteral("1")},
+                            {QStringLiteral("user_name"), QStringLiteral("张建国")}},
+                           QStringLiteral("13800000001"), QString());
+}
+
+// The body every request of the driver starts with, and more.
+inline QVariantMap driverBody(const QVariantMap &more)
+{
+    QVariantMap body{{QStringLiteral("user_no"), QStringLiteral("100001")}, {QStringLiteral("user_type"), QStringLiteral("1")}};
+    body.insert(more);
+    return body;
+}
+
+inline QVariantMap lastFields(const standin::Server &server, const QString &action)
+{
+    const auto requests = harness::requestsOf(server, action);
+    return requests.isEmpty() ? QVariantMap() : requests.last().fields;
+}
+
+inline bool isLoading(kit::TableView *table)
+{
+    return table->refreshHeader()->isRefreshing() || table->refreshFooter()->isRefreshing();
+}
+
+// Waits until the table's loads have answered.
+inline bool waitForList(kit::TableView *table)
+{
+    return harness::waitFor([table] { return !isLoading(table) && harness::noRequestPending(); });
+}
+
+// The waybill tab in a navigation stack, on screen.
+inline std::shared_ptr<SecondViewController> showWaybillTab(harness::ScreenFixture &fixture)
+{
+    auto tab = std::make_shared<SecondViewController>();
+    fixture.setRoot(std::make_shared<kit::NavigationController>(tab));
+    return tab;
+}
+
+// The page on screen of the tab.
+inline DaiyunshuViewController *currentPage(const SecondViewController &tab)
+{
+    return static_cast<DaiyunshuViewController *>(tab.pageVc->viewControllers().front().get());
+}
+
+inline QStringList toasts()
+{
+    return kit::Toast::history();
+}
+
+} // namespace waybilltest
