@@ -172,9 +172,10 @@ void TestKitCore::redaction()
         {QStringLiteral("code"), QStringLiteral("123456")},
         {QStringLiteral("nested"), QVariantMap{{QStringLiteral("id_num"), QStringLiteral("33010619900101123X")}}},
         {QStringLiteral("old_id"), QStringLiteral("330106900101123")},
+        {QStringLiteral("user_no"), QStringLiteral("100001")},
     });
     QCOMPARE(logged.value(QStringLiteral("mobile")).toString(), QStringLiteral("13800138000"));
-    for (const char *key : {"password", "new_password", "code", "old_id"})
+    for (const char *key : {"password", "new_password", "code", "old_id", "user_no"})
         QCOMPARE(logged.value(QLatin1String(key)).toString(), QStringLiteral("***"));
     QCOMPARE(logged.value(QStringLiteral("nested")).toMap().value(QStringLiteral("id_num")).toString(), QStringLiteral("***"));
 }

@@ -10,7 +10,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcDevice)
 
 namespace kit {
 
-// A copy of `map` (nested maps and lists included) in which passwords, SMS codes and
+// A copy of `map` (nested maps and lists included) in which passwords, SMS codes, user numbers and
 // identity-card numbers are replaced by "***", so it can be logged.
 QVariantMap redactedForLog(const QVariantMap &map);
 // The same, as compact JSON text ready for a log line.
