@@ -3,9 +3,13 @@
 #include "standin/Accounts.h"
 #include "standin/Clock.h"
 #include "standin/Database.h"
+#include "standin/DrawnPng.h"
 #include "standin/Geocoder.h"
 #include "standin/Log.h"
+#include "standin/UploadStore.h"
 #include "standin/WaybillSeed.h"
+
+#include <QDateTime>
 
 namespace standin {
 namespace {
@@ -114,6 +118,41 @@ QVariantMap orderRecord(const QVariantMap &row)
     return record;
 }
 
+const QString kReceipt = QStringLiteral("receipt");
+const QString kDamage = QStringLiteral("damage");
+const QString kShipper = QStringLiteral("shipper");
+
+// A number that tells the orders apart, for the parts of the detail the waybill tables do not hold.
+int orderMark(const QString &orderNo)
+{
+    int mark = 0;
+    for (const QChar c : orderNo)
+        mark = (mark * 31 + c.unicode()) % 100003;
+    return mark;
+}
+
+// Some orders name no vehicle length, no type, or neither, as the real service sometimes does.
+QVariant carLength(int mark)
+{
+    static const QStringList lengths = {QStringLiteral("4.2"), QStringLiteral("6.8"), QStringLiteral("7.6"),
+                                        QStringLiteral("9.6"), QStringLiteral("13"), QStringLiteral("17.5")};
+    return mark % 9 == 1 || mark % 9 == 3 ? QVariant::fromValue(nullptr) : QVariant(lengths.at(mark % lengths.size()));
+}
+
+QVariant carType(int mark)
+{
+    static const QStringList types = {QStringLiteral("厢式货车"), QStringLiteral("平板车"), QStringLiteral("高栏车"),
+                                      QStringLiteral("冷藏车")};
+    return mark % 9 == 2 || mark % 9 == 3 ? QVariant::fromValue(nullptr) : QVariant(types.at(mark % types.size()));
+}
+
+QString timeText(const QVariant &seconds)
+{
+    return seconds.isNull() ? QString(QLatin1String(""))
+                            : QDateTime::fromSecsSinceEpoch(seconds.toLongLong())
+                                  .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
 } // namespace
 
 // Start moves waiting orders to travelling, arrival travelling ones to arrived, each storing the
@@ -147,6 +186,11 @@ BillActions::BillActions(Services &services)
                          " created_at TEXT NOT NULL, start_latitude REAL, start_longitude REAL, started_at INTEGER,"
                          " arrival_latitude REAL, arrival_longitude REAL, arrived_at INTEGER)"),
           QStringLiteral("CREATE INDEX waybill_orders_ts ON waybill_orders (ts_no, created_at)")}});
+    // Pictures by owner: an order's receipt and damage photos, a client's picture (owner = client name).
+    m_services.db.migrate(QStringLiteral("bill_pictures"),
+                          {{QStringLiteral("CREATE TABLE bill_pictures (seq INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                           " owner TEXT NOT NULL, kind TEXT NOT NULL, name TEXT NOT NULL)"),
+                            QStringLiteral("CREATE INDEX bill_pictures_owner ON bill_pictures (owner, kind, seq)")}});
 }
 
 void BillActions::install(ActionTable &table)
@@ -157,6 +201,11 @@ void BillActions::install(ActionTable &table)
     table.add(QStringLiteral("app_bill/start_transport"), [this](const ActionRequest &r) { return startTransport(r); });
     table.add(QStringLiteral("app_bill/confirm_arrival"), [this](const ActionRequest &r) { return confirmArrival(r); });
     table.add(QStringLiteral("app_bill/cancle_transaction"), [this](const ActionRequest &r) { return cancelWaybill(r); });
+    table.add(QStringLiteral("app_bill/get_order_info"), [this](const ActionRequest &r) { return orderInfo(r); });
+    table.add(QStringLiteral("app_bill/upload_receipt_image"),
+              [this](const ActionRequest &r) { return uploadPhoto(r, kReceipt); });
+    table.add(QStringLiteral("app_bill/upload_damege_image"),
+              [this](const ActionRequest &r) { return uploadPhoto(r, kDamage); });
 }
 
 void BillActions::seedDemo()
@@ -170,7 +219,126 @@ void BillActions::seedDemo()
             > 0)
         return;
     const int count = seedWaybills(m_services.db, driver, m_services.clock.now());
+    seedPictures(driver);
     qCInfo(lcStandin) << "demo waybills created:" << count;
+}
+
+void BillActions::seedPictures(const QString &driver)
+{
+    int drawn = 0;
+    const auto addPicture = [this, &drawn](const QString &owner, const QString &kind) {
+        const QString name = m_services.uploads.store({QStringLiteral("file"), QString(), QStringLiteral("image/png"),
+                                                       drawnPng(240, 160, ++drawn)});
+        m_services.db.exec(QStringLiteral("INSERT INTO bill_pictures (owner, kind, name) VALUES (?, ?, ?)"),
+                           {owner, kind, name});
+    };
+    for (const QVariantMap &client : m_services.db.rows(
+             QStringLiteral("SELECT DISTINCT custom_name FROM waybills WHERE user_no = ? ORDER BY custom_name"), {driver}))
+        addPicture(client.value(QStringLiteral("custom_name")).toString(), kShipper);
+    // The first order of the newest travelling and of the newest completed waybill: one grid of four,
+    // one of five or more, and a small one.
+    struct Photos
+    {
+        int stage;
+        int receipts;
+        int damages;
+    };
+    for (const Photos &photos : {Photos{Travelling, 4, 6}, Photos{Arrived, 5, 1}}) {
+        const QString orderNo = m_services.db
+                                    .value(QStringLiteral("SELECT o.order_no FROM waybill_orders o JOIN waybills w"
+                                                          " ON w.ts_no = o.ts_no WHERE w.user_no = ? AND o.stage = ?"
+                                                          " ORDER BY w.ts_date DESC, o.created_at LIMIT 1"),
+                                           {driver, photos.stage})
+                                    .toString();
+        for (int i = 0; i < photos.receipts; ++i)
+            addPicture(orderNo, kReceipt);
+        for (int i = 0; i < photos.damages; ++i)
+            addPicture(orderNo, kDamage);
+    }
+}
+
+QVariantMap BillActions::ownOrder(const QString &userNo, const QString &orderNo)
+{
+    return m_services.db.row(QStringLiteral("SELECT o.*, w.custom_name AS company FROM waybill_orders o"
+                                            " JOIN waybills w ON w.ts_no = o.ts_no"
+                                            " WHERE o.order_no = ? AND w.user_no = ? AND w.cancelled = 0"),
+                             {orderNo, userNo});
+}
+
+QVariantList BillActions::pictureItems(const QString &owner, const QString &kind, const QUrl &baseUrl)
+{
+    QVariantList items;
+    for (const QVariantMap &row : m_services.db.rows(
+             QStringLiteral("SELECT name FROM bill_pictures WHERE owner = ? AND kind = ? ORDER BY seq"), {owner, kind}))
+        items.append(QVariantMap{
+            {QStringLiteral("receipt_url"),
+             UploadStore::urlFor(baseUrl, row.value(QStringLiteral("name")).toString()).toString()}});
+    return items;
+}
+
+ActionResult BillActions::orderInfo(const ActionRequest &request)
+{
+    const QString userNo = requester(request);
+    if (userNo.isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    const QString orderNo = request.text(QStringLiteral("order_no"));
+    const QVariantMap order = ownOrder(userNo, orderNo);
+    if (order.isEmpty())
+        return ActionResult::refused(kNoSuchOrder);
+    const int mark = orderMark(orderNo);
+    const QVariantList shipperPicture = pictureItems(order.value(QStringLiteral("company")).toString(), kShipper,
+                                                     request.baseUrl);
+    const auto text = [&order](const char *column) { return order.value(QLatin1String(column)).toString(); };
+    const QVariantMap user{
+        {QStringLiteral("img"),
+         shipperPicture.isEmpty() ? QString(QLatin1String(""))
+                                  : shipperPicture.first().toMap().value(QStringLiteral("receipt_url")).toString()},
+        {QStringLiteral("custom_user"), text("custom_name")},
+        {QStringLiteral("custom_name"), text("company")},
+        {QStringLiteral("comment_count"), QString::number(40 + mark % 300)},
+        {QStringLiteral("comment_score"), QString::number(3.5 + (mark % 16) / 10.0, 'f', 1)},
+        {QStringLiteral("custom_address"), text("custom_address")},
+        {QStringLiteral("receiver_address"), text("receiver_address")},
+        {QStringLiteral("goods_count"), text("goods_count")},
+        {QStringLiteral("goods_value"), money(order.value(QStringLiteral("goods_value")))},
+        {QStringLiteral("car_length"), carLength(mark)},
+        {QStringLiteral("car_type"), carType(mark)},
+        {QStringLiteral("distance"), QStringLiteral("%1公里").arg(120 + mark % 1500)},
+        {QStringLiteral("time"), text("created_at")},
+        {QStringLiteral("remark"), mark % 2 ? QStringLiteral("含税，油费司机承担") : QStringLiteral("不含税")},
+        {QStringLiteral("arrival_date"), timeText(order.value(QStringLiteral("arrived_at")))},
+        {QStringLiteral("custom_tel"), text("custom_tel")},
+        {QStringLiteral("receiver_user"), text("receiver_name")},
+        {QStringLiteral("receiver_tel"), text("receiver_tel")}};
+    return ActionResult::ok(QVariantMap{{QStringLiteral("user"), user},
+                                        {QStringLiteral("receipt"), pictureItems(orderNo, kReceipt, request.baseUrl)},
+                                        {QStringLiteral("damage"), pictureItems(orderNo, kDamage, request.baseUrl)}});
+}
+
+ActionResult BillActions::uploadPhoto(const ActionRequest &request, const QString &kind)
+{
+    const QString userNo = requester(request);
+    if (userNo.isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    const QString orderNo = request.text(QStringLiteral("order_no"));
+    const QVariantMap order = ownOrder(userNo, orderNo);
+    // A transport number, when sent, must be the order's own.
+    if (order.isEmpty()
+        || (request.fields.contains(QStringLiteral("ts_no"))
+            && request.text(QStringLiteral("ts_no")) != order.value(QStringLiteral("ts_no")).toString()))
+        return ActionResult::refused(kNoSuchOrder);
+    const auto file = std::find_if(request.files.cbegin(), request.files.cend(),
+                                   [](const FilePart &part) { return part.field == QLatin1String("file"); });
+    if (file == request.files.cend())
+        return ActionResult::refused(QStringLiteral("请选择要上传的图片"));
+    if (!UploadStore::isPhoto(file->data))
+        return ActionResult::refused(QStringLiteral("图片格式不支持"));
+    const QString name = m_services.uploads.store(*file);
+    if (name.isEmpty())
+        return ActionResult::refused(QStringLiteral("图片保存失败"));
+    m_services.db.exec(QStringLiteral("INSERT INTO bill_pictures (owner, kind, name) VALUES (?, ?, ?)"),
+                       {orderNo, kind, name});
+    return ActionResult::ok(QStringLiteral("上传成功"));
 }
 
 QString BillActions::requester(const ActionRequest &request)

@@ -22,6 +22,14 @@ private:
     ActionResult startTransport(const ActionRequest &request);
     ActionResult confirmArrival(const ActionRequest &request);
     ActionResult cancelWaybill(const ActionRequest &request);
+    ActionResult orderInfo(const ActionRequest &request);
+    // Adds the request's photo to the order's receipt or damage pictures.
+    ActionResult uploadPhoto(const ActionRequest &request, const QString &kind);
+    // Draws a few receipt and damage photos and the shippers' pictures for the demo.
+    void seedPictures(const QString &driver);
+    QVariantList pictureItems(const QString &owner, const QString &kind, const QUrl &baseUrl);
+    // The requester's own order, with its waybill's client as `company`; empty otherwise.
+    QVariantMap ownOrder(const QString &userNo, const QString &orderNo);
 
     // Start and arrival share everything but the stages they move between and their texts.
     struct Move;

@@ -55,6 +55,12 @@ QString UploadStore::store(const FilePart &file)
     return ok ? name : QString();
 }
 
+bool UploadStore::isPhoto(const QByteArray &data)
+{
+    const ImageKind *kind = kindOfData(data);
+    return kind && (kind->contentType == "image/png" || kind->contentType == "image/jpeg");
+}
+
 QUrl UploadStore::urlFor(const QUrl &baseUrl, const QString &name)
 {
     QUrl url = baseUrl;

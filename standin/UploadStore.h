@@ -18,6 +18,8 @@ public:
     // Stores the image in `file` (PNG, JPEG, GIF or WebP by its content, whatever the
     // client called it); returns the new name, or "" when the data is no such image.
     QString store(const FilePart &file);
+    // True for PNG or JPEG content: the kinds a photo may be.
+    static bool isPhoto(const QByteArray &data);
     // The absolute URL at which `name` is served.
     static QUrl urlFor(const QUrl &baseUrl, const QString &name);
     // The reply for GET /uploads/<name>.

@@ -1,5 +1,7 @@
 #include "api/AppBillService.h"
 
+#include "net/ServiceUrls.h"
+
 namespace api::app_bill {
 
 namespace {
@@ -78,6 +80,35 @@ QVariantMap cancle_transaction(const QString &userNo, const QString &userType, c
     insertPresent(body, QStringLiteral("ts_no"), tsNo);
     body.insert(QStringLiteral("do_type"), QStringLiteral("delete"));
     return post(QStringLiteral("app_bill/cancle_transaction"), body, std::move(answered), std::move(failed));
+}
+
+QVariantMap get_order_info(const QString &userNo, const QString &userType, const QString &orderNo, Answered answered,
+                           Failed failed)
+{
+    QVariantMap body = userBody(userNo, userType);
+    insertPresent(body, QStringLiteral("order_no"), orderNo);
+    return post(QStringLiteral("app_bill/get_order_info"), body, std::move(answered), std::move(failed));
+}
+
+QString upload_receipt_image()
+{
+    return actionUrl(QStringLiteral("app_bill/upload_receipt_image"));
+}
+
+QString upload_damege_image()
+{
+    return actionUrl(QStringLiteral("app_bill/upload_damege_image"));
+}
+
+QVariantMap photoFields(const QString &userNo, const QString &userType, const QString &tsNo, const QString &orderNo,
+                        const Position &position)
+{
+    QVariantMap fields = userBody(userNo, userType);
+    insertPresent(fields, QStringLiteral("ts_no"), tsNo);
+    insertPresent(fields, QStringLiteral("order_no"), orderNo);
+    insertPresent(fields, QStringLiteral("logintude"), position.longitude);
+    insertPresent(fields, QStringLiteral("latitude"), position.latitude);
+    return fields;
 }
 
 } // namespace api::app_bill

@@ -1,5 +1,6 @@
 #pragma once
-// The service module app_bill: the driver's waybills and their orders, start of transport, arrival and cancel.
+// The service module app_bill: the driver's waybills and their orders, start of transport, arrival and cancel,
+// an order's detail and its receipt and damage photos.
 // One function per action; the action's keys and constant values live here and nowhere else.
 // Each returns the body it sent. A null text (a value the caller's record did not have) is left out.
 #include "api/ServicePost.h"
@@ -42,5 +43,16 @@ QVariantMap confirm_arrival(const QString &userNo, const QString &userType, cons
 // Cancels a waybill that has not started.
 QVariantMap cancle_transaction(const QString &userNo, const QString &userType, const QString &tsNo,
                                Answered answered, Failed failed);
+
+// The detail of order `orderNo`: {user, receipt, damage}.
+QVariantMap get_order_info(const QString &userNo, const QString &userType, const QString &orderNo, Answered answered,
+                           Failed failed);
+
+// The photo uploads go through the shared upload screen, which posts its own form: these give the address
+// and the fields beside the file. A null `tsNo` (a bill has none) and a null stored position are left out.
+QString upload_receipt_image();
+QString upload_damege_image();
+QVariantMap photoFields(const QString &userNo, const QString &userType, const QString &tsNo, const QString &orderNo,
+                        const Position &position);
 
 } // namespace api::app_bill

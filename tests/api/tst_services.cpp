@@ -160,6 +160,9 @@ void TestServices::sentBodies_data()
     addRow("cancle_transaction without a number", "app_bill/cancle_transaction",
            [](Answered a, Failed f) { return app_bill::cancle_transaction("U1001", "1", QString(), a, f); },
            with({{"do_type", "delete"}}));
+    addRow("get_order_info", "app_bill/get_order_info",
+           [](Answered a, Failed f) { return app_bill::get_order_info("U1001", "1", "DD1", a, f); },
+           with({{"order_no", "DD1"}}));
 }
 
 void TestServices::sentBodies()
