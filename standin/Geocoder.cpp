@@ -4,7 +4,6 @@
 #include <cmath>
 
 namespace standin {
-namespace {
 
 const QList<Place> &cityCentres()
 {
@@ -46,6 +45,8 @@ const QList<Place> &cityCentres()
     };
     return table;
 }
+
+namespace {
 
 double radians(double degrees)
 {

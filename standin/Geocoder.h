@@ -3,6 +3,7 @@
 // Chinese city centres, named as the region file names them.
 #include "standin/HttpReply.h"
 
+#include <QList>
 #include <QUrlQuery>
 #include <optional>
 
@@ -17,6 +18,8 @@ struct Place
     double longitude;
 };
 
+// The table of city centres the geocoder answers from.
+const QList<Place> &cityCentres();
 // A latitude (`limit` 90) or longitude (`limit` 180) in decimal degrees; nullopt for
 // anything else, NaN and infinities included.
 std::optional<double> parseCoordinate(const QString &text, double limit);

@@ -1,6 +1,7 @@
 #include "standin/ActionModule.h"
 #include "standin/BillActions.h"
 #include "standin/LoginActions.h"
+#include "standin/RecommendActions.h"
 #include "standin/UserActions.h"
 
 namespace standin {
@@ -11,6 +12,7 @@ QList<ModuleFactory> moduleFactories()
         &makeModule<LoginActions>,
         &makeModule<UserActions>,
         &makeModule<BillActions>, // after UserActions: its demo waybills belong to the demo driver
+        &makeModule<RecommendActions>,
     };
 }
 

@@ -59,4 +59,9 @@ QVariantMap forget_password(const QString &mobile, const QString &code, const QS
                      std::move(answered), std::move(failed));
 }
 
+QVariantMap io_first_page_img(Answered answered, Failed failed)
+{
+    return postLogin("io_first_page_img", {}, std::move(answered), std::move(failed));
+}
+
 } // namespace api::app_login

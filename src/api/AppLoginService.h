@@ -25,4 +25,7 @@ QVariantMap get_code2(const QString &mobile, Answered answered, Failed failed);
 QVariantMap forget_password(const QString &mobile, const QString &code, const QString &codeId,
                             const QString &newPassword, Answered answered, Failed failed);
 
+// The home tab's banner images: `img`, a dictionary whose values are image URLs. Sent without keys.
+QVariantMap io_first_page_img(Answered answered, Failed failed);
+
 } // namespace api::app_login

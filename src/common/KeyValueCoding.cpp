@@ -32,6 +32,11 @@ bool isScalar(const QVariant &value)
     }
 }
 
+bool isList(const QMetaProperty &property)
+{
+    return property.isValid() && property.typeId() == QMetaType::QVariantList;
+}
+
 } // namespace
 
 void setValuesForKeysWithDictionary(void *gadget, const QMetaObject &metaObject, const QVariantMap &dictionary)
@@ -40,11 +45,15 @@ void setValuesForKeysWithDictionary(void *gadget, const QMetaObject &metaObject,
         if (it.value().isNull())
             continue;
         const int index = metaObject.indexOfProperty(it.key().toUtf8().constData());
-        if (index < 0 || !isScalar(it.value())) {
+        const QMetaProperty property = index < 0 ? QMetaProperty() : metaObject.property(index);
+        if (isList(property) && it.value().typeId() == QMetaType::QVariantList) {
+            property.writeOnGadget(gadget, it.value());
+            continue;
+        }
+        if (index < 0 || isList(property) || !isScalar(it.value())) {
             logSkippedKey(metaObject, it.key());
             continue;
         }
-        const QMetaProperty property = metaObject.property(index);
         const QString text = it.value().toString();
         // A MEMBER property skips a write equal to its value, and an empty text equals the absent (null)
         // one: a present empty text must still be written, so the property is first made different.

@@ -2,6 +2,7 @@
 // decoded envelope or the transport failure.
 #include "api/AppBillService.h"
 #include "api/AppLoginService.h"
+#include "api/AppRecommendService.h"
 #include "api/AppUserService.h"
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
@@ -118,6 +119,13 @@ void TestServices::sentBodies_data()
                return app_user::io_change_user_pass("U1001", "4", "old-pass", "new-pass", a, f);
            },
            {{"user_no", "U1001"}, {"user_type", "4"}, {"password", "old-pass"}, {"new_password", "new-pass"}});
+    addRow("io_first_page_img", "app_login/io_first_page_img",
+           [](Answered a, Failed f) { return app_login::io_first_page_img(a, f); }, {});
+    addRow("io_recommend_list", "app_recommend/io_recommend_list",
+           [](Answered a, Failed f) { return app_recommend::io_recommend_list(a, f); }, {});
+    addRow("io_recommend_detail", "app_recommend/io_recommend_detail",
+           [](Answered a, Failed f) { return app_recommend::io_recommend_detail("C1007", a, f); },
+           {{"cust_id", "C1007"}});
 
     const app_bill::Position position{"31.23", "121.46"};
     const QVariantMap user{{"user_no", "U1001"}, {"user_type", "1"}};

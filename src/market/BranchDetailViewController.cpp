@@ -1,0 +1,177 @@
+#include "market/BranchDetailViewController.h"
+
+#include "market/BranchTabStrip.h"
+#include "market/GradientImageView.h"
+#include "market/PhoneSheet.h"
+#include "market/TopBar.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/controllers/TabBarController.h"
+#include "kit/controllers/Toast.h"
+#include "kit/core/Log.h"
+#include "kit/views/Label.h"
+#include "kit/views/Screen.h"
+#include "kit/views/ScrollView.h"
+#include "net/ReplyEnvelope.h"
+#include "net/QPMReuqestClient.h"
+
+#include <QFontMetricsF>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kBarHeight = 64;
+
+qreal fieldHeight() { return kit::Screen::height() * 50.0 / 736; }
+
+qreal descriptionWidth() { return kit::Screen::width() * 1148.0 / 1242; }
+
+QFont descriptionFont() { return kit::Screen::font(13); }
+
+QString textOf(const QVariantMap &map, const QString &key) { return map.value(key).toString(); }
+
+} // namespace
+
+BranchDetailViewController::BranchDetailViewController(const QString &title)
+    : m_title(title)
+{
+    setHidesBottomBarWhenPushed(true);
+}
+
+void BranchDetailViewController::viewDidLoad()
+{
+    if (tabBarController())
+        tabBarController()->setTabBarHidden(true);
+    view()->setStyleSheet(QStringLiteral("background: #f2f2f2;"));
+    const std::weak_ptr<BranchDetailViewController> weakSelf = sharedAs<BranchDetailViewController>();
+    makeTopBar(view(), m_title, [weakSelf] {
+        if (auto self = weakSelf.lock())
+            self->back();
+    });
+    const int W = kit::Screen::width();
+    m_scroll = new kit::ScrollView(view());
+    m_scroll->setGeometry(0, kBarHeight, W, kit::Screen::height() - kBarHeight);
+    m_content = new QWidget(m_scroll->contentView());
+    m_content->setAttribute(Qt::WA_StyledBackground);
+    m_content->setStyleSheet(QStringLiteral("background: white;"));
+    titleImageView = new GradientImageView(m_content);
+    titleImageView->setObjectName(QStringLiteral("titleImageView"));
+    titleImageView->setGeometry(0, 0, W, int(W * 0.45));
+    titleImageView->setContentMode(kit::ImageView::ContentMode::AspectFill);
+    company_nameLabel = new kit::Label(titleImageView);
+    company_nameLabel->setObjectName(QStringLiteral("company_nameLabel"));
+    company_nameLabel->setFont(kit::Screen::boldFont(17));
+    company_nameLabel->setTextColor(Qt::white);
+    company_nameLabel->setGeometry(int(kit::Screen::w(40)), int(W * 0.45 - fieldHeight()), W, int(fieldHeight()));
+    m_nextFieldTop = W * 0.45;
+    buildFields();
+    layoutBranchSection();
+    sizeDescription(QString());
+    m_content->show();
+    request();
+}
+
+kit::Label *BranchDetailViewController::addField(const QString &caption, const QString &objectName)
+{
+    const int W = kit::Screen::width();
+    const qreal left = kit::Screen::w(40);
+    auto *captionLabel = new kit::Label(caption, m_content);
+    captionLabel->setFont(kit::Screen::font(13));
+    captionLabel->setTextColor(QColor(128, 128, 128));
+    captionLabel->setGeometry(QRectF(left, m_nextFieldTop, W * 0.25, fieldHeight()).toRect());
+    auto *value = new kit::Label(m_content);
+    value->setObjectName(objectName);
+    value->setFont(kit::Screen::font(13));
+    value->setTextColor(QColor(51, 51, 51));
+    value->setGeometry(QRectF(left + W * 0.25, m_nextFieldTop, W * 0.75 - 2 * left, fieldHeight()).toRect());
+    m_nextFieldTop += fieldHeight();
+    return value;
+}
+
+void BranchDetailViewController::layoutBranchSection()
+{
+    strip = new BranchTabStrip(m_content);
+    strip->setObjectName(QStringLiteral("branchStrip"));
+    strip->setGeometry(QRectF(0, m_nextFieldTop + 8, kit::Screen::width(), fieldHeight()).toRect());
+    m_nextFieldTop += fieldHeight() + 8;
+    strip->didSelectBranch = [this](const QVariantMap &branch) { fillBranchFields(branch); };
+    branch_leaderLabel = addField(QStringLiteral("负责人"), QStringLiteral("branch_leaderLabel"));
+    branch_telLabel = addField(QStringLiteral("电话"), QStringLiteral("branch_telLabel"));
+    branch_addLabel = addField(QStringLiteral("地址"), QStringLiteral("branch_addLabel"));
+    auto *callButton = new QPushButton(QStringLiteral("拨打电话"), m_content);
+    callButton->setObjectName(QStringLiteral("callButton"));
+    callButton->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #67a9eb; border: none;"
+                                             " border-radius: 4px; }"));
+    callButton->setGeometry(QRectF(kit::Screen::w(40), m_nextFieldTop + 6, kit::Screen::width() - kit::Screen::w(80),
+                                   fieldHeight() - 12)
+                                .toRect());
+    connect(callButton, &QPushButton::clicked, this, &BranchDetailViewController::call);
+    m_nextFieldTop += fieldHeight();
+    line_remarkTextview = new kit::Label(m_content);
+    line_remarkTextview->setObjectName(QStringLiteral("line_remarkTextview"));
+    line_remarkTextview->setFont(descriptionFont());
+    line_remarkTextview->setNumberOfLines(0);
+    line_remarkTextview->setWordWrap(true);
+    line_remarkTextview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void BranchDetailViewController::back()
+{
+    if (navigationController())
+        navigationController()->popViewControllerAnimated(true);
+}
+
+void BranchDetailViewController::call() { callPhoneNumbers(branch_tel); }
+
+std::function<void(const ReplyEnvelope &)> BranchDetailViewController::answeredBlock()
+{
+    kit::Toast::showActivity(view());
+    auto self = sharedAs<BranchDetailViewController>();
+    return [self](const ReplyEnvelope &reply) { self->answered(reply); };
+}
+
+std::function<void(const RequestError &)> BranchDetailViewController::failedBlock()
+{
+    auto self = sharedAs<BranchDetailViewController>();
+    return [self](const RequestError &error) { self->failed(error); };
+}
+
+void BranchDetailViewController::answered(const ReplyEnvelope &reply)
+{
+    kit::Toast::hideActivity(view());
+    if (reply.resultIsText() || reply.result().typeId() != QMetaType::QVariantMap)
+        return;
+    const QVariantMap result = reply.resultMap();
+    const QVariantList branches = result.value(QStringLiteral("branch")).toList();
+    strip->setBranches(branches);
+    fillBranchFields(branches.isEmpty() ? QVariantMap() : branches.first().toMap());
+    sizeDescription(fillFields(result));
+}
+
+void BranchDetailViewController::failed(const RequestError &error)
+{
+    kit::Toast::hideActivity(view());
+    kit::Toast::showMessage(QStringLiteral("服务器错误。。。"), 0.3, kit::Toast::Position::Center);
+    qCInfo(lcApp).noquote() << "detail request failed:" << error.description;
+}
+
+// An empty branch list leaves every branch field empty and nothing to dial.
+void BranchDetailViewController::fillBranchFields(const QVariantMap &branch)
+{
+    branch_tel = textOf(branch, QStringLiteral("branch_tel"));
+    branch_leaderLabel->setText(textOf(branch, QStringLiteral("branch_leader")));
+    branch_telLabel->setText(branch_tel);
+    branch_addLabel->setText(branchAddress(branch));
+}
+
+void BranchDetailViewController::sizeDescription(const QString &text)
+{
+    line_remarkTextview->setText(text);
+    const qreal height = QFontMetricsF(descriptionFont())
+                             .boundingRect(QRectF(0, 0, descriptionWidth(), 1e6), Qt::TextWordWrap, text)
+                             .height();
+    line_remarkTextview->setGeometry(
+        QRectF(kit::Screen::w(40), m_nextFieldTop + 8, descriptionWidth(), height).toRect());
+    const qreal contentHeight = height + kit::Screen::height() * fixedContentHeight() / 2208;
+    m_content->setGeometry(0, 0, kit::Screen::width(), int(std::max(contentHeight, m_nextFieldTop + height + 16)));
+    m_scroll->setContentSize(m_content->size());
+}

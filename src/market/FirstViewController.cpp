@@ -1,0 +1,217 @@
+#include "market/FirstViewController.h"
+
+#include "api/AppLoginService.h"
+#include "api/AppRecommendService.h"
+#include "common/KeyValueCoding.h"
+#include "common/LoginState.h"
+#include "common/QPMAlertController.h"
+#include "market/FirstDetailViewController.h"
+#include "market/FirstTableViewCell.h"
+#include "market/HeaderView.h"
+#include "market/MarketImages.h"
+#include "market/TopBar.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/controllers/Storyboard.h"
+#include "kit/controllers/TabBarController.h"
+#include "kit/controllers/Toast.h"
+#include "kit/core/Log.h"
+#include "kit/views/ImageView.h"
+#include "kit/views/RefreshHeader.h"
+#include "kit/views/Screen.h"
+#include "kit/views/TableView.h"
+
+#include <QFontMetrics>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kBarHeight = 64;
+constexpr int kTabBarHeight = 48;
+const QString kCellIdentifier = QStringLiteral("FirstTableViewCell");
+const QString kDefaultCity = QStringLiteral("上海");
+
+} // namespace
+
+void FirstViewController::viewDidLoad()
+{
+    view()->setStyleSheet(QStringLiteral("background: #f2f2f2;"));
+    createNavBar();
+    createHeaderView();
+    createTableView();
+    createLeftBarBtn();
+    loadHeaderImage();
+    firstTableView->refreshHeader()->beginRefreshing();
+}
+
+void FirstViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    if (navigationController())
+        navigationController()->setNavigationBarHidden(true);
+    if (tabBarController())
+        tabBarController()->setTabBarHidden(false);
+    const QString city = kit::UserDefaults::standard().stringForKey(LoginState::kCity);
+    if (city.isEmpty())
+        return;
+    const int textWidth = QFontMetrics(kit::Screen::font(16)).horizontalAdvance(city);
+    btn->setGeometry(0, 10, textWidth + 15, 30);
+    iconview->setGeometry(btn->width() - 5, btn->height() / 2 - 3, 10, 7);
+    btn->setText(city);
+}
+
+void FirstViewController::createNavBar() { NavBar = makeTopBar(view(), QStringLiteral("首页")); }
+
+// The frame keeps the layout's (0, 10, 50, 30) inside the bar until a city is known.
+void FirstViewController::createLeftBarBtn()
+{
+    btn = new QPushButton(kDefaultCity, NavBar);
+    btn->setObjectName(QStringLiteral("cityButton"));
+    btn->setFlat(true);
+    btn->setFont(kit::Screen::font(15));
+    btn->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none; }"));
+    btn->setGeometry(0, 10, 50, 30);
+    iconview = new kit::ImageView(btn);
+    iconview->setContentMode(kit::ImageView::ContentMode::AspectFit);
+    iconview->setGeometry(btn->width() - 5, btn->height() / 2 - 5, 10, 7);
+    setNamedImage(iconview, QStringLiteral("nav_btn_down"));
+}
+
+void FirstViewController::createHeaderView()
+{
+    headerView = new HeaderView;
+    headerView->resize(kit::Screen::width(), (kit::Screen::height() - kBarHeight - 44) / 2);
+    headerView->awakeFromNib();
+    const std::weak_ptr<FirstViewController> weakSelf = sharedAs<FirstViewController>();
+    auto pushing = [weakSelf](const QString &identifier) {
+        return [weakSelf, identifier] {
+            if (auto self = weakSelf.lock())
+                self->pushScene(identifier);
+        };
+    };
+    headerView->FirstBlcok = pushing(QStringLiteral("ZhuanxianViewController"));
+    headerView->SecondBlcok = pushing(QStringLiteral("HuoyuanViewController"));
+    headerView->ThirdBlcok = pushing(QStringLiteral("CheyuanViewController"));
+    headerView->ForthBlcok = [] {
+        QPMAlertController::alertWithOKTitle(QString(), QStringLiteral("敬请期待！"), kit::AlertController::Style::Alert);
+    };
+}
+
+void FirstViewController::createTableView()
+{
+    firstTableView = new kit::TableView(view());
+    firstTableView->setObjectName(QStringLiteral("firstTableView"));
+    firstTableView->setGeometry(0, kBarHeight, kit::Screen::width(), kit::Screen::height() - kBarHeight - kTabBarHeight);
+    firstTableView->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
+    firstTableView->registerClass<FirstTableViewCell>(kCellIdentifier);
+    firstTableView->setDataSource(sharedAs<kit::TableViewDataSource>());
+    firstTableView->setDelegate(sharedAs<kit::TableViewDelegate>());
+    const std::weak_ptr<FirstViewController> weakSelf = sharedAs<FirstViewController>();
+    new kit::RefreshHeader(firstTableView, [weakSelf] {
+        if (auto self = weakSelf.lock()) {
+            self->refreshData();
+            self->loadHeaderImage();
+        }
+    });
+}
+
+void FirstViewController::pushScene(const QString &identifier)
+{
+    auto screen = kit::Storyboard::instantiate(QStringLiteral("Main"), identifier);
+    if (screen && navigationController())
+        navigationController()->pushViewController(screen, true);
+}
+
+void FirstViewController::loadHeaderImage()
+{
+    const std::weak_ptr<FirstViewController> weakSelf = sharedAs<FirstViewController>();
+    api::app_login::io_first_page_img(
+        [weakSelf](const ReplyEnvelope &reply) {
+            if (auto self = weakSelf.lock())
+                self->bannersAnswered(reply);
+        },
+        [](const RequestError &error) { qCInfo(lcApp).noquote() << "banner request failed:" << error.description; });
+}
+
+void FirstViewController::bannersAnswered(const ReplyEnvelope &reply)
+{
+    if (reply.code() == 2)
+        return;
+    if (reply.code() != 1) {
+        QPMAlertController::alertWithOKTitle(QStringLiteral("提示"), QStringLiteral("网络出错，请重新请求。"),
+                                             kit::AlertController::Style::Alert);
+        return;
+    }
+    QStringList urls;
+    const QVariantMap img = reply.resultMap().value(QStringLiteral("img")).toMap();
+    for (const QVariant &url : img)
+        urls << url.toString();
+    if (headerView)
+        headerView->setImageArray(urls);
+}
+
+// The list is emptied and redrawn at once, so the table never asks for a row that is gone.
+void FirstViewController::refreshData()
+{
+    m_dataArray.clear();
+    firstTableView->reloadData();
+    requestWithParams();
+}
+
+void FirstViewController::requestWithParams()
+{
+    const quint64 load = ++m_listLoad;
+    const std::weak_ptr<FirstViewController> weakSelf = sharedAs<FirstViewController>();
+    api::app_recommend::io_recommend_list(
+        [weakSelf, load](const ReplyEnvelope &reply) {
+            auto self = weakSelf.lock();
+            if (self && load == self->m_listLoad)
+                self->listAnswered(reply);
+        },
+        [weakSelf, load](const RequestError &error) {
+            qCInfo(lcApp).noquote() << "company list request failed:" << error.description;
+            auto self = weakSelf.lock();
+            if (!self || load != self->m_listLoad)
+                return;
+            self->firstTableView->refreshHeader()->endRefreshing();
+            kit::Toast::showMessage(QStringLiteral("服务器错误。。。"), 0.3, kit::Toast::Position::Center);
+        });
+}
+
+void FirstViewController::listAnswered(const ReplyEnvelope &reply)
+{
+    firstTableView->refreshHeader()->endRefreshing();
+    if (reply.code() != 0 && reply.result().typeId() == QMetaType::QVariantList)
+        m_dataArray.append(modelsWithArray<FirstModel>(reply.resultList()));
+    firstTableView->reloadData();
+}
+
+int FirstViewController::numberOfRowsInSection(kit::TableView *, int) { return int(m_dataArray.size()); }
+
+kit::TableViewCell *FirstViewController::cellForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
+{
+    auto *cell = static_cast<FirstTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
+    cell->configure(m_dataArray.at(indexPath.row));
+    return cell;
+}
+
+qreal FirstViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
+{
+    return kit::Screen::height() * 250.0 / 2208;
+}
+
+qreal FirstViewController::heightForHeaderInSection(kit::TableView *, int) { return kit::Screen::height() * 942.0 / 2208; }
+
+qreal FirstViewController::heightForFooterInSection(kit::TableView *, int) { return 0.1; }
+
+QWidget *FirstViewController::viewForHeaderInSection(kit::TableView *, int) { return headerView; }
+
+void FirstViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    auto detail = kit::Storyboard::instantiateAs<FirstDetailViewController>(QStringLiteral("Main"),
+                                                                             QStringLiteral("FirstDetailViewController"));
+    if (!detail || !navigationController())
+        return;
+    detail->setCust_id(m_dataArray.at(indexPath.row).cust_id);
+    navigationController()->pushViewController(detail, true);
+}

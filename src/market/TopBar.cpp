@@ -1,0 +1,37 @@
+#include "market/TopBar.h"
+
+#include "kit/views/Screen.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kBarHeight = 64;
+constexpr int kStatusBarHeight = 20;
+
+} // namespace
+
+QWidget *makeTopBar(QWidget *parent, const QString &title, std::function<void()> back)
+{
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("NavBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("background: #67a9eb;"));
+    bar->setGeometry(0, 0, kit::Screen::width(), kBarHeight);
+    auto *label = new QLabel(title, bar);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(kit::Screen::boldFont(17));
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    label->setGeometry(0, kStatusBarHeight, kit::Screen::width(), kBarHeight - kStatusBarHeight);
+    if (back) {
+        auto *button = new QPushButton(QStringLiteral("‹ 返回"), bar);
+        button->setObjectName(QStringLiteral("backButton"));
+        button->setFlat(true);
+        button->setFont(kit::Screen::font(15));
+        button->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none; }"));
+        button->setGeometry(4, kStatusBarHeight + 4, 70, kBarHeight - kStatusBarHeight - 8);
+        QObject::connect(button, &QPushButton::clicked, bar, std::move(back));
+    }
+    return bar;
+}
