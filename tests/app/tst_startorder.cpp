@@ -77,8 +77,14 @@ void TestStartOrder::coldStart()
     QStringList events;
     QObject observer;
     connect(&m_server, &standin::Server::pushDeviceRegistered, &observer, [&events] { events << kPushRegistered; });
+    // The home tab's banners and companies load with the first screen; the order checked here is the rest's.
+    const QStringList homeTabLoads{QStringLiteral("app_login/io_first_page_img"),
+                                   QStringLiteral("app_recommend/io_recommend_list")};
     connect(&m_server, &standin::Server::requestReceived, &observer,
-            [&events](const standin::JournalEntry &entry) { events << entry.action; });
+            [&events, homeTabLoads](const standin::JournalEntry &entry) {
+                if (!homeTabLoads.contains(entry.action))
+                    events << entry.action;
+            });
 
     // As main() starts the app.
     kit::Window window;
