@@ -1,6 +1,6 @@
 #include "standin/DemoImages.h"
 
-#include <QtEndian>
+#include "standin/DrawnPng.h"
 
 #include <functional>
 
@@ -8,30 +8,6 @@ namespace standin {
 namespace {
 
 using PixelAt = std::function<Rgb(int x, int y)>;
-
-quint32 crc32(const QByteArray &bytes)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray bigEndian(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray chunk(const char *type, const QByteArray &data)
-{
-    const QByteArray typed = QByteArray(type) + data;
-    return bigEndian(quint32(data.size())) + typed + bigEndian(crc32(typed));
-}
 
 // An 8-bit RGB PNG, every row unfiltered.
 QByteArray png(int width, int height, const PixelAt &pixelAt)
@@ -45,10 +21,7 @@ QByteArray png(int width, int height, const PixelAt &pixelAt)
             raw.append(char(rgb.red)).append(char(rgb.green)).append(char(rgb.blue));
         }
     }
-    // qCompress puts the length in front of a zlib stream, which is what IDAT holds.
-    const QByteArray zlib = qCompress(raw, 9).mid(4);
-    const QByteArray header = bigEndian(quint32(width)) + bigEndian(quint32(height)) + QByteArray("\x08\x02\x00\x00\x00", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", zlib) + chunk("IEND", {});
+    return rgbPng(width, height, raw);
 }
 
 Rgb blend(Rgb from, Rgb to, double t)

@@ -57,10 +57,15 @@ QByteArray drawnPng(int width, int height, int seed)
             pixels.append(char(qBound(0, blue + shade / 2, 255)));
         }
     }
+    return rgbPng(width, height, pixels);
+}
+
+QByteArray rgbPng(int width, int height, const QByteArray &rows)
+{
     QByteArray header = bigEndian(quint32(width)) + bigEndian(quint32(height));
     header.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0)); // 8-bit RGB
     // qCompress writes a zlib stream after a four-byte length of its own.
-    const QByteArray deflated = qCompress(pixels).mid(4);
+    const QByteArray deflated = qCompress(rows).mid(4);
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", deflated)
         + chunk("IEND", QByteArray());
 }
