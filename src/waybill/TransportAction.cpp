@@ -2,6 +2,8 @@
 
 #include "kit/controllers/Toast.h"
 
+#include <QWidget>
+
 namespace waybill {
 
 TransportAction actionOfState(const QString &state)
@@ -38,6 +40,11 @@ QString refusedText(TransportAction action)
 void showCentred(const QString &text)
 {
     kit::Toast::showMessage(text, 0.3, kit::Toast::Position::Center);
+}
+
+void showCentredOn(QWidget *view, const QString &text)
+{
+    kit::Toast::showMessage(text, 0.3, view->mapTo(view->window(), view->rect().center()));
 }
 
 } // namespace waybill

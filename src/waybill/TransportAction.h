@@ -2,6 +2,8 @@
 // The waybill actions the lists send and what the user is told of their outcome.
 #include <QString>
 
+class QWidget;
+
 namespace waybill {
 
 enum class TransportAction { Start, Arrival, Cancel };
@@ -14,5 +16,7 @@ QString refusedText(TransportAction action);
 
 // A transient message in the window's centre for 0.3 seconds.
 void showCentred(const QString &text);
+// The same in the centre of `view`.
+void showCentredOn(QWidget *view, const QString &text);
 
 } // namespace waybill

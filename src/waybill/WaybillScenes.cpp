@@ -1,6 +1,7 @@
 #include "waybill/WaybillScenes.h"
 
 #include "kit/controllers/Storyboard.h"
+#include "waybill/DaiyunshuDetailViewController.h"
 #include "waybill/OrderDetailPlaceholderViewController.h"
 #include "waybill/SecondViewController.h"
 
@@ -8,7 +9,8 @@ void registerWaybillScenes()
 {
     const QString main = QStringLiteral("Main");
     kit::Storyboard::registerScreen<SecondViewController>(main, QStringLiteral("SecondViewController"));
-    // The three order details, until they are built.
-    for (const char *detail : {"DaiyunshuDetailViewController", "OrderdetailViewController", "YiwanchengDetailViewController"})
+    kit::Storyboard::registerScreen<DaiyunshuDetailViewController>(main, QStringLiteral("DaiyunshuDetailViewController"));
+    // The in-transit and completed details, until they are built.
+    for (const char *detail : {"OrderdetailViewController", "YiwanchengDetailViewController"})
         kit::Storyboard::registerScreen<OrderDetailPlaceholderViewController>(main, QLatin1String(detail));
 }

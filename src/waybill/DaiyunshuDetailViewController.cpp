@@ -1,0 +1,230 @@
+#include "waybill/DaiyunshuDetailViewController.h"
+
+#include "api/AppBillService.h"
+#include "common/CustomLabel.h"
+#include "common/FloatValue.h"
+#include "common/KeyValueCoding.h"
+#include "common/LoginState.h"
+#include "common/PositionGate.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/controllers/TabBarController.h"
+#include "kit/controllers/Toast.h"
+#include "kit/core/Log.h"
+#include "kit/views/ImageView.h"
+#include "kit/views/Screen.h"
+#include "waybill/OrderCallSheet.h"
+#include "waybill/OrderInfoModel.h"
+#include "waybill/OrderInfoText.h"
+#include "waybill/TransportAction.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using kit::Screen;
+
+namespace {
+
+QFont systemFontOfWidth(qreal share)
+{
+    QFont font;
+    font.setPixelSize(qMax(1, qRound(Screen::width() * share / 414.0)));
+    return font;
+}
+
+CustomLabel *makeLabel(const char *outlet, QWidget *parent)
+{
+    auto *label = new CustomLabel(QString(), parent);
+    label->setObjectName(QLatin1String(outlet));
+    label->setFont(Screen::font(14));
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+DaiyunshuDetailViewController::DaiyunshuDetailViewController()
+    : m_gate(PositionGate::make(PositionGate::City::Unchanged, [this] { startTransport(); }))
+{
+    setTitle(QStringLiteral("订单详情"));
+    navigationItem()->setTitle(QStringLiteral("订单详情"));
+    setHidesBottomBarWhenPushed(true);
+}
+
+DaiyunshuDetailViewController::~DaiyunshuDetailViewController() = default;
+
+int DaiyunshuDetailViewController::attentionSuperviewHeight()
+{
+    return QFontMetrics(systemFontOfWidth(17)).height() + QFontMetrics(systemFontOfWidth(12)).height()
+        + qRound(Screen::height() * 10 / 736.0);
+}
+
+void DaiyunshuDetailViewController::loadView()
+{
+    QWidget *view = makeFilledView(QColor(242, 242, 242));
+    auto *column = new QVBoxLayout(view);
+    auto *shipper = new QGridLayout;
+    HeadImageView = new kit::ImageView(view);
+    HeadImageView->setObjectName(QStringLiteral("HeadImageView"));
+    HeadImageView->setFixedSize(qRound(Screen::w(180)), qRound(Screen::w(180)));
+    HeadImageView->setContentMode(kit::ImageView::ContentMode::AspectFill);
+    NameLabel = makeLabel("NameLabel", view);
+    CompanyName = makeLabel("CompanyName", view);
+    shipper->addWidget(HeadImageView, 0, 0, 2, 1);
+    shipper->addWidget(NameLabel, 0, 1);
+    shipper->addWidget(CompanyName, 1, 1);
+    column->addLayout(shipper);
+
+    m_attentionSuperview = new QWidget(view);
+    auto *figures = new QGridLayout(m_attentionSuperview);
+    figures->setContentsMargins(0, 0, 0, 0);
+    attentioNumberLabel = makeLabel("attentioNumberLabel", m_attentionSuperview);
+    goodAverageNumberLabel = makeLabel("goodAverageNumberLabel", m_attentionSuperview);
+    figures->addWidget(attentioNumberLabel, 0, 0);
+    figures->addWidget(new CustomLabel(QStringLiteral("关注度"), m_attentionSuperview), 1, 0);
+    figures->addWidget(goodAverageNumberLabel, 0, 1);
+    figures->addWidget(new CustomLabel(QStringLiteral("好评度"), m_attentionSuperview), 1, 1);
+    for (int i = 1; i <= 5; ++i) {
+        auto *star = new QWidget(m_attentionSuperview);
+        star->setObjectName(QStringLiteral("star%1").arg(i));
+        m_stars << star;
+        figures->addWidget(star, 0, 1 + i);
+    }
+    column->addWidget(m_attentionSuperview);
+
+    const QList<QPair<QString, CustomLabel **>> rows = {
+        {QStringLiteral("起点"), &StartAddressLabel}, {QStringLiteral("终点"), &EndAddressLabel},
+        {QStringLiteral("货物"), &HuowuNameLabel},    {QStringLiteral("数量"), &NumberLabel},
+        {QStringLiteral("货值"), &PriceLabel},        {QStringLiteral("车型"), &CarTypeLabel}};
+    const QList<const char *> outlets = {"StartAddressLabel", "EndAddressLabel", "HuowuNameLabel",
+                                         "NumberLabel",       "PriceLabel",      "CarTypeLabel"};
+    auto *details = new QGridLayout;
+    for (int i = 0; i < rows.size(); ++i) {
+        details->addWidget(new CustomLabel(rows.at(i).first, view), i, 0);
+        *rows.at(i).second = makeLabel(outlets.at(i), view);
+        details->addWidget(*rows.at(i).second, i, 1);
+    }
+    details->setColumnStretch(1, 1);
+    column->addLayout(details);
+    column->addStretch();
+
+    auto *callButton = new QPushButton(QStringLiteral("联系电话"), view);
+    callButton->setObjectName(QStringLiteral("CallButton"));
+    StarTransportButton = new QPushButton(QStringLiteral("开始运输"), view);
+    StarTransportButton->setObjectName(QStringLiteral("StarTransportButton"));
+    StarTransportButton->setStyleSheet(
+        QStringLiteral("QPushButton { background: #67a9eb; color: white; border-radius: %1px; padding: 8px; }")
+            .arg(qRound(Screen::width() * 5 / 414.0)));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(callButton);
+    buttons->addWidget(StarTransportButton, 1);
+    column->addLayout(buttons);
+    connect(callButton, &QPushButton::clicked, this, [this] { Call(); });
+    connect(StarTransportButton, &QPushButton::clicked, this, [this] { Start(); });
+    setView(view);
+}
+
+void DaiyunshuDetailViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setUI();
+    NameLabel->setText(model.custom_name);
+    StartAddressLabel->setText(model.custom_address);
+    EndAddressLabel->setText(model.receiver_address);
+    HuowuNameLabel->setText(model.goods_name);
+    request();
+}
+
+void DaiyunshuDetailViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    if (auto *tabs = tabBarController())
+        tabs->setTabBarHidden(true);
+}
+
+void DaiyunshuDetailViewController::setUI()
+{
+    // The rating is not shown.
+    for (QWidget *star : std::as_const(m_stars))
+        star->hide();
+    m_attentionSuperview->setFixedHeight(attentionSuperviewHeight());
+}
+
+void DaiyunshuDetailViewController::request()
+{
+    if (!LoginState::hasUserNo()) {
+        qCInfo(lcApp) << "no user_no stored: nothing sent";
+        return;
+    }
+    const auto self = sharedAs<DaiyunshuDetailViewController>();
+    api::app_bill::get_order_info(
+        LoginState::userNo(), LoginState::userType(), model.order_no,
+        [self](const ReplyEnvelope &reply) { self->showRecord(reply); },
+        [](const RequestError &error) {
+            qCInfo(lcApp).noquote() << error.description;
+            waybill::showCentred(QStringLiteral("服务器错误。。。"));
+        });
+}
+
+void DaiyunshuDetailViewController::showRecord(const ReplyEnvelope &reply)
+{
+    const QVariantMap result = reply.result().toMap();
+    if (!reply.isSuccess() || result.value(QStringLiteral("user")).typeId() != QMetaType::QVariantMap) {
+        waybill::showCentredOn(view(), QStringLiteral("刷新失败"));
+        return;
+    }
+    const auto user = modelWithDictionary<OrderInfoModel>(result.value(QStringLiteral("user")).toMap());
+    HeadImageView->setImageWithURL(QUrl(user.img));
+    CarTypeLabel->setText(waybill::vehicleText(user.car_length, user.car_type));
+    NameLabel->setText(user.custom_user);
+    CompanyName->setText(user.custom_name);
+    attentioNumberLabel->setText(QString::asprintf("%.1f", double(floatValue(user.comment_count))));
+    goodAverageNumberLabel->setText(QString::asprintf("%.1f", double(floatValue(user.comment_score))));
+    StartAddressLabel->setText(user.custom_address);
+    EndAddressLabel->setText(user.receiver_address);
+    NumberLabel->setText(QStringLiteral("%1箱").arg(qint64(floatValue(user.goods_count))));
+    PriceLabel->setText(waybill::yuan(user.goods_value));
+}
+
+void DaiyunshuDetailViewController::back()
+{
+    if (auto *navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+void DaiyunshuDetailViewController::Call()
+{
+    presentOrderCallSheet(this, model.custom_tel, model.receiver_tel);
+}
+
+void DaiyunshuDetailViewController::Start()
+{
+    m_gate->judgeLocationService(this);
+}
+
+void DaiyunshuDetailViewController::startTransport()
+{
+    if (!LoginState::hasUserNo()) {
+        qCInfo(lcApp) << "no user_no stored: nothing sent";
+        return;
+    }
+    const auto self = sharedAs<DaiyunshuDetailViewController>();
+    const api::app_bill::Target target{model.ts_no, api::app_bill::Order{model.order_no, model.pre_orderno}};
+    const api::app_bill::Position position{PositionGate::storedLatitude(), PositionGate::storedLongitude()};
+    api::app_bill::start_transport(
+        LoginState::userNo(), LoginState::userType(), target, position,
+        [self](const ReplyEnvelope &reply) { self->showStartOutcome(reply); },
+        [](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
+}
+
+void DaiyunshuDetailViewController::showStartOutcome(const ReplyEnvelope &reply)
+{
+    if (reply.isSuccess()) {
+        waybill::showCentred(QStringLiteral("开始运输"));
+        StarTransportButton->setStyleSheet(QStringLiteral("QPushButton { background: #cccccc; color: white; }"));
+    } else {
+        waybill::showCentred(QStringLiteral("开始失败"));
+    }
+    back();
+}

@@ -1,0 +1,247 @@
+// The order details: what the awaiting detail shows before and after the order's record, the request it
+// sends, and the start of its order with the driver's position (closing on a reply, staying on a transport
+// failure); the vehicle text of a record with null fields.
+#include "WaybillTesting.h"
+#include "harness/TestMain.h"
+#include "kit/controllers/Storyboard.h"
+#include "kit/core/UserDefaults.h"
+
+#include <QLabel>
+#include "waybill/DaiyunshuDetailViewController.h"
+#include "waybill/OrderBillsViewController.h"
+#include "waybill/OrderInfoText.h"
+
+using namespace waybilltest;
+using standin::ScriptedReply;
+
+namespace {
+
+const QString kOrderInfo = QStringLiteral("app_bill/get_order_info");
+
+QVariantMap recordReply(const QVariantMap &user)
+{
+    return {{"code", 1}, {"result", QVariantMap{{"user", user}, {"receipt", QVariantList()}, {"damage", QVariantList()}}}};
+}
+
+QString textOf(const char *outlet)
+{
+    auto *label = qobject_cast<QLabel *>(harness::findByName(QLatin1String(outlet)));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(outlet));
+}
+
+} // namespace
+
+class TestOrderDetails : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void vehicleText_data();
+    void vehicleText();
+    void awaitingShowsTheOrderAtOnce();
+    void awaitingShowsTheRecord();
+    void awaitingRecordRefused_data();
+    void awaitingRecordRefused();
+    void awaitingStartOutcomes_data();
+    void awaitingStartOutcomes();
+
+private:
+    // The first waiting order of the demo driver's newest waybill, its detail pushed over the orders list.
+    std::shared_ptr<DaiyunshuDetailViewController> openAwaiting();
+
+    harness::ScreenFixture m_fixture;
+    standin::Server &m_server = m_fixture.server;
+    Doubles m_doubles;
+    std::shared_ptr<SecondViewController> m_tab;
+    std::shared_ptr<OrderBillsViewController> m_orders;
+    DaiyunshuSubModel m_order;
+};
+
+void TestOrderDetails::initTestCase()
+{
+    HARNESS_REQUIRE_CJK_FONT();
+    m_fixture.start({});
+    m_server.seedDemo();
+    registerWaybillScenes();
+}
+
+void TestOrderDetails::cleanupTestCase()
+{
+    m_orders.reset();
+    m_tab.reset();
+    m_fixture.stop();
+}
+
+void TestOrderDetails::init()
+{
+    m_doubles.install();
+    logInDriver();
+    kit::UserDefaults::standard().removeObjectForKey(LoginState::kCity);
+    m_server.clearJournal();
+    m_server.clearScriptedReplies();
+    kit::Toast::clearHistory();
+}
+
+void TestOrderDetails::cleanup()
+{
+    m_fixture.finishTest();
+    m_orders.reset();
+    m_tab.reset();
+    m_fixture.setRoot(nullptr);
+    harness::settleScreens();
+}
+
+std::shared_ptr<DaiyunshuDetailViewController> TestOrderDetails::openAwaiting()
+{
+    m_tab = showWaybillTab(m_fixture);
+    waitForList(currentPage(*m_tab)->tableview());
+    m_orders = std::make_shared<OrderBillsViewController>();
+    m_orders->setTitleStr(QStringLiteral("待运输"));
+    m_orders->setTs_no(currentPage(*m_tab)->dataArray().first().ts_no);
+    m_tab->navigationController()->pushViewController(m_orders, false);
+    harness::waitFor([&] { return !m_orders->dataArray().isEmpty(); });
+    waitForList(m_orders->tableview());
+    m_order = m_orders->dataArray().first();
+    m_server.clearJournal();
+    auto detail = std::dynamic_pointer_cast<DaiyunshuDetailViewController>(
+        kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("DaiyunshuDetailViewController")));
+    detail->setModel(m_order);
+    m_orders->navigationController()->pushViewController(detail, false);
+    return detail;
+}
+
+void TestOrderDetails::vehicleText_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("both") << "9.6" << "厢式货车" << "9.60米 厢式货车";
+    QTest::newRow("null length") << QString() << "厢式货车" << "厢式货车";
+    QTest::newRow("null type") << "9.6" << QString() << "9.60米";
+    QTest::newRow("both null") << QString() << QString() << "";
+    QTest::newRow("empty texts read as zero and empty") << "" << "" << "0.00米 ";
+}
+
+void TestOrderDetails::vehicleText()
+{
+    QFETCH(QString, length);
+    QFETCH(QString, type);
+    QFETCH(QString, shown);
+    QCOMPARE(waybill::vehicleText(length, type), shown);
+}
+
+void TestOrderDetails::awaitingShowsTheOrderAtOnce()
+{
+    m_server.scriptReply(kOrderInfo, ScriptedReply::never());
+    auto detail = openAwaiting();
+    QVERIFY(harness::waitForRequests(m_server, kOrderInfo, 1));
+    QCOMPARE(lastFields(m_server, kOrderInfo), driverBody({{"order_no", m_order.order_no}}));
+    QCOMPARE(textOf("NameLabel"), m_order.custom_name);
+    QCOMPARE(textOf("StartAddressLabel"), m_order.custom_address);
+    QCOMPARE(textOf("EndAddressLabel"), m_order.receiver_address);
+    QCOMPARE(textOf("HuowuNameLabel"), m_order.goods_name);
+    QCOMPARE(textOf("CarTypeLabel"), QString());
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(!detail->view()->findChild<QWidget *>(QStringLiteral("star%1").arg(i))->isVisible());
+    QCOMPARE(harness::findByName(QStringLiteral("attentioNumberLabel"))->parentWidget()->height(),
+             DaiyunshuDetailViewController::attentionSuperviewHeight());
+    harness::saveScreenshot("orderdetails", "awaiting-before-record");
+}
+
+void TestOrderDetails::awaitingShowsTheRecord()
+{
+    m_server.scriptReply(kOrderInfo, ScriptedReply::envelope(recordReply(
+                                         {{"img", m_server.baseUrl().toString() + "/uploads/none.png"},
+                                          {"custom_user", "陈立伟"},
+                                          {"custom_name", "杭州恒远物流有限公司"},
+                                          {"comment_count", "12"},
+                                          {"comment_score", "4.75"},
+                                          {"custom_address", "浙江省杭州市西湖区中山路1号"},
+                                          {"receiver_address", "江苏省南京市玄武区人民路2号"},
+                                          {"goods_count", "3.7"},
+                                          {"goods_value", "1234.5"},
+                                          {"car_length", "9.6"},
+                                          {"car_type", QVariant::fromValue(nullptr)}})));
+    openAwaiting();
+    QVERIFY(harness::waitFor([] { return textOf("CompanyName") == QStringLiteral("杭州恒远物流有限公司"); }));
+    QCOMPARE(textOf("NameLabel"), QStringLiteral("陈立伟"));
+    QCOMPARE(textOf("attentioNumberLabel"), QStringLiteral("12.0"));
+    QCOMPARE(textOf("goodAverageNumberLabel"), QStringLiteral("4.8"));
+    QCOMPARE(textOf("StartAddressLabel"), QStringLiteral("浙江省杭州市西湖区中山路1号"));
+    QCOMPARE(textOf("EndAddressLabel"), QStringLiteral("江苏省南京市玄武区人民路2号"));
+    QCOMPARE(textOf("NumberLabel"), QStringLiteral("3箱"));
+    QCOMPARE(textOf("PriceLabel"), QStringLiteral("1234.50元"));
+    QCOMPARE(textOf("CarTypeLabel"), QStringLiteral("9.60米"));
+    QCOMPARE(textOf("HuowuNameLabel"), m_order.goods_name);
+    harness::saveScreenshot("orderdetails", "awaiting-after-record");
+}
+
+void TestOrderDetails::awaitingRecordRefused_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("refused") << "refused" << "刷新失败";
+    QTest::newRow("not JSON") << "not json" << "刷新失败";
+    QTest::newRow("result of the wrong shape") << "text result" << "刷新失败";
+    QTest::newRow("transport failure") << "transport" << "服务器错误。。。";
+}
+
+void TestOrderDetails::awaitingRecordRefused()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, toast);
+    if (reply == "refused")
+        m_server.scriptReply(kOrderInfo, ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "订单不存在"}}));
+    else if (reply == "not json")
+        m_server.scriptReply(kOrderInfo, ScriptedReply::raw("<html>"));
+    else if (reply == "text result")
+        m_server.scriptReply(kOrderInfo, ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}}));
+    else
+        m_server.scriptReply(kOrderInfo, ScriptedReply::status(500));
+    openAwaiting();
+    QVERIFY(harness::waitFor([&] { return toasts().contains(toast); }));
+    QCOMPARE(textOf("NameLabel"), m_order.custom_name);
+    QCOMPARE(textOf("StartAddressLabel"), m_order.custom_address);
+}
+
+void TestOrderDetails::awaitingStartOutcomes_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("toast");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("started") << "ok" << "开始运输" << true;
+    QTest::newRow("refused still closes") << "refused" << "开始失败" << true;
+    QTest::newRow("transport failure stays") << "transport" << "" << false;
+}
+
+void TestOrderDetails::awaitingStartOutcomes()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, toast);
+    QFETCH(bool, closes);
+    auto detail = openAwaiting();
+    QVERIFY(harness::waitForRequests(m_server, kOrderInfo, 1));
+    QVERIFY(harness::waitFor([] { return harness::noRequestPending(); }));
+    if (reply == "refused")
+        m_server.scriptReply(kStart, ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "该订单已开始运输"}}));
+    else if (reply == "transport")
+        m_server.scriptReply(kStart, ScriptedReply::status(500));
+    QVERIFY(harness::tapName(QStringLiteral("StarTransportButton")));
+    QCOMPARE(harness::requestsOf(m_server, kStart).size(), 0);
+    m_doubles.service->deliverFix(31.234567, 121.456789);
+    QVERIFY(harness::waitForRequests(m_server, kStart, 1));
+    QCOMPARE(lastFields(m_server, kStart),
+             driverBody({{"ts_no", m_order.ts_no}, {"order_no", m_order.order_no}, {"pre_orderno", m_order.pre_orderno},
+                         {"latitude", "31.23"}, {"logintude", "121.46"}}));
+    QVERIFY(harness::waitFor([] { return harness::noRequestPending(); }));
+    QTest::qWait(50);
+    QCOMPARE(toasts().contains(toast), !toast.isEmpty());
+    QCOMPARE(m_tab->navigationController()->topViewController() == detail.get(), !closes);
+    QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kCity), QString());
+}
+
+LUMETRA_TEST_MAIN(TestOrderDetails)
+#include "tst_orderdetails.moc"
