@@ -8,6 +8,7 @@
 #include "kit/controllers/PageViewController.h"
 #include "kit/views/Animation.h"
 #include "kit/views/Screen.h"
+#include "waybill/DaiyunshuDetailViewController.h"
 #include "waybill/DaiyunshuTableViewCell.h"
 #include "waybill/OrderBillsViewController.h"
 #include "waybill/OrderDetailPlaceholderViewController.h"
@@ -432,9 +433,10 @@ void TestWaybillLists::rowsOpenOrdersAndDetails_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("title");
-    QTest::newRow("待运输") << "DaiyunshuBtn" << "待运输";
-    QTest::newRow("跟踪中") << "GenzongzhongBtn" << "跟踪中";
-    QTest::newRow("已完成") << "YiwanchengBtn" << "已完成";
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("待运输") << "DaiyunshuBtn" << "待运输" << "DaiyunshuDetailViewController";
+    QTest::newRow("跟踪中") << "GenzongzhongBtn" << "跟踪中" << "OrderDetailPlaceholderViewController";
+    QTest::newRow("已完成") << "YiwanchengBtn" << "已完成" << "OrderDetailPlaceholderViewController";
 }
 
 // A waybill row opens its orders; an order row opens the detail of its state with the order; back on the
@@ -443,6 +445,7 @@ void TestWaybillLists::rowsOpenOrdersAndDetails()
 {
     QFETCH(QString, button);
     QFETCH(QString, title);
+    QFETCH(QString, detail);
     m_tab = showWaybillTab(m_fixture);
     QVERIFY(waitForList(currentPage(*m_tab)->tableview()));
     if (button != "DaiyunshuBtn")
@@ -462,10 +465,15 @@ void TestWaybillLists::rowsOpenOrdersAndDetails()
     harness::saveScreenshot("waybill_lists", "orders_of_" + title);
     const QString orderNo = orders->dataArray().first().order_no;
     orders->didSelectRowAtIndexPath(orders->tableview(), {0, 0});
-    QVERIFY(harness::waitFor(
-        [&] { return qobject_cast<OrderDetailPlaceholderViewController *>(navigation->topViewController()); }));
+    QVERIFY(harness::waitFor([&] {
+        return navigation->topViewController() != orders
+            && QLatin1String(navigation->topViewController()->metaObject()->className()) == detail;
+    }));
     QVERIFY(!navigation->isTransitioning() || harness::waitFor([&] { return !navigation->isTransitioning(); }));
-    QVERIFY(harness::findByText(orderNo));
+    if (auto *awaiting = qobject_cast<DaiyunshuDetailViewController *>(navigation->topViewController()))
+        QCOMPARE(awaiting->model.order_no, orderNo);
+    else
+        QVERIFY(harness::findByText(orderNo));
     m_server.clearJournal();
     navigation->popViewControllerAnimated(false);
     QCOMPARE(navigation->topViewController(), static_cast<kit::ViewController *>(orders));
