@@ -33,6 +33,13 @@ ScriptedReply ScriptedReply::never()
     return reply;
 }
 
+ScriptedReply ScriptedReply::hangUp()
+{
+    ScriptedReply reply;
+    reply.kind = HangUp;
+    return reply;
+}
+
 ScriptedReply ScriptedReply::delayed(int ms) const
 {
     ScriptedReply copy = *this;

@@ -7,7 +7,7 @@ namespace standin {
 
 struct ScriptedReply
 {
-    enum Kind { Envelope, RawBody, HttpStatus, NeverAnswer };
+    enum Kind { Envelope, RawBody, HttpStatus, NeverAnswer, HangUp };
 
     Kind kind = Envelope;
     // The helpers envelope() and status() take the plain names, so the fields they fill
@@ -22,6 +22,8 @@ struct ScriptedReply
     static ScriptedReply raw(const QByteArray &body);
     static ScriptedReply status(int code);
     static ScriptedReply never();
+    // Closes the connection without a word of answer.
+    static ScriptedReply hangUp();
     ScriptedReply delayed(int ms) const;
     ScriptedReply always() const;
 };

@@ -265,14 +265,21 @@ void Server::answerScripted(const ScriptedReply &scripted, QTcpSocket *socket, b
     const HttpReply reply = scripted.kind == ScriptedReply::Envelope
         ? HttpReply::json(scripted.envelopeValue)
         : HttpReply::bytes(scripted.body, "text/html; charset=utf-8", scripted.statusCode);
+    const bool hangUp = scripted.kind == ScriptedReply::HangUp;
+    const auto answer = [reply, closeAfter, hangUp](QTcpSocket *target) {
+        if (hangUp)
+            target->disconnectFromHost();
+        else
+            reply.writeTo(target, closeAfter);
+    };
     if (scripted.delayMs <= 0) {
-        reply.writeTo(socket, closeAfter);
+        answer(socket);
         return;
     }
     // The client may hang up meanwhile; the socket is then gone and nothing is written.
-    QTimer::singleShot(scripted.delayMs, this, [reply, closeAfter, target = QPointer<QTcpSocket>(socket)] {
+    QTimer::singleShot(scripted.delayMs, this, [answer, target = QPointer<QTcpSocket>(socket)] {
         if (target && target->state() == QAbstractSocket::ConnectedState)
-            reply.writeTo(target, closeAfter);
+            answer(target);
     });
 }
 

@@ -2,9 +2,9 @@
 
 #include "kit/core/Log.h"
 
-#include <QHttpMultiPart>
-#include <QHttpPart>
-#include <QNetworkRequest>
+#include <QRandomGenerator>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,15 +17,23 @@ QByteArray quotedParameter(const QString &value)
     return '"' + bytes + '"';
 }
 
-QHttpPart formPart(const QString &name, const QByteArray &body, const QString &fileName = QString())
+QByteArray formPart(const QString &name, const QByteArray &body, const QString &fileName = QString(),
+                    const QString &mimeType = QString())
 {
-    QByteArray disposition = "form-data; name=" + quotedParameter(name);
+    QByteArray part = "Content-Disposition: form-data; name=" + quotedParameter(name);
     if (!fileName.isNull())
-        disposition += "; filename=" + quotedParameter(fileName);
-    QHttpPart part;
-    part.setRawHeader("Content-Disposition", disposition);
-    part.setBody(body);
-    return part;
+        part += "; filename=" + quotedParameter(fileName);
+    part += "\r\n";
+    if (!mimeType.isNull())
+        part += "Content-Type: " + mimeType.toUtf8() + "\r\n";
+    return part + "\r\n" + body + "\r\n";
+}
+
+QByteArray randomBoundary()
+{
+    quint32 words[4];
+    QRandomGenerator::global()->fillRange(words);
+    return "lumetra-" + QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex();
 }
 
 } // namespace
@@ -41,17 +49,22 @@ void MultipartFormData::appendPartWithFileData(const QByteArray &data, const QSt
     m_fileParts.append({name, fileName, mimeType, data});
 }
 
-QHttpMultiPart *MultipartFormData::toHttpMultiPart() const
+MultipartFormData::Encoded MultipartFormData::encoded() const
 {
-    auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QByteArrayList parts;
     for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
-        multiPart->append(formPart(it.key(), it.value().toString().toUtf8()));
-    for (const FilePart &file : m_fileParts) {
-        QHttpPart part = formPart(file.name, file.data, file.fileName);
-        part.setHeader(QNetworkRequest::ContentTypeHeader, file.mimeType);
-        multiPart->append(part);
-    }
-    return multiPart;
+        parts << formPart(it.key(), it.value().toString().toUtf8());
+    for (const FilePart &file : m_fileParts)
+        parts << formPart(file.name, file.data, file.fileName, file.mimeType);
+    QByteArray boundary;
+    do
+        boundary = randomBoundary();
+    while (std::any_of(parts.cbegin(), parts.cend(), [&](const QByteArray &part) { return part.contains(boundary); }));
+    QByteArray body;
+    for (const QByteArray &part : parts)
+        body += "--" + boundary + "\r\n" + part;
+    body += "--" + boundary + "--\r\n";
+    return {"multipart/form-data; boundary=" + boundary, body};
 }
 
 QString MultipartFormData::describeForLog() const

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QVariantMap>
 
-class QHttpMultiPart;
-
 class MultipartFormData
 {
 public:
@@ -25,9 +23,13 @@ public:
     void appendPartWithFileData(const QByteArray &data, const QString &name, const QString &fileName,
                                 const QString &mimeType);
 
-
-    // The form as a multipart/form-data body; the caller owns it.
-    QHttpMultiPart *toHttpMultiPart() const;
+    struct Encoded
+    {
+        QByteArray contentType; // multipart/form-data with its boundary
+        QByteArray body;
+    };
+    // The form as a multipart/form-data body, behind a boundary that none of its parts contains.
+    Encoded encoded() const;
     // The form for the log: the fields redacted, each file part by name, file name, type and size.
     QString describeForLog() const;
 

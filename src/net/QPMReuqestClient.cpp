@@ -2,10 +2,10 @@
 
 #include "kit/core/Log.h"
 #include "net/ReplyDecoding.h"
+#include "net/SendOnceBody.h"
 #include "kit/core/Settings.h"
 
 #include <QCoreApplication>
-#include <QHttpMultiPart>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
@@ -27,6 +27,8 @@ RequestError errorOf(const QNetworkReply *reply)
     error.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->property(kRefusedRedirect).toBool())
         error.description = QStringLiteral("redirect to a URL that is not allowed");
+    else if (error.error == QNetworkReply::ContentReSendError)
+        error.description = QStringLiteral("the connection closed without an answer (not sent again)");
     else if (error.error == QNetworkReply::OperationCanceledError)
         error.description = QStringLiteral("timed out: no data for %1 ms").arg(reply->request().transferTimeout());
     else if (error.httpStatus != 0)
@@ -34,6 +36,13 @@ RequestError errorOf(const QNetworkReply *reply)
     else
         error.description = reply->errorString();
     return error;
+}
+
+// The service answered with a redirect, which sends the body again to the new place.
+bool isRedirect(const QNetworkReply *reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 300 && status < 400 && reply->hasRawHeader("Location");
 }
 
 } // namespace
@@ -79,10 +88,8 @@ void QPMReuqestClient::POST(const QString &URLString, const QVariantMap &paramet
     const QUrl url(URLString);
     if (refuseDisallowedUrl(id, url))
         return;
-    QNetworkRequest request = requestFor(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    const QByteArray body = QJsonDocument(QJsonObject::fromVariantMap(parameters)).toJson(QJsonDocument::Compact);
-    watch(m_manager->post(request, body), id);
+    send(url, "application/json", QJsonDocument(QJsonObject::fromVariantMap(parameters)).toJson(QJsonDocument::Compact),
+         id);
 }
 
 void QPMReuqestClient::POST(const QString &URLString, const QVariantMap &parameters,
@@ -97,10 +104,8 @@ void QPMReuqestClient::POST(const QString &URLString, const QVariantMap &paramet
     const QUrl url(URLString);
     if (refuseDisallowedUrl(id, url))
         return;
-    QHttpMultiPart *body = form.toHttpMultiPart();
-    QNetworkReply *reply = m_manager->post(requestFor(url), body);
-    body->setParent(reply);
-    watch(reply, id);
+    const MultipartFormData::Encoded encoded = form.encoded();
+    send(url, encoded.contentType, encoded.body, id);
 }
 
 void QPMReuqestClient::POSTEnvelope(const QString &URLString, const QVariantMap &parameters, EnvelopeBlock answered,
@@ -146,12 +151,19 @@ bool QPMReuqestClient::refuseDisallowedUrl(quint64 id, const QUrl &url)
     return true;
 }
 
-QNetworkRequest QPMReuqestClient::requestFor(const QUrl &url) const
+// The body goes out at most once: see SendOnceBody.
+void QPMReuqestClient::send(const QUrl &url, const QByteArray &contentType, const QByteArray &body, quint64 id)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(m_transferTimeout);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    return request;
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    auto *sendOnce = new SendOnceBody(body);
+    QNetworkReply *reply = m_manager->post(request, sendOnce);
+    sendOnce->setParent(reply);
+    sendOnce->setRewindAllowed([reply] { return isRedirect(reply); });
+    watch(reply, id);
 }
 
 void QPMReuqestClient::watch(QNetworkReply *reply, quint64 id)

@@ -14,7 +14,6 @@
 #include <unordered_map>
 
 class QNetworkAccessManager;
-class QNetworkRequest;
 
 // Why a request failed. Callers act only on the fact of failure and log `description`.
 struct RequestError
@@ -40,6 +39,8 @@ public:
     // later on the main thread, never inside this call: `success` with the raw reply body,
     // `failure` on any transport failure (no answer, 10 s without data, an HTTP error status,
     // a URL that is not allowed). When `context` is given and is destroyed first, neither runs.
+    // A request goes out at most once: a connection that closes without an answer is a failure,
+    // never a silent second send.
     void POST(const QString &URLString, const QVariantMap &parameters, SuccessBlock success,
               FailureBlock failure, QObject *context = nullptr);
     // POSTs a multipart form: each parameter as a text field, then the file parts that
@@ -81,7 +82,7 @@ private:
 
     quint64 addPending(const QString &url, SuccessBlock success, FailureBlock failure, QObject *context);
     bool refuseDisallowedUrl(quint64 id, const QUrl &url);
-    QNetworkRequest requestFor(const QUrl &url) const;
+    void send(const QUrl &url, const QByteArray &contentType, const QByteArray &body, quint64 id);
     void watch(QNetworkReply *reply, quint64 id);
     // The request's blocks, unless it was dropped or already answered.
     std::optional<PendingRequest> takePending(quint64 id);

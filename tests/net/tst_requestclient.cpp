@@ -158,6 +158,8 @@ private Q_SLOTS:
     void replyShapes();
     void connectionFailures_data();
     void connectionFailures();
+    void closedConnectionIsNotResent_data();
+    void closedConnectionIsNotResent();
     void disallowedUrlIsNeverSent_data();
     void disallowedUrlIsNeverSent();
     void redirectsFollowTheUrlRule();
@@ -384,6 +386,45 @@ void TestRequestClient::connectionFailures()
     QTRY_COMPARE(outcome.failures, 1);
     QCOMPARE(outcome.successes, 0);
     QVERIFY(!outcome.error.description.isEmpty());
+}
+
+void TestRequestClient::closedConnectionIsNotResent_data()
+{
+    QTest::addColumn<bool>("multipart");
+    QTest::newRow("JSON") << false;
+    QTest::newRow("multipart") << true;
+}
+
+// A bid or a payment must reach the service at most once per call: when the connection closes
+// before any answer, the request fails instead of going out again.
+void TestRequestClient::closedConnectionIsNotResent()
+{
+    QFETCH(bool, multipart);
+    const QString action = QStringLiteral("app_user/io_upload_img");
+    standin.scriptReply(action, standin::ScriptedReply::hangUp());
+    const QVariantMap fields{{QStringLiteral("user_no"), QStringLiteral("0012")}};
+    Outcome outcome;
+    if (multipart)
+        client->POST(standinUrl(action), fields,
+                     [](MultipartFormData &form) {
+                         form.appendPartWithFileData(QByteArray(2000, 'j'), QStringLiteral("file"),
+                                                     QStringLiteral("a.jpg"), QStringLiteral("image/jpg"));
+                     },
+                     outcome.success(), outcome.failure());
+    else
+        client->POST(standinUrl(action), fields, outcome.success(), outcome.failure());
+    QTRY_COMPARE(outcome.calls(), 1);
+    QCOMPARE(outcome.failures, 1);
+    QCOMPARE(outcome.error.description, QStringLiteral("the connection closed without an answer (not sent again)"));
+    QCOMPARE(standin.journal().size(), 1);
+    QCOMPARE(standin.journal().first().fields, fields);
+    QCOMPARE(standin.journal().first().files.size(), multipart ? 1 : 0);
+
+    // The next call goes out once and is answered as usual.
+    Outcome next;
+    client->POST(standinUrl(action), fields, next.success(), next.failure());
+    QTRY_COMPARE(next.calls(), 1);
+    QCOMPARE(standin.journal().size(), 2);
 }
 
 void TestRequestClient::disallowedUrlIsNeverSent_data()
