@@ -18,6 +18,9 @@
 #include "kit/controllers/Window.h"
 #include "net/QPMReuqestClient.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 constexpr int kMessageTab = 3;
@@ -28,6 +31,18 @@ bool hasNotificationOption(const QVariantMap &launchOptions)
 {
     return launchOptions.contains(kit::Application::LaunchRemoteNotificationKey)
            || launchOptions.contains(kit::Application::LaunchLocalNotificationKey);
+}
+
+// The payload's `aps`.`badge` as a count; anything that is no count a badge can show (a flag, a
+// fraction, a negative or too large number, a text that is no number) reads as no badge, 0.
+int payloadBadge(const QVariantMap &userInfo)
+{
+    const QVariant badge = userInfo.value(QStringLiteral("aps")).toMap().value(QStringLiteral("badge"));
+    bool isNumber = false;
+    const double count = badge.typeId() == QMetaType::Bool ? 0 : badge.toDouble(&isNumber);
+    if (!isNumber || count != std::floor(count) || count < 0 || count > std::numeric_limits<int>::max())
+        return 0;
+    return int(count);
 }
 
 } // namespace
@@ -198,7 +213,7 @@ void AppDelegate::openPagerOn(BaseTabBarController *tabs)
 
 void AppDelegate::updateBadge(const QVariantMap &userInfo)
 {
-    const int badge = userInfo.value(QStringLiteral("aps")).toMap().value(QStringLiteral("badge")).toInt() - 1;
+    const int badge = payloadBadge(userInfo) - 1;
     kit::Device::push()->setBadge(badge);
     kit::Device::application()->setApplicationIconBadgeNumber(badge);
 }

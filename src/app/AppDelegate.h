@@ -98,7 +98,7 @@ private:
     void registerForPush(const QVariantMap &launchOptions);
     void showFirstScreen(const std::shared_ptr<BaseTabBarController> &tabs);
     void openPagerOn(BaseTabBarController *tabs);
-    // Sets both badges to the payload's `aps`.`badge` minus one.
+    // Sets both badges to the payload's badge count minus one (no usable count reads as 0).
     void updateBadge(const QVariantMap &userInfo);
     void reportPosition(const QString &formattedAddress);
 

@@ -349,6 +349,16 @@ void TestAppDelegate::badgeRule_data()
     QTest::newRow("badge 1") << QVariant(1) << 0;
     QTest::newRow("badge as text") << QVariant(QStringLiteral("3")) << 2;
     QTest::newRow("no badge") << QVariant() << -1;
+    // As the push payload's JSON carries them: a badge that is no count reads as no badge.
+    QTest::newRow("badge 0") << QVariant(0.0) << -1;
+    QTest::newRow("largest badge") << QVariant(2147483647.0) << 2147483646;
+    QTest::newRow("badge most negative") << QVariant(-2147483648.0) << -1;
+    QTest::newRow("badge negative") << QVariant(-3.0) << -1;
+    QTest::newRow("badge beyond 32 bits") << QVariant(1e12) << -1;
+    QTest::newRow("badge a fraction") << QVariant(2.5) << -1;
+    QTest::newRow("badge not a number") << QVariant(QStringLiteral("many")) << -1;
+    QTest::newRow("badge a list") << QVariant(QVariantList{5}) << -1;
+    QTest::newRow("badge a flag") << QVariant(true) << -1;
 }
 
 void TestAppDelegate::badgeRule()
