@@ -272,7 +272,8 @@ void BaseTabBarController::networkDidReceiveMessage(const kit::Notification &not
     const QString line = QStringLiteral("%1 title: %2, content: %3, extras: %4").arg(time, title, content, extras);
     qCInfo(lcApp).noquote() << line;
     _messageContents.prepend(line);
-    qCInfo(lcApp).noquote() << time << _messageContents.join(QString()) << extras;
+    // The count, not the list: logging every line again at each message grew the log without bound.
+    qCInfo(lcApp).noquote() << QStringLiteral("messages received: %1").arg(_messageContents.size());
 }
 
 void BaseTabBarController::serviceError(const kit::Notification &notification)

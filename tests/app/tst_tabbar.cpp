@@ -8,6 +8,7 @@
 #include "app/TabBarBadge.h"
 #include "common/LoginState.h"
 #include "harness/Harness.h"
+#include "harness/LogCapture.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/controllers/NavigationController.h"
@@ -529,6 +530,14 @@ void TestTabBar::pushKitEvents()
     QVERIFY(tabs->messageContents().first().contains(QStringLiteral("第二条")));
     QVERIFY(tabs->messageContents().first().contains(QStringLiteral("\"ts_no\":\"T1\"")));
     QVERIFY(tabs->messageContents().last().contains(QStringLiteral("内容一")));
+    // Each message is logged with the count, never with the whole list: the log grows by a line or two.
+    harness::LogCapture log({});
+    m_push->receiveMessage(QStringLiteral("第三条"), QStringLiteral("内容三"));
+    QCOMPARE(tabs->messageContents().size(), 3);
+    QVERIFY(log.contains(QStringLiteral("title: 第三条, content: 内容三")));
+    QVERIFY(log.contains(QStringLiteral("messages received: 3")));
+    QVERIFY2(!log.contains(QStringLiteral("第一条")) && !log.contains(QStringLiteral("第二条")),
+             qPrintable(log.lines().join(u'\n')));
     QCOMPARE(BaseTabBarController::logDic({}), QString());
     qputenv("LUMETRA_PUSH_APP_KEY", "AbC123dEf");
     QCOMPARE(BaseTabBarController::getAppKey(), QStringLiteral("abc123def"));

@@ -18,6 +18,7 @@ public:
 
     void addSecret(const QString &secret) { m_secrets << secret; }
     bool contains(const QString &text) const;
+    const QStringList &lines() const { return m_lines; }
     // The lines that gave a secret away.
     QStringList secretsSeen() const;
 
