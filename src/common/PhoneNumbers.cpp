@@ -14,11 +14,12 @@ QStringList returnArrayWithPhoneNumbers(const QString &phoneField)
     QString areaCode;
     for (const QString &part : phoneField.split(QLatin1Char('/'))) {
         const qsizetype dash = part.indexOf(QLatin1Char('-'));
-        if (dash >= 0)
+        const bool hasOwnAreaCode = dash >= 0;
+        if (hasOwnAreaCode)
             areaCode = part.left(dash);
         QString number = part;
         number.remove(QLatin1Char(' '));
-        if (number.size() <= kLongestLocalNumber && !areaCode.isEmpty())
+        if (!hasOwnAreaCode && number.size() <= kLongestLocalNumber && !areaCode.isEmpty())
             number = areaCode + QLatin1Char('-') + number;
         numbers << number;
     }

@@ -75,8 +75,9 @@ void TestSharedHelpers::phoneNumbers_data()
         << "0571-88886666/8765 4321 " << QStringList{"0571-88886666", "0571-87654321"};
     QTest::newRow("empty part after an area code") << "0571-88886666/" << QStringList{"0571-88886666", "0571-"};
     QTest::newRow("leading dash gives no area code") << "-88886666/1234" << QStringList{"-88886666", "1234"};
-    QTest::newRow("short part with its own area code is prefixed again")
-        << "010-1234" << QStringList{"010-010-1234"};
+    QTest::newRow("short part with its own area code keeps it") << "010-1234" << QStringList{"010-1234"};
+    QTest::newRow("short landline after another keeps its own code")
+        << "021-66667777/0571-5678/1234" << QStringList{"021-66667777", "0571-5678", "0571-1234"};
 }
 
 void TestSharedHelpers::phoneNumbers()
