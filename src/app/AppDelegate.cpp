@@ -45,6 +45,15 @@ int payloadBadge(const QVariantMap &userInfo)
     return int(count);
 }
 
+// A part the answer does not have (empty) removes its entry.
+void storeAddressPart(kit::UserDefaults &defaults, const QString &part, QLatin1String key)
+{
+    if (part.isEmpty())
+        defaults.removeObjectForKey(key);
+    else
+        defaults.setObject(part, key);
+}
+
 } // namespace
 
 AppDelegate::AppDelegate(std::chrono::milliseconds fixInterval) : m_fixInterval(fixInterval) {}
@@ -173,9 +182,9 @@ void AppDelegate::onGetReverseGeoCodeResult(kit::ReverseGeocoder &, const kit::R
                                             kit::GeocodeError)
 {
     auto &defaults = kit::UserDefaults::standard();
-    defaults.setObject(result.addressDetail.province, LoginState::kProvince);
-    defaults.setObject(result.addressDetail.district, LoginState::kDistrict);
-    defaults.setObject(result.addressDetail.city, LoginState::kCity);
+    storeAddressPart(defaults, result.addressDetail.province, LoginState::kProvince);
+    storeAddressPart(defaults, result.addressDetail.district, LoginState::kDistrict);
+    storeAddressPart(defaults, result.addressDetail.city, LoginState::kCity);
     if (!LoginState::hasUserNo())
         return;
     QString carCity = result.address;

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void loginResultShape_data();
     void loginResultShape();
     void sharedKeysAreTheSystemsOwn();
+    void emptyTextIsStored();
 
 private:
     static QVariant result(const QByteArray &replyBody) { return ReplyEnvelope::fromData(replyBody).result(); }
@@ -282,6 +283,19 @@ void TestLoginState::sharedKeysAreTheSystemsOwn()
         {LoginState::kCity, "city"}};
     for (const auto &[constant, name] : keys)
         QCOMPARE(QString(constant), QString::fromLatin1(name));
+}
+
+// An empty text in the reply is a value: it replaces the stored one and the key stays.
+void TestLoginState::emptyTextIsStored()
+{
+    storeOldProfile();
+    QVERIFY(LoginState::copyProfile(result(R"({"code":1,"result":{"branch_company":{"car_tel":""},
+        "branch_user":{"user_pic":""}}})"), *m_defaults));
+    QVERIFY(m_defaults->hasKey(QStringLiteral("car_tel")));
+    QCOMPARE(m_defaults->stringForKey(QStringLiteral("car_tel")), QStringLiteral(""));
+    QVERIFY(m_defaults->hasKey(QStringLiteral("user_pic")));
+    QCOMPARE(m_defaults->stringForKey(QStringLiteral("user_pic")), QStringLiteral(""));
+    QVERIFY(!m_defaults->hasKey(QStringLiteral("car_no"))); // missing: removed
 }
 
 LUMETRA_TEST_MAIN(TestLoginState)

@@ -6,6 +6,7 @@
 #include "kit/views/Screen.h"
 #include "kit/core/UserDefaults.h"
 
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -16,7 +17,9 @@ class TestKitCore : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void userDefaultsKeepTypesAcrossRestart();
-    void userDefaultsEmptyValueRemovesKey();
+    void userDefaultsAbsentValueRemovesKey_data();
+    void userDefaultsAbsentValueRemovesKey();
+    void userDefaultsZeroIsKeptAndRemoveObjectRemoves();
     void observerDroppedWithOwner();
     void everyObserverGetsEveryPost();
     void observerRemovingItselfDuringPost();
@@ -51,17 +54,45 @@ void TestKitCore::userDefaultsKeepTypesAcrossRestart()
     QVERIFY(!defaults.objectForKey(QStringLiteral("missing")).isValid());
 }
 
-void TestKitCore::userDefaultsEmptyValueRemovesKey()
+void TestKitCore::userDefaultsAbsentValueRemovesKey_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("no value") << QVariant() << false << QString();
+    QTest::newRow("JSON null") << QVariant::fromValue(nullptr) << false << QString();
+    QTest::newRow("empty text") << QVariant(QStringLiteral("")) << true << QStringLiteral("");
+    QTest::newRow("empty text from a reply") << QJsonDocument::fromJson(R"({"v":""})").toVariant().toMap().value("v")
+                                             << true << QStringLiteral("");
+    QTest::newRow("text") << QVariant(QStringLiteral("x")) << true << QStringLiteral("x");
+    QTest::newRow("zero") << QVariant(0) << true << QStringLiteral("0");
+}
+
+// Only an absent value removes a key; an empty text is a value like any other, also after a restart.
+void TestKitCore::userDefaultsAbsentValueRemovesKey()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, kept);
+    QFETCH(QString, readBack);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("d.ini"));
+    {
+        UserDefaults defaults(path);
+        defaults.setObject(QStringLiteral("old"), QStringLiteral("k"));
+        defaults.setObject(value, QStringLiteral("k"));
+        QCOMPARE(defaults.hasKey(QStringLiteral("k")), kept);
+        defaults.synchronize();
+    }
+    UserDefaults reread(path);
+    QCOMPARE(reread.hasKey(QStringLiteral("k")), kept);
+    QCOMPARE(reread.stringForKey(QStringLiteral("k")), readBack);
+    QCOMPARE(reread.objectForKey(QStringLiteral("k")).isValid(), kept);
+}
+
+void TestKitCore::userDefaultsZeroIsKeptAndRemoveObjectRemoves()
 {
     QTemporaryDir dir;
     UserDefaults defaults(dir.filePath(QStringLiteral("d.ini")));
-    defaults.setObject(QStringLiteral("x"), QStringLiteral("k"));
-    QVERIFY(defaults.hasKey(QStringLiteral("k")));
-    defaults.setObject(QString(), QStringLiteral("k"));
-    QVERIFY(!defaults.hasKey(QStringLiteral("k")));
-    defaults.setObject(QStringLiteral("x"), QStringLiteral("k"));
-    defaults.setObject(QVariant(), QStringLiteral("k"));
-    QVERIFY(!defaults.hasKey(QStringLiteral("k")));
     defaults.setInteger(0, QStringLiteral("Logined"));
     QVERIFY(defaults.hasKey(QStringLiteral("Logined")));
     defaults.removeObjectForKey(QStringLiteral("Logined"));

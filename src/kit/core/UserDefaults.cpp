@@ -22,21 +22,10 @@ QString standardFilePath()
     return dir + QStringLiteral("/defaults.ini");
 }
 
-bool isEmptyValue(const QVariant &value)
+// No value at all, or JSON null. An empty text or list is a value and is stored.
+bool isAbsent(const QVariant &value)
 {
-    if (!value.isValid() || value.isNull())
-        return true;
-    switch (value.typeId()) {
-    case QMetaType::QString:
-        return value.toString().isEmpty();
-    case QMetaType::QVariantList:
-    case QMetaType::QStringList:
-        return value.toList().isEmpty();
-    case QMetaType::QVariantMap:
-        return value.toMap().isEmpty();
-    default:
-        return false;
-    }
+    return !value.isValid() || value.isNull();
 }
 
 } // namespace
@@ -109,7 +98,7 @@ bool UserDefaults::hasKey(const QString &key) const { return m_settings->contain
 
 void UserDefaults::setObject(const QVariant &value, const QString &key)
 {
-    if (isEmptyValue(value))
+    if (isAbsent(value))
         m_settings->remove(key);
     else
         m_settings->setValue(key, value);

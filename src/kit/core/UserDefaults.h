@@ -26,7 +26,8 @@ public:
     bool boolForKey(const QString &key) const;
     bool hasKey(const QString &key) const;
 
-    // Stores `value`; an invalid, null or empty value removes the key instead.
+    // Stores `value`; no value (an invalid QVariant or JSON null) removes the key instead. An empty
+    // text is stored as the empty text.
     void setObject(const QVariant &value, const QString &key);
     void setInteger(qint64 value, const QString &key);
     void setBool(bool value, const QString &key);
