@@ -2,6 +2,8 @@
 
 #include "standin/Log.h"
 
+#include "kit/core/FileLocations.h"
+
 #include <QAtomicInt>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -29,6 +31,10 @@ QVariantMap recordToMap(const QSqlQuery &query)
 Database::Database(const QString &filePath)
     : m_connectionName(newConnectionName())
 {
+    // Password digests and profiles: the owner's only. SQLite gives its journal files the
+    // database file's permissions.
+    if (!filePath.isEmpty() && !kit::makeOwnerOnlyFile(filePath))
+        qCWarning(lcStandin) << "the database could not be made private to its owner:" << filePath;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     db.setDatabaseName(filePath.isEmpty() ? QStringLiteral(":memory:") : filePath);
     if (!db.open()) {

@@ -6,11 +6,23 @@
 #include "kit/views/Screen.h"
 #include "kit/core/UserDefaults.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace kit;
+
+namespace {
+
+const QFileDevice::Permissions kOthersAndGroup = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                 | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                 | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+} // namespace
 
 class TestKitCore : public QObject
 {
@@ -20,6 +32,8 @@ private Q_SLOTS:
     void userDefaultsAbsentValueRemovesKey_data();
     void userDefaultsAbsentValueRemovesKey();
     void userDefaultsZeroIsKeptAndRemoveObjectRemoves();
+    void userDefaultsFileIsOwnerOnly_data();
+    void userDefaultsFileIsOwnerOnly();
     void observerDroppedWithOwner();
     void everyObserverGetsEveryPost();
     void observerRemovingItselfDuringPost();
@@ -97,6 +111,39 @@ void TestKitCore::userDefaultsZeroIsKeptAndRemoveObjectRemoves()
     QVERIFY(defaults.hasKey(QStringLiteral("Logined")));
     defaults.removeObjectForKey(QStringLiteral("Logined"));
     QVERIFY(!defaults.hasKey(QStringLiteral("Logined")));
+}
+
+void TestKitCore::userDefaultsFileIsOwnerOnly_data()
+{
+    QTest::addColumn<bool>("existedReadable");
+    QTest::newRow("new file") << false;
+    QTest::newRow("file left readable by others") << true;
+}
+
+// The file holds the password verifier and the profile: no other local user may read it.
+void TestKitCore::userDefaultsFileIsOwnerOnly()
+{
+    QFETCH(bool, existedReadable);
+    const mode_t previousMask = umask(022); // what most systems give: files readable by all
+    const auto restoreMask = qScopeGuard([previousMask] { umask(previousMask); });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("defaults.ini"));
+    if (existedReadable) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nuser_name=x\n");
+        file.close();
+        QVERIFY(file.permissions() & QFileDevice::ReadOther);
+    }
+    {
+        UserDefaults defaults(path);
+        defaults.setObject(QStringLiteral("0012"), QStringLiteral("user_no"));
+        defaults.synchronize();
+        QCOMPARE(QFileInfo(path).permissions() & kOthersAndGroup, QFileDevice::Permissions());
+        defaults.setObject(QStringLiteral("张三"), QStringLiteral("user_name"));
+    }
+    QCOMPARE(QFileInfo(path).permissions() & kOthersAndGroup, QFileDevice::Permissions());
+    QCOMPARE(UserDefaults(path).stringForKey(QStringLiteral("user_name")), QStringLiteral("张三"));
 }
 
 void TestKitCore::observerDroppedWithOwner()
@@ -204,9 +251,12 @@ void TestKitCore::redaction()
         {QStringLiteral("nested"), QVariantMap{{QStringLiteral("id_num"), QStringLiteral("33010619900101123X")}}},
         {QStringLiteral("old_id"), QStringLiteral("330106900101123")},
         {QStringLiteral("user_no"), QStringLiteral("100001")},
+        {QStringLiteral("PASSWORD"), QStringLiteral("secret3")},
+        {QStringLiteral("Pay_Password"), QStringLiteral("secret4")},
+        {QStringLiteral("Code"), QStringLiteral("654321")},
     });
     QCOMPARE(logged.value(QStringLiteral("mobile")).toString(), QStringLiteral("13800138000"));
-    for (const char *key : {"password", "new_password", "code", "old_id", "user_no"})
+    for (const char *key : {"password", "new_password", "code", "old_id", "user_no", "PASSWORD", "Pay_Password", "Code"})
         QCOMPARE(logged.value(QLatin1String(key)).toString(), QStringLiteral("***"));
     QCOMPARE(logged.value(QStringLiteral("nested")).toMap().value(QStringLiteral("id_num")).toString(), QStringLiteral("***"));
 }

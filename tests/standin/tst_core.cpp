@@ -4,8 +4,13 @@
 #include "standin/RequestBody.h"
 #include "standin/Server.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
+
+#include <sys/stat.h>
 
 using standin::ScriptedReply;
 using standin::Server;
@@ -48,6 +53,7 @@ private Q_SLOTS:
     void journalFileRedactsSecrets();
     void journalFileStaysOpenAcrossRequests();
     void journalNotKeptInMemory();
+    void databaseFilesAreOwnerOnly();
 
 private:
     std::unique_ptr<Server> m_server;
@@ -316,6 +322,25 @@ void TestStandinCore::journalNotKeptInMemory()
     m_client->postJson(QStringLiteral("a/after"), {});
     QCOMPARE(m_server->journal().size(), 1);
     QCOMPARE(m_server->journal().first().action, QStringLiteral("a/after"));
+}
+
+// The database holds password digests and profiles: it and the files SQLite keeps beside it are
+// readable by their owner only.
+void TestStandinCore::databaseFilesAreOwnerOnly()
+{
+    const mode_t previousMask = umask(022); // what most systems give: files readable by all
+    const auto restoreMask = qScopeGuard([previousMask] { umask(previousMask); });
+    QTemporaryDir dir;
+    Server server(dir.path());
+    server.createUser({{QStringLiteral("user_logid"), QStringLiteral("13800000009")},
+                       {QStringLiteral("user_type"), QStringLiteral("1")}},
+                      QStringLiteral("pw-123456"));
+    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("standin.sqlite*")}, QDir::Files);
+    QVERIFY2(files.contains(QStringLiteral("standin.sqlite")) && files.size() > 1, qPrintable(files.join(u' ')));
+    const QFileDevice::Permissions othersAndGroup = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                    | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    for (const QString &name : files)
+        QVERIFY2(!(QFileInfo(dir.filePath(name)).permissions() & othersAndGroup), qPrintable(name));
 }
 
 LUMETRA_TEST_MAIN(TestStandinCore)

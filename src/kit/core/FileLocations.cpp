@@ -1,6 +1,7 @@
 #include "kit/core/FileLocations.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace kit {
@@ -10,6 +11,17 @@ QString documentsDirectory()
     const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Documents");
     QDir().mkpath(path);
     return path;
+}
+
+bool makeOwnerOnlyFile(const QString &path)
+{
+    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile file(path);
+    // Created with these permissions, never readable by others, not even for a moment.
+    if (!file.exists() && !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
+        return false;
+    file.close();
+    return file.setPermissions(ownerOnly);
 }
 
 } // namespace kit

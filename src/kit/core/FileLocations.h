@@ -7,4 +7,8 @@ namespace kit {
 // The app's "Documents" folder (made when missing).
 QString documentsDirectory();
 
+// Creates the file at `path` empty when it is missing, and leaves it readable and writable by its
+// owner only (for files that hold a user's data or secrets). False when that could not be done.
+bool makeOwnerOnlyFile(const QString &path);
+
 } // namespace kit

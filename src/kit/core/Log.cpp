@@ -20,7 +20,7 @@ bool isSecretKey(const QString &key)
     static const QSet<QString> secretKeys = {
         QStringLiteral("password"), QStringLiteral("new_password"), QStringLiteral("code"),
         QStringLiteral("old_password"), QStringLiteral("pay_password"), QStringLiteral("user_no")};
-    return secretKeys.contains(key);
+    return secretKeys.contains(key.toLower()); // "PASSWORD" is as secret as "password"
 }
 
 QVariant redactedValue(const QVariant &value)

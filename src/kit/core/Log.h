@@ -12,6 +12,7 @@ namespace kit {
 
 // A copy of `map` (nested maps and lists included) in which passwords, SMS codes, user numbers and
 // identity-card numbers are replaced by "***", so it can be logged.
+// Keys match in any letter case.
 QVariantMap redactedForLog(const QVariantMap &map);
 // The same, as compact JSON text ready for a log line.
 QString redactedJson(const QVariantMap &map);

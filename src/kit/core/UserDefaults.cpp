@@ -1,5 +1,6 @@
 #include "kit/core/UserDefaults.h"
 
+#include "kit/core/FileLocations.h"
 #include "kit/core/Log.h"
 
 #include <QDir>
@@ -28,6 +29,14 @@ bool isAbsent(const QVariant &value)
     return !value.isValid() || value.isNull();
 }
 
+// The file holds the password verifier and the profile: only its owner may read it.
+std::unique_ptr<QSettings> ownerOnlySettings(const QString &filePath)
+{
+    if (!makeOwnerOnlyFile(filePath))
+        qCWarning(lcKit) << "user defaults could not be made private to their owner:" << filePath;
+    return std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+}
+
 } // namespace
 
 UserDefaults &UserDefaults::standard()
@@ -47,7 +56,7 @@ void UserDefaults::resetStandard()
 }
 
 UserDefaults::UserDefaults(const QString &filePath)
-    : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+    : m_settings(ownerOnlySettings(filePath))
 {
     if (m_settings->status() != QSettings::NoError)
         qCWarning(lcKit) << "user defaults could not be read, starting empty:" << filePath;
