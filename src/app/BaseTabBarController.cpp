@@ -6,7 +6,6 @@
 #include "app/CustomTabBar.h"
 #include "app/FirstNavigationController.h"
 #include "app/LoginGate.h"
-#include "app/MainQueue.h"
 #include "api/AppUserService.h"
 #include "common/LoginState.h"
 #include "kit/controllers/AlertController.h"
@@ -22,6 +21,7 @@
 
 #include <QEvent>
 #include <QTime>
+#include <QTimer>
 
 namespace {
 
@@ -166,8 +166,9 @@ bool BaseTabBarController::shouldSelectViewController(kit::ViewController *contr
 
 void BaseTabBarController::scheduleProfileRefresh()
 {
-    // The pending refresh keeps this controller alive until it has run.
-    dispatchAfter(kRefreshDelayMs, [self = sharedAs<BaseTabBarController>()] { self->requestWithParams(); });
+    // Tied to this controller rather than holding it: a refresh still pending when the frame is released is
+    // dropped with it instead of keeping it alive, never freed, past the app's end.
+    QTimer::singleShot(kRefreshDelayMs, this, [this] { requestWithParams(); });
 }
 
 void BaseTabBarController::addTabBar()

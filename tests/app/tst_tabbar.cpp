@@ -106,6 +106,7 @@ private Q_SLOTS:
     void badgeDots();
     void tabRootsAndPager();
     void profileRefreshRequest();
+    void profileRefreshDroppedWithItsTabBar();
     void profileRefreshReply_data();
     void profileRefreshReply();
     void pushRegistrationIdUpload_data();
@@ -406,6 +407,22 @@ void TestTabBar::profileRefreshRequest()
     const QVariantMap expected{{QStringLiteral("user_no"), QStringLiteral("U1001")},
                                {QStringLiteral("user_type"), QStringLiteral("2")}};
     QCOMPARE(requestsTo(QStringLiteral("app_user/io_user_info")).first().fields, expected);
+}
+
+// A tab bar released while its refresh is pending is freed at once, and the refresh never goes out.
+void TestTabBar::profileRefreshDroppedWithItsTabBar()
+{
+    setLoggedIn(QStringLiteral("4"));
+    std::weak_ptr<BaseTabBarController> released;
+    {
+        auto tabs = makeTabs();
+        harness::TestWindow window(tabs);
+        kit::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("Driver"));
+        released = tabs;
+    }
+    QVERIFY(released.expired());
+    QTest::qWait(BaseTabBarController::kRefreshDelayMs + 200);
+    QVERIFY(requestsTo(QStringLiteral("app_user/io_user_info")).isEmpty());
 }
 
 void TestTabBar::profileRefreshReply_data()

@@ -3,6 +3,7 @@
 #include "harness/Harness.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/controllers/ViewController.h"
+#include "kit/views/ImageLoader.h"
 #include "net/QPMReuqestClient.h"
 
 #include <QCoreApplication>
@@ -80,6 +81,8 @@ QStringList ScreenFixture::finishTest()
 
 void ScreenFixture::stop()
 {
+    // A download still on its way when the program ends is never cleaned up: Qt finishes it on the event loop.
+    waitFor([] { return !kit::ImageLoader::shared().isLoading(); });
     m_root.reset();
     m_window.reset();
     settleScreens();

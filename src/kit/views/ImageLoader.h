@@ -39,6 +39,8 @@ public:
     QString cacheDirectory() const;
     // Downloads begun since creation; tells tests whether two views shared one.
     int downloadsStarted() const { return m_downloadsStarted; }
+    // True while an image asked for has not been answered yet.
+    bool isLoading() const { return !m_waiting.isEmpty(); }
 
 private:
     struct Waiter
