@@ -199,16 +199,19 @@ void RegionPickerView::restartServiceRows()
 void RegionPickerView::refreshRegions()
 {
     const quint64 load = ++m_regionLoad;
+    // The picker may be gone, or opened again for another region, by the time the answer comes.
+    const QPointer<RegionPickerView> self(this);
+    const auto isCurrent = [self, load] { return self && load == self->m_regionLoad; };
     requestRegions(
-        [this, load](const ReplyEnvelope &reply) {
-            if (load == m_regionLoad)
-                regionsArrived(reply);
+        [self, isCurrent](const ReplyEnvelope &reply) {
+            if (isCurrent())
+                self->regionsArrived(reply);
         },
-        [this, load](const RequestError &error) {
-            if (load != m_regionLoad)
+        [self, isCurrent](const RequestError &error) {
+            if (!isCurrent())
                 return;
-            qCInfo(lcApp).noquote() << objectName() << "regions not loaded:" << error.description;
-            endRegionRefresh();
+            qCInfo(lcApp).noquote() << self->objectName() << "regions not loaded:" << error.description;
+            self->endRegionRefresh();
         });
 }
 

@@ -71,7 +71,7 @@ protected:
     // Whether the rows shown are the service's regions (the "选择地区" mode).
     virtual bool isServiceDriven() const { return false; }
     // Sends this level's region request with the two blocks.
-    virtual void requestRegions(api::app_line::Answered answered, api::app_line::Failed failed) = 0;
+    virtual void requestRegions(api::Answered answered, api::Failed failed) = 0;
 
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

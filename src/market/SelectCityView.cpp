@@ -44,9 +44,9 @@ void SelectCityView::backButtonClick()
     hide();
 }
 
-void SelectCityView::requestRegions(api::app_line::Answered answered, api::app_line::Failed failed)
+void SelectCityView::requestRegions(api::Answered answered, api::Failed failed)
 {
-    api::app_line::io_line_num(m_provinceString, std::move(answered), std::move(failed), this);
+    api::app_line::io_line_num(m_provinceString, std::move(answered), std::move(failed));
 }
 
 QString SelectCityView::rowText(int row) const { return isServiceDriven() ? wallAt(row) : m_cityArray.value(row); }

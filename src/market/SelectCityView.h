@@ -38,7 +38,7 @@ public:
 
 protected:
     bool isServiceDriven() const override;
-    void requestRegions(api::app_line::Answered answered, api::app_line::Failed failed) override;
+    void requestRegions(api::Answered answered, api::Failed failed) override;
 
 private:
     QString title() const;

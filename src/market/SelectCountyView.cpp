@@ -66,9 +66,9 @@ void SelectCountyView::back()
     hide();
 }
 
-void SelectCountyView::requestRegions(api::app_line::Answered answered, api::app_line::Failed failed)
+void SelectCountyView::requestRegions(api::Answered answered, api::Failed failed)
 {
-    api::app_line::io_line_num(m_provinceString, m_cityString, std::move(answered), std::move(failed), this);
+    api::app_line::io_line_num(m_provinceString, m_cityString, std::move(answered), std::move(failed));
 }
 
 QString SelectCountyView::rowText(int row) const

@@ -13,7 +13,7 @@ QString SelectEndAddresView::chainTitle() const { return navTitleItem->title(); 
 
 bool SelectEndAddresView::isServiceDriven() const { return navTitleItem->title() == picker::kServiceRegionTitle; }
 
-void SelectEndAddresView::requestRegions(api::app_line::Answered answered, api::app_line::Failed failed)
+void SelectEndAddresView::requestRegions(api::Answered answered, api::Failed failed)
 {
-    api::app_line::io_line_num(std::move(answered), std::move(failed), this);
+    api::app_line::io_line_num(std::move(answered), std::move(failed));
 }

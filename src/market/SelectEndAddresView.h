@@ -13,5 +13,5 @@ public:
 protected:
     QString chainTitle() const override;
     bool isServiceDriven() const override;
-    void requestRegions(api::app_line::Answered answered, api::app_line::Failed failed) override;
+    void requestRegions(api::Answered answered, api::Failed failed) override;
 };

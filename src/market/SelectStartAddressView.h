@@ -11,5 +11,5 @@ public:
 
 protected:
     QString chainTitle() const override;
-    void requestRegions(api::app_line::Answered, api::app_line::Failed) override {}
+    void requestRegions(api::Answered, api::Failed) override {}
 };

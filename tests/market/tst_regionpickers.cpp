@@ -114,6 +114,7 @@ private Q_SLOTS:
     void failedRepliesLeaveOnlyWhatTheySay_data();
     void failedRepliesLeaveOnlyWhatTheySay();
     void staleReplyIsDropped();
+    void pickerGoneBeforeItsReply();
     void currentRow_data();
     void currentRow();
     void transportListMarksItsChoice();
@@ -329,6 +330,20 @@ void TestRegionPickers::staleReplyIsDropped()
     QVERIFY(harness::waitFor([&] { return shownRows(city).size() == 3; }));
     QTest::qWait(600); // the delayed reply has arrived by now
     QCOMPARE(shownRows(city), (QStringList{"全境", "广州市", "深圳市"}));
+}
+
+void TestRegionPickers::pickerGoneBeforeItsReply()
+{
+    auto *picker = load<SelectEndAddresView>(QStringLiteral("SelectEndAddresView"));
+    picker->navTitleItem->setTitle(QStringLiteral("选择地区"));
+    m_server.scriptReply(kLineNum, standin::ScriptedReply::envelope(
+                                       QVariantMap{{"code", 1}, {"result", QVariantList{QVariantMap{{"wall", "浙江省"}}}}})
+                                       .delayed(200));
+    picker->show();
+    QVERIFY(harness::waitFor([&] { return m_server.journal().size() == 1; }));
+    delete picker;
+    QTest::qWait(400); // the answer arrives and finds nobody
+    QVERIFY(m_posted.isEmpty());
 }
 
 void TestRegionPickers::currentRow_data()
