@@ -1,5 +1,6 @@
 #include "standin/ActionModule.h"
 #include "standin/BillActions.h"
+#include "standin/LineActions.h"
 #include "standin/LoginActions.h"
 #include "standin/RecommendActions.h"
 #include "standin/UserActions.h"
@@ -13,6 +14,7 @@ QList<ModuleFactory> moduleFactories()
         &makeModule<UserActions>,
         &makeModule<BillActions>, // after UserActions: its demo waybills belong to the demo driver
         &makeModule<RecommendActions>,
+        &makeModule<LineActions>,
     };
 }
 

@@ -1,12 +1,47 @@
 #include "market/MarketScenes.h"
 
+#include "kit/controllers/Storyboard.h"
+#include "market/CheyuanShaixuanTableViewCell.h"
+#include "market/CheyuanShaixuanTableViewCell2.h"
+#include "market/CheyuanShaixuanTableViewCell4.h"
+#include "market/CheyuanTableViewCell3.h"
+#include "market/CityTableViewCell.h"
 #include "market/FirstDetailViewController.h"
 #include "market/FirstViewController.h"
-#include "kit/controllers/Storyboard.h"
+#include "market/MyTableViewCell.h"
+#include "market/QuyuTableViewCell.h"
+#include "market/SelectCityView.h"
+#include "market/SelectCountyView.h"
+#include "market/SelectEndAddresView.h"
+#include "market/SelectStartAddressView.h"
+#include "market/ShaixuanTableviewFooter.h"
+
+namespace {
+
+template<class View>
+void registerNib(const char *name)
+{
+    kit::Nib::registerView(QLatin1String(name), [] { return new View; });
+}
+
+} // namespace
 
 void registerMarketScenes()
 {
     kit::Storyboard::registerScreen<FirstViewController>(QStringLiteral("Main"), QStringLiteral("FirstViewController"));
     kit::Storyboard::registerScreen<FirstDetailViewController>(QStringLiteral("Main"),
                                                                QStringLiteral("FirstDetailViewController"));
+    // Filter panel widgets and the region pickers.
+    registerNib<CheyuanShaixuanTableViewCell>("CheyuanShaixuanTableViewCell");
+    registerNib<CheyuanShaixuanTableViewCell2>("CheyuanShaixuanTableViewCell2");
+    registerNib<CheyuanTableViewCell3>("CheyuanTableViewCell3");
+    registerNib<CheyuanShaixuanTableViewCell4>("CheyuanShaixuanTableViewCell4");
+    registerNib<ShaixuanTableviewFooter>("ShaixuanTableviewFooter");
+    registerNib<QuyuTableViewCell>("QuyuTableViewCell");
+    registerNib<CityTableViewCell>("CityTableViewCell");
+    registerNib<MyTableViewCell>("MyTableViewCell");
+    registerNib<SelectCountyView>("SelectCountyView");
+    registerNib<SelectCityView>("SelectCityView");
+    registerNib<SelectStartAddressView>("SelectStartAddressView");
+    registerNib<SelectEndAddresView>("SelectEndAddresView");
 }

@@ -1,6 +1,7 @@
 // The service files: each action sends exactly its keys and values, once, and hands back the
 // decoded envelope or the transport failure.
 #include "api/AppBillService.h"
+#include "api/AppLineService.h"
 #include "api/AppLoginService.h"
 #include "api/AppRecommendService.h"
 #include "api/AppUserService.h"
@@ -171,6 +172,12 @@ void TestServices::sentBodies_data()
     addRow("get_order_info", "app_bill/get_order_info",
            [](Answered a, Failed f) { return app_bill::get_order_info("U1001", "1", "DD1", a, f); },
            with({{"order_no", "DD1"}}));
+    addRow("io_line_num: provinces, no key at all", "app_line/io_line_num",
+           [](Answered a, Failed f) { return app_line::io_line_num(a, f); }, {});
+    addRow("io_line_num: cities of a province", "app_line/io_line_num",
+           [](Answered a, Failed f) { return app_line::io_line_num("广东省", a, f); }, {{"province", "广东省"}});
+    addRow("io_line_num: counties of a city, unset texts sent empty", "app_line/io_line_num",
+           [](Answered a, Failed f) { return app_line::io_line_num("", "", a, f); }, {{"province", ""}, {"city", ""}});
 }
 
 void TestServices::sentBodies()

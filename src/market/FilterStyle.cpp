@@ -1,0 +1,77 @@
+#include "market/FilterStyle.h"
+
+#include "kit/views/Image.h"
+#include "kit/views/ImageView.h"
+#include "kit/views/Label.h"
+#include "kit/views/Layer.h"
+#include "kit/views/Screen.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+QColor chosenColor() { return QColor(103, 169, 235); }
+QColor unchosenColor() { return QColor(242, 242, 242); }
+QColor otherRowColor() { return QColor(50, 50, 50); }
+
+qreal filterRowHeight() { return kit::Screen::height() * 50.0 / 736; }
+
+void styleChoiceButton(QPushButton *button)
+{
+    button->setCheckable(true);
+    button->setFont(kit::Screen::font(14));
+    kit::Layer::setCornerRadius(button, kit::Screen::width() * 3.0 / 414);
+    setChoiceSelected(button, button->isChecked());
+}
+
+void setChoiceSelected(QPushButton *button, bool selected)
+{
+    button->setChecked(selected);
+    const QColor background = selected ? chosenColor() : unchosenColor();
+    const QColor title = selected ? QColor(Qt::white) : otherRowColor();
+    button->setStyleSheet(QStringLiteral("QPushButton{border:none;background:%1;color:%2;}")
+                              .arg(background.name(), title.name()));
+}
+
+void reportChoice(QPushButton *button, const std::function<void(bool)> &block)
+{
+    setChoiceSelected(button, button->isChecked());
+    if (block)
+        block(button->isChecked());
+}
+
+QList<QPushButton *> layOutChoiceRow(QWidget *row, const QStringList &titles)
+{
+    static const char *const names[] = {"firstBtn", "secondBtn", "thirdBtn"};
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(15, 8, 15, 8);
+    layout->setSpacing(12);
+    QList<QPushButton *> buttons;
+    for (int i = 0; i < titles.size() && i < 3; ++i) {
+        auto *button = new QPushButton(titles.at(i), row);
+        button->setObjectName(QLatin1String(names[i]));
+        button->setCheckable(true);
+        button->setFixedHeight(int(filterRowHeight() * 0.65));
+        layout->addWidget(button);
+        buttons << button;
+    }
+    layout->addStretch();
+    return buttons;
+}
+
+void styleRow(kit::Label *label, kit::ImageView *checkMark, bool current, const QColor &otherColor)
+{
+    label->setTextColor(current ? chosenColor() : otherColor);
+    if (checkMark)
+        checkMark->setVisible(current);
+}
+
+kit::ImageView *makeImageView(const QString &objectName, const QString &imageName, int side, QWidget *parent)
+{
+    auto *view = new kit::ImageView(parent);
+    view->setObjectName(objectName);
+    view->setContentMode(kit::ImageView::ContentMode::AspectFit);
+    view->setFixedSize(side, side);
+    if (!imageName.isEmpty())
+        view->setImage(kit::pixmapNamed(imageName, QSize(side, side) * 2).toImage());
+    return view;
+}

@@ -1,0 +1,37 @@
+#include "market/ShaixuanTableviewFooter.h"
+
+#include "common/FlatColors.h"
+#include "kit/views/Layer.h"
+#include "kit/views/Screen.h"
+#include "market/FilterStyle.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+ShaixuanTableviewFooter::ShaixuanTableviewFooter(QWidget *parent) : QWidget(parent)
+{
+    clearBtn = new QPushButton(QStringLiteral("清空筛选"), this);
+    clearBtn->setObjectName(QStringLiteral("clearBtn"));
+    clearBtn->setFont(kit::Screen::font(14));
+    clearBtn->setStyleSheet(QStringLiteral("QPushButton{border:none;background:white;color:%1;}")
+                                .arg(otherRowColor().name()));
+    clearBtn->setFixedSize(int(kit::Screen::w(600)), int(filterRowHeight() * 0.8));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 20, 0, 20);
+    layout->addStretch();
+    layout->addWidget(clearBtn);
+    layout->addStretch();
+    connect(clearBtn, &QPushButton::clicked, this, &ShaixuanTableviewFooter::clearClicked);
+}
+
+void ShaixuanTableviewFooter::awakeFromNib()
+{
+    kit::Layer::setCornerRadius(clearBtn, kit::Screen::width() * 3.0 / 414);
+    kit::Layer::setBorder(clearBtn, 1, colorWithHexCode(QStringLiteral("#999999")));
+}
+
+void ShaixuanTableviewFooter::clearClicked()
+{
+    if (clearBlock)
+        clearBlock();
+}
