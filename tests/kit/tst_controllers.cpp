@@ -12,6 +12,7 @@
 #include "kit/controllers/Toast.h"
 #include "kit/controllers/Window.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void alertStylesAndTapByTitle_data();
     void alertStylesAndTapByTitle();
     void toastDuration();
+    void toastFitsItsText_data();
+    void toastFitsItsText();
     void unknownSceneYieldsNothing();
     void presentedScreenOutlivesWindow();
     void tabBarHiddenFollowsSelectedStack();
@@ -313,6 +316,31 @@ void TestControllers::alertStylesAndTapByTitle()
     QVERIFY(!harness::visibleAlert());
     QCOMPARE(ran, QStringList{QStringLiteral("删除")});
     QVERIFY(!alert->tapActionWithTitle(QStringLiteral("不存在")));
+}
+
+void TestControllers::toastFitsItsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("short") << QStringLiteral("修改失败，请重试") << 1;
+    QTest::newRow("long") << QStringLiteral("网络出错，请检查网络设置后重试，或者稍后再来看看这里的新货源") << 2;
+}
+
+// A short message stays on one line in a box as wide as it; a long one wraps within the window.
+void TestControllers::toastFitsItsText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    harness::TestWindow window(probe("A"));
+    Toast::showMessage(text, 5, Toast::Position::Center);
+    auto *toast = qobject_cast<QLabel *>(harness::findByName(QStringLiteral("toast")));
+    QVERIFY(toast);
+    const int lineHeight = toast->fontMetrics().lineSpacing();
+    QCOMPARE(qRound(double(toast->contentsRect().height()) / lineHeight), lines);
+    QVERIFY(toast->width() <= window.window()->width() * 0.8);
+    if (lines == 1)
+        QVERIFY(toast->width() < window.window()->width() * 0.8);
+    harness::saveScreenshot(QStringLiteral("controllers"), QStringLiteral("toast-") + QTest::currentDataTag());
 }
 
 void TestControllers::toastDuration()
