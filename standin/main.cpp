@@ -1,19 +1,28 @@
 // lumetra-standin: the local stand-in of the back-end service for the demo run.
 //   lumetra-standin [--port N] [--data DIR] [--seed] [--journal FILE]
-//     prints the port it listens on as its first line on stdout; logs go to stderr.
+//     prints the port it listens on as its first line on stdout; logs go to stderr, starting with a dated
+//     start line. SIGTERM and SIGINT stop it cleanly (the database is closed, nothing stays beside it).
 //   lumetra-standin push [--port N] [--alias A | --tag T | --registration-id R] [--badge N]
 //                        [--extras JSON] "text"
 //     sends one notification through a running instance on this machine.
+#include "standin/Log.h"
 #include "standin/Server.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSocketNotifier>
+
+#include <csignal>
 #include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +43,34 @@ int fail(const QString &message)
     return 2;
 }
 
+int g_signalPipe[2] = {-1, -1};
+
+void writeToSignalPipe(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
+}
+
+// SIGTERM and SIGINT end the event loop, so the server and its database close as on a normal exit.
+// A signal ignored at start (SIGINT of a background job) stays ignored.
+void quitOnTermination(QCoreApplication &app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        struct sigaction current = {};
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction action = {};
+        action.sa_handler = writeToSignalPipe;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
 int serve(QCoreApplication &app)
 {
     QCommandLineParser parser;
@@ -47,12 +84,21 @@ int serve(QCoreApplication &app)
     const QCommandLineOption journalOpt(QStringLiteral("journal"), QStringLiteral("Append every request to FILE."),
                                         QStringLiteral("FILE"));
     parser.addOptions({portOpt, dataOpt, seedOpt, journalOpt});
+    parser.addPositionalArgument(QStringLiteral("push"),
+                                 QStringLiteral("Send one notification through a running stand-in instead "
+                                                "(lumetra-standin push --help)."),
+                                 QStringLiteral("[push ...]"));
     parser.process(app);
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("unknown argument %1 (see --help)").arg(parser.positionalArguments().first()));
 
     bool ok = true;
     const quint16 port = portOption(parser, portOpt, &ok);
     if (!ok)
         return fail(QStringLiteral("bad port"));
+    const QString data = parser.isSet(dataOpt) ? QDir(parser.value(dataOpt)).absolutePath() : QStringLiteral("memory");
+    qCInfo(lcStandin).noquote() << "start" << QDateTime::currentDateTime().toString(Qt::ISODate) << "with data in"
+                                << data;
     standin::Server server(parser.value(dataOpt));
     server.setJournalKept(false); // runs for days: requests go to the log and the --journal file only
     if (parser.isSet(seedOpt))
@@ -63,6 +109,8 @@ int serve(QCoreApplication &app)
         return fail(QStringLiteral("cannot listen on port %1").arg(port));
     std::printf("%u\n", unsigned(server.port()));
     std::fflush(stdout);
+    qCInfo(lcStandin).noquote() << "listening on 127.0.0.1 port" << server.port();
+    quitOnTermination(app);
     return app.exec();
 }
 

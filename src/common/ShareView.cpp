@@ -1,6 +1,5 @@
 #include "common/ShareView.h"
 
-#include "common/CardStyle.h"
 #include "kit/views/Animation.h"
 #include "kit/views/DimmingView.h"
 #include "kit/core/Log.h"
@@ -10,17 +9,29 @@
 #include "kit/controllers/TabBarController.h"
 #include "kit/controllers/Window.h"
 
+#include "kit/views/Image.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QToolButton>
 
 using kit::Screen;
 
 namespace {
 
-QPushButton *makeShareButton(const QString &name, const QString &title, QWidget *parent)
+// A share target as a phone's share sheet draws it: its icon over its title.
+QToolButton *makeShareButton(const QString &name, const QString &title, const QString &icon, QWidget *parent)
 {
-    QPushButton *button = makeCardButton(name, title, QStringLiteral("QPushButton{border:none;color:#646464;}"), parent);
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(title);
+    button->setIcon(kit::imageNamed(icon));
+    const int side = qRound(Screen::w(150));
+    button->setIconSize(QSize(side, side));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFocusPolicy(Qt::NoFocus);
     button->setFont(Screen::font(13));
+    button->setStyleSheet(QStringLiteral("QToolButton{border:none;color:#646464;background:transparent;}"));
     return button;
 }
 
@@ -38,15 +49,17 @@ ShareView::ShareView(QWidget *parent) : QWidget(parent)
     {
         const char *name;
         QString title;
+        const char *icon;
         void (ShareView::*action)();
     } buttons[] = {
-        {"shareToQQ", QStringLiteral("QQ"), &ShareView::shareToQQ},
-        {"shareToWeixin", QStringLiteral("微信"), &ShareView::shareToWeixin},
-        {"shareToFriends", QStringLiteral("朋友圈"), &ShareView::shareToFriends},
-        {"shareToWeibo", QStringLiteral("微博"), &ShareView::shareToWeibo},
+        {"shareToQQ", QStringLiteral("QQ"), "share_qq", &ShareView::shareToQQ},
+        {"shareToWeixin", QStringLiteral("微信"), "share_weixin", &ShareView::shareToWeixin},
+        {"shareToFriends", QStringLiteral("朋友圈"), "share_friends", &ShareView::shareToFriends},
+        {"shareToWeibo", QStringLiteral("微博"), "share_weibo", &ShareView::shareToWeibo},
     };
     for (const auto &button : buttons) {
-        QPushButton *share = makeShareButton(QString::fromLatin1(button.name), button.title, this);
+        QToolButton *share = makeShareButton(QString::fromLatin1(button.name), button.title,
+                                             QString::fromLatin1(button.icon), this);
         connect(share, &QPushButton::clicked, this, button.action);
         layout->addWidget(share);
     }

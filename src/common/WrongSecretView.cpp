@@ -48,9 +48,10 @@ WrongSecretView::WrongSecretView(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 4, 0, 0);
     layout->setSpacing(8);
     layout->addLayout(top);
+    layout->addStretch(); // a taller card than its content keeps the buttons right under the message
     layout->addWidget(titleLabel);
     layout->addWidget(contentLabel);
-    layout->addStretch();
+    layout->addSpacing(12);
     layout->addLayout(buttons);
 
     connect(closeMark, &QPushButton::clicked, this, &WrongSecretView::close);

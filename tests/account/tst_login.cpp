@@ -22,12 +22,19 @@ namespace {
 
 const QString kLoginAction = QStringLiteral("app_login/io_user_login");
 
+// A tab's root screen, plain but with the light status bar of the app's blue-barred tab roots.
+class TabRoot : public kit::ViewController
+{
+public:
+    StatusBarStyle preferredStatusBarStyle() const override { return StatusBarStyle::LightContent; }
+};
+
 std::shared_ptr<kit::TabBarController> makeTabs()
 {
     auto tabs = std::make_shared<kit::TabBarController>();
     std::vector<std::shared_ptr<kit::ViewController>> screens;
     for (int i = 0; i < 5; ++i)
-        screens.push_back(std::make_shared<kit::ViewController>());
+        screens.push_back(std::make_shared<TabRoot>());
     tabs->setViewControllers(screens);
     tabs->setSelectedIndex(2);
     return tabs;

@@ -282,6 +282,9 @@ void TestRegistration::incompleteForm()
 void TestRegistration::registeredWithStandin()
 {
     const QString phone = QStringLiteral("18600001111");
+    // Opened from the login screen, as in the app: after registering the user is back there.
+    m_opener = kit::Storyboard::instantiate(kLoginStoryboard, QStringLiteral("LoginViewController"));
+    m_fixture.setRoot(m_opener);
     open();
     QVERIFY(typeInto("phoneNumber", phone));
     QVERIFY(tap("getVerCodeBtn"));
@@ -293,7 +296,7 @@ void TestRegistration::registeredWithStandin()
     QVERIFY(tap("rigisterBtn"));
     QVERIFY(harness::waitFor([&] { return harness::visibleAlert() && harness::visibleAlert()->presentingViewController() == m_opener.get(); }));
     QVERIFY(!harness::visibleAlert()->message().isEmpty());
-    harness::saveScreenshot(QStringLiteral("registration"), QStringLiteral("registered"));
+    harness::saveScreenshot(QStringLiteral("registration"), QStringLiteral("registered-back-at-login"));
     QVERIFY(requestsOf(m_server, kRegisterAction).last().fields.contains(QStringLiteral("id")));
 }
 

@@ -382,7 +382,7 @@ void TestTabBar::tabRootsAndPager()
 
     navigation->pushViewController(std::make_shared<PublishViewController>(), true);
     QVERIFY(tabs->isTabBarHidden());
-    harness::saveScreenshot(QStringLiteral("tabbar"), QStringLiteral("pager"));
+    harness::saveScreenshot(QStringLiteral("tabbar"), QStringLiteral("pager-placeholder"));
     QVERIFY(harness::tapName(QStringLiteral("backButton")));
     QVERIFY(harness::waitFor([&] { return navigation->viewControllers().size() == 1; }));
     QVERIFY(!tabs->isTabBarHidden());

@@ -1,6 +1,7 @@
 #pragma once
 // A small screen that hosts the shared views under test: a white view with one button that counts taps,
-// so a test can tell whether something left over it still swallows the user's touches.
+// so a test can tell whether something left over it still swallows the user's touches; or plain white,
+// for a view whose screenshot should show nothing of the host.
 #include "common/BaseViewController.h"
 
 #include <QPushButton>
@@ -8,6 +9,8 @@
 class HostScreen : public BaseViewController
 {
 public:
+    explicit HostScreen(bool withButton = true) : m_withButton(withButton) {}
+
     int buttonTaps = 0;
     QPushButton *button = nullptr;
 
@@ -15,12 +18,17 @@ protected:
     void loadView() override
     {
         QWidget *view = makeFilledView(Qt::white);
-        button = new QPushButton(QStringLiteral("宿主按钮"), view);
-        button->setObjectName(QStringLiteral("hostButton"));
-        button->setGeometry(40, 200, 200, 44);
-        connect(button, &QPushButton::clicked, this, [this] { ++buttonTaps; });
+        if (m_withButton) {
+            button = new QPushButton(QStringLiteral("宿主按钮"), view);
+            button->setObjectName(QStringLiteral("hostButton"));
+            button->setGeometry(40, 200, 200, 44);
+            connect(button, &QPushButton::clicked, this, [this] { ++buttonTaps; });
+        }
         setView(view);
     }
+
+private:
+    bool m_withButton;
 };
 
 #include <QTest>

@@ -1,8 +1,8 @@
 // The shared dialogs: the two-button card, the loading circle and its payment card, the share sheet.
 #include "HostScreen.h"
 #include "app/AppDelegate.h"
+#include "app/AppScenes.h"
 #include "app/BaseTabBarController.h"
-#include "common/CommonScenes.h"
 #include "common/LoadView.h"
 #include "common/LoadingView.h"
 #include "common/LoginState.h"
@@ -18,11 +18,14 @@
 #include "kit/views/Screen.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/core/UserDefaults.h"
+#include "kit/views/DimmingView.h"
 #include "kit/controllers/Window.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using kit::Screen;
 
@@ -67,6 +70,27 @@ QRect inWindow(const QWidget *widget)
     return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
 }
 
+// Dims the host's screen as the cards' callers do before they add a card.
+QWidget *dimScreen(HostScreen &host)
+{
+    auto *dim = new kit::DimmingView(0.4, host.view());
+    dim->setGeometry(host.view()->rect());
+    dim->show();
+    return dim;
+}
+
+// Adds the card over the host's screen, centred, `width` wide and as tall as its content needs.
+void placeCard(HostScreen &host, QWidget *card, int width)
+{
+    card->setParent(host.view());
+    const int height = card->hasHeightForWidth() ? card->heightForWidth(width) : card->sizeHint().height();
+    QRect frame(0, 0, width, height);
+    frame.moveCenter(host.view()->rect().center());
+    card->setGeometry(frame);
+    card->show();
+    card->raise();
+}
+
 } // namespace
 
 class TestDialogs : public QObject
@@ -76,7 +100,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         HARNESS_REQUIRE_CJK_FONT();
-        registerCommonScenes();
+        registerAppScenes(); // the common scenes and the app's images (the share targets' icons)
     }
     void cleanup() { Screen::setSize(Screen::kDefaultSize); }
 
@@ -114,18 +138,27 @@ void TestDialogs::wrongSecretButtonsAnswerAndRemove()
     card->titleLabel->setText(QStringLiteral("确认收款"));
     card->contentLabel->setText(QStringLiteral("确认已收到该笔运费？"));
     card->secondBtn->setText(QStringLiteral("确认"));
+    // As a caller shows it: over its dimmed screen, which the caller clears when the card answers.
+    QPointer<QWidget> dim = dimScreen(*host);
     QList<bool> answers;
     int confirmed = 0;
-    card->closeBlock = [&answers](bool yes) { answers << yes; };
-    card->confirmBlock = [&confirmed] { ++confirmed; };
-    card->setParent(host->view());
-    card->setGeometry(40, 180, Screen::width() - 80, 200);
-    card->show();
+    card->closeBlock = [&answers, dim](bool yes) {
+        answers << yes;
+        delete dim;
+    };
+    card->confirmBlock = [&confirmed, dim] {
+        ++confirmed;
+        delete dim;
+    };
+    placeCard(*host, card, Screen::width() - 80);
+    // Its buttons lie right under its message.
+    const QRect message = card->contentLabel->geometry();
+    QVERIFY(card->firstBtn->geometry().top() - message.bottom() <= 24);
 
     QCOMPARE(kit::Layer::cornerRadius(card), Screen::width() * 5.0 / 414.0);
     QCOMPARE(card->firstBtn->font().pixelSize(), 14);
     QVERIFY(harness::findByText(QStringLiteral("确认已收到该笔运费？")));
-    harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("wrong-secret"));
+    harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("wrong-secret-over-test-host"));
     touchHostButton(*host); // the card lies over the button
     QCOMPARE(host->buttonTaps, 0);
 
@@ -182,10 +215,15 @@ void TestDialogs::loadingStepsCycleExactly()
 
 void TestDialogs::loadedMidCycleClosesAndTicks()
 {
-    auto host = std::make_shared<HostScreen>();
+    auto host = std::make_shared<HostScreen>(false);
     harness::TestWindow window(host);
-    auto *circle = new LoadingView(QRect(60, 60, 100, 100), host->view());
-    circle->show();
+    dimScreen(*host);
+    auto *card = kit::Nib::loadAs<LoadView>(QStringLiteral("LoadView"));
+    QVERIFY(card);
+    placeCard(*host, card, Screen::width() - 160);
+    LoadingView *circle = card->loadingView();
+    for (int step = 0; step < LoadingView::kStepsPerTurn * 3 && (circle->strokeStart() || circle->strokeEnd()); ++step)
+        circle->circleAnimationTypeOne(); // back to the start of a cycle, wherever the clock left it
     for (int step = 0; step < 15; ++step) // the tail is erasing the arc
         circle->circleAnimationTypeOne();
     QCOMPARE(qRound(circle->strokeStart() * 10), 4);
@@ -195,7 +233,7 @@ void TestDialogs::loadedMidCycleClosesAndTicks()
     // First the arc from the tail to a full turn.
     QCOMPARE(circle->strokeEnd(), 1.0);
     QCOMPARE(qRound(circle->strokeStart() * 10), 4);
-    harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("loading-closing"));
+    harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("loading-closing-over-plain-host"));
     // Then nothing for a moment.
     QVERIFY(harness::waitFor([circle] { return circle->strokeEnd() == 0.0 && circle->strokeStart() == 0.0; }, 1000));
     QVERIFY(!circle->showsTick());
@@ -204,18 +242,17 @@ void TestDialogs::loadedMidCycleClosesAndTicks()
     QCOMPARE(circle->strokeStart(), 0.0);
     QCOMPARE(circle->strokeEnd(), 1.0);
     QVERIFY(!circle->isAnimating());
-    harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("loading-tick"));
+    harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("loading-tick-over-plain-host"));
 }
 
 void TestDialogs::loadViewShowsSuccess()
 {
-    auto host = std::make_shared<HostScreen>();
+    auto host = std::make_shared<HostScreen>(false);
     harness::TestWindow window(host);
+    dimScreen(*host);
     auto *card = kit::Nib::loadAs<LoadView>(QStringLiteral("LoadView"));
     QVERIFY(card);
-    card->setParent(host->view());
-    card->setGeometry(80, 200, Screen::width() - 160, 160);
-    card->show();
+    placeCard(*host, card, Screen::width() - 160);
     QVERIFY(card->loadingView());
     QCOMPARE(card->loadingView()->parentWidget(), card->contentLoadview);
     QCOMPARE(card->loadingView()->width(), qRound(Screen::width() * 110.0 / 1242.0));
@@ -223,14 +260,14 @@ void TestDialogs::loadViewShowsSuccess()
     QVERIFY(card->loadingView()->isAnimating());
     QVERIFY(!card->successLabel->isVisible());
     QVERIFY(harness::waitFor([card] { return card->loadingView()->strokeEnd() >= 0.3; }, 2000));
-    harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("loadview-loading"));
+    harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("loadview-loading-over-plain-host"));
 
     card->setSuccessString(QStringLiteral("提现成功"));
     card->loaded();
     QVERIFY(card->successLabel->isVisible());
     QVERIFY(harness::findByText(QStringLiteral("提现成功")));
     QVERIFY(harness::waitFor([card] { return card->loadingView()->showsTick(); }, 1000));
-    harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("loadview-loaded"));
+    harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("loadview-loaded-over-plain-host"));
 }
 
 void TestDialogs::shareSheetGeometry_data()
@@ -259,6 +296,14 @@ void TestDialogs::shareSheetGeometry()
     QCOMPARE(inWindow(sheet), QRect(0, screen.height() - sheetHeight, screen.width(), sheetHeight));
     QVERIFY(sheet->backdrop());
     QCOMPARE(sheet->backdrop()->geometry(), host.top->view()->rect());
+    // Four targets, each an icon over its title, side by side inside the sheet.
+    const QList<QToolButton *> targets = sheet->findChildren<QToolButton *>();
+    QCOMPARE(targets.size(), 4);
+    for (QToolButton *target : targets) {
+        QVERIFY(!target->icon().isNull());
+        QCOMPARE(target->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        QVERIFY(sheet->rect().contains(target->geometry()));
+    }
     harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("share-%1").arg(QTest::currentDataTag()));
 
     // The share buttons do nothing and leave the sheet up.

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
@@ -205,7 +206,11 @@ QString saveScreenshot(const QString &suite, const QString &step)
         root = QDir::currentPath() + QStringLiteral("/screens");
     const QString dir = root + u'/' + suite;
     QDir().mkpath(dir);
-    const QString path = dir + u'/' + step + QStringLiteral(".png");
+    // Steps are often data tags ("remote notification, logged in"): file names keep no spaces or commas.
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_.-]+"));
+    QString name = step;
+    name.replace(unsafe, QStringLiteral("-"));
+    const QString path = dir + u'/' + name + QStringLiteral(".png");
     QApplication::processEvents();
     window->grab().save(path);
     return path;

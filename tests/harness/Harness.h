@@ -67,7 +67,8 @@ kit::AlertController *visibleAlert();
 QString toastText();
 kit::ViewController *topScreen();
 
-// Saves the window as build/screens/<suite>/<step>.png (folder from LUMETRA_SCREENS_DIR).
+// Saves the window as build/screens/<suite>/<step>.png (folder from LUMETRA_SCREENS_DIR); spaces and
+// punctuation in `step` become dashes.
 QString saveScreenshot(const QString &suite, const QString &step);
 
 } // namespace harness

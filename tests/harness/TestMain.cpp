@@ -1,5 +1,7 @@
 #include "harness/TestMain.h"
 
+#include "kit/core/UserDefaults.h"
+
 #include <QDir>
 
 namespace harness {
@@ -17,6 +19,13 @@ void isolateStandardLocations(const QString &root)
     qputenv("XDG_PICTURES_DIR", QFile::encodeName(root + QStringLiteral("/pictures")));
     qputenv("HOME", QFile::encodeName(root));
     QFile::setPermissions(root + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void releaseStandardLocations()
+{
+    // The shared user defaults would otherwise write their file back after the folders are gone,
+    // recreating part of them.
+    kit::UserDefaults::resetStandard();
 }
 
 } // namespace harness

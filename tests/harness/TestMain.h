@@ -9,6 +9,8 @@ namespace harness {
 
 // Points the standard locations at fresh folders under `root` before the application starts.
 void isolateStandardLocations(const QString &root);
+// Writes and lets go of what the program still holds open under those folders, before they are removed.
+void releaseStandardLocations();
 
 } // namespace harness
 
@@ -21,5 +23,7 @@ void isolateStandardLocations(const QString &root);
         QApplication::setApplicationName(QStringLiteral("Lumetra"));                   \
         QApplication::setOrganizationName(QStringLiteral("Lumetra"));                  \
         TestClass test;                                                                \
-        return QTest::qExec(&test, argc, argv);                                        \
+        const int status = QTest::qExec(&test, argc, argv);                            \
+        harness::releaseStandardLocations();                                           \
+        return status;                                                                 \
     }

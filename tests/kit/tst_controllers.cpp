@@ -12,6 +12,7 @@
 #include "kit/controllers/Toast.h"
 #include "kit/controllers/Window.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void alertStylesAndTapByTitle_data();
     void alertStylesAndTapByTitle();
     void toastDuration();
+    void toastFitsItsText_data();
+    void toastFitsItsText();
     void unknownSceneYieldsNothing();
     void presentedScreenOutlivesWindow();
     void tabBarHiddenFollowsSelectedStack();
@@ -277,28 +280,67 @@ void TestControllers::tabBarVeto()
 void TestControllers::alertStylesAndTapByTitle_data()
 {
     QTest::addColumn<int>("style");
-    QTest::newRow("alert") << int(AlertController::Style::Alert);
-    QTest::newRow("action sheet") << int(AlertController::Style::ActionSheet);
+    QTest::addColumn<int>("actions");
+    QTest::newRow("alert") << int(AlertController::Style::Alert) << 3;
+    QTest::newRow("alert, two actions side by side") << int(AlertController::Style::Alert) << 2;
+    QTest::newRow("action sheet") << int(AlertController::Style::ActionSheet) << 3;
 }
 
 void TestControllers::alertStylesAndTapByTitle()
 {
     QFETCH(int, style);
+    QFETCH(int, actions);
     harness::TestWindow window(probe("A"));
     QStringList ran;
     auto alert = AlertController::alertControllerWithTitle(QStringLiteral("提示"), QStringLiteral("确认收款？"),
                                                            AlertController::Style(style));
     alert->addAction({QStringLiteral("取消"), AlertAction::Style::Cancel, [&] { ran << QStringLiteral("取消"); }});
     alert->addAction({QStringLiteral("删除"), AlertAction::Style::Destructive, [&] { ran << QStringLiteral("删除"); }});
-    alert->addAction({QStringLiteral("确定"), AlertAction::Style::Default, {}});
+    if (actions == 3)
+        alert->addAction({QStringLiteral("确定"), AlertAction::Style::Default, {}});
     alert->show();
     QCOMPARE(harness::visibleAlert(), alert.get());
     QVERIFY(harness::findByText(QStringLiteral("确认收款？")));
-    harness::saveScreenshot(QStringLiteral("controllers"), QStringLiteral("alert_%1").arg(style));
+    // Every panel is rounded at all four corners: no button squares off the bottom ones.
+    const QImage drawn = window.window()->grab().toImage();
+    const QList<QWidget *> panels = alert->view()->findChildren<QWidget *>(QStringLiteral("alertPanel"));
+    QVERIFY(!panels.isEmpty());
+    for (QWidget *panel : panels) {
+        const QRect box(panel->mapTo(window.window(), QPoint(0, 0)), panel->size());
+        for (const QPoint &corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+            QVERIFY2(drawn.pixelColor(corner) != QColor(Qt::white), qPrintable(QStringLiteral("square corner at %1,%2")
+                                                                                    .arg(corner.x()).arg(corner.y())));
+    }
+    harness::saveScreenshot(QStringLiteral("controllers"), QStringLiteral("alert_%1_%2").arg(style).arg(actions));
     QVERIFY(harness::tapText(QStringLiteral("删除")));
     QVERIFY(!harness::visibleAlert());
     QCOMPARE(ran, QStringList{QStringLiteral("删除")});
     QVERIFY(!alert->tapActionWithTitle(QStringLiteral("不存在")));
+}
+
+void TestControllers::toastFitsItsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("short") << QStringLiteral("修改失败，请重试") << 1;
+    QTest::newRow("long") << QStringLiteral("网络出错，请检查网络设置后重试，或者稍后再来看看这里的新货源") << 2;
+}
+
+// A short message stays on one line in a box as wide as it; a long one wraps within the window.
+void TestControllers::toastFitsItsText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    harness::TestWindow window(probe("A"));
+    Toast::showMessage(text, 5, Toast::Position::Center);
+    auto *toast = qobject_cast<QLabel *>(harness::findByName(QStringLiteral("toast")));
+    QVERIFY(toast);
+    const int lineHeight = toast->fontMetrics().lineSpacing();
+    QCOMPARE(qRound(double(toast->contentsRect().height()) / lineHeight), lines);
+    QVERIFY(toast->width() <= window.window()->width() * 0.8);
+    if (lines == 1)
+        QVERIFY(toast->width() < window.window()->width() * 0.8);
+    harness::saveScreenshot(QStringLiteral("controllers"), QStringLiteral("toast-") + QTest::currentDataTag());
 }
 
 void TestControllers::toastDuration()

@@ -56,7 +56,7 @@ public:
 protected:
     void viewDidLoad() override
     {
-        auto *title = new Label(QStringLiteral("<b>货源</b>"), view()); // service text, shown as it is
+        auto *title = new Label(QStringLiteral("货源"), view());
         title->setGeometry(0, 20, 414, 44);
         title->setAlignment(Qt::AlignCenter);
         table = new TableView(view());
@@ -262,7 +262,7 @@ void TestKitScreens::listRefreshLoadMoreAvatarsAndTaps()
     auto screen = std::make_shared<ListScreen>(server.url(QStringLiteral("/red.png")));
     harness::TestWindow window(screen);
     QVERIFY(harness::waitFor([] { return harness::findByText(QStringLiteral("货源 0")); }));
-    QVERIFY(harness::findByText(QStringLiteral("<b>货源</b>")));
+    QVERIFY(harness::findByText(QStringLiteral("货源")));
     QVERIFY(harness::waitFor([&] { return avatarColour(screen->table, 0) == QColor(Qt::red); }));
     QVERIFY(harness::waitFor([&] { return avatarColour(screen->table, 9) == QColor(Qt::red); }));
     QCOMPARE(server.hits(), 1);

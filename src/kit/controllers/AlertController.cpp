@@ -28,13 +28,33 @@ QLabel *makeText(const QString &text, const QFont &font, QWidget *parent)
     return label;
 }
 
+constexpr int kPanelRadius = 12;
+
 QWidget *roundedPanel(QWidget *parent)
 {
     auto *panel = new QWidget(parent);
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("#alertPanel{background:white;border-radius:12px;}"));
+    panel->setStyleSheet(QStringLiteral("#alertPanel{background:white;border-radius:%1px;}").arg(kPanelRadius));
     panel->setObjectName(QStringLiteral("alertPanel"));
     return panel;
+}
+
+enum Corners : unsigned { NoCorner = 0, TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8 };
+constexpr unsigned kTopCorners = TopLeft | TopRight;
+constexpr unsigned kBottomCorners = BottomLeft | BottomRight;
+
+// A button at the panel's edge follows its rounded corners, so neither its white nor its pressed
+// background squares them off.
+void roundPanelCorners(QWidget *button, unsigned corners)
+{
+    QString radii;
+    const std::pair<Corners, const char *> names[] = {
+        {TopLeft, "top-left"}, {TopRight, "top-right"}, {BottomLeft, "bottom-left"}, {BottomRight, "bottom-right"}};
+    for (const auto &[corner, name] : names)
+        if (corners & corner)
+            radii += QStringLiteral("border-%1-radius:%2px;").arg(QLatin1String(name)).arg(kPanelRadius);
+    if (!radii.isEmpty())
+        button->setStyleSheet(button->styleSheet() + QStringLiteral("QPushButton{%1}").arg(radii));
 }
 
 } // namespace
@@ -106,8 +126,17 @@ QWidget *AlertController::buildCard(QWidget *backdrop)
     QBoxLayout *buttons = ordered.size() == 2 ? static_cast<QBoxLayout *>(new QHBoxLayout)
                                               : static_cast<QBoxLayout *>(new QVBoxLayout);
     buttons->setSpacing(0);
-    for (const AlertAction &action : (ordered.size() == 2 ? ordered : m_actions))
-        buttons->addWidget(makeActionButton(action, panel));
+    QList<QWidget *> row;
+    for (const AlertAction &action : (ordered.size() == 2 ? ordered : m_actions)) {
+        row << makeActionButton(action, panel);
+        buttons->addWidget(row.last());
+    }
+    if (row.size() == 2) {
+        roundPanelCorners(row.first(), BottomLeft);
+        roundPanelCorners(row.last(), BottomRight);
+    } else if (!row.isEmpty()) {
+        roundPanelCorners(row.last(), kBottomCorners);
+    }
     layout->addLayout(buttons);
     return panel;
 }
@@ -130,15 +159,24 @@ QWidget *AlertController::buildSheet(QWidget *backdrop)
         groupLayout->addLayout(texts);
     }
     QWidget *cancelGroup = nullptr;
+    QList<QWidget *> grouped;
     for (const AlertAction &action : m_actions) {
         if (action.style == AlertAction::Style::Cancel) {
             cancelGroup = roundedPanel(sheet);
             auto *cancelLayout = new QVBoxLayout(cancelGroup);
             cancelLayout->setContentsMargins(0, 0, 0, 0);
-            cancelLayout->addWidget(makeActionButton(action, cancelGroup));
+            QWidget *button = makeActionButton(action, cancelGroup);
+            roundPanelCorners(button, kTopCorners | kBottomCorners);
+            cancelLayout->addWidget(button);
         } else {
-            groupLayout->addWidget(makeActionButton(action, group));
+            grouped << makeActionButton(action, group);
+            groupLayout->addWidget(grouped.last());
         }
+    }
+    if (!grouped.isEmpty()) {
+        const bool textsOnTop = groupLayout->count() > grouped.size();
+        roundPanelCorners(grouped.first(), textsOnTop ? NoCorner : kTopCorners);
+        roundPanelCorners(grouped.last(), kBottomCorners | (grouped.size() == 1 && !textsOnTop ? kTopCorners : NoCorner));
     }
     layout->addWidget(group);
     if (cancelGroup)

@@ -1,5 +1,9 @@
 #include "kit/controllers/SearchController.h"
 
+#include "kit/controllers/StatusBar.h"
+#include "kit/controllers/Window.h"
+
+#include <QEvent>
 #include <QVBoxLayout>
 
 namespace kit {
@@ -18,10 +22,15 @@ SearchBar *SearchController::searchBar()
 void SearchController::loadView()
 {
     QWidget *view = makeFilledView(Qt::white);
+    m_statusBarStrip = new QWidget(view);
+    m_statusBarStrip->setAttribute(Qt::WA_StyledBackground);
+    m_statusBarStrip->setStyleSheet(QStringLiteral("background:%1;").arg(QLatin1String(SearchBar::kBarColor)));
+    m_statusBarStrip->setFixedHeight(0);
     m_searchBar = new SearchBar(view);
     auto *layout = new QVBoxLayout(view);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(m_statusBarStrip);
     layout->addWidget(m_searchBar);
     if (m_resultsController) {
         addChildViewController(m_resultsController);
@@ -33,6 +42,7 @@ void SearchController::loadView()
     layout->addStretch();
     setView(view);
 
+    view->installEventFilter(this);
     connect(m_searchBar, &SearchBar::editingChanged, this, &SearchController::showResults);
     connect(m_searchBar, &SearchBar::textChanged, this, &SearchController::updateResults);
 }
@@ -42,6 +52,22 @@ std::vector<ViewController *> SearchController::appearanceChildren() const
     if (isActive() && m_resultsController)
         return {m_resultsController.get()};
     return {};
+}
+
+bool SearchController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_statusBarStrip->parent()
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        keepClearOfStatusBar();
+    return ViewController::eventFilter(watched, event);
+}
+
+void SearchController::keepClearOfStatusBar()
+{
+    QWidget *view = m_statusBarStrip->parentWidget();
+    auto *window = qobject_cast<Window *>(view->window());
+    const int top = window ? view->mapTo(window, QPoint(0, 0)).y() : StatusBar::kHeight;
+    m_statusBarStrip->setFixedHeight(qBound(0, StatusBar::kHeight - top, StatusBar::kHeight));
 }
 
 void SearchController::setActive(bool active)

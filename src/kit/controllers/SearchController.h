@@ -2,7 +2,8 @@
 // A search controller: a search bar over the screen that shows the results. The results screen shows
 // only while the search is active (the user edits the bar); the updater is told of every change of the
 // text and of the active state, so it can filter what the results screen lists. A screen adds it as a
-// child and places its view where the bar belongs.
+// child and places its view where the bar belongs; where that is under the status bar, the bar's colour
+// continues up behind the status bar and the bar itself sits below it.
 #include "kit/views/SearchBar.h"
 #include "kit/controllers/ViewController.h"
 
@@ -32,13 +33,16 @@ protected:
     void loadView() override;
     // The results screen appears and disappears with this one only while the search is active.
     std::vector<ViewController *> appearanceChildren() const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showResults(bool active);
     void updateResults();
+    void keepClearOfStatusBar();
 
     std::shared_ptr<ViewController> m_resultsController;
     SearchBar *m_searchBar = nullptr;
+    QWidget *m_statusBarStrip = nullptr;
     ResultsUpdater m_updater;
 };
 

@@ -63,8 +63,14 @@ QLabel *makeToastLabel(const QString &text, QWidget *window)
     label->setFont(Screen::font(15));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setStyleSheet(QStringLiteral("QLabel{background:rgba(0,0,0,200);color:white;border-radius:8px;padding:10px;}"));
-    label->setMaximumWidth(int(window->width() * 0.8));
-    label->adjustSize();
+    // As wide as its text needs, up to four fifths of the window; only longer texts wrap.
+    label->ensurePolished(); // the padding becomes the contents margins
+    const int extra = label->contentsMargins().left() + label->contentsMargins().right();
+    const int maxTextWidth = int(window->width() * 0.8) - extra;
+    const QRect textRect = label->fontMetrics().boundingRect(QRect(0, 0, maxTextWidth, QWIDGETSIZE_MAX),
+                                                             Qt::AlignCenter | Qt::TextWordWrap, text);
+    const int width = textRect.width() + extra + 1;
+    label->resize(width, label->heightForWidth(width));
     return label;
 }
 

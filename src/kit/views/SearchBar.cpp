@@ -24,7 +24,7 @@ SearchBar::SearchBar(QWidget *parent)
     setObjectName(QStringLiteral("searchBar"));
     setFixedHeight(kHeight);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("kit--SearchBar{background:#c9c9ce;}"));
+    setStyleSheet(QStringLiteral("kit--SearchBar{background:%1;}").arg(QLatin1String(kBarColor)));
     m_field->setObjectName(QStringLiteral("searchField"));
     m_field->setClearButtonEnabled(true);
     m_field->setStyleSheet(QStringLiteral("background:white;border-radius:5px;padding:0 8px;"));

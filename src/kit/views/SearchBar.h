@@ -14,6 +14,7 @@ class SearchBar : public QWidget
     Q_OBJECT
 public:
     static constexpr int kHeight = 44;
+    static constexpr const char *kBarColor = "#c9c9ce";
 
     explicit SearchBar(QWidget *parent = nullptr);
 

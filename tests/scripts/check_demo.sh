@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# scripts/demo (the run part of scripts/run) against the build folder in $1: without a display it serves
+# the app over VNC on the first free port from LUMETRA_VNC_PORT; whichever way it ends (SIGTERM or SIGINT
+# to the script, the app or the stand-in exiting) it leaves no process and no temporary folder behind;
+# the stand-in's log keeps every run, each opened by a start line.
+set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+demo="$here/../../scripts/demo"
+build="$1"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/home" "$work/tmp"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data"
+export XDG_CACHE_HOME="$work/home/cache" TMPDIR="$work/tmp" LUMETRA_BUILD_DIR="$build"
+export LUMETRA_STANDIN_DATA="$work/standin" ASAN_OPTIONS="detect_leaks=0"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
+set -m # the script under test runs in its own process group, so SIGINT reaches it as from a terminal
+
+failures=0
+fail() { echo "FAIL $case_name: $*"; failures=$((failures + 1)); }
+
+alive() {
+  local state=""
+  [[ -r "/proc/$1/stat" ]] && read -r _ _ state _ <"/proc/$1/stat" 2>/dev/null && [[ "$state" != Z ]]
+}
+
+# The pid of the child of $1 whose command name is $2.
+child_named() {
+  local stat pid comm state ppid
+  for stat in /proc/[0-9]*/stat; do
+    read -r pid comm state ppid _ <"$stat" 2>/dev/null || continue
+    [[ "$ppid" == "$1" && "$comm" == "($2)" ]] && { echo "$pid"; return 0; }
+  done
+  return 1
+}
+
+wait_until() { # timeout in tenths, then a command
+  local tries="$1"; shift
+  for _ in $(seq 1 "$tries"); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
+output_has() { grep -q "$1" "$work/out"; }
+exited() { ! alive "$1"; }
+
+vnc_greets() {
+  local greeting=""
+  { exec 3<>"/dev/tcp/127.0.0.1/$1"; } 2>/dev/null || return 1
+  read -r -t 5 greeting <&3
+  exec 3<&-
+  [[ "$greeting" == RFB* ]]
+}
+
+# A port that is taken: the VNC screen must move to a later one.
+"$build/lumetra-standin" --port 0 >"$work/busy" 2>/dev/null &
+busy_pid=$!
+wait_until 100 grep -qE '^[0-9]+' "$work/busy"
+busy_port="$(head -1 "$work/busy")"
+export LUMETRA_VNC_PORT="$busy_port"
+
+runs=0
+# case name | what ends the run
+cases=(
+  "SIGTERM to the script|script:TERM"
+  "SIGINT to the script|script:INT"
+  "the app exits|app:TERM"
+  "the stand-in exits|standin:TERM"
+)
+for row in "${cases[@]}"; do
+  case_name="${row%%|*}"
+  IFS=: read -r target signal <<<"${row#*|}"
+  "$demo" >"$work/out" 2>&1 &
+  script_pid=$!
+  runs=$((runs + 1))
+  if ! wait_until 300 output_has "^run: app running"; then
+    fail "the demo did not start: $(cat "$work/out")"; kill -TERM "$script_pid"; wait "$script_pid"; continue
+  fi
+  app_pid="$(child_named "$script_pid" lumetra)"
+  standin_pid="$(child_named "$script_pid" lumetra-standin)"
+  [[ -n "$app_pid" && -n "$standin_pid" ]] || fail "app or stand-in not running under the script"
+
+  vnc_port="$(grep -oE 'connect a viewer to 127\.0\.0\.1:[0-9]+' "$work/out" | grep -oE '[0-9]+$')"
+  if [[ -z "$vnc_port" ]]; then
+    fail "no VNC address printed: $(cat "$work/out")"
+  else
+    ((vnc_port > busy_port)) || fail "VNC on the taken port $busy_port"
+    wait_until 100 vnc_greets "$vnc_port" || fail "no VNC server answers on port $vnc_port"
+  fi
+
+  case "$target" in
+    script) kill -"$signal" "$script_pid" ;;
+    app) kill -"$signal" "$app_pid" ;;
+    standin) kill -"$signal" "$standin_pid" ;;
+  esac
+  wait_until 150 exited "$script_pid" || fail "the script is still running"
+  for pid in $app_pid $standin_pid; do exited "$pid" || fail "process $pid ($(cat /proc/"$pid"/comm)) left behind"; done
+  for pid in $script_pid $app_pid $standin_pid; do alive "$pid" && kill -KILL "$pid"; done
+  wait "$script_pid" 2>/dev/null
+  leftovers="$(ls -A "$work/tmp")"
+  [[ -z "$leftovers" ]] || fail "left in the temporary folder: $leftovers"
+  ls "$LUMETRA_STANDIN_DATA" | grep -qE -- '-(wal|shm)$' && fail "the stand-in's database was not closed"
+done
+
+kill -TERM "$busy_pid"; wait "$busy_pid" 2>/dev/null
+
+case_name="the stand-in's log"
+starts="$(grep -c ': start ' "$LUMETRA_STANDIN_DATA/standin.log")"
+[[ "$starts" == "$runs" ]] || fail "$starts start lines after $runs runs"
+
+case_name="lumetra-standin --help"
+"$build/lumetra-standin" --help | grep -qE '^ +push ' || fail "the push subcommand is not listed"
+
+((failures == 0)) || exit 1
+echo "demo: $runs runs stopped cleanly, VNC on a free port, log appended"
