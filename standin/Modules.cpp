@@ -2,8 +2,10 @@
 #include "standin/BillActions.h"
 #include "standin/LineActions.h"
 #include "standin/LoginActions.h"
+#include "standin/MessageActions.h"
 #include "standin/RecommendActions.h"
 #include "standin/UserActions.h"
+#include "standin/WaybillActions.h"
 
 namespace standin {
 
@@ -15,6 +17,8 @@ QList<ModuleFactory> moduleFactories()
         &makeModule<BillActions>, // after UserActions: its demo waybills belong to the demo driver
         &makeModule<RecommendActions>,
         &makeModule<LineActions>,
+        &makeModule<WaybillActions>,
+        &makeModule<MessageActions>,
     };
 }
 

@@ -3,8 +3,10 @@
 #include "api/AppBillService.h"
 #include "api/AppLineService.h"
 #include "api/AppLoginService.h"
+#include "api/AppMessageService.h"
 #include "api/AppRecommendService.h"
 #include "api/AppUserService.h"
+#include "api/AppWaybillService.h"
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
 #include "standin/Server.h"
@@ -178,6 +180,18 @@ void TestServices::sentBodies_data()
            [](Answered a, Failed f) { return app_line::io_line_num("广东省", a, f); }, {{"province", "广东省"}});
     addRow("io_line_num: counties of a city, unset texts sent empty", "app_line/io_line_num",
            [](Answered a, Failed f) { return app_line::io_line_num("", "", a, f); }, {{"province", ""}, {"city", ""}});
+    const QVariantMap nextPage = {{"account", "U1001"}, {"page", "2"}, {"action", "next"}, {"order_no", "HY2612140007"},
+                                  {"latitude", "30.274100"}, {"logintude", "120.155100"}, {"sort_field", "comment_score"},
+                                  {"distance", "5"}, {"goods_weight", "1-5"}, {"time", "3"}};
+    addRow("io_waybill_list sends the list's parameters as they are", "app_waybill/io_waybill_list",
+           [nextPage](Answered a, Failed f) { return app_waybill::io_waybill_list(nextPage, a, f); }, nextPage);
+    addRow("io_waybill_detail", "app_waybill/io_waybill_detail",
+           [](Answered a, Failed f) { return app_waybill::io_waybill_detail("HY2612140007", a, f); },
+           {{"order_no", "HY2612140007"}});
+    addRow("grab_bill", "app_message/grab_bill",
+           [](Answered a, Failed f) { return app_message::grab_bill("U1001", "1", "HY2612140007", "1500.0", a, f); },
+           {{"user_no", "U1001"}, {"user_type", "1"}, {"order_no", "HY2612140007"}, {"grab_type", "查询"},
+            {"price", "1500.0"}});
 }
 
 void TestServices::sentBodies()

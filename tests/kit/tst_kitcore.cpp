@@ -254,9 +254,13 @@ void TestKitCore::redaction()
         {QStringLiteral("PASSWORD"), QStringLiteral("secret3")},
         {QStringLiteral("Pay_Password"), QStringLiteral("secret4")},
         {QStringLiteral("Code"), QStringLiteral("654321")},
+        {QStringLiteral("account"), QStringLiteral("100001")},
+        {QStringLiteral("latitude"), QStringLiteral("30.274100")},
+        {QStringLiteral("logintude"), QStringLiteral("120.155100")},
     });
     QCOMPARE(logged.value(QStringLiteral("mobile")).toString(), QStringLiteral("13800138000"));
-    for (const char *key : {"password", "new_password", "code", "old_id", "user_no", "PASSWORD", "Pay_Password", "Code"})
+    for (const char *key : {"password", "new_password", "code", "old_id", "user_no", "PASSWORD", "Pay_Password", "Code",
+                            "account", "latitude", "logintude"})
         QCOMPARE(logged.value(QLatin1String(key)).toString(), QStringLiteral("***"));
     QCOMPARE(logged.value(QStringLiteral("nested")).toMap().value(QStringLiteral("id_num")).toString(), QStringLiteral("***"));
 }

@@ -1,0 +1,204 @@
+#include "standin/GoodsSeed.h"
+
+#include "kit/core/PropertyList.h"
+#include "standin/Geocoder.h"
+#include "standin/GoodsQuery.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QTimeZone>
+
+#include <cmath>
+
+namespace standin {
+namespace {
+
+const int kNearOffers = 170;
+const int kFarOffers = 130;
+
+// The region file, compiled into the stand-in.
+const QString kRegionFile = QStringLiteral(":/standin/area.plist");
+
+struct Goods
+{
+    const char *variety;
+    QStringList names;
+};
+
+const QList<Goods> &goodsByVariety()
+{
+    static const QList<Goods> goods = {
+        {"工业品", {QStringLiteral("钢材"), QStringLiteral("机械配件"), QStringLiteral("电缆"), QStringLiteral("化纤原料"),
+                    QStringLiteral("建材瓷砖"), QStringLiteral("塑料粒子")}},
+        {"消费品", {QStringLiteral("家电"), QStringLiteral("日用百货"), QStringLiteral("服装"), QStringLiteral("饮料"),
+                    QStringLiteral("家具"), QStringLiteral("纸制品")}},
+        {"农产品", {QStringLiteral("茶叶"), QStringLiteral("水果"), QStringLiteral("蔬菜"), QStringLiteral("大米"),
+                    QStringLiteral("冷冻水产")}},
+        {"其他", {QStringLiteral("快递包裹"), QStringLiteral("展会物料"), QStringLiteral("搬家物品")}},
+    };
+    return goods;
+}
+
+const QStringList kTypes = {QStringLiteral("普货"), QStringLiteral("冷链"), QStringLiteral("大件"),
+                            QStringLiteral("铁路"), QStringLiteral("水路"), QStringLiteral("航空"),
+                            QStringLiteral("危化")};
+const QStringList kCompanies = {QStringLiteral("杭州恒达供应链有限公司"), QStringLiteral("浙江华越贸易有限公司"),
+                                QStringLiteral("上海沪运物流有限公司"), QStringLiteral("宁波港诚货运代理有限公司"),
+                                QStringLiteral("苏州吴中机电有限公司"), QStringLiteral("义乌小商品联运中心"),
+                                QStringLiteral("绍兴柯桥纺织有限公司"), QStringLiteral("合肥新安农产品公司")};
+const QStringList kSurnames = {QStringLiteral("王"), QStringLiteral("李"), QStringLiteral("张"), QStringLiteral("刘"),
+                               QStringLiteral("陈"), QStringLiteral("杨"), QStringLiteral("赵"), QStringLiteral("周"),
+                               QStringLiteral("吴"), QStringLiteral("徐")};
+const QStringList kStreets = {QStringLiteral("文一路"), QStringLiteral("工业大道"), QStringLiteral("物流园路"),
+                              QStringLiteral("建设路"), QStringLiteral("人民路"), QStringLiteral("仓储路"),
+                              QStringLiteral("开发区中路"), QStringLiteral("港湾大道")};
+const QStringList kRemarks = {QStringLiteral("需要带尾板"), QStringLiteral("装卸工自理"), QStringLiteral("当天装货"),
+                              QStringLiteral("货到付款"), QStringLiteral("请提前电话联系")};
+const QStringList kCerts = {QStringLiteral("营业执照"), QStringLiteral("道路运输许可证"), QStringLiteral("实名认证")};
+
+// The counties of `city` in `province` as the region file lists them; the place's own district when
+// the file does not know the city.
+QStringList countiesOf(const Place &place)
+{
+    static const QVariantMap regions = kit::PropertyList::readData([] {
+                                           QFile file(kRegionFile);
+                                           return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                                       }())
+                                           .toMap();
+    for (const QVariant &entry : regions) {
+        const QVariantMap cities = entry.toMap().value(place.province).toMap();
+        for (const QVariant &byCode : cities) {
+            const QStringList counties = byCode.toMap().value(place.city).toStringList();
+            if (!counties.isEmpty())
+                return counties;
+        }
+    }
+    return {place.district};
+}
+
+class Maker
+{
+public:
+    explicit Maker(qint64 nowSeconds)
+        : m_now(nowSeconds)
+    {
+    }
+
+    QVariantMap offer(int index, const Place &start, double latitude, double longitude);
+
+private:
+    template<typename T>
+    const T &pick(const QList<T> &list)
+    {
+        return list.at(m_random.bounded(int(list.size())));
+    }
+    double between(double low, double high) { return low + m_random.generateDouble() * (high - low); }
+    QString phone();
+    QString date(qint64 seconds, const char *format) const;
+
+    qint64 m_now;
+    QRandomGenerator m_random{20261214};
+};
+
+QString Maker::phone()
+{
+    static const QList<int> prefixes = {35, 37, 38, 39, 58, 86, 89};
+    return QStringLiteral("1%1%2").arg(pick(prefixes)).arg(m_random.bounded(10000000, 99999999));
+}
+
+QString Maker::date(qint64 seconds, const char *format) const
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(8 * 3600)).toString(QLatin1String(format));
+}
+
+QVariantMap Maker::offer(int index, const Place &start, double latitude, double longitude)
+{
+    const QList<Place> &centres = knownPlaces();
+    const Place *end = &pick(centres);
+    while (end->city == start.city)
+        end = &pick(centres);
+    const QString startCounty = pick(countiesOf(start));
+    const QString endCounty = pick(countiesOf(*end));
+    const Goods &goods = pick(goodsByVariety());
+    const qint64 created = m_now - m_random.bounded(30 * 86400);
+    const qint64 loading = created + (1 + m_random.bounded(3)) * 86400;
+    const double route = distanceKm(latitude, longitude, end->latitude, end->longitude) * between(1.15, 1.35);
+    const QStringList contacts = {phone(), phone()};
+
+    QVariantMap row;
+    row.insert(QStringLiteral("order_no"), QStringLiteral("HY%1%2").arg(date(created, "yyMMdd")).arg(index, 4, 10,
+                                                                                                        QLatin1Char('0')));
+    row.insert(QStringLiteral("created_at"), date(created, "yyyy-MM-dd HH:mm"));
+    row.insert(QStringLiteral("created_ts"), created);
+    row.insert(QStringLiteral("cust_name"), pick(kCompanies));
+    row.insert(QStringLiteral("cust_tel"), QStringLiteral("0571-8%1").arg(m_random.bounded(1000000, 9999999)));
+    row.insert(QStringLiteral("custom_name"), pick(kSurnames) + (index % 2 ? QStringLiteral("先生") : QStringLiteral("女士")));
+    // One shipper in three gives two numbers.
+    row.insert(QStringLiteral("custom_tel"), index % 3 ? contacts.first() : contacts.join(QLatin1Char('/')));
+    row.insert(QStringLiteral("custom_city"), QStringList{start.province, start.city, startCounty}.join(','));
+    row.insert(QStringLiteral("custom_address"), start.province + (start.city == start.province ? QString() : start.city)
+                                                     + startCounty + pick(kStreets)
+                                                     + QStringLiteral("%1号").arg(1 + m_random.bounded(300)));
+    row.insert(QStringLiteral("receiver_city"), QStringList{end->province, end->city, endCounty}.join(','));
+    row.insert(QStringLiteral("receiver_address"), end->province + (end->city == end->province ? QString() : end->city)
+                                                       + endCounty + pick(kStreets)
+                                                       + QStringLiteral("%1号").arg(1 + m_random.bounded(300)));
+    row.insert(QStringLiteral("goods_variety"), QString::fromUtf8(goods.variety));
+    row.insert(QStringLiteral("goods_name"), pick(goods.names));
+    row.insert(QStringLiteral("goods_type"), pick(kTypes));
+    row.insert(QStringLiteral("goods_weight"), std::round(between(0.3, 34) * 100) / 100);
+    row.insert(QStringLiteral("goods_volume"), std::round(between(1, 110)));
+    row.insert(QStringLiteral("distance"), std::round(route * 1000) / 1000);
+    row.insert(QStringLiteral("latitude"), latitude);
+    row.insert(QStringLiteral("longitude"), longitude);
+    row.insert(QStringLiteral("order_date01"), date(loading, "yyyy-MM-dd"));
+    // Some offers leave the second date, the remark or the logo out; some give an empty remark.
+    row.insert(QStringLiteral("order_date02"),
+               index % 7 ? QVariant(date(loading + 86400 * (1 + m_random.bounded(2)), "yyyy-MM-dd")) : QVariant());
+    row.insert(QStringLiteral("remark"), index % 5 == 0 ? QVariant() : index % 5 == 1 ? QVariant(QString("")) : QVariant(pick(kRemarks)));
+    row.insert(QStringLiteral("order_jstype"), index % 2 ? QStringLiteral("按吨") : QStringLiteral("按车"));
+    row.insert(QStringLiteral("comment_score"), m_random.bounded(51) / 10.0);
+    row.insert(QStringLiteral("comment_count"), m_random.bounded(200));
+    row.insert(QStringLiteral("concern_count"), m_random.bounded(400));
+    row.insert(QStringLiteral("cert"),
+               QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(kCerts.mid(0, 1 + index % 3))).toJson(
+                   QJsonDocument::Compact)));
+    return row;
+}
+
+const Place &demoCity()
+{
+    return nearestPlace(kDemoLatitude, kDemoLongitude);
+}
+
+} // namespace
+
+QList<QVariantMap> demoOffers(qint64 nowSeconds)
+{
+    Maker maker(nowSeconds);
+    QRandomGenerator random(1214);
+    QList<QVariantMap> offers;
+    // Around the demo position: from a few hundred metres to about 60 km, most within 10 km.
+    for (int i = 0; i < kNearOffers; ++i) {
+        const double km = 0.3 + 60 * std::pow(random.generateDouble(), 2.2);
+        const double bearing = random.generateDouble() * 2 * M_PI;
+        const double latitude = kDemoLatitude + km / 111.0 * std::cos(bearing);
+        const double longitude = kDemoLongitude + km / (111.0 * std::cos(kDemoLatitude * M_PI / 180)) * std::sin(bearing);
+        offers << maker.offer(i, demoCity(), latitude, longitude);
+    }
+    // In other cities, within 15 km of their centres.
+    const QList<Place> &centres = knownPlaces();
+    for (int i = 0; i < kFarOffers; ++i) {
+        const Place &start = centres.at(i % centres.size());
+        if (start.city == demoCity().city)
+            continue;
+        offers << maker.offer(kNearOffers + i, start, start.latitude + random.bounded(0.27) - 0.135,
+                              start.longitude + random.bounded(0.3) - 0.15);
+    }
+    return offers;
+}
+
+} // namespace standin
