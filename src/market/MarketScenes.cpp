@@ -8,6 +8,7 @@
 #include "market/CityTableViewCell.h"
 #include "market/FirstDetailViewController.h"
 #include "market/FirstViewController.h"
+#include "market/HuoyuanDetailViewController.h"
 #include "market/MyTableViewCell.h"
 #include "market/QuyuTableViewCell.h"
 #include "market/SelectCityView.h"
@@ -44,4 +45,6 @@ void registerMarketScenes()
     registerNib<SelectCityView>("SelectCityView");
     registerNib<SelectStartAddressView>("SelectStartAddressView");
     registerNib<SelectEndAddresView>("SelectEndAddresView");
+    kit::Storyboard::registerScreen<HuoyuanDetailViewController>(QStringLiteral("Main"),
+                                                                 QStringLiteral("HuoyuanDetailViewController"));
 }

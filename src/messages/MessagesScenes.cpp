@@ -1,5 +1,6 @@
 #include "messages/MessagesScenes.h"
 
+#include "messages/ConsultDetailViewController.h"
 #include "messages/FifthViewController.h"
 #include "messages/PublishViewController.h"
 #include "kit/controllers/Storyboard.h"
@@ -7,5 +8,7 @@
 void registerMessagesScenes()
 {
     kit::Storyboard::registerScreen<FifthViewController>(QStringLiteral("Main"), QStringLiteral("FifthViewController"));
+    kit::Storyboard::registerScreen<ConsultDetailViewController>(QStringLiteral("Main"),
+                                                                 QStringLiteral("ConsultDetailViewController"));
     kit::Storyboard::registerScreen<PublishViewController>(QStringLiteral("Main"), QStringLiteral("PublishViewController"));
 }

@@ -1,0 +1,131 @@
+#include "market/HuoyuanTableViewCell.h"
+
+#include "common/CustomLabel.h"
+#include "common/FloatValue.h"
+#include "market/HuoyuanModel.h"
+#include "kit/views/Screen.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kDarkText(50, 50, 50);
+const QColor kGreyText(153, 153, 153);
+const QColor kBlue(103, 169, 235);
+const QColor kOrange(255, 128, 0);
+
+} // namespace
+
+HuoyuanTableViewCell::HuoyuanTableViewCell(const QString &reuseIdentifier, QWidget *parent)
+    : kit::TableViewCell(reuseIdentifier, parent)
+{
+    setSelectionStyle(SelectionStyle::None);
+    timeLabel = makeLabel("timeLabel", 12, kGreyText);
+    quhuoLabel = makeLabel("quhuoLabel", 12, kBlue);
+    startAddressLabel = makeLabel("startAddressLabel", 15, kDarkText);
+    endAddressLabel = makeLabel("endAddressLabel", 15, kDarkText);
+    goodsTypeLabel = makeLabel("goodsTypeLabel", 13, kDarkText);
+    goosWeightLabel = makeLabel("goosWeightLabel", 13, kDarkText);
+    remarkLabel = makeLabel("remarkLabel", 12, kGreyText);
+
+    m_callButton = new QPushButton(QStringLiteral("电话"), this);
+    m_callButton->setObjectName(QStringLiteral("callButton"));
+    m_callButton->setFocusPolicy(Qt::NoFocus);
+    m_callButton->setFixedSize(int(kit::Screen::w(150)), int(kit::Screen::w(84)));
+    m_callButton->setStyleSheet(QStringLiteral("QPushButton { background: #67a9eb; color: white; border: none;"
+                                               " border-radius: %1px; font-size: %2px; }")
+                                    .arg(int(kit::Screen::w(9)))
+                                    .arg(int(kit::Screen::fontSize(13))));
+    connect(m_callButton, &QPushButton::clicked, this, [this] { call(); });
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(timeLabel, 1);
+    top->addWidget(quhuoLabel);
+    auto *goods = new QHBoxLayout;
+    goods->setSpacing(int(kit::Screen::w(30)));
+    goods->addWidget(goodsTypeLabel);
+    goods->addWidget(goosWeightLabel);
+    goods->addStretch(1);
+    auto *routeAndGoods = new QVBoxLayout;
+    routeAndGoods->setSpacing(int(kit::Screen::h(12)));
+    routeAndGoods->addWidget(addressLine(QStringLiteral("起"), kBlue, startAddressLabel));
+    routeAndGoods->addWidget(addressLine(QStringLiteral("终"), kOrange, endAddressLabel));
+    routeAndGoods->addLayout(goods);
+    auto *middle = new QHBoxLayout;
+    middle->addLayout(routeAndGoods, 1);
+    middle->addWidget(m_callButton, 0, Qt::AlignVCenter);
+    auto *column = new QVBoxLayout(this);
+    const int margin = int(kit::Screen::w(36));
+    column->setContentsMargins(margin, int(kit::Screen::h(24)), margin, int(kit::Screen::h(30)));
+    column->addLayout(top);
+    column->addLayout(middle, 1);
+    column->addWidget(remarkLabel);
+    setStyleSheet(QStringLiteral("HuoyuanTableViewCell { background: white; border-bottom: %1px solid #f2f2f2; }")
+                      .arg(int(kit::Screen::h(20))));
+    setAttribute(Qt::WA_StyledBackground);
+}
+
+CustomLabel *HuoyuanTableViewCell::makeLabel(const char *name, qreal fontSize, const QColor &color)
+{
+    auto *label = new CustomLabel(this);
+    label->setObjectName(QLatin1String(name));
+    QFont font;
+    font.setPixelSize(qRound(fontSize));
+    label->setFont(font);
+    label->setTextColor(color);
+    label->awakeFromNib();
+    return label;
+}
+
+QWidget *HuoyuanTableViewCell::addressLine(const QString &mark, const QColor &markColor, CustomLabel *label)
+{
+    auto *line = new QWidget(this);
+    auto *badge = new kit::Label(mark, line);
+    badge->setAlignment(Qt::AlignCenter);
+    const int side = int(kit::Screen::w(54));
+    badge->setFixedSize(side, side);
+    badge->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: %2px; font-size: %3px;")
+                             .arg(markColor.name())
+                             .arg(side / 2)
+                             .arg(int(kit::Screen::fontSize(11))));
+    auto *row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(badge);
+    label->setParent(line);
+    row->addWidget(label, 1);
+    return line;
+}
+
+QString HuoyuanTableViewCell::routeText(const QString &distance)
+{
+    return QString::asprintf("全程%.2f千米", double(floatValue(distance)));
+}
+
+QString HuoyuanTableViewCell::weightText(const QString &goodsWeight)
+{
+    return QString::asprintf("%.2f吨", double(floatValue(goodsWeight)));
+}
+
+QString HuoyuanTableViewCell::remarkText(const QString &remark)
+{
+    return remark.isNull() ? QString() : remark.isEmpty() ? QStringLiteral("无") : remark;
+}
+
+void HuoyuanTableViewCell::showOffer(const HuoyuanModel &model)
+{
+    timeLabel->setText(model.created_at);
+    quhuoLabel->setText(routeText(model.distance));
+    startAddressLabel->setText(model.custom_address);
+    endAddressLabel->setText(model.receiver_address);
+    goodsTypeLabel->setText(model.goods_name);
+    goosWeightLabel->setText(weightText(model.goods_weight));
+    remarkLabel->setText(remarkText(model.remark));
+}
+
+void HuoyuanTableViewCell::call()
+{
+    if (callBlock)
+        callBlock();
+}
