@@ -71,11 +71,6 @@ QString formattedAddress(const Place &place)
 
 } // namespace
 
-const QList<Place> &knownPlaces()
-{
-    return cityCentres();
-}
-
 std::optional<double> parseCoordinate(const QString &text, double limit)
 {
     bool ok = false;

@@ -116,7 +116,7 @@ QString Maker::date(qint64 seconds, const char *format) const
 
 QVariantMap Maker::offer(int index, const Place &start, double latitude, double longitude)
 {
-    const QList<Place> &centres = knownPlaces();
+    const QList<Place> &centres = cityCentres();
     const Place *end = &pick(centres);
     while (end->city == start.city)
         end = &pick(centres);
@@ -190,7 +190,7 @@ QList<QVariantMap> demoOffers(qint64 nowSeconds)
         offers << maker.offer(i, demoCity(), latitude, longitude);
     }
     // In other cities, within 15 km of their centres.
-    const QList<Place> &centres = knownPlaces();
+    const QList<Place> &centres = cityCentres();
     for (int i = 0; i < kFarOffers; ++i) {
         const Place &start = centres.at(i % centres.size());
         if (start.city == demoCity().city)

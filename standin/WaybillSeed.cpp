@@ -126,10 +126,10 @@ int seedWaybills(Database &db, const QString &userNo, const QDateTime &now)
             db.exec(QStringLiteral("INSERT INTO waybills (ts_no, user_no, custom_name, custom_tel, ts_date, total_fee,"
                                    " banlance_fee01) VALUES (?, ?, ?, ?, ?, 0, 0)"),
                     {tsNo, userNo, client.name, client.tel, date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
-            const Place &from = pickFrom(random, knownPlaces());
-            const Place *to = &pickFrom(random, knownPlaces());
+            const Place &from = pickFrom(random, cityCentres());
+            const Place *to = &pickFrom(random, cityCentres());
             while (to == &from)
-                to = &pickFrom(random, knownPlaces());
+                to = &pickFrom(random, cityCentres());
             const Waybill waybill{tsNo, date, plan.stage, client, from, *to};
             const int orders = int(random.bounded(1, 5));
             double totalFee = 0;

@@ -69,7 +69,6 @@ void ChangeSecretViewController::loadView()
 
 void ChangeSecretViewController::viewDidLoad()
 {
-    client = QPMReuqestClient::sharedClient();
     kit::Keyboard::endEditingOnBackgroundTouch(view());
 }
 

@@ -5,7 +5,6 @@
 #include <optional>
 
 class FormTextField;
-class QPMReuqestClient;
 class ReplyEnvelope;
 
 class ChangeSecretViewController : public BaseViewController
@@ -30,5 +29,4 @@ private:
     FormTextField *NewSecretTextfield = nullptr;
     std::optional<QString> oldSecret;
     std::optional<QString> newSecret;
-    QPMReuqestClient *client = nullptr;
 };

@@ -82,7 +82,6 @@ QWidget *ForgetLoginSecretViewController::buildForm(QWidget *parent)
 
 void ForgetLoginSecretViewController::viewDidLoad()
 {
-    client = QPMReuqestClient::sharedClient();
     kit::Keyboard::endEditingOnBackgroundTouch(view());
 }
 

@@ -5,7 +5,6 @@
 #include <optional>
 
 class FormTextField;
-class QPMReuqestClient;
 class QPushButton;
 class ReplyEnvelope;
 class VerificationCodeRequester;
@@ -47,5 +46,4 @@ private:
     std::optional<QString> repetitionPasswordStr;
     // The code button's countdown and the id of the last code issued.
     VerificationCodeRequester *codeRequester = nullptr;
-    QPMReuqestClient *client = nullptr;
 };

@@ -123,7 +123,6 @@ QWidget *LoginViewController::buildOtherLogins(QWidget *parent)
 
 void LoginViewController::viewDidLoad()
 {
-    requestclient = QPMReuqestClient::sharedClient();
     kit::Keyboard::endEditingOnBackgroundTouch(view());
 }
 

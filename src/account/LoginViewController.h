@@ -8,7 +8,6 @@
 #include <optional>
 
 class FormTextField;
-class QPMReuqestClient;
 class ReplyEnvelope;
 class QPushButton;
 
@@ -62,5 +61,4 @@ private:
     // Texts as captured when a field last ended editing; unset until then.
     std::optional<QString> account;
     std::optional<QString> passWord;
-    QPMReuqestClient *requestclient = nullptr;
 };

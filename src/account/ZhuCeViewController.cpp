@@ -82,7 +82,6 @@ QWidget *ZhuCeViewController::buildForm(QWidget *parent)
 
 void ZhuCeViewController::viewDidLoad()
 {
-    requestclient = QPMReuqestClient::sharedClient();
     kit::Keyboard::endEditingOnBackgroundTouch(view());
 }
 

@@ -6,7 +6,6 @@
 #include <optional>
 
 class FormTextField;
-class QPMReuqestClient;
 class QPushButton;
 class ReplyEnvelope;
 class VerificationCodeRequester;
@@ -52,5 +51,4 @@ private:
     std::optional<QString> captchaCode;
     // The code button's countdown and the id of the last code issued.
     VerificationCodeRequester *codeRequester = nullptr;
-    QPMReuqestClient *requestclient = nullptr;
 };

@@ -70,7 +70,6 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
     qCInfo(lcApp) << "---------didFinishLaunchingWithOptions-----------";
     kit::Device::application()->setApplicationIconBadgeNumber(0);
     kit::Device::push()->setBadge(0);
-    client = QPMReuqestClient::sharedClient();
     startMapKit();
     locationManager()->startUpdatingLocation();
     registerForPush(launchOptions);

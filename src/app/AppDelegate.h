@@ -16,7 +16,6 @@
 #include <chrono>
 
 class BaseTabBarController;
-class QPMReuqestClient;
 
 namespace kit {
 struct Notification;
@@ -103,7 +102,6 @@ private:
     void reportPosition(const QString &formattedAddress);
 
     std::chrono::milliseconds m_fixInterval;
-    QPMReuqestClient *client = nullptr;
     std::shared_ptr<kit::MapManager> m_mapManager;
     std::shared_ptr<kit::LocationManager> m_locationManager;
     QTimer *_timer = nullptr;

@@ -52,7 +52,6 @@ void BaseTabBarController::viewDidLoad()
     _notificationCount = 0;
     _messageContents.clear();
     observePushKit();
-    client = QPMReuqestClient::sharedClient();
     if (const auto delegate = AppDelegate::current())
         delegate->tabController = sharedAs<BaseTabBarController>();
     styleTabBar();

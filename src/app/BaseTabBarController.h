@@ -12,7 +12,6 @@ class CustomTabBar;
 namespace kit {
 struct Notification;
 }
-class QPMReuqestClient;
 class ReplyEnvelope;
 
 class BaseTabBarController : public kit::TabBarController
@@ -71,7 +70,6 @@ private:
     // A cargo owner's bar also after a relaunch, not only right after the login.
     void restoreCargoOwnerBar();
 
-    QPMReuqestClient *client = nullptr;
     CustomTabBar *m_tabbar = nullptr;
     QPointer<QWidget> m_topLine;
     std::shared_ptr<kit::ViewController> m_svc;

@@ -79,12 +79,7 @@ void FirstTableViewCell::configure(const FirstModel &model)
 
 void FirstTableViewCell::setStarNumber(int starNumber)
 {
-    m_starNumber = std::clamp(starNumber, 0, 2 * kStars);
-    const int full = m_starNumber / 2;
-    for (int i = 0; i < kStars; ++i)
-        setNamedImage(starArray[i], i < full ? QStringLiteral("home_img_xingy") : QStringLiteral("home_img_xingh"));
-    if (m_starNumber % 2 == 1)
-        setNamedImage(starArray[full], QStringLiteral("home_img_xingb"));
+    m_starNumber = showStarRating(starArray, starNumber);
 }
 
 QStringList FirstTableViewCell::starImageNames() const

@@ -294,12 +294,7 @@ void HuoyuanDetailViewController::showDetail(const ReplyEnvelope &reply)
 // Counts outside 0 to 10 (a score outside 0 to 5) show as the nearest end of the scale.
 void HuoyuanDetailViewController::setStarNumber(int starNumber)
 {
-    m_starNumber = std::clamp(starNumber, 0, 2 * kStars);
-    const int full = m_starNumber / 2;
-    for (int i = 0; i < m_stars.size(); ++i)
-        setNamedImage(m_stars[i], i < full ? QStringLiteral("home_img_xingy") : QStringLiteral("home_img_xingh"));
-    if (m_starNumber % 2 == 1)
-        setNamedImage(m_stars[full], QStringLiteral("home_img_xingb"));
+    m_starNumber = showStarRating(QList<kit::ImageView *>(m_stars.cbegin(), m_stars.cend()), starNumber);
 }
 
 void HuoyuanDetailViewController::back()

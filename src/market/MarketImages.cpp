@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QVariantMap>
 
+#include <algorithm>
+
 void setNamedImage(kit::ImageView *view, const QString &name)
 {
     view->setImage(kit::pixmapNamed(name, view->size()).toImage());
@@ -31,4 +33,15 @@ long integerValue(const QString &text)
     static const QRegularExpression leading(QStringLiteral("\\A\\s*([+-]?\\d+)"));
     const QRegularExpressionMatch match = leading.match(text);
     return match.hasMatch() ? match.captured(1).toLong() : 0;
+}
+
+int showStarRating(const QList<kit::ImageView *> &stars, int halfSteps)
+{
+    const int shown = std::clamp(halfSteps, 0, 2 * int(stars.size()));
+    const int full = shown / 2;
+    for (int i = 0; i < stars.size(); ++i)
+        setNamedImage(stars[i], i < full ? QStringLiteral("home_img_xingy") : QStringLiteral("home_img_xingh"));
+    if (shown % 2 == 1)
+        setNamedImage(stars[full], QStringLiteral("home_img_xingb"));
+    return shown;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Shipped images on image views by name, the certification icons of company rows, and whole numbers read
+// Shipped images on image views by name, star ratings, the certification icons of company rows, and whole numbers read
 // from reply texts the way the rows read them.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -11,6 +12,11 @@ class ImageView;
 
 // Shows the shipped image `name` on `view`; the view keeps the name (property "imageName").
 void setNamedImage(kit::ImageView *view, const QString &name);
+
+// Draws a rating of `halfSteps` half stars on `stars` (full stars first, then one half star when the count is
+// odd, the rest empty) and returns the count shown: counts outside 0 to twice the star count show as the
+// nearest end of the scale.
+int showStarRating(const QList<kit::ImageView *> &stars, int halfSteps);
 
 // The icon names of a `cert` array, in its order: company_auto -> identity, cash_insure -> driver_bao,
 // cash_online -> car_fu; other entries (and elements that are no dictionary) give no icon.
