@@ -146,6 +146,37 @@ QVariant carType(int mark)
     return mark % 9 == 2 || mark % 9 == 3 ? QVariant::fromValue(nullptr) : QVariant(types.at(mark % types.size()));
 }
 
+// The driving distance the detail and the bill show for an order.
+QString distanceText(int mark)
+{
+    return QStringLiteral("%1公里").arg(120 + mark % 1500);
+}
+
+// The unit of a bill's goods count: none, an empty one, or tonnes, as the service sends them.
+QVariant goodsUnit(int mark)
+{
+    switch (mark % 3) {
+    case 0:
+        return QVariant::fromValue(nullptr);
+    case 1:
+        return QString(QLatin1String(""));
+    }
+    return QStringLiteral("吨");
+}
+
+// How long a transport took, from its start and arrival times.
+QString durationText(const QVariant &startedAt, const QVariant &arrivedAt)
+{
+    const qint64 minutes = qMax<qint64>(0, (arrivedAt.toLongLong() - startedAt.toLongLong()) / 60);
+    return QStringLiteral("%1小时%2分").arg(minutes / 60).arg(minutes % 60);
+}
+
+// The open bills: arrived orders of the driver's waybills whose receipt he has not confirmed.
+const QString kOpenBills = QStringLiteral(
+    " FROM waybill_orders o JOIN waybills w ON w.ts_no = o.ts_no"
+    " WHERE w.user_no = ? AND w.cancelled = 0 AND o.stage = 2 AND o.paid_at IS NULL");
+constexpr int kReceivablePageSize = 10;
+
 QString timeText(const QVariant &seconds)
 {
     return seconds.isNull() ? QString(QLatin1String(""))
@@ -185,7 +216,10 @@ BillActions::BillActions(Services &services)
                          " goods_value REAL NOT NULL, goods_weight REAL NOT NULL, goods_volume REAL NOT NULL,"
                          " created_at TEXT NOT NULL, start_latitude REAL, start_longitude REAL, started_at INTEGER,"
                          " arrival_latitude REAL, arrival_longitude REAL, arrived_at INTEGER)"),
-          QStringLiteral("CREATE INDEX waybill_orders_ts ON waybill_orders (ts_no, created_at)")}});
+          QStringLiteral("CREATE INDEX waybill_orders_ts ON waybill_orders (ts_no, created_at)")},
+         // What an order still owes the driver once it has arrived, and when he confirmed its receipt.
+         {QStringLiteral("ALTER TABLE waybill_orders ADD COLUMN banlance_fee01 REAL NOT NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE waybill_orders ADD COLUMN paid_at INTEGER")}});
     // Pictures by owner: an order's receipt and damage photos, a client's picture (owner = client name).
     m_services.db.migrate(QStringLiteral("bill_pictures"),
                           {{QStringLiteral("CREATE TABLE bill_pictures (seq INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -206,6 +240,10 @@ void BillActions::install(ActionTable &table)
               [this](const ActionRequest &r) { return uploadPhoto(r, kReceipt); });
     table.add(QStringLiteral("app_bill/upload_damege_image"),
               [this](const ActionRequest &r) { return uploadPhoto(r, kDamage); });
+    table.add(QStringLiteral("app_bill/get_order_ts_pay_list"), [this](const ActionRequest &r) { return clientsOwing(r); });
+    table.add(QStringLiteral("app_bill/get_user_order_ts_pay_list"),
+              [this](const ActionRequest &r) { return billsOfClient(r); });
+    table.add(QStringLiteral("app_bill/conform_get_pay"), [this](const ActionRequest &r) { return confirmPayment(r); });
 }
 
 void BillActions::seedDemo()
@@ -303,7 +341,7 @@ ActionResult BillActions::orderInfo(const ActionRequest &request)
         {QStringLiteral("goods_value"), money(order.value(QStringLiteral("goods_value")))},
         {QStringLiteral("car_length"), carLength(mark)},
         {QStringLiteral("car_type"), carType(mark)},
-        {QStringLiteral("distance"), QStringLiteral("%1公里").arg(120 + mark % 1500)},
+        {QStringLiteral("distance"), distanceText(mark)},
         {QStringLiteral("time"), text("created_at")},
         {QStringLiteral("remark"), mark % 2 ? QStringLiteral("含税，油费司机承担") : QStringLiteral("不含税")},
         {QStringLiteral("arrival_date"), timeText(order.value(QStringLiteral("arrived_at")))},
@@ -483,6 +521,91 @@ ActionResult BillActions::cancelWaybill(const ActionRequest &request)
         return ActionResult::refused(QStringLiteral("运单已开始运输，不能取消"));
     m_services.db.exec(QStringLiteral("UPDATE waybills SET cancelled = 1 WHERE ts_no = ?"), {tsNo});
     return ActionResult::ok(QStringLiteral("取消成功"));
+}
+
+// An empty page is an empty array; a page with rows an object holding them under `list`.
+ActionResult BillActions::receivablePage(const QList<QVariantMap> &rows,
+                                         const std::function<QVariantMap(const QVariantMap &)> &record)
+{
+    if (rows.isEmpty())
+        return ActionResult::ok(QVariantList());
+    QVariantList list;
+    for (const QVariantMap &row : rows)
+        list.append(record(row));
+    return ActionResult::ok(QVariantMap{{QStringLiteral("list"), list}});
+}
+
+int BillActions::receivableOffset(const ActionRequest &request)
+{
+    return (qMax(1, request.text(QStringLiteral("page")).toInt()) - 1) * kReceivablePageSize;
+}
+
+ActionResult BillActions::clientsOwing(const ActionRequest &request)
+{
+    const QString userNo = requester(request);
+    if (userNo.isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    // A client is known by the first of his waybills with this driver.
+    const auto rows = m_services.db.rows(
+        QStringLiteral("SELECT w.custom_name, COUNT(*) AS num, SUM(o.banlance_fee01) AS fee,"
+                       " (SELECT MIN(f.rowid) FROM waybills f WHERE f.user_no = w.user_no"
+                       " AND f.custom_name = w.custom_name) AS cust_id")
+            + kOpenBills
+            + QStringLiteral(" GROUP BY w.custom_name ORDER BY w.custom_name LIMIT ? OFFSET ?"),
+        {userNo, kReceivablePageSize, receivableOffset(request)});
+    return receivablePage(rows, [](const QVariantMap &row) {
+        return QVariantMap{{QStringLiteral("cust_id"), row.value(QStringLiteral("cust_id")).toString()},
+                           {QStringLiteral("custom_name"), row.value(QStringLiteral("custom_name")).toString()},
+                           {QStringLiteral("fee"), money(row.value(QStringLiteral("fee")))},
+                           {QStringLiteral("num"), row.value(QStringLiteral("num")).toString()}};
+    });
+}
+
+ActionResult BillActions::billsOfClient(const ActionRequest &request)
+{
+    const QString userNo = requester(request);
+    if (userNo.isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    const auto rows = m_services.db.rows(
+        QStringLiteral("SELECT o.*, w.custom_name AS client, w.ts_date") + kOpenBills
+            + QStringLiteral(" AND w.custom_name = ? ORDER BY o.created_at DESC, o.order_no LIMIT ? OFFSET ?"),
+        {userNo, request.text(QStringLiteral("custom_name")), kReceivablePageSize, receivableOffset(request)});
+    return receivablePage(rows, [](const QVariantMap &row) {
+        const auto text = [&row](const char *column) { return row.value(QLatin1String(column)).toString(); };
+        const int mark = orderMark(text("order_no"));
+        return QVariantMap{{QStringLiteral("custom_address"), text("custom_address")},
+                           {QStringLiteral("custom_name"), text("client")},
+                           {QStringLiteral("distance"), distanceText(mark)},
+                           {QStringLiteral("goods_count"), text("goods_count")},
+                           {QStringLiteral("goods_name"), text("goods_name")},
+                           {QStringLiteral("goods_unitno"), goodsUnit(mark)},
+                           {QStringLiteral("goods_volume"), money(row.value(QStringLiteral("goods_volume")))},
+                           {QStringLiteral("goods_weight"), money(row.value(QStringLiteral("goods_weight")))},
+                           {QStringLiteral("order_no"), text("order_no")},
+                           {QStringLiteral("receiver_address"), text("receiver_address")},
+                           {QStringLiteral("time_diff"), durationText(row.value(QStringLiteral("started_at")),
+                                                                      row.value(QStringLiteral("arrived_at")))},
+                           {QStringLiteral("banlance_fee01"), money(row.value(QStringLiteral("banlance_fee01")))},
+                           {QStringLiteral("created_at"), text("created_at")},
+                           {QStringLiteral("assign_date"), text("ts_date")}};
+    });
+}
+
+ActionResult BillActions::confirmPayment(const ActionRequest &request)
+{
+    const QString userNo = requester(request);
+    if (userNo.isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    const QVariantMap order = ownOrder(userNo, request.text(QStringLiteral("order_no")));
+    if (order.isEmpty())
+        return ActionResult::refused(kNoSuchOrder);
+    if (order.value(QStringLiteral("stage")).toInt() != Arrived)
+        return ActionResult::refused(QStringLiteral("订单尚未运达"));
+    if (!order.value(QStringLiteral("paid_at")).isNull())
+        return ActionResult::refused(QStringLiteral("该订单已确认收款"));
+    m_services.db.exec(QStringLiteral("UPDATE waybill_orders SET paid_at = ? WHERE order_no = ?"),
+                       {m_services.clock.nowSeconds(), order.value(QStringLiteral("order_no"))});
+    return ActionResult::ok(QStringLiteral("确认收款成功"));
 }
 
 } // namespace standin

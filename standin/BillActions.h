@@ -1,7 +1,8 @@
 #pragma once
 // app_bill: the driver's waybills (transport numbers grouping orders) by state, the orders of one
 // waybill, start of transport and arrival with the driver's position, and the cancel of a waybill;
-// seeds the demo driver's waybills.
+// the receivables (what each client still owes for arrived orders, and that client's open bills) and the
+// driver's confirmation that a bill was paid; seeds the demo driver's waybills.
 //
 // Each order waits, travels or has arrived; a waybill is "待接收" while one of its orders waits,
 // "已运输" once none waits, and "已到货" when all have arrived. A cancelled waybill leaves every list.
@@ -34,6 +35,14 @@ private:
     // Start and arrival share everything but the stages they move between and their texts.
     struct Move;
     ActionResult moveOrders(const ActionRequest &request, const Move &move);
+
+    // Receivables: pages of ten rows, without a page size.
+    ActionResult clientsOwing(const ActionRequest &request);
+    ActionResult billsOfClient(const ActionRequest &request);
+    ActionResult confirmPayment(const ActionRequest &request);
+    static ActionResult receivablePage(const QList<QVariantMap> &rows,
+                                       const std::function<QVariantMap(const QVariantMap &)> &record);
+    static int receivableOffset(const ActionRequest &request);
 
     // The requester's user_no when user_no and user_type name an account; empty otherwise.
     QString requester(const ActionRequest &request);

@@ -30,6 +30,19 @@ const QList<Client> &clients()
     return list;
 }
 
+// Clients whose only waybills are old completed ones: all they have is open bills.
+const QList<Client> &formerClients()
+{
+    static const QList<Client> list = {
+        {QStringLiteral("合肥徽商物流有限公司"), QStringLiteral("0551-62837745"), QStringLiteral("许文斌")},
+        {QStringLiteral("长沙湘江货运有限公司"), QStringLiteral("0731-84415520"), QStringLiteral("邓丽华")},
+        {QStringLiteral("郑州中原通达运输有限公司"), QStringLiteral("0371-65578213"), QStringLiteral("韩志刚")},
+        {QStringLiteral("西安秦川物流有限公司"), QStringLiteral("029-87326641"), QStringLiteral("冯晓燕")},
+        {QStringLiteral("济南泉城供应链有限公司"), QStringLiteral("0531-86619037"), QStringLiteral("曹国庆")},
+    };
+    return list;
+}
+
 const QStringList kReceivers = {QStringLiteral("孙丽娟"), QStringLiteral("马俊杰"), QStringLiteral("何春燕"),
                                 QStringLiteral("高振东"), QStringLiteral("林晓峰"), QStringLiteral("罗文静"),
                                 QStringLiteral("梁志强"), QStringLiteral("宋海燕")};
@@ -61,6 +74,8 @@ QString mobile(QRandomGenerator &random, int index)
     return index % 2 ? digits : digits.left(3) + u' ' + digits.mid(3, 4) + u' ' + digits.mid(7);
 }
 
+constexpr double kOwedShare = 0.7;
+
 struct Plan
 {
     int stage; // of every order: 0 waiting, 1 travelling, 2 arrived
@@ -83,7 +98,7 @@ QString orderNumber(const Waybill &waybill, int n)
     return n < 1 ? QStringLiteral("") : QStringLiteral("DD%1%2").arg(waybill.tsNo.mid(2)).arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// Order `index` of the waybill; returns its freight.
+// Order `index` of the waybill; returns its freight. 70% of it is still owed to the driver.
 double addOrder(Database &db, QRandomGenerator &random, const Waybill &waybill, int index, int orders)
 {
     const QDateTime &date = waybill.date;
@@ -94,8 +109,8 @@ double addOrder(Database &db, QRandomGenerator &random, const Waybill &waybill, 
     db.exec(QStringLiteral("INSERT INTO waybill_orders (order_no, ts_no, pre_orderno, stage, custom_name, custom_tel,"
                            " custom_address, receiver_name, receiver_tel, receiver_address, goods_name, goods_count,"
                            " goods_value, goods_weight, goods_volume, created_at, start_latitude, start_longitude,"
-                           " started_at, arrival_latitude, arrival_longitude, arrived_at)"
-                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           " started_at, arrival_latitude, arrival_longitude, arrived_at, banlance_fee01)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {orderNumber(waybill, index + 1), waybill.tsNo, orderNumber(waybill, index), stage, waybill.client.contact,
              mobile(random, index), addressIn(random, waybill.from), pickFrom(random, kReceivers),
              mobile(random, index + 1), addressIn(random, waybill.to),
@@ -103,7 +118,7 @@ double addOrder(Database &db, QRandomGenerator &random, const Waybill &waybill, 
              date.addSecs(-3600 * (orders - index)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
              when(1, waybill.from.latitude), when(1, waybill.from.longitude), when(1, date.toSecsSinceEpoch()),
              when(2, waybill.to.latitude), when(2, waybill.to.longitude),
-             when(2, date.addSecs(86400).toSecsSinceEpoch())});
+             when(2, date.addSecs(86400).toSecsSinceEpoch()), fee * kOwedShare});
     return fee;
 }
 
@@ -112,33 +127,39 @@ double addOrder(Database &db, QRandomGenerator &random, const Waybill &waybill, 
 int seedWaybills(Database &db, const QString &userNo, const QDateTime &now)
 {
     QRandomGenerator random(20261214);
-    const QList<Plan> plans = {{0, 14}, {1, 12}, {2, 25}};
     int made = 0;
+    // Waiting waybills are the newest, completed ones the oldest. A null client and no orders are picked at random.
+    const auto addWaybill = [&](int stage, const Client *fixedClient, int orders) {
+        const QDateTime date = now.addSecs(-qint64(made) * 9 * 3600 - random.bounded(3600));
+        const QString tsNo = QStringLiteral("TS%1%2")
+                                 .arg(date.toString(QStringLiteral("yyyyMMdd")))
+                                 .arg(++made, 3, 10, QLatin1Char('0'));
+        const Client &client = fixedClient ? *fixedClient : pickFrom(random, clients());
+        db.exec(QStringLiteral("INSERT INTO waybills (ts_no, user_no, custom_name, custom_tel, ts_date, total_fee,"
+                               " banlance_fee01) VALUES (?, ?, ?, ?, ?, 0, 0)"),
+                {tsNo, userNo, client.name, client.tel, date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+        const Place &from = pickFrom(random, cityCentres());
+        const Place *to = &pickFrom(random, cityCentres());
+        while (to == &from)
+            to = &pickFrom(random, cityCentres());
+        const Waybill waybill{tsNo, date, stage, client, from, *to};
+        if (orders == 0)
+            orders = int(random.bounded(1, 5));
+        double totalFee = 0;
+        for (int n = 0; n < orders; ++n)
+            totalFee += addOrder(db, random, waybill, n, orders);
+        db.exec(QStringLiteral("UPDATE waybills SET total_fee = ?, banlance_fee01 = ? WHERE ts_no = ?"),
+                {totalFee, totalFee * kOwedShare, tsNo});
+    };
     db.transaction();
-    for (const Plan &plan : plans) {
-        for (int i = 0; i < plan.count; ++i, ++made) {
-            // Waiting waybills are the newest, completed ones the oldest.
-            const QDateTime date = now.addSecs(-qint64(made) * 9 * 3600 - random.bounded(3600));
-            const QString tsNo = QStringLiteral("TS%1%2")
-                                     .arg(date.toString(QStringLiteral("yyyyMMdd")))
-                                     .arg(made + 1, 3, 10, QLatin1Char('0'));
-            const Client &client = pickFrom(random, clients());
-            db.exec(QStringLiteral("INSERT INTO waybills (ts_no, user_no, custom_name, custom_tel, ts_date, total_fee,"
-                                   " banlance_fee01) VALUES (?, ?, ?, ?, ?, 0, 0)"),
-                    {tsNo, userNo, client.name, client.tel, date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
-            const Place &from = pickFrom(random, cityCentres());
-            const Place *to = &pickFrom(random, cityCentres());
-            while (to == &from)
-                to = &pickFrom(random, cityCentres());
-            const Waybill waybill{tsNo, date, plan.stage, client, from, *to};
-            const int orders = int(random.bounded(1, 5));
-            double totalFee = 0;
-            for (int n = 0; n < orders; ++n)
-                totalFee += addOrder(db, random, waybill, n, orders);
-            db.exec(QStringLiteral("UPDATE waybills SET total_fee = ?, banlance_fee01 = ? WHERE ts_no = ?"),
-                    {totalFee, totalFee * 0.7, tsNo});
-        }
-    }
+    for (const Plan &plan : {Plan{0, 14}, Plan{1, 12}, Plan{2, 25}})
+        for (int i = 0; i < plan.count; ++i)
+            addWaybill(plan.stage, nullptr, 0);
+    // The former clients: the first owes for twelve orders (more than one page of bills), the others for a few.
+    for (int i = 0; i < 4; ++i)
+        addWaybill(2, &formerClients().first(), 3);
+    for (qsizetype i = 1; i < formerClients().size(); ++i)
+        addWaybill(2, &formerClients().at(i), 0);
     db.commit();
     return made;
 }

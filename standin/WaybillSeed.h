@@ -1,6 +1,7 @@
 #pragma once
-// Demo waybills of one driver: about 14 waiting, 12 travelling and 25 completed, of 1-4 orders each,
-// between the city centres the geocoder knows, for a handful of client companies. The same every run.
+// Demo waybills of one driver: about 14 waiting, 12 travelling and 33 completed, of 1-4 orders each,
+// between the city centres the geocoder knows, for 13 client companies; every completed order is still
+// owed to him, and one client owes for twelve orders. The same every run.
 #include <QDateTime>
 #include <QString>
 

@@ -42,6 +42,20 @@ QVariantMap movementBody(const QString &userNo, const QString &userType, const T
     return body;
 }
 
+QVariantMap orderBody(const QString &userNo, const QString &userType, const QString &orderNo)
+{
+    QVariantMap body = userBody(userNo, userType);
+    insertPresent(body, QStringLiteral("order_no"), orderNo);
+    return body;
+}
+
+QVariantMap receivablePageBody(const QString &userNo, const QString &userType, int page)
+{
+    QVariantMap body = userBody(userNo, userType);
+    body.insert(QStringLiteral("page"), QString::number(page));
+    return body;
+}
+
 } // namespace
 
 QVariantMap get_ts_order_main_list(const QString &userNo, const QString &userType, const QString &status, int page,
@@ -85,9 +99,8 @@ QVariantMap cancle_transaction(const QString &userNo, const QString &userType, c
 QVariantMap get_order_info(const QString &userNo, const QString &userType, const QString &orderNo, Answered answered,
                            Failed failed)
 {
-    QVariantMap body = userBody(userNo, userType);
-    insertPresent(body, QStringLiteral("order_no"), orderNo);
-    return post(QStringLiteral("app_bill/get_order_info"), body, std::move(answered), std::move(failed));
+    return post(QStringLiteral("app_bill/get_order_info"), orderBody(userNo, userType, orderNo), std::move(answered),
+                std::move(failed));
 }
 
 QString upload_receipt_image()
@@ -109,6 +122,28 @@ QVariantMap photoFields(const QString &userNo, const QString &userType, const QS
     insertPresent(fields, QStringLiteral("logintude"), position.longitude);
     insertPresent(fields, QStringLiteral("latitude"), position.latitude);
     return fields;
+}
+
+QVariantMap get_order_ts_pay_list(const QString &userNo, const QString &userType, int page, Answered answered,
+                                  Failed failed)
+{
+    return post(QStringLiteral("app_bill/get_order_ts_pay_list"), receivablePageBody(userNo, userType, page),
+                std::move(answered), std::move(failed));
+}
+
+QVariantMap get_user_order_ts_pay_list(const QString &userNo, const QString &userType, int page,
+                                       const QString &customName, Answered answered, Failed failed)
+{
+    QVariantMap body = receivablePageBody(userNo, userType, page);
+    insertPresent(body, QStringLiteral("custom_name"), customName);
+    return post(QStringLiteral("app_bill/get_user_order_ts_pay_list"), body, std::move(answered), std::move(failed));
+}
+
+QVariantMap conform_get_pay(const QString &userNo, const QString &userType, const QString &orderNo, Answered answered,
+                            Failed failed)
+{
+    return post(QStringLiteral("app_bill/conform_get_pay"), orderBody(userNo, userType, orderNo), std::move(answered),
+                std::move(failed));
 }
 
 } // namespace api::app_bill

@@ -1,6 +1,7 @@
 #pragma once
 // The service module app_bill: the driver's waybills and their orders, start of transport, arrival and cancel,
-// an order's detail and its receipt and damage photos.
+// an order's detail and its receipt and damage photos, and the receivables: what each client still owes, that
+// client's open bills, and the confirmation that a bill was paid.
 // One function per action; the action's keys and constant values live here and nowhere else.
 // Each returns the body it sent. A null text (a value the caller's record did not have) is left out.
 #include "api/ServicePost.h"
@@ -54,5 +55,15 @@ QString upload_receipt_image();
 QString upload_damege_image();
 QVariantMap photoFields(const QString &userNo, const QString &userType, const QString &tsNo, const QString &orderNo,
                         const Position &position);
+
+// One page (ten rows, no page size sent) of the clients who owe the user: {list: [{cust_id, custom_name, fee, num}]}.
+QVariantMap get_order_ts_pay_list(const QString &userNo, const QString &userType, int page, Answered answered,
+                                  Failed failed);
+// One page (ten rows, no page size sent) of the open bills of the client named `customName`: {list: [bill]}.
+QVariantMap get_user_order_ts_pay_list(const QString &userNo, const QString &userType, int page,
+                                       const QString &customName, Answered answered, Failed failed);
+// The user confirms he received the money of the bill of order `orderNo`.
+QVariantMap conform_get_pay(const QString &userNo, const QString &userType, const QString &orderNo, Answered answered,
+                            Failed failed);
 
 } // namespace api::app_bill

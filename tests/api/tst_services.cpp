@@ -174,6 +174,17 @@ void TestServices::sentBodies_data()
     addRow("get_order_info", "app_bill/get_order_info",
            [](Answered a, Failed f) { return app_bill::get_order_info("U1001", "1", "DD1", a, f); },
            with({{"order_no", "DD1"}}));
+    addRow("get_order_ts_pay_list: no page size", "app_bill/get_order_ts_pay_list",
+           [](Answered a, Failed f) { return app_bill::get_order_ts_pay_list("U1001", "1", 2, a, f); },
+           with({{"page", "2"}}));
+    addRow("get_user_order_ts_pay_list: the client's name filters, no page size", "app_bill/get_user_order_ts_pay_list",
+           [](Answered a, Failed f) {
+               return app_bill::get_user_order_ts_pay_list("U1001", "1", 1, "杭州恒远物流有限公司", a, f);
+           },
+           with({{"page", "1"}, {"custom_name", "杭州恒远物流有限公司"}}));
+    addRow("conform_get_pay", "app_bill/conform_get_pay",
+           [](Answered a, Failed f) { return app_bill::conform_get_pay("U1001", "1", "DD7", a, f); },
+           with({{"order_no", "DD7"}}));
     addRow("io_line_num: provinces, no key at all", "app_line/io_line_num",
            [](Answered a, Failed f) { return app_line::io_line_num(a, f); }, {});
     addRow("io_line_num: cities of a province", "app_line/io_line_num",

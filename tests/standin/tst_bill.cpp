@@ -1,9 +1,11 @@
 // Waybill actions of the stand-in: the demo driver's waybills by state and page, the orders of one
-// waybill, start and arrival of a whole waybill or one order, cancel, and who may touch which waybill.
+// waybill, start and arrival of a whole waybill or one order, cancel, and who may touch which waybill;
+// the receivables by client, the open bills of one client and the confirmation of a payment.
 #include "StandinClient.h"
 #include "harness/TestMain.h"
 #include "standin/Server.h"
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -17,6 +19,9 @@ const QString kOrders = QStringLiteral("app_bill/get_order_main_by_ts_no");
 const QString kStart = QStringLiteral("app_bill/start_transport");
 const QString kArrival = QStringLiteral("app_bill/confirm_arrival");
 const QString kCancel = QStringLiteral("app_bill/cancle_transaction");
+const QString kClients = QStringLiteral("app_bill/get_order_ts_pay_list");
+const QString kBills = QStringLiteral("app_bill/get_user_order_ts_pay_list");
+const QString kConfirmPay = QStringLiteral("app_bill/conform_get_pay");
 
 const QString kWaiting = QStringLiteral("待接收");
 const QString kTravelling = QStringLiteral("已运输");
@@ -28,6 +33,10 @@ const QStringList kWaybillKeys = {"banlance_fee01", "custom_name", "custom_tel",
 const QStringList kOrderKeys = {"created_at",       "custom_address", "custom_name",  "custom_tel", "goods_count",
                                 "goods_name",       "goods_value",    "goods_weight", "order_no",   "pre_orderno",
                                 "receiver_address", "receiver_name",  "receiver_tel", "status",     "ts_no"};
+const QStringList kClientKeys = {"cust_id", "custom_name", "fee", "num"};
+const QStringList kBillKeys = {"assign_date",  "banlance_fee01",   "created_at", "custom_address", "custom_name",
+                               "distance",     "goods_count",      "goods_name", "goods_unitno",   "goods_volume",
+                               "goods_weight", "order_no",         "receiver_address", "time_diff"};
 
 } // namespace
 
@@ -48,6 +57,10 @@ private Q_SLOTS:
     void anotherDriversWaybillIsRefused_data();
     void anotherDriversWaybillIsRefused();
     void positionIsStored();
+    void receivablesByClientAndPage();
+    void billsOfOneClient();
+    void confirmPayment_data();
+    void confirmPayment();
 
 private:
     QVariantMap identity(const QString &userNo = {}) const
@@ -59,6 +72,9 @@ private:
     QStringList waybillsIn(const QString &status);
     QVariantList ordersOf(const QString &tsNo, const QString &status);
     HttpResult move(const QString &action, const QString &tsNo, const QVariantMap &extra = {});
+    // The `list` of a receivables page; empty for an empty page (which must be an empty array).
+    QVariantList receivables(const QString &action, int page, const QVariantMap &extra = {});
+    QVariantMap clientNamed(const QString &name);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Server> m_server;
@@ -125,7 +141,7 @@ void TestStandinBill::seededWaybillsByStateAndPage_data()
     QTest::addColumn<QList<int>>("pageSizes"); // rows on pages 1, 2, 3
     QTest::newRow("waiting") << kWaiting << QList<int>{10, 4, 0};
     QTest::newRow("travelling") << kTravelling << QList<int>{10, 2, 0};
-    QTest::newRow("completed") << kArrived << QList<int>{10, 10, 5};
+    QTest::newRow("completed") << kArrived << QList<int>{10, 10, 10, 3};
 }
 
 void TestStandinBill::seededWaybillsByStateAndPage()
@@ -313,6 +329,139 @@ void TestStandinBill::positionIsStored()
         } while (query.next());
     }
     QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+}
+
+QVariantList TestStandinBill::receivables(const QString &action, int page, const QVariantMap &extra)
+{
+    QVariantMap fields = identity();
+    fields.insert("page", QString::number(page));
+    fields.insert(extra);
+    const HttpResult reply = m_client->postJson(action, fields);
+    if (reply.code() != 1)
+        return {};
+    if (reply.result().typeId() == QMetaType::QVariantList) {
+        [&] { QVERIFY(reply.result().toList().isEmpty()); }();
+        return {};
+    }
+    return reply.result().toMap().value("list").toList();
+}
+
+QVariantMap TestStandinBill::clientNamed(const QString &name)
+{
+    for (int n = 1; n <= 3; ++n)
+        for (const QVariant &row : receivables(kClients, n))
+            if (row.toMap().value("custom_name") == name)
+                return row.toMap();
+    return {};
+}
+
+// About a dozen clients, ten a page, each once, with the count and the open sum of their bills; the
+// next page is an empty array.
+void TestStandinBill::receivablesByClientAndPage()
+{
+    QSet<QString> names;
+    QList<int> sizes;
+    bool someoneOwesMoreThanAPage = false;
+    for (int n = 1; n <= 3; ++n) {
+        const QVariantList rows = receivables(kClients, n);
+        sizes << int(rows.size());
+        for (const QVariant &row : rows) {
+            const QVariantMap client = row.toMap();
+            QCOMPARE(QStringList(client.keys()), kClientKeys);
+            for (const QVariant &value : client)
+                QCOMPARE(value.typeId(), QMetaType::QString);
+            QVERIFY(QRegularExpression("^\\d+\\.\\d\\d$").match(client.value("fee").toString()).hasMatch());
+            QVERIFY(!names.contains(client.value("custom_name").toString()));
+            names.insert(client.value("custom_name").toString());
+            someoneOwesMoreThanAPage = someoneOwesMoreThanAPage || client.value("num").toInt() > 10;
+        }
+    }
+    QCOMPARE(sizes, (QList<int>{10, 3, 0}));
+    QVERIFY(someoneOwesMoreThanAPage);
+    // Nobody else's receivables.
+    const QString other = m_server->createUser({{"user_logid", "13700000009"}, {"user_type", "1"}}, "other-pass");
+    QVariantMap fields = identity(other);
+    fields.insert("page", "1");
+    QCOMPARE(m_client->postJson(kClients, fields).result(), QVariant(QVariantList()));
+}
+
+// The bills of the client named, ten a page, with the record's 14 keys; the count and sum of the client's
+// row are those of its bills. A name that matches no client, even one written as SQL, lists nothing.
+void TestStandinBill::billsOfOneClient()
+{
+    QVariantMap owing;
+    for (const QVariant &row : receivables(kClients, 1) + receivables(kClients, 2))
+        if (row.toMap().value("num").toInt() > 10)
+            owing = row.toMap();
+    const QString name = owing.value("custom_name").toString();
+    QVariantList bills;
+    for (int n = 1; n <= 3; ++n) {
+        const QVariantList page = receivables(kBills, n, {{"custom_name", name}});
+        QVERIFY(page.size() <= 10);
+        bills += page;
+    }
+    QCOMPARE(bills.size(), owing.value("num").toInt());
+    double sum = 0;
+    QSet<QString> units;
+    for (const QVariant &row : bills) {
+        const QVariantMap bill = row.toMap();
+        QCOMPARE(QStringList(bill.keys()), kBillKeys);
+        QCOMPARE(bill.value("custom_name").toString(), name);
+        sum += bill.value("banlance_fee01").toDouble();
+        units.insert(bill.value("goods_unitno").isNull() ? QStringLiteral("null") : bill.value("goods_unitno").toString());
+    }
+    QCOMPARE(QString::number(sum, 'f', 2), owing.value("fee").toString());
+    QCOMPARE(units, (QSet<QString>{"null", "", "吨"}));
+    QVERIFY(receivables(kBills, 1, {{"custom_name", "x' OR '1'='1"}}).isEmpty());
+    QVERIFY(receivables(kBills, 1).isEmpty());
+}
+
+void TestStandinBill::confirmPayment_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("open bill") << "open" << 1 << "确认收款成功";
+    QTest::newRow("already paid") << "paid" << 0 << "该订单已确认收款";
+    QTest::newRow("not arrived") << "waiting" << 0 << "订单尚未运达";
+    QTest::newRow("unknown order") << "unknown" << 0 << "订单不存在";
+    QTest::newRow("another driver's") << "foreign" << 0 << "订单不存在";
+}
+
+// A confirmed bill leaves the client's bills and its row's count and sum at their next load.
+void TestStandinBill::confirmPayment()
+{
+    QFETCH(QString, which);
+    QFETCH(int, code);
+    QFETCH(QString, result);
+    const QVariantMap client = receivables(kClients, 1).first().toMap();
+    const QString name = client.value("custom_name").toString();
+    const QVariantMap bill = receivables(kBills, 1, {{"custom_name", name}}).first().toMap();
+    QVariantMap fields = identity();
+    fields.insert("order_no", bill.value("order_no"));
+    if (which == "paid")
+        QCOMPARE(m_client->postJson(kConfirmPay, fields).code(), 1);
+    else if (which == "waiting")
+        fields.insert("order_no", ordersOf(waybillsIn(kWaiting).first(), kWaiting).first().toMap().value("order_no"));
+    else if (which == "unknown")
+        fields.insert("order_no", "DD000");
+    else if (which == "foreign")
+        fields.insert("user_no", m_server->createUser({{"user_logid", "13700000009"}, {"user_type", "1"}}, "other-pass"));
+    const HttpResult reply = m_client->postJson(kConfirmPay, fields);
+    QCOMPARE(reply.code(), code);
+    QCOMPARE(reply.result().toString(), result);
+    const bool paid = code == 1 || which == "paid";
+    QVariantList remaining;
+    for (int n = 1; n <= 2; ++n)
+        remaining += receivables(kBills, n, {{"custom_name", name}});
+    QCOMPARE(std::any_of(remaining.cbegin(), remaining.cend(),
+                         [&](const QVariant &row) { return row.toMap().value("order_no") == bill.value("order_no"); }),
+             !paid);
+    const QVariantMap after = clientNamed(name);
+    QCOMPARE(after.value("num").toInt(), client.value("num").toInt() - (paid ? 1 : 0));
+    QCOMPARE(after.value("fee").toDouble(),
+             QString::number(client.value("fee").toDouble() - (paid ? bill.value("banlance_fee01").toDouble() : 0), 'f', 2)
+                 .toDouble());
 }
 
 LUMETRA_TEST_MAIN(TestStandinBill)
