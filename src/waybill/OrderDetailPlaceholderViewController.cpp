@@ -13,7 +13,7 @@ OrderDetailPlaceholderViewController::OrderDetailPlaceholderViewController()
 void OrderDetailPlaceholderViewController::loadView()
 {
     QWidget *view = makeFilledView(QColor(242, 242, 242));
-    auto *label = new CustomLabel(m_model.order_no, view);
+    auto *label = new CustomLabel(m_orderNo, view);
     label->setObjectName(QStringLiteral("orderNumber"));
     label->setFont(kit::Screen::font(15));
     label->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include "kit/controllers/Storyboard.h"
 #include "waybill/DaiyunshuDetailViewController.h"
+#include "waybill/MyReceivableViewController.h"
 #include "waybill/OrderDetailPlaceholderViewController.h"
 #include "waybill/SecondViewController.h"
 
@@ -13,4 +14,6 @@ void registerWaybillScenes()
     // The in-transit and completed details, until they are built.
     for (const char *detail : {"OrderdetailViewController", "YiwanchengDetailViewController"})
         kit::Storyboard::registerScreen<OrderDetailPlaceholderViewController>(main, QLatin1String(detail));
+    // Opened by the personal tab.
+    kit::Storyboard::registerScreen<MyReceivableViewController>(main, QStringLiteral("MyReceivableViewController"));
 }
