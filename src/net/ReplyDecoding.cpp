@@ -33,6 +33,8 @@ QVariant changeDataToDic(const QByteArray &data)
     return document.toVariant();
 }
 
+QVariant changeDataToArray(const QByteArray &data) { return changeDataToDic(data); }
+
 QString replyForLog(const QVariant &decoded)
 {
     if (decoded.typeId() != QMetaType::QVariantMap && decoded.typeId() != QMetaType::QVariantList)

@@ -8,6 +8,8 @@
 // an invalid QVariant when `data` is not JSON. The parse error is dropped on purpose: callers
 // treat such a reply as a refusal or an empty page.
 QVariant changeDataToDic(const QByteArray &data);
+// The same reading under the name a caller expecting a list uses: the top-level value whatever its kind.
+QVariant changeDataToArray(const QByteArray &data);
 
 // A decoded reply as one line for the log, with passwords, SMS codes and identity numbers
 // hidden. The envelope's own top-level `code` is a status, not an SMS code, so it stays readable.

@@ -8,6 +8,8 @@ class TestReplyDecoding : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void changeDataToDicKeepsTheTopLevelValue();
+    void changeDataToArrayIsTheSame_data();
+    void changeDataToArrayIsTheSame();
     void envelope_data();
     void envelope();
     void logLineHidesSecretsButNotTheStatus();
@@ -24,6 +26,26 @@ void TestReplyDecoding::changeDataToDicKeepsTheTopLevelValue()
     QCOMPARE(changeDataToDic("[1,2]").typeId(), QMetaType::QVariantList);
     QVERIFY(!changeDataToDic("<html>").isValid());
     QVERIFY(!changeDataToDic({}).isValid());
+}
+
+void TestReplyDecoding::changeDataToArrayIsTheSame_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("type");
+    QTest::newRow("rows") << QByteArray(R"([{"id":"7"},{"id":"8"}])") << int(QMetaType::QVariantList);
+    QTest::newRow("object") << QByteArray(R"({"code":1,"result":[]})") << int(QMetaType::QVariantMap);
+    QTest::newRow("not JSON") << QByteArray("<html>") << int(QMetaType::UnknownType);
+    QTest::newRow("empty") << QByteArray() << int(QMetaType::UnknownType);
+}
+
+// Whatever the top-level value is, it comes back as changeDataToDic gives it.
+void TestReplyDecoding::changeDataToArrayIsTheSame()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, type);
+    const QVariant decoded = changeDataToArray(body);
+    QCOMPARE(decoded.typeId(), type);
+    QCOMPARE(decoded, changeDataToDic(body));
 }
 
 void TestReplyDecoding::envelope_data()
