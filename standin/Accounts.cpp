@@ -43,7 +43,10 @@ Accounts::Accounts(Database &db, Clock &clock)
                                   " push_key TEXT NOT NULL DEFAULT '',"
                                   " last_login_peer TEXT NOT NULL DEFAULT '',"
                                   " last_login_at INTEGER NOT NULL DEFAULT 0,"
-                                  " created_at INTEGER NOT NULL)")}});
+                                  " created_at INTEGER NOT NULL)")},
+                  {QStringLiteral("ALTER TABLE users ADD COLUMN locked_until INTEGER NOT NULL DEFAULT 0"),
+                   QStringLiteral("CREATE TABLE login_failures (user_no TEXT NOT NULL, failed_at INTEGER NOT NULL)"),
+                   QStringLiteral("CREATE INDEX login_failures_user ON login_failures (user_no, failed_at)")}});
 }
 
 const QStringList &Accounts::profileKeys()
@@ -113,9 +116,32 @@ bool Accounts::checkPassword(const QVariantMap &account, const QString &password
     return true;
 }
 
+Accounts::LoginCheck Accounts::checkLogin(const QVariantMap &account, const QString &password)
+{
+    const QString userNo = account.value(QStringLiteral("user_no")).toString();
+    const qint64 now = m_clock.nowSeconds();
+    if (account.value(QStringLiteral("locked_until")).toLongLong() > now)
+        return LoginCheck::LockedOut;
+    if (checkPassword(account, password)) {
+        m_db.exec(QStringLiteral("DELETE FROM login_failures WHERE user_no = ?"), {userNo});
+        return LoginCheck::Accepted;
+    }
+    m_db.exec(QStringLiteral("INSERT INTO login_failures (user_no, failed_at) VALUES (?, ?)"), {userNo, now});
+    const int recent = m_db.value(QStringLiteral("SELECT COUNT(*) FROM login_failures WHERE user_no = ? AND failed_at > ?"),
+                                  {userNo, now - kLockSeconds})
+                           .toInt();
+    if (recent < kMaxWrongPasswords)
+        return LoginCheck::WrongPassword;
+    m_db.exec(QStringLiteral("UPDATE users SET locked_until = ? WHERE user_no = ?"), {now + kLockSeconds, userNo});
+    m_db.exec(QStringLiteral("DELETE FROM login_failures WHERE user_no = ?"), {userNo});
+    return LoginCheck::LockedOut;
+}
+
 void Accounts::setPassword(const QString &userNo, const QString &password)
 {
-    m_db.exec(QStringLiteral("UPDATE users SET password_hash = ? WHERE user_no = ?"), {hashPassword(password), userNo});
+    m_db.exec(QStringLiteral("UPDATE users SET password_hash = ?, locked_until = 0 WHERE user_no = ?"),
+              {hashPassword(password), userNo});
+    m_db.exec(QStringLiteral("DELETE FROM login_failures WHERE user_no = ?"), {userNo});
 }
 
 QVariantMap Accounts::profile(const QVariantMap &account)

@@ -27,7 +27,15 @@ public:
     // The account of `userNo` when it exists and has type `userType`.
     QVariantMap findTyped(const QString &userNo, const QString &userType);
 
+    static constexpr int kMaxWrongPasswords = 5;
+    static constexpr int kLockSeconds = 10 * 60; // also the span in which wrong passwords count
+
+    enum class LoginCheck { Accepted, WrongPassword, LockedOut };
+    // A login's password check: the fifth wrong password within ten minutes locks the account's
+    // logins for ten minutes, the right one as well.
+    LoginCheck checkLogin(const QVariantMap &account, const QString &password);
     bool checkPassword(const QVariantMap &account, const QString &password);
+    // Also lifts a login lock: whoever proved the phone may log in with the new password.
     void setPassword(const QString &userNo, const QString &password);
 
     // user_id, user_logid, user_name and every profile key (absent ones as "") of an account row.

@@ -22,9 +22,11 @@ QString randomPassword()
     return password;
 }
 
-ActionResult codeIssued(const QString &codeId)
+ActionResult codeIssued(const SmsCodes::Issued &issued)
 {
-    return ActionResult::ok(QVariantMap{{QStringLiteral("id"), codeId}});
+    if (!issued.refusal.isEmpty())
+        return ActionResult::refused(issued.refusal);
+    return ActionResult::ok(QVariantMap{{QStringLiteral("id"), issued.codeId}});
 }
 
 } // namespace
@@ -52,8 +54,17 @@ bool LoginActions::isMobileNumber(const QString &text)
 ActionResult LoginActions::login(const ActionRequest &request)
 {
     const QVariantMap account = m_services.accounts.findByLogin(request.text(QStringLiteral("user_logid")));
-    if (account.isEmpty() || !m_services.accounts.checkPassword(account, request.text(QStringLiteral("password"))))
+    if (account.isEmpty())
         return ActionResult::refused(QStringLiteral("账号或密码错误"));
+    switch (m_services.accounts.checkLogin(account, request.text(QStringLiteral("password")))) {
+    case Accounts::LoginCheck::Accepted:
+        break;
+    case Accounts::LoginCheck::WrongPassword:
+        return ActionResult::refused(QStringLiteral("账号或密码错误"));
+    case Accounts::LoginCheck::LockedOut:
+        return ActionResult::refused(
+            QStringLiteral("密码错误次数过多，请%1分钟后再试").arg(Accounts::kLockSeconds / 60));
+    }
     const QString userNo = account.value(QStringLiteral("user_no")).toString();
     m_services.accounts.recordLogin(userNo, request.peer);
     QVariantMap result;

@@ -156,6 +156,10 @@ std::optional<ParsedBody> parseRequestBody(const QByteArray &contentType, const 
     }
     if (body.trimmed().isEmpty())
         return ParsedBody{};
+    if (type.value != "application/json") {
+        *error = {415, QStringLiteral("不支持的请求格式")};
+        return std::nullopt;
+    }
     QJsonParseError jsonError;
     const QJsonDocument document = QJsonDocument::fromJson(body, &jsonError);
     if (jsonError.error != QJsonParseError::NoError || !document.isObject()) {

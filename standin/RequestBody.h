@@ -22,7 +22,8 @@ struct BodyError
 // Bodies above this many bytes are refused with 413.
 constexpr qsizetype kMaxBodyBytes = 10 * 1024 * 1024;
 
-// Parses `body` as its Content-Type says; `error` is set when it cannot be read.
+// Parses `body` as its Content-Type says; `error` is set when it cannot be read. An empty body reads as
+// no fields whatever its type.
 std::optional<ParsedBody> parseRequestBody(const QByteArray &contentType, const QByteArray &body, BodyError *error);
 
 // Parses a multipart/form-data body delimited by `boundary`; nullopt when malformed.

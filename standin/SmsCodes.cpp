@@ -25,11 +25,19 @@ SmsCodes::SmsCodes(Database &db, Clock &clock)
                    QStringLiteral("CREATE TABLE sms_texts (id INTEGER PRIMARY KEY, phone TEXT NOT NULL,"
                                   " text TEXT NOT NULL, sent_at INTEGER NOT NULL)")},
                   {QStringLiteral("DELETE FROM sms_codes"),
-                   QStringLiteral("ALTER TABLE sms_codes RENAME COLUMN code TO code_digest")}});
+                   QStringLiteral("ALTER TABLE sms_codes RENAME COLUMN code TO code_digest")},
+                  // Texts held initial passwords in the clear: they go to the log only.
+                  {QStringLiteral("ALTER TABLE sms_codes ADD COLUMN superseded INTEGER NOT NULL DEFAULT 0"),
+                   QStringLiteral("DROP TABLE sms_texts")}});
 }
 
-QString SmsCodes::issue(const QString &phone, const QString &purpose)
+SmsCodes::Issued SmsCodes::issue(const QString &phone, const QString &purpose)
 {
+    if (const QString refusal = refusalToIssue(phone); !refusal.isEmpty()) {
+        qCInfo(lcStandin).noquote() << QStringLiteral("SMS to %1 refused: %2").arg(phone, refusal);
+        return {{}, refusal};
+    }
+    m_db.exec(QStringLiteral("UPDATE sms_codes SET superseded = 1 WHERE phone = ? AND purpose = ?"), {phone, purpose});
     const QString code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
     const QString codeId = QUuid::createUuid().toString(QUuid::Id128);
     m_db.exec(QStringLiteral("INSERT INTO sms_codes (code_id, phone, purpose, code_digest, issued_at)"
@@ -39,7 +47,22 @@ QString SmsCodes::issue(const QString &phone, const QString &purpose)
     qCInfo(lcStandin).noquote() << QStringLiteral("SMS to %1: %2").arg(phone, code);
     if (onSent)
         onSent(phone, code);
-    return codeId;
+    return {codeId, {}};
+}
+
+QString SmsCodes::refusalToIssue(const QString &phone) const
+{
+    const qint64 now = m_clock.nowSeconds();
+    const QVariant last = m_db.value(QStringLiteral("SELECT MAX(issued_at) FROM sms_codes WHERE phone = ?"), {phone});
+    if (!last.isNull() && now - last.toLongLong() < kResendSeconds)
+        return QStringLiteral("验证码发送过于频繁，请%1秒后再试").arg(kResendSeconds - (now - last.toLongLong()));
+    constexpr qint64 kDaySeconds = 24 * 60 * 60;
+    const int lastDay = m_db.value(QStringLiteral("SELECT COUNT(*) FROM sms_codes WHERE phone = ? AND issued_at > ?"),
+                                   {phone, now - kDaySeconds})
+                            .toInt();
+    if (lastDay >= kMaxCodesPerDay)
+        return QStringLiteral("今日验证码次数已用完，请明天再试");
+    return {};
 }
 
 QString SmsCodes::consume(const QString &phone, const QString &purpose, const QString &codeId, const QString &code)
@@ -55,6 +78,8 @@ QString SmsCodes::consume(const QString &phone, const QString &purpose, const QS
         return QStringLiteral("验证码与手机号不匹配");
     if (row.value(QStringLiteral("used")).toInt() != 0)
         return QStringLiteral("验证码已使用，请重新获取");
+    if (row.value(QStringLiteral("superseded")).toInt() != 0)
+        return QStringLiteral("验证码已失效，请使用最新的验证码");
     if (m_clock.nowSeconds() - row.value(QStringLiteral("issued_at")).toLongLong() > kLifetimeSeconds)
         return QStringLiteral("验证码已过期，请重新获取");
     if (row.value(QStringLiteral("wrong_tries")).toInt() >= kMaxWrongTries)
@@ -77,8 +102,7 @@ QString SmsCodes::digest(const QString &codeId, const QString &code) const
 
 void SmsCodes::sendText(const QString &phone, const QString &text)
 {
-    m_db.exec(QStringLiteral("INSERT INTO sms_texts (phone, text, sent_at) VALUES (?, ?, ?)"),
-              {phone, text, m_clock.nowSeconds()});
+    m_lastTexts.insert(phone, text);
     qCInfo(lcStandin).noquote() << QStringLiteral("SMS to %1: %2").arg(phone, text);
 }
 
@@ -89,8 +113,7 @@ QString SmsCodes::lastCode(const QString &phone) const
 
 QString SmsCodes::lastText(const QString &phone) const
 {
-    return m_db.value(QStringLiteral("SELECT text FROM sms_texts WHERE phone = ? ORDER BY id DESC LIMIT 1"), {phone})
-        .toString();
+    return m_lastTexts.value(phone);
 }
 
 } // namespace standin

@@ -99,7 +99,9 @@ void TestAccountFlow::newDriverFromRegistrationToPasswordChange()
     harness::saveScreenshot(QStringLiteral("flow"), QStringLiteral("1-registered"));
     closeAlert();
 
-    // Set a password of one's own through the reset screen of the login screen.
+    // Set a password of one's own through the reset screen of the login screen, a minute later (a phone
+    // gets one code a minute).
+    m_server.advanceClock(60);
     QVERIFY(tap("loginBtn"));
     QVERIFY(waitForTop<LoginViewController>());
     QVERIFY(tap("wangjimimaBtn"));

@@ -65,7 +65,11 @@ private Q_SLOTS:
     void registrationRefusals();
     void codeRequestRefusals_data();
     void codeRequestRefusals();
-    void smsCodesAreNotStoredInClear();
+    void codeRequestsArePacedPerPhone();
+    void aNewerCodeVoidsTheOlderOnes();
+    void loginLockout_data();
+    void loginLockout();
+    void codesAndInitialPasswordsAreNotStored();
     void resetSetsANewPassword();
     void resetRefusals_data();
     void resetRefusals();
@@ -242,26 +246,136 @@ void TestStandinAccounts::codeRequestRefusals()
     QCOMPARE(sms.size(), 0);
 }
 
-void TestStandinAccounts::smsCodesAreNotStoredInClear()
+// One code a minute and ten a day per phone, whatever the purpose: the five tries per code cannot be
+// multiplied by asking again.
+void TestStandinAccounts::codeRequestsArePacedPerPhone()
+{
+    QSignalSpy sms(m_server.get(), &Server::smsSent);
+    const auto ask = [this] { return m_client->postJson(kGetCode, {{"mobile", kNewPhone}}); };
+    QCOMPARE(ask().code(), 1);
+    m_server->advanceClock(59);
+    HttpResult refused = ask();
+    QCOMPARE(refused.code(), 0);
+    QCOMPARE(refused.result().toString(), QStringLiteral("验证码发送过于频繁，请1秒后再试"));
+    QCOMPARE(sms.size(), 1);
+    // Another phone is not held back.
+    QCOMPARE(m_client->postJson(kGetCode, {{"mobile", kOtherPhone}}).code(), 1);
+    for (int sent = 2; sent <= 10; ++sent) {
+        m_server->advanceClock(60);
+        QCOMPARE(ask().code(), 1);
+    }
+    m_server->advanceClock(60);
+    refused = ask();
+    QCOMPARE(refused.code(), 0);
+    QCOMPARE(refused.result().toString(), QStringLiteral("今日验证码次数已用完，请明天再试"));
+    QCOMPARE(sms.size(), 11);
+    // A day after the first code, one more may go out.
+    m_server->advanceClock(24 * 60 * 60 - (59 + 10 * 60) + 1);
+    QCOMPARE(ask().code(), 1);
+}
+
+void TestStandinAccounts::aNewerCodeVoidsTheOlderOnes()
+{
+    const auto [oldId, oldCode] = requestCode(kGetCode, kNewPhone);
+    m_server->advanceClock(60);
+    const auto [newId, newCode] = requestCode(kGetCode, kNewPhone);
+    QVERIFY(newId != oldId);
+    const QVariantMap fields{{"user_type", "1"}, {"mobile", kNewPhone}};
+    QVariantMap withOld = fields;
+    withOld.insert({{"code", oldCode}, {"id", oldId}});
+    const HttpResult refused = m_client->postJson(kRegister, withOld);
+    QCOMPARE(refused.code(), 0);
+    QCOMPARE(refused.result().toString(), QStringLiteral("验证码已失效，请使用最新的验证码"));
+    QVariantMap withNew = fields;
+    withNew.insert({{"code", newCode}, {"id", newId}});
+    QCOMPARE(m_client->postJson(kRegister, withNew).code(), 1);
+}
+
+void TestStandinAccounts::loginLockout_data()
+{
+    QTest::addColumn<int>("spreadSeconds"); // between the wrong passwords
+    QTest::addColumn<int>("waitSeconds"); // after the last one
+    QTest::addColumn<bool>("reset"); // a password reset before the right password
+    QTest::addColumn<QString>("lastWrongAnswer");
+    QTest::addColumn<QString>("rightPasswordAnswer"); // empty: accepted
+    const QString wrong = QStringLiteral("账号或密码错误");
+    const QString locked = QStringLiteral("密码错误次数过多，请10分钟后再试");
+    QTest::newRow("five in a row") << 0 << 0 << false << locked << locked;
+    QTest::newRow("still locked before ten minutes") << 0 << 599 << false << locked << locked;
+    QTest::newRow("open again after ten minutes") << 0 << 600 << false << locked << QString();
+    QTest::newRow("five spread over more than ten minutes") << 151 << 0 << false << wrong << QString();
+    QTest::newRow("a password reset opens it") << 0 << 0 << true << locked << QString();
+}
+
+void TestStandinAccounts::loginLockout()
+{
+    QFETCH(int, spreadSeconds);
+    QFETCH(int, waitSeconds);
+    QFETCH(bool, reset);
+    QFETCH(QString, lastWrongAnswer);
+    QFETCH(QString, rightPasswordAnswer);
+    for (int i = 1; i < 5; ++i) {
+        QCOMPARE(m_client->postJson(kLogin, loginFields(kDriverPhone, "driver2027")).result().toString(),
+                 QStringLiteral("账号或密码错误"));
+        m_server->advanceClock(spreadSeconds);
+    }
+    QCOMPARE(m_client->postJson(kLogin, loginFields(kDriverPhone, "driver2027")).result().toString(), lastWrongAnswer);
+    // Another account is not held back.
+    QCOMPARE(m_client->postJson(kLogin, loginFields(QStringLiteral("13900000002"), QStringLiteral("owner2026"))).code(), 1);
+    m_server->advanceClock(waitSeconds);
+    QString password = kDriverPassword;
+    if (reset) {
+        password = QStringLiteral("pw-after-reset");
+        const auto [id, code] = requestCode(kGetResetCode, kDriverPhone);
+        QCOMPARE(m_client->postJson(kReset, {{"mobile", kDriverPhone}, {"code", code}, {"id", id},
+                                             {"password", password}, {"new_password", password}})
+                     .code(),
+                 1);
+    }
+    const HttpResult login = m_client->postJson(kLogin, loginFields(kDriverPhone, password));
+    QCOMPARE(login.code(), rightPasswordAnswer.isEmpty() ? 1 : 0);
+    if (!rightPasswordAnswer.isEmpty())
+        QCOMPARE(login.result().toString(), rightPasswordAnswer);
+}
+
+// The database keeps digests of codes and passwords only; a new account's initial password goes to the log.
+void TestStandinAccounts::codesAndInitialPasswordsAreNotStored()
 {
     QTemporaryDir dir;
     QString code;
+    QString initialPassword;
     {
         Server server(dir.path());
         QVERIFY(server.start());
-        QCOMPARE(StandinClient(server.baseUrl()).postJson(kGetCode, {{"mobile", kNewPhone}}).code(), 1);
+        StandinClient client(server.baseUrl());
+        const HttpResult issued = client.postJson(kGetCode, {{"mobile", kNewPhone}});
+        QCOMPARE(issued.code(), 1);
         code = server.lastSmsCode(kNewPhone);
+        const QVariantMap fields{{"user_type", "1"}, {"mobile", kNewPhone}, {"code", code},
+                                 {"id", issued.result().toMap().value("id")}};
+        QCOMPARE(client.postJson(kRegister, fields).code(), 1);
+        initialPassword = QRegularExpression("([a-z0-9]{8})").match(server.lastSmsText(kNewPhone)).captured(1);
     }
     QCOMPARE(code.size(), 6);
+    QCOMPARE(initialPassword.size(), 8);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
         db.setDatabaseName(dir.filePath(QStringLiteral("standin.sqlite")));
         QVERIFY(db.open());
-        QSqlQuery query(QStringLiteral("SELECT * FROM sms_codes"), db);
-        QVERIFY(query.next());
-        for (int column = 0; column < query.record().count(); ++column)
-            QVERIFY2(!query.value(column).toString().contains(code), qPrintable(query.record().fieldName(column)));
-        QVERIFY(!query.next());
+        int codeRows = 0;
+        for (const QString &table : db.tables()) {
+            QSqlQuery query(QStringLiteral("SELECT * FROM %1").arg(table), db);
+            while (query.next()) {
+                codeRows += table == QLatin1String("sms_codes");
+                for (int column = 0; column < query.record().count(); ++column) {
+                    const QString value = query.value(column).toString();
+                    const QString where = table + u'.' + query.record().fieldName(column);
+                    QVERIFY2(!value.contains(code), qPrintable(where));
+                    QVERIFY2(!value.contains(initialPassword), qPrintable(where));
+                }
+            }
+        }
+        QCOMPARE(codeRows, 1);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("peek"));
 }

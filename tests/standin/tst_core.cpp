@@ -174,6 +174,9 @@ void TestStandinCore::malformedBodies_data()
                                        << multipartBody("b", {"Content-Disposition: form-data\r\n\r\nx"}) << 400;
     QTest::newRow("header line without colon") << QByteArray("multipart/form-data; boundary=b")
                                                << multipartBody("b", {"garbage\r\n\r\nx"}) << 400;
+    QTest::newRow("form-urlencoded") << QByteArray("application/x-www-form-urlencoded") << QByteArray("a=1") << 415;
+    QTest::newRow("JSON sent as text") << QByteArray("text/plain") << QByteArray("{\"a\":\"1\"}") << 415;
+    QTest::newRow("no type") << QByteArray() << QByteArray("{\"a\":\"1\"}") << 415;
 }
 
 void TestStandinCore::malformedBodies()
