@@ -5,10 +5,19 @@ namespace api::app_line {
 namespace {
 
 const QString kLineNum = QStringLiteral("app_line/io_line_num");
-const QString kProvince = QStringLiteral("province");
-const QString kCity = QStringLiteral("city");
 
 } // namespace
+
+QVariantMap io_line_list(const QVariantMap &params, Answered answered, Failed failed)
+{
+    return post(QStringLiteral("app_line/io_line_list"), params, std::move(answered), std::move(failed));
+}
+
+QVariantMap io_line_detail(const QString &lineId, Answered answered, Failed failed)
+{
+    return post(QStringLiteral("app_line/io_line_detail"), {{kLineId, lineId}}, std::move(answered),
+                std::move(failed));
+}
 
 QVariantMap io_line_num(Answered answered, Failed failed)
 {

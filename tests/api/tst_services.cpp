@@ -191,6 +191,13 @@ void TestServices::sentBodies_data()
            [](Answered a, Failed f) { return app_line::io_line_num("广东省", a, f); }, {{"province", "广东省"}});
     addRow("io_line_num: counties of a city, unset texts sent empty", "app_line/io_line_num",
            [](Answered a, Failed f) { return app_line::io_line_num("", "", a, f); }, {{"province", ""}, {"city", ""}});
+    const QVariantMap linePage = {{"account", "U1001"}, {"page", "2"},          {"action", "next"},
+                                  {"line_id", "17"},      {"sort_field", "comment_score"}, {"province", "浙江省"},
+                                  {"city", "杭州市"},     {"line_domain", "2"},     {"cert", QVariantList{"3", "1"}}};
+    addRow("io_line_list sends the list's parameters as they are, cert as an array", "app_line/io_line_list",
+           [linePage](Answered a, Failed f) { return app_line::io_line_list(linePage, a, f); }, linePage);
+    addRow("io_line_detail", "app_line/io_line_detail",
+           [](Answered a, Failed f) { return app_line::io_line_detail("17", a, f); }, {{"line_id", "17"}});
     const QVariantMap nextPage = {{"account", "U1001"}, {"page", "2"}, {"action", "next"}, {"order_no", "HY2612140007"},
                                   {"latitude", "30.274100"}, {"logintude", "120.155100"}, {"sort_field", "comment_score"},
                                   {"distance", "5"}, {"goods_weight", "1-5"}, {"time", "3"}};

@@ -19,10 +19,10 @@
 #include "market/SelectCountyView.h"
 #include "market/SelectEndAddresView.h"
 #include "market/SelectStartAddressView.h"
-#include "standin/Geocoder.h"
+#include "standin/LineSeed.h"
 #include "standin/Server.h"
 
-#include <map>
+#include <set>
 
 namespace {
 
@@ -246,10 +246,10 @@ void TestRegionPickers::serviceRegionsInThreeShapes()
     picker->navTitleItem->setTitle(QStringLiteral("选择地区"));
     picker->show();
 
-    // The stand-in counts its lines by their start; the demo lines start from the geocoder's city centres.
-    std::map<QString, int> perProvince;
-    for (const standin::Place &place : standin::cityCentres())
-        perProvince[place.province] += 2;
+    // The stand-in counts its lines by their start.
+    std::set<QString> perProvince;
+    for (const QVariantMap &line : standin::demoLines({}))
+        perProvince.insert(line.value(QStringLiteral("custom_province")).toString());
     QVERIFY(harness::waitFor([&] { return shownRows(picker).size() == int(perProvince.size()); }));
     QCOMPARE(shownRows(picker).first(), QStringLiteral("山东省")); // most lines first, then by name
     QVERIFY(!shownRows(picker).contains(QStringLiteral("全境")));
