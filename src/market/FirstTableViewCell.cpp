@@ -90,27 +90,14 @@ QStringList FirstTableViewCell::starImageNames() const
     return names;
 }
 
-QStringList FirstTableViewCell::certImageNames() const
-{
-    QStringList names;
-    for (const QPointer<kit::ImageView> &icon : m_certIcons)
-        names << icon->property("imageName").toString();
-    return names;
-}
+QStringList FirstTableViewCell::certImageNames() const { return namesOfIcons(m_certIcons); }
 
 // Right-aligned in reply order; the icons of an earlier row go first.
 void FirstTableViewCell::showCertIcons(const QStringList &names)
 {
-    qDeleteAll(m_certIcons);
-    m_certIcons.clear();
     const qreal W = kit::Screen::width();
     const qreal side = W * 44 / 1242;
-    const int n = int(names.size());
-    for (int i = 0; i < n; ++i) {
-        auto *icon = new kit::ImageView(this);
-        icon->setGeometry(QRectF((1220 - 62 * (n - i)) / 1242.0 * W, kit::Screen::h(40), side, side).toRect());
-        setNamedImage(icon, names[i]);
-        icon->show();
-        m_certIcons << icon;
-    }
+    showNamedIcons(m_certIcons, this, names, [W, side](int i, int n) {
+        return QRectF((1220 - 62 * (n - i)) / 1242.0 * W, kit::Screen::h(40), side, side).toRect();
+    });
 }

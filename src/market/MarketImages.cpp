@@ -14,6 +14,29 @@ void setNamedImage(kit::ImageView *view, const QString &name)
     view->setProperty("imageName", name);
 }
 
+void showNamedIcons(QList<QPointer<kit::ImageView>> &icons, QWidget *parent, const QStringList &names,
+                    const std::function<QRect(int i, int n)> &frameOf)
+{
+    qDeleteAll(icons);
+    icons.clear();
+    const int n = int(names.size());
+    for (int i = 0; i < n; ++i) {
+        auto *icon = new kit::ImageView(parent);
+        icon->setGeometry(frameOf(i, n));
+        setNamedImage(icon, names[i]);
+        icon->show();
+        icons << icon;
+    }
+}
+
+QStringList namesOfIcons(const QList<QPointer<kit::ImageView>> &icons)
+{
+    QStringList names;
+    for (const QPointer<kit::ImageView> &icon : icons)
+        names << icon->property("imageName").toString();
+    return names;
+}
+
 QStringList certIconNames(const QVariantList &cert)
 {
     static const QHash<QString, QString> icons = {{QStringLiteral("company_auto"), QStringLiteral("identity")},

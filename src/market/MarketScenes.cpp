@@ -9,6 +9,8 @@
 #include "market/FirstDetailViewController.h"
 #include "market/FirstViewController.h"
 #include "market/HuoyuanDetailViewController.h"
+#include "market/LineDetailViewController.h"
+#include "market/LineFilterView.h"
 #include "market/MyTableViewCell.h"
 #include "market/QuyuTableViewCell.h"
 #include "market/SelectCityView.h"
@@ -16,6 +18,7 @@
 #include "market/SelectEndAddresView.h"
 #include "market/SelectStartAddressView.h"
 #include "market/ShaixuanTableviewFooter.h"
+#include "market/ZhuanxianViewController.h"
 
 namespace {
 
@@ -32,6 +35,11 @@ void registerMarketScenes()
     kit::Storyboard::registerScreen<FirstViewController>(QStringLiteral("Main"), QStringLiteral("FirstViewController"));
     kit::Storyboard::registerScreen<FirstDetailViewController>(QStringLiteral("Main"),
                                                                QStringLiteral("FirstDetailViewController"));
+    kit::Storyboard::registerScreen<ZhuanxianViewController>(QStringLiteral("Main"),
+                                                              QStringLiteral("ZhuanxianViewController"));
+    kit::Storyboard::registerScreen<LineDetailViewController>(QStringLiteral("Main"),
+                                                              QStringLiteral("LineDetailViewController"));
+    registerNib<LineFilterView>("LineFilterView");
     // Filter panel widgets and the region pickers.
     registerNib<CheyuanShaixuanTableViewCell>("CheyuanShaixuanTableViewCell");
     registerNib<CheyuanShaixuanTableViewCell2>("CheyuanShaixuanTableViewCell2");

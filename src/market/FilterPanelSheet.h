@@ -1,0 +1,52 @@
+#pragma once
+// A slide-in filter panel: a view as large as its host, kept at the host's back and letting every touch
+// through while closed. Showing it brings it to the front and slides its sheet open from the right edge to
+// the screen's width x 1102/1242 in 0.3 s; hiding closes it at once. The sheet holds a titled bar, the
+// panel's own content (tablviewSuperview) and the cancel and confirm buttons; the dimmed area left of the
+// sheet is the back button.
+#include <QWidget>
+
+class QPushButton;
+
+class FilterPanelSheet : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(qreal contentWidth READ contentWidth WRITE setContentWidth)
+public:
+    // Stand in for QWidget's show() and hide() on purpose: the view stays visible in its host, only its sheet
+    // opens and closes.
+    void show();
+    void hide();
+    bool isOpen() const { return m_open; }
+
+    static qreal openWidth();
+    // The sheet's width: 0 closed, openWidth() open.
+    qreal contentWidth() const { return m_contentWidth; }
+    void setContentWidth(qreal width);
+
+    // Back and cancel only close; confirm is the panel's own.
+    void BackButtonClicked() { hide(); }
+    void Cancle() { hide(); }
+    virtual void ConfirmClick() = 0;
+
+    QWidget *Contentview = nullptr;
+    QWidget *tablviewSuperview = nullptr;
+
+protected:
+    FilterPanelSheet(const QString &objectName, QWidget *parent);
+
+    void resizeEvent(QResizeEvent *event) override;
+    // The panel stays as large as its host.
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void layoutSheet();
+
+    QPushButton *m_backArea;
+    QWidget *m_bar;
+    QPushButton *m_cancelButton;
+    QPushButton *m_confirmButton;
+    qreal m_contentWidth = 0;
+    bool m_open = false;
+};

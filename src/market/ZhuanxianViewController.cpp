@@ -1,0 +1,298 @@
+#include "market/ZhuanxianViewController.h"
+
+#include "api/AppLineService.h"
+#include "common/FlatColors.h"
+#include "common/KeyValueCoding.h"
+#include "common/LoginState.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/controllers/Storyboard.h"
+#include "kit/controllers/TabBarController.h"
+#include "kit/core/Log.h"
+#include "kit/device/Device.h"
+#include "kit/device/Dialer.h"
+#include "kit/views/ImageView.h"
+#include "kit/views/Label.h"
+#include "kit/views/Screen.h"
+#include "market/LineDetailViewController.h"
+#include "market/LineFilterView.h"
+#include "market/LineListTableViewCell.h"
+#include "market/MarketImages.h"
+#include "market/SortListView.h"
+#include "market/SortVocabulary.h"
+#include "market/TopBar.h"
+
+#include <QJsonDocument>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace app_line = api::app_line;
+
+namespace {
+
+constexpr int kBarHeight = 64;
+const QString kCellIdentifier = QStringLiteral("LineListTableViewCell");
+
+// The top bar's height: taller on screens wider than 320 points.
+qreal conditionBarHeight()
+{
+    const qreal H = kit::Screen::height();
+    return kit::Screen::width() > 320 ? H * 110 / 2208 : H * 35 / 568;
+}
+
+QString logText(const QVariant &value)
+{
+    return QString::fromUtf8(QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+ZhuanxianViewController::ZhuanxianViewController() { setHidesBottomBarWhenPushed(true); }
+
+ZhuanxianViewController::~ZhuanxianViewController() = default;
+
+const QList<LineListModel> &ZhuanxianViewController::dataArray() const
+{
+    static const QList<LineListModel> none;
+    return m_list ? m_list->rows() : none;
+}
+
+kit::TableView *ZhuanxianViewController::tableview() const { return m_list ? m_list->tableView() : nullptr; }
+
+int ZhuanxianViewController::page() const { return m_list ? m_list->page() : 1; }
+
+void ZhuanxianViewController::loadView()
+{
+    QWidget *view = makeFilledView(colorWithHexCode(QStringLiteral("#f2f2f2")));
+    const std::weak_ptr<ZhuanxianViewController> weakSelf = sharedAs<ZhuanxianViewController>();
+    QWidget *navBar = makeTopBar(view, QStringLiteral("专线"), [weakSelf] {
+        if (auto self = weakSelf.lock())
+            self->back();
+    });
+    QWidget *conditionBar = makeConditionBar(view);
+    conditionBar->setGeometry(0, navBar->height(), kit::Screen::width(), qRound(conditionBarHeight()));
+    const int top = conditionBar->geometry().bottom() + 1;
+    contentview = new QWidget(view);
+    contentview->setObjectName(QStringLiteral("contentview"));
+    contentview->setGeometry(0, top, kit::Screen::width(), kit::Screen::height() - top);
+    m_list = std::make_unique<PagedList<LineListModel>>(contentview);
+    kit::TableView *table = m_list->tableView();
+    table->setObjectName(QStringLiteral("tableview"));
+    table->setSeparatorStyle(kit::TableView::SeparatorStyle::SingleLine);
+    table->registerClass<LineListTableViewCell>(kCellIdentifier);
+    auto *layout = new QVBoxLayout(contentview);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table);
+    setView(view);
+}
+
+// The sort control (title and arrow) and the filter control, side by side.
+QWidget *ZhuanxianViewController::makeConditionBar(QWidget *parent)
+{
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("conditionBar"));
+    bar->setAutoFillBackground(true);
+    bar->setPalette(QPalette(Qt::white));
+    const int half = kit::Screen::width() / 2;
+    const int height = qRound(conditionBarHeight());
+    auto *sortControl = new QPushButton(bar);
+    sortControl->setObjectName(QStringLiteral("sortControl"));
+    sortControl->setFlat(true);
+    sortControl->setGeometry(0, 0, half, height);
+    sortLabel = new kit::Label(sorting::sortTitles().first(), sortControl);
+    sortLabel->setObjectName(QStringLiteral("sortLabel"));
+    sortLabel->setFont(kit::Screen::font(14));
+    sortLabel->setAlignment(Qt::AlignCenter);
+    sortLabel->setGeometry(0, 0, half - 16, height);
+    sortLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    sortDownIcon = new kit::ImageView(sortControl);
+    sortDownIcon->setObjectName(QStringLiteral("sortDownIcon"));
+    sortDownIcon->setContentMode(kit::ImageView::ContentMode::AspectFit);
+    sortDownIcon->setGeometry(half * 3 / 4, height / 2 - 4, 12, 8);
+    sortDownIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setNamedImage(sortDownIcon, QStringLiteral("list_btn_down"));
+    auto *filterControl = new QPushButton(QStringLiteral("筛选"), bar);
+    filterControl->setObjectName(QStringLiteral("filterControl"));
+    filterControl->setFlat(true);
+    filterControl->setFont(kit::Screen::font(14));
+    filterControl->setStyleSheet(QStringLiteral("QPushButton { border: none; border-left: 1px solid #e5e5e5; }"));
+    filterControl->setGeometry(half, 0, kit::Screen::width() - half, height);
+    const std::weak_ptr<ZhuanxianViewController> weakSelf = sharedAs<ZhuanxianViewController>();
+    connect(sortControl, &QPushButton::clicked, bar, [weakSelf] {
+        if (auto self = weakSelf.lock())
+            self->SortClicked();
+    });
+    connect(filterControl, &QPushButton::clicked, bar, [weakSelf] {
+        if (auto self = weakSelf.lock())
+            self->shaixuanClicked();
+    });
+    return bar;
+}
+
+void ZhuanxianViewController::viewDidLoad()
+{
+    user_no = LoginState::userNo();
+    if (LoginState::hasUserNo())
+        m_selectedParams.insert(app_line::kAccount, user_no);
+    kit::TableView *table = m_list->tableView();
+    table->setDataSource(std::weak_ptr<kit::TableViewDataSource>(sharedAs<ZhuanxianViewController>()));
+    table->setDelegate(std::weak_ptr<kit::TableViewDelegate>(sharedAs<ZhuanxianViewController>()));
+    m_list->setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
+        requestWithParams(page, std::move(answered), std::move(failed));
+    });
+    m_list->setRowsOf([this](const ReplyEnvelope &reply) { return rowsOf(reply); });
+    m_list->setCursorOf([](const LineListModel &row) { return row.line_id; });
+    createSortList();
+    createFilterView();
+    m_list->beginRefreshing();
+}
+
+void ZhuanxianViewController::createSortList()
+{
+    sortlistView = SortListView::initWithFrame(QRectF(contentview->rect()), view()->width(),
+                                               kit::Screen::height() * 50 / 736, sorting::sortIconNames(),
+                                               sorting::sortTitles());
+    sortlistView->setParent(contentview);
+    const std::weak_ptr<ZhuanxianViewController> weakSelf = sharedAs<ZhuanxianViewController>();
+    sortlistView->selectBlock = [weakSelf](const QString &title, const QString &value) {
+        if (auto self = weakSelf.lock())
+            self->sortChosen(title, value);
+    };
+    sortlistView->show();
+    sortlistView->close();
+}
+
+void ZhuanxianViewController::createFilterView()
+{
+    filerView = kit::Nib::loadAs<LineFilterView>(QStringLiteral("LineFilterView"));
+    if (!filerView)
+        filerView = new LineFilterView;
+    const std::weak_ptr<ZhuanxianViewController> weakSelf = sharedAs<ZhuanxianViewController>();
+    filerView->confirmBlock = [weakSelf](const QVariantMap &choice) {
+        if (auto self = weakSelf.lock())
+            self->filterConfirmed(choice);
+    };
+    filerView->setParent(view());
+    filerView->QWidget::show();
+    filerView->lower();
+}
+
+void ZhuanxianViewController::viewWillAppear(bool animated)
+{
+    kit::ViewController::viewWillAppear(animated);
+    // The list draws its own bar.
+    if (navigationController())
+        navigationController()->setNavigationBarHidden(true);
+    if (tabBarController())
+        tabBarController()->setTabBarHidden(true);
+}
+
+void ZhuanxianViewController::back()
+{
+    if (navigationController())
+        navigationController()->popViewControllerAnimated(true);
+}
+
+// The page and its cursor go into the parameters, which are sent whole.
+void ZhuanxianViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
+                                                PagedListCore::Failed failed)
+{
+    m_selectedParams.insert(app_line::kPage, QString::number(page.page));
+    if (page.isNextPage()) {
+        m_selectedParams.insert(app_line::kLineId, page.cursor);
+        m_selectedParams.insert(app_line::kAction, app_line::kNextPage);
+    } else {
+        m_selectedParams.remove(app_line::kLineId);
+        m_selectedParams.remove(app_line::kAction);
+    }
+    qCInfo(lcApp).noquote() << logText(m_selectedParams);
+    app_line::io_line_list(m_selectedParams, std::move(answered), std::move(failed));
+}
+
+// A text result adds nothing and leaves the footer as it is; anything else that is no array is an empty page.
+std::optional<QList<LineListModel>> ZhuanxianViewController::rowsOf(const ReplyEnvelope &reply)
+{
+    qCInfo(lcApp).noquote() << logText(reply.result());
+    if (reply.resultIsText())
+        return std::nullopt;
+    return modelsWithArray<LineListModel>(reply.resultList());
+}
+
+void ZhuanxianViewController::SortClicked()
+{
+    showSortState(!sortSelected);
+    if (sortSelected)
+        sortlistView->show();
+    else
+        sortlistView->close();
+}
+
+void ZhuanxianViewController::showSortState(bool open)
+{
+    sortSelected = open;
+    sortLabel->setTextColor(open ? colorWithHexCode(QStringLiteral("#3F94E4")) : QColor(Qt::black));
+    setNamedImage(sortDownIcon, open ? QStringLiteral("list_btn_up") : QStringLiteral("list_btn_down"));
+}
+
+// A new order asks for page 1 at once; a load still under way is superseded.
+void ZhuanxianViewController::sortChosen(const QString &title, const QString &value)
+{
+    m_selectedParams.insert(app_line::kSortField, value);
+    SortClicked();
+    sortLabel->setText(title);
+    m_list->restartRefreshing();
+}
+
+void ZhuanxianViewController::shaixuanClicked()
+{
+    sortlistView->close();
+    showSortState(false);
+    for (const QLatin1String key : {app_line::kProvince, app_line::kCity, app_line::kCounty, app_line::kLineDomain,
+                                    app_line::kCert})
+        m_selectedParams.remove(key);
+    filerView->show();
+}
+
+void ZhuanxianViewController::filterConfirmed(const QVariantMap &choice)
+{
+    for (auto it = choice.cbegin(); it != choice.cend(); ++it)
+        m_selectedParams.insert(it.key(), it.value());
+    if (!choice.contains(app_line::kLineDomain))
+        m_selectedParams.remove(app_line::kLineDomain);
+    m_list->restartRefreshing();
+}
+
+int ZhuanxianViewController::numberOfRowsInSection(kit::TableView *, int) { return int(dataArray().size()); }
+
+kit::TableViewCell *ZhuanxianViewController::cellForRowAtIndexPath(kit::TableView *tableView,
+                                                                   const kit::IndexPath &indexPath)
+{
+    auto *cell = static_cast<LineListTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
+    cell->configure(dataArray().at(indexPath.row));
+    cell->callBlock = &ZhuanxianViewController::dial;
+    return cell;
+}
+
+// An empty phone text dials nothing.
+void ZhuanxianViewController::dial(const QString &phone)
+{
+    const QString number = QString(phone).remove(u' ');
+    if (!number.isEmpty())
+        kit::Device::dialer()->dial(number);
+}
+
+qreal ZhuanxianViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
+{
+    return kit::Screen::height() * 452 / 2208;
+}
+
+void ZhuanxianViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    auto detail = kit::Storyboard::instantiateAs<LineDetailViewController>(QStringLiteral("Main"),
+                                                                          QStringLiteral("LineDetailViewController"));
+    if (!detail || !navigationController())
+        return;
+    detail->setLine_id(dataArray().at(indexPath.row).line_id);
+    navigationController()->pushViewController(detail, true);
+}
