@@ -3,7 +3,6 @@
 #include "api/AppBillService.h"
 #include "common/CustomLabel.h"
 #include "common/FloatValue.h"
-#include "common/KeyValueCoding.h"
 #include "common/LoginState.h"
 #include "common/PositionGate.h"
 #include "kit/controllers/NavigationController.h"
@@ -13,7 +12,8 @@
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
 #include "waybill/OrderCallSheet.h"
-#include "waybill/OrderInfoModel.h"
+#include "waybill/OrderDetailLayout.h"
+#include "waybill/OrderInfoRecord.h"
 #include "waybill/OrderInfoText.h"
 #include "waybill/TransportAction.h"
 
@@ -31,15 +31,6 @@ QFont systemFontOfWidth(qreal share)
     QFont font;
     font.setPixelSize(qMax(1, qRound(Screen::width() * share / 414.0)));
     return font;
-}
-
-CustomLabel *makeLabel(const char *outlet, QWidget *parent)
-{
-    auto *label = new CustomLabel(QString(), parent);
-    label->setObjectName(QLatin1String(outlet));
-    label->setFont(Screen::font(14));
-    label->setWordWrap(true);
-    return label;
 }
 
 } // namespace
@@ -69,8 +60,8 @@ void DaiyunshuDetailViewController::loadView()
     HeadImageView->setObjectName(QStringLiteral("HeadImageView"));
     HeadImageView->setFixedSize(qRound(Screen::w(180)), qRound(Screen::w(180)));
     HeadImageView->setContentMode(kit::ImageView::ContentMode::AspectFill);
-    NameLabel = makeLabel("NameLabel", view);
-    CompanyName = makeLabel("CompanyName", view);
+    NameLabel = waybill::makeDetailLabel("NameLabel", view);
+    CompanyName = waybill::makeDetailLabel("CompanyName", view);
     shipper->addWidget(HeadImageView, 0, 0, 2, 1);
     shipper->addWidget(NameLabel, 0, 1);
     shipper->addWidget(CompanyName, 1, 1);
@@ -79,8 +70,8 @@ void DaiyunshuDetailViewController::loadView()
     m_attentionSuperview = new QWidget(view);
     auto *figures = new QGridLayout(m_attentionSuperview);
     figures->setContentsMargins(0, 0, 0, 0);
-    attentioNumberLabel = makeLabel("attentioNumberLabel", m_attentionSuperview);
-    goodAverageNumberLabel = makeLabel("goodAverageNumberLabel", m_attentionSuperview);
+    attentioNumberLabel = waybill::makeDetailLabel("attentioNumberLabel", m_attentionSuperview);
+    goodAverageNumberLabel = waybill::makeDetailLabel("goodAverageNumberLabel", m_attentionSuperview);
     figures->addWidget(attentioNumberLabel, 0, 0);
     figures->addWidget(new CustomLabel(QStringLiteral("关注度"), m_attentionSuperview), 1, 0);
     figures->addWidget(goodAverageNumberLabel, 0, 1);
@@ -93,19 +84,13 @@ void DaiyunshuDetailViewController::loadView()
     }
     column->addWidget(m_attentionSuperview);
 
-    const QList<QPair<QString, CustomLabel **>> rows = {
-        {QStringLiteral("起点"), &StartAddressLabel}, {QStringLiteral("终点"), &EndAddressLabel},
-        {QStringLiteral("货物"), &HuowuNameLabel},    {QStringLiteral("数量"), &NumberLabel},
-        {QStringLiteral("货值"), &PriceLabel},        {QStringLiteral("车型"), &CarTypeLabel}};
-    const QList<const char *> outlets = {"StartAddressLabel", "EndAddressLabel", "HuowuNameLabel",
-                                         "NumberLabel",       "PriceLabel",      "CarTypeLabel"};
-    auto *details = new QGridLayout;
-    for (int i = 0; i < rows.size(); ++i) {
-        details->addWidget(new CustomLabel(rows.at(i).first, view), i, 0);
-        *rows.at(i).second = makeLabel(outlets.at(i), view);
-        details->addWidget(*rows.at(i).second, i, 1);
-    }
-    details->setColumnStretch(1, 1);
+    QGridLayout *details = waybill::makeDetailRows({{QStringLiteral("起点"), "StartAddressLabel", &StartAddressLabel},
+                                                    {QStringLiteral("终点"), "EndAddressLabel", &EndAddressLabel},
+                                                    {QStringLiteral("货物"), "HuowuNameLabel", &HuowuNameLabel},
+                                                    {QStringLiteral("数量"), "NumberLabel", &NumberLabel},
+                                                    {QStringLiteral("货值"), "PriceLabel", &PriceLabel},
+                                                    {QStringLiteral("车型"), "CarTypeLabel", &CarTypeLabel}},
+                                                   view);
     column->addLayout(details);
     column->addStretch();
 
@@ -169,12 +154,12 @@ void DaiyunshuDetailViewController::request()
 
 void DaiyunshuDetailViewController::showRecord(const ReplyEnvelope &reply)
 {
-    const QVariantMap result = reply.result().toMap();
-    if (!reply.isSuccess() || result.value(QStringLiteral("user")).typeId() != QMetaType::QVariantMap) {
+    const std::optional<OrderInfoRecord> record = OrderInfoRecord::fromReply(reply);
+    if (!record) {
         waybill::showCentredOn(view(), QStringLiteral("刷新失败"));
         return;
     }
-    const auto user = modelWithDictionary<OrderInfoModel>(result.value(QStringLiteral("user")).toMap());
+    const OrderInfoModel &user = record->user;
     HeadImageView->setImageWithURL(QUrl(user.img));
     CarTypeLabel->setText(waybill::vehicleText(user.car_length, user.car_type));
     NameLabel->setText(user.custom_user);

@@ -3,17 +3,17 @@
 #include "kit/controllers/Storyboard.h"
 #include "waybill/DaiyunshuDetailViewController.h"
 #include "waybill/MyReceivableViewController.h"
-#include "waybill/OrderDetailPlaceholderViewController.h"
+#include "waybill/OrderdetailViewController.h"
 #include "waybill/SecondViewController.h"
+#include "waybill/YiwanchengDetailViewController.h"
 
 void registerWaybillScenes()
 {
     const QString main = QStringLiteral("Main");
     kit::Storyboard::registerScreen<SecondViewController>(main, QStringLiteral("SecondViewController"));
     kit::Storyboard::registerScreen<DaiyunshuDetailViewController>(main, QStringLiteral("DaiyunshuDetailViewController"));
-    // The in-transit and completed details, until they are built.
-    for (const char *detail : {"OrderdetailViewController", "YiwanchengDetailViewController"})
-        kit::Storyboard::registerScreen<OrderDetailPlaceholderViewController>(main, QLatin1String(detail));
+    kit::Storyboard::registerScreen<OrderdetailViewController>(main, QStringLiteral("OrderdetailViewController"));
+    kit::Storyboard::registerScreen<YiwanchengDetailViewController>(main, QStringLiteral("YiwanchengDetailViewController"));
     // Opened by the personal tab.
     kit::Storyboard::registerScreen<MyReceivableViewController>(main, QStringLiteral("MyReceivableViewController"));
 }

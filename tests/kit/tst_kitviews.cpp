@@ -24,6 +24,7 @@ public:
     QList<int> counts;
     QList<kit::IndexPath> selected;
     QSizeF wideFirst; // size of item 0.0 when set
+    QList<int> hiddenFooters; // sections whose footer the data source hides
 
     int numberOfSectionsInCollectionView(kit::CollectionView *) override { return int(counts.size()); }
     int numberOfItemsInSection(kit::CollectionView *, int section) override { return counts.value(section); }
@@ -35,7 +36,10 @@ public:
     }
     QWidget *viewForFooterInSection(kit::CollectionView *, int section) override
     {
-        return new kit::Label(QStringLiteral("footer %1").arg(section));
+        auto *footer = new kit::Label(QStringLiteral("footer %1").arg(section));
+        if (hiddenFooters.contains(section))
+            footer->hide();
+        return footer;
     }
     QSizeF sizeForItemAtIndexPath(kit::CollectionView *, const kit::IndexPath &ip) override
     {
@@ -236,6 +240,15 @@ void TestKitViews::collectionSelectionAndFooter()
     QCOMPARE(view.cellForItemAtIndexPath({0, 0})->geometry(), QRect(0, 0, 320, 50));
     QCOMPARE(view.visibleCells().size(), 1);
     QVERIFY(view.indexPathsForSelectedItems().isEmpty());
+
+    // A footer its data source hid stays hidden through later layouts, and shows again when given shown.
+    grid.hiddenFooters = {0};
+    view.reloadData();
+    view.setContentOffset(QPointF(0, 1));
+    QVERIFY(view.footerViewForSection(0)->isHidden());
+    grid.hiddenFooters.clear();
+    view.reloadData();
+    QVERIFY(view.footerViewForSection(0)->isVisible());
 }
 
 void TestKitViews::pickerSelectionAndReload()

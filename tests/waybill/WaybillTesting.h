@@ -15,10 +15,12 @@
 #include "kit/views/RefreshFooter.h"
 #include "kit/views/RefreshHeader.h"
 #include "kit/views/TableView.h"
+#include "waybill/DaiyunshuSubModel.h"
 #include "waybill/DaiyunshuViewController.h"
 #include "waybill/SecondViewController.h"
 #include "waybill/WaybillScenes.h"
 
+#include <QLabel>
 #include <QTest>
 
 namespace waybilltest {
@@ -28,6 +30,7 @@ inline const QString kOrders = QStringLiteral("app_bill/get_order_main_by_ts_no"
 inline const QString kStart = QStringLiteral("app_bill/start_transport");
 inline const QString kArrival = QStringLiteral("app_bill/confirm_arrival");
 inline const QString kCancel = QStringLiteral("app_bill/cancle_transaction");
+inline const QString kOrderInfo = QStringLiteral("app_bill/get_order_info");
 
 struct Doubles
 {
@@ -98,6 +101,50 @@ inline DaiyunshuViewController *currentPage(const SecondViewController &tab)
 inline QStringList toasts()
 {
     return kit::Toast::history();
+}
+
+// Taps the action button named `button` of an order's detail: nothing is sent until the fix, then the
+// order's body with the fix goes to `action`. Returns whether it went so; the outcome is left to answer.
+inline bool sendsOrderAfterFix(const standin::Server &server, Doubles &doubles, const QString &button,
+                               const QString &action, const DaiyunshuSubModel &order)
+{
+    if (!harness::tapName(button) || !harness::requestsOf(server, action).isEmpty())
+        return false;
+    doubles.service->deliverFix(31.234567, 121.456789);
+    return harness::waitForRequests(server, action, 1)
+        && lastFields(server, action)
+        == driverBody({{"ts_no", order.ts_no}, {"order_no", order.order_no}, {"pre_orderno", order.pre_orderno},
+                       {"latitude", "31.23"}, {"logintude", "121.46"}});
+}
+
+// The text of the visible label named `outlet`.
+inline QString textOf(const char *outlet)
+{
+    auto *label = qobject_cast<QLabel *>(harness::findByName(QLatin1String(outlet)));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(outlet));
+}
+
+// A `get_order_info` answer: the order record `user` and its photo items.
+inline QVariantMap recordReply(const QVariantMap &user, const QVariantList &receipt = {}, const QVariantList &damage = {})
+{
+    return {{"code", 1}, {"result", QVariantMap{{"user", user}, {"receipt", receipt}, {"damage", damage}}}};
+}
+
+// Scripts the next answer of `action` by its kind: "ok" (code 1), "refused" (code 0 and a message), "not json",
+// "text result" (code 1 and a message) or "transport" (an HTTP error).
+inline void scriptOutcome(standin::Server &server, const QString &action, const QString &kind)
+{
+    using standin::ScriptedReply;
+    if (kind == "ok")
+        server.scriptReply(action, ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}}));
+    else if (kind == "refused")
+        server.scriptReply(action, ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "操作失败"}}));
+    else if (kind == "not json")
+        server.scriptReply(action, ScriptedReply::raw("<html>"));
+    else if (kind == "text result")
+        server.scriptReply(action, ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}}));
+    else
+        server.scriptReply(action, ScriptedReply::status(500));
 }
 
 } // namespace waybilltest

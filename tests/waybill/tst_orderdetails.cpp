@@ -5,31 +5,12 @@
 #include "harness/TestMain.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/core/UserDefaults.h"
-
-#include <QLabel>
 #include "waybill/DaiyunshuDetailViewController.h"
 #include "waybill/OrderBillsViewController.h"
 #include "waybill/OrderInfoText.h"
 
 using namespace waybilltest;
 using standin::ScriptedReply;
-
-namespace {
-
-const QString kOrderInfo = QStringLiteral("app_bill/get_order_info");
-
-QVariantMap recordReply(const QVariantMap &user)
-{
-    return {{"code", 1}, {"result", QVariantMap{{"user", user}, {"receipt", QVariantList()}, {"damage", QVariantList()}}}};
-}
-
-QString textOf(const char *outlet)
-{
-    auto *label = qobject_cast<QLabel *>(harness::findByName(QLatin1String(outlet)));
-    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(outlet));
-}
-
-} // namespace
 
 class TestOrderDetails : public QObject
 {
@@ -193,14 +174,7 @@ void TestOrderDetails::awaitingRecordRefused()
 {
     QFETCH(QString, reply);
     QFETCH(QString, toast);
-    if (reply == "refused")
-        m_server.scriptReply(kOrderInfo, ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "订单不存在"}}));
-    else if (reply == "not json")
-        m_server.scriptReply(kOrderInfo, ScriptedReply::raw("<html>"));
-    else if (reply == "text result")
-        m_server.scriptReply(kOrderInfo, ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}}));
-    else
-        m_server.scriptReply(kOrderInfo, ScriptedReply::status(500));
+    scriptOutcome(m_server, kOrderInfo, reply);
     openAwaiting();
     QVERIFY(harness::waitFor([&] { return toasts().contains(toast); }));
     QCOMPARE(textOf("NameLabel"), m_order.custom_name);
@@ -225,17 +199,9 @@ void TestOrderDetails::awaitingStartOutcomes()
     auto detail = openAwaiting();
     QVERIFY(harness::waitForRequests(m_server, kOrderInfo, 1));
     QVERIFY(harness::waitFor([] { return harness::noRequestPending(); }));
-    if (reply == "refused")
-        m_server.scriptReply(kStart, ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "该订单已开始运输"}}));
-    else if (reply == "transport")
-        m_server.scriptReply(kStart, ScriptedReply::status(500));
-    QVERIFY(harness::tapName(QStringLiteral("StarTransportButton")));
-    QCOMPARE(harness::requestsOf(m_server, kStart).size(), 0);
-    m_doubles.service->deliverFix(31.234567, 121.456789);
-    QVERIFY(harness::waitForRequests(m_server, kStart, 1));
-    QCOMPARE(lastFields(m_server, kStart),
-             driverBody({{"ts_no", m_order.ts_no}, {"order_no", m_order.order_no}, {"pre_orderno", m_order.pre_orderno},
-                         {"latitude", "31.23"}, {"logintude", "121.46"}}));
+    if (reply != "ok")
+        scriptOutcome(m_server, kStart, reply);
+    QVERIFY(sendsOrderAfterFix(m_server, m_doubles, QStringLiteral("StarTransportButton"), kStart, m_order));
     QVERIFY(harness::waitFor([] { return harness::noRequestPending(); }));
     QTest::qWait(50);
     QCOMPARE(toasts().contains(toast), !toast.isEmpty());

@@ -16,7 +16,7 @@
 #include "waybill/MyClientViewController.h"
 #include "waybill/MyReceivableTableViewCell.h"
 #include "waybill/MyReceivableViewController.h"
-#include "waybill/OrderDetailPlaceholderViewController.h"
+#include "waybill/YiwanchengDetailViewController.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -523,10 +523,12 @@ void TestReceivables::billOpensCompletedDetail()
     bills->didSelectRowAtIndexPath(bills->tableview(), {0, 1});
     kit::NavigationController *navigation = m_tab->navigationController();
     QVERIFY(harness::waitFor([&] {
-        return qobject_cast<OrderDetailPlaceholderViewController *>(navigation->topViewController()) != nullptr;
+        return qobject_cast<YiwanchengDetailViewController *>(navigation->topViewController()) != nullptr;
     }));
-    QVERIFY(harness::waitFor([] { return harness::findByName("orderNumber") != nullptr; }));
-    QCOMPARE(static_cast<QLabel *>(harness::findByName("orderNumber"))->text(), QStringLiteral("DD8"));
+    QVERIFY(harness::waitFor([] { return harness::findByName("DingdanNumberLabel") != nullptr; }));
+    QCOMPARE(static_cast<QLabel *>(harness::findByName("DingdanNumberLabel"))->text(), QStringLiteral("DD8"));
+    QVERIFY(harness::waitForRequests(m_server, kOrderInfo, 1));
+    QCOMPARE(lastFields(m_server, kOrderInfo).value("order_no"), QVariant(QStringLiteral("DD8")));
 }
 
 // Without a stored user number neither list nor the confirmation sends anything.

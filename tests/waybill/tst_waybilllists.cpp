@@ -11,7 +11,6 @@
 #include "waybill/DaiyunshuDetailViewController.h"
 #include "waybill/DaiyunshuTableViewCell.h"
 #include "waybill/OrderBillsViewController.h"
-#include "waybill/OrderDetailPlaceholderViewController.h"
 
 #include <QPushButton>
 
@@ -435,8 +434,8 @@ void TestWaybillLists::rowsOpenOrdersAndDetails_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("detail");
     QTest::newRow("待运输") << "DaiyunshuBtn" << "待运输" << "DaiyunshuDetailViewController";
-    QTest::newRow("跟踪中") << "GenzongzhongBtn" << "跟踪中" << "OrderDetailPlaceholderViewController";
-    QTest::newRow("已完成") << "YiwanchengBtn" << "已完成" << "OrderDetailPlaceholderViewController";
+    QTest::newRow("跟踪中") << "GenzongzhongBtn" << "跟踪中" << "OrderdetailViewController";
+    QTest::newRow("已完成") << "YiwanchengBtn" << "已完成" << "YiwanchengDetailViewController";
 }
 
 // A waybill row opens its orders; an order row opens the detail of its state with the order; back on the

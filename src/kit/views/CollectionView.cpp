@@ -46,10 +46,8 @@ void CollectionView::reloadData()
     m_visibleCells.recycle(m_pool, [](const IndexPath &) { return true; });
     QList<QPointer<QWidget>> oldFooters;
     for (auto &[section, footer] : m_footers)
-        if (footer) {
-            footer->hide();
+        if (footer)
             oldFooters.append(footer);
-        }
     m_footers.clear();
     m_itemSizes.clear();
     m_footerSizes.clear();
@@ -75,8 +73,10 @@ void CollectionView::reloadData()
         bool shownAgain = false;
         for (const auto &[section, shown] : m_footers)
             shownAgain = shownAgain || shown == footer;
-        if (footer && !shownAgain)
+        if (footer && !shownAgain) {
+            footer->hide();
             footer->deleteLater();
+        }
     }
 }
 
@@ -228,13 +228,16 @@ void CollectionView::placeFooters(const QRectF &visible)
         QPointer<QWidget> &footer = m_footers[section];
         if (!asked && dataSource) {
             footer = dataSource->viewForFooterInSection(this, section);
-            if (footer)
+            if (footer) {
+                // A footer its data source hid stays hidden.
+                const bool hidden = footer->isHidden() && footer->testAttribute(Qt::WA_WState_ExplicitShowHide);
                 footer->setParent(contentView());
+                footer->setVisible(!hidden);
+            }
         }
         if (!footer)
             continue;
         footer->setGeometry(frame.toRect());
-        footer->show();
     }
 }
 

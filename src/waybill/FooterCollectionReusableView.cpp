@@ -1,0 +1,27 @@
+#include "waybill/FooterCollectionReusableView.h"
+
+#include <QPushButton>
+
+FooterCollectionReusableView::FooterCollectionReusableView(QWidget *parent)
+    : kit::ReusableView(QStringLiteral("FooterCollectionReusableView"), parent)
+    , addButton(new QPushButton(QStringLiteral("+"), this))
+{
+    setObjectName(QStringLiteral("FooterCollectionReusableView"));
+    addButton->setObjectName(QStringLiteral("addButton"));
+    addButton->setStyleSheet(QStringLiteral("QPushButton { background: white; color: #999999; border: 1px dashed #cccccc;"
+                                            " font-size: 24px; }"));
+    connect(addButton, &QPushButton::clicked, this, [this] { AddPhotos(); });
+}
+
+void FooterCollectionReusableView::AddPhotos()
+{
+    if (AddPhotosBlock)
+        AddPhotosBlock();
+}
+
+void FooterCollectionReusableView::resizeEvent(QResizeEvent *event)
+{
+    kit::ReusableView::resizeEvent(event);
+    // A square as high as a thumbnail, at the far end: the rest of the footer keeps the items' spacing.
+    addButton->setGeometry(width() - height(), 0, height(), height());
+}

@@ -1,0 +1,149 @@
+#include "waybill/OrderdetailViewController.h"
+
+#include "api/AppBillService.h"
+#include "common/CustomLabel.h"
+#include "common/LoginState.h"
+#include "common/PositionGate.h"
+#include "kit/controllers/Toast.h"
+#include "kit/core/Log.h"
+#include "kit/views/Screen.h"
+#include "waybill/OrderCallSheet.h"
+#include "waybill/OrderDetailLayout.h"
+#include "waybill/OrderInfoModel.h"
+#include "waybill/OrderInfoText.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using kit::Screen;
+
+namespace {
+
+QString finishedButtonStyle(const char *background)
+{
+    return QStringLiteral("QPushButton { background: %1; color: white; border-radius: %2px; padding: 8px; }")
+        .arg(QLatin1String(background))
+        .arg(qRound(Screen::width() * 5 / 414.0));
+}
+
+} // namespace
+
+OrderdetailViewController::OrderdetailViewController()
+    : m_gate(PositionGate::make(PositionGate::City::Unchanged, [this] { confirmArrival(); }))
+{
+}
+
+OrderdetailViewController::~OrderdetailViewController() = default;
+
+void OrderdetailViewController::loadView()
+{
+    QWidget *view = makeFilledView(QColor(242, 242, 242));
+    auto *column = new QVBoxLayout(view);
+    orderView = new QWidget(view);
+    orderView->setObjectName(QStringLiteral("orderView"));
+    orderView->setAttribute(Qt::WA_StyledBackground);
+    orderView->setLayout(waybill::makeDetailRows({{QStringLiteral("订单号"), "OrderNumber", &OrderNumber},
+                                                  {QStringLiteral("下单时间"), "Time", &Time},
+                                                  {QStringLiteral("起点"), "QishiAddress", &QishiAddress},
+                                                  {QStringLiteral("终点"), "ZhongzhiAddress", &ZhongzhiAddress},
+                                                  {QStringLiteral("货物"), "Huowu", &Huowu},
+                                                  {QStringLiteral("数量"), "HuowuShuliang", &HuowuShuliang},
+                                                  {QStringLiteral("货值"), "Price", &Price},
+                                                  {QStringLiteral("委托方"), "Weituofang", &Weituofang},
+                                                  {QStringLiteral("车型"), "HuocheLeixing", &HuocheLeixing},
+                                                  {QStringLiteral("里程"), "driveDistanceLabel", &driveDistanceLabel},
+                                                  {QStringLiteral("用车时间"), "driveTimeLabel", &driveTimeLabel}},
+                                                 orderView));
+    column->addWidget(orderView);
+    column->addWidget(makePhotoGrids("huidanCollectionView", "huosunCollectionView", view));
+    column->addStretch();
+
+    auto *callButton = new QPushButton(QStringLiteral("联系电话"), view);
+    callButton->setObjectName(QStringLiteral("CallButton"));
+    finishedBtn = new QPushButton(QStringLiteral("确认运达"), view);
+    finishedBtn->setObjectName(QStringLiteral("finishedBtn"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(callButton);
+    buttons->addWidget(finishedBtn, 1);
+    column->addLayout(buttons);
+    connect(callButton, &QPushButton::clicked, this, [this] { Call(); });
+    connect(finishedBtn, &QPushButton::clicked, this, [this] { Yunda(); });
+    setView(view);
+}
+
+void OrderdetailViewController::viewDidLoad()
+{
+    OrderPhotosViewController::viewDidLoad();
+    navigationItem()->setLeftBarButtonItem({QStringLiteral("返回"), QString(), [this] { back(); }, nullptr});
+    setUI();
+}
+
+void OrderdetailViewController::setUI()
+{
+    orderView->setStyleSheet(QStringLiteral("#orderView { background: white; border-radius: %1px; }")
+                                 .arg(qRound(Screen::width() * 4 / 414.0)));
+    finishedBtn->setStyleSheet(finishedButtonStyle("#67a9eb"));
+    OrderNumber->setText(model.order_no);
+    Time->setText(model.created_at);
+    Huowu->setText(model.goods_name);
+    Weituofang->setText(model.custom_name);
+    QishiAddress->setText(model.custom_address);
+    ZhongzhiAddress->setText(model.receiver_address);
+    HuowuShuliang->setText(model.goods_count);
+    Price->setText(waybill::yuan(model.goods_value));
+}
+
+QVariantMap OrderdetailViewController::uploadFields() const
+{
+    const api::app_bill::Position position{PositionGate::storedLatitude(), PositionGate::storedLongitude()};
+    return api::app_bill::photoFields(LoginState::userNo(), LoginState::userType(), model.ts_no, model.order_no,
+                                      position);
+}
+
+void OrderdetailViewController::showUser(const OrderInfoModel &user)
+{
+    HuocheLeixing->setText(waybill::vehicleText(user.car_length, user.car_type));
+    driveDistanceLabel->setText(user.distance);
+    driveTimeLabel->setText(user.time);
+}
+
+void OrderdetailViewController::Call()
+{
+    presentOrderCallSheet(this, model.custom_tel, model.receiver_tel);
+}
+
+void OrderdetailViewController::Yunda()
+{
+    m_gate->judgeLocationService(this);
+}
+
+void OrderdetailViewController::confirmArrival()
+{
+    if (!LoginState::hasUserNo()) {
+        qCInfo(lcApp) << "no user_no stored: nothing sent";
+        return;
+    }
+    const std::weak_ptr<OrderdetailViewController> screen = sharedAs<OrderdetailViewController>();
+    const api::app_bill::Target target{model.ts_no, api::app_bill::Order{model.order_no, model.pre_orderno}};
+    const api::app_bill::Position position{PositionGate::storedLatitude(), PositionGate::storedLongitude()};
+    api::app_bill::confirm_arrival(
+        LoginState::userNo(), LoginState::userType(), target, position,
+        [screen](const ReplyEnvelope &reply) {
+            if (const auto self = screen.lock())
+                self->showArrivalOutcome(reply);
+        },
+        [](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
+}
+
+// The grey, disabled button is the arrival's only lasting sign: the screen stays and reloads nothing.
+void OrderdetailViewController::showArrivalOutcome(const ReplyEnvelope &reply)
+{
+    if (!reply.isSuccess()) {
+        kit::Toast::showMessage(QStringLiteral("运达失败"));
+        return;
+    }
+    kit::Toast::showMessage(QStringLiteral("成功运达"));
+    finishedBtn->setStyleSheet(finishedButtonStyle("#cccccc"));
+    finishedBtn->setEnabled(false);
+}
