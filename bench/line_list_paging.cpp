@@ -1,0 +1,233 @@
+// The dedicated-line list filled page by page to 1,000 rows through load-more against the in-process
+// stand-in: the time of each page from the moment the stand-in answers to the rows painted at the end of
+// the list (median and worst), and the resident memory after 1,000 rows against after 10. Beside it, the
+// same pages through the same service call into a plain QListView over a QStandardItemModel. Each list runs
+// in a child process of its own; the parent prints both side by side. Both times include the loopback
+// transfer and the decoding of the reply, which the two lists share; their difference is the list's own cost.
+// Goals: at most 5 ms a page; 1,000 rows within 10 % of the memory of 10; no slower than the baseline.
+#include "api/AppLineService.h"
+#include "app/AppScenes.h"
+#include "harness/Harness.h"
+#include "kit/views/RefreshFooter.h"
+#include "kit/views/TableView.h"
+#include "market/ZhuanxianViewController.h"
+#include "net/ReplyEnvelope.h"
+#include "standin/Server.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListView>
+#include <QProcess>
+#include <QStandardItemModel>
+#include <QTextStream>
+
+#include <algorithm>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kRows = 1000;
+constexpr int kPageRows = 10;
+const QString kList = QStringLiteral("app_line/io_line_list");
+
+long residentKb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    return statm.readAll().split(' ').value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[size_t(p * double(values.size() - 1))];
+}
+
+// The seeded stand-in, answering every page with the seeded first page (ten real lines), so that the list
+// can grow to any length.
+class Service
+{
+public:
+    Service()
+    {
+        m_server.start();
+        m_server.seedDemo();
+        qputenv("LUMETRA_API_BASE", m_server.baseUrl().toString().toUtf8());
+        QVariant page;
+        api::app_line::io_line_list({{QStringLiteral("page"), QStringLiteral("1")}},
+                                    [&page](const ReplyEnvelope &reply) { page = reply.result(); }, {});
+        harness::waitFor([&page] { return page.isValid(); }, 10000);
+        m_server.scriptReply(kList, standin::ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", page}}).always());
+        QObject::connect(&m_server, &standin::Server::requestReceived, [this] { m_answered.start(); });
+    }
+    // Restarted when a request reaches the stand-in, which answers it at once.
+    QElapsedTimer m_answered;
+
+private:
+    standin::Server m_server;
+};
+
+struct Figures
+{
+    long rssAt10 = 0, rssAtEnd = 0, rows = 0;
+    double medianMs = 0, worstMs = 0;
+
+    void print(QTextStream &out) const
+    {
+        out << rows << ' ' << rssAt10 << ' ' << rssAtEnd << ' ' << medianMs << ' ' << worstMs << '\n';
+    }
+};
+
+// Each page: asked for, then the event loop runs (waking on each event) until its rows are in, then the end
+// of the list is painted.
+template<typename Ask, typename Count, typename Show>
+Figures fill(Service &service, Ask ask, Count count, Show show)
+{
+    Figures figures;
+    std::vector<double> pageMs;
+    while (count() < kRows) {
+        const int before = count();
+        ask();
+        QElapsedTimer waited;
+        waited.start();
+        while (count() == before && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (count() == before)
+            break;
+        show();
+        if (before > 0) // the first page also builds the screen's first rows
+            pageMs.push_back(double(service.m_answered.nsecsElapsed()) / 1e6);
+        if (count() == kPageRows)
+            figures.rssAt10 = residentKb();
+    }
+    figures.rows = count();
+    figures.rssAtEnd = residentKb();
+    figures.medianMs = percentile(pageMs, 0.5);
+    figures.worstMs = percentile(pageMs, 1.0);
+    return figures;
+}
+
+int runKitList()
+{
+    registerAppScenes();
+    Service service;
+    auto screen = std::make_shared<ZhuanxianViewController>();
+    harness::TestWindow window(screen);
+    bool first = true;
+    const Figures figures = fill(
+        service,
+        [&] {
+            if (!first)
+                screen->tableview()->refreshFooter()->beginRefreshing();
+            first = false;
+        },
+        [&] { return int(screen->dataArray().size()); },
+        [&] {
+            kit::TableView *table = screen->tableview();
+            table->setContentOffset(table->maximumContentOffset());
+            table->repaint();
+        });
+    QTextStream out(stdout);
+    figures.print(out);
+    return 0;
+}
+
+int runPlainList()
+{
+    Service service;
+    QStandardItemModel model;
+    QListView view;
+    view.setModel(&model);
+    view.resize(414, 736);
+    view.setUniformItemSizes(true);
+    view.show();
+    int page = 0;
+    QString cursor;
+    const Figures figures = fill(
+        service,
+        [&] {
+            QVariantMap params{{"page", QString::number(++page)}};
+            if (page > 1)
+                params.insert({{"action", "next"}, {"line_id", cursor}});
+            api::app_line::io_line_list(params, [&](const ReplyEnvelope &reply) {
+                for (const QVariant &element : reply.resultList()) {
+                    const QVariantMap row = element.toMap();
+                    model.appendRow(new QStandardItem(row.value("cust_name").toString() + u'\n'
+                                                      + row.value("custom_city").toString() + QStringLiteral(" → ")
+                                                      + row.value("receiver_city").toString()));
+                    cursor = row.value("line_id").toString();
+                }
+            }, {});
+        },
+        [&] { return model.rowCount(); },
+        [&] {
+            view.scrollToBottom();
+            view.viewport()->repaint();
+        });
+    QTextStream out(stdout);
+    figures.print(out);
+    return 0;
+}
+
+Figures runChild(const QString &which)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {which});
+    child.waitForFinished(600000);
+    QTextStream in(child.readAllStandardOutput());
+    Figures f;
+    in >> f.rows >> f.rssAt10 >> f.rssAtEnd >> f.medianMs >> f.worstMs;
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "*.info=false");
+    QApplication app(argc, argv);
+    if (app.arguments().contains(QStringLiteral("--kit")))
+        return runKitList();
+    if (app.arguments().contains(QStringLiteral("--plain")))
+        return runPlainList();
+
+    const Figures kit = runChild(QStringLiteral("--kit"));
+    const Figures plain = runChild(QStringLiteral("--plain"));
+    QTextStream out(stdout);
+    const auto print = [&out](const char *name, const Figures &f) {
+        const double ratio = f.rssAt10 > 0 ? double(f.rssAtEnd) / double(f.rssAt10) : 0;
+        out << QStringLiteral("%1 %2 rows: page median %3 ms, worst %4 ms; resident %5 KiB at 10 rows, %6 KiB at "
+                              "the end (ratio %7)\n")
+                   .arg(QLatin1String(name), -22)
+                   .arg(f.rows)
+                   .arg(f.medianMs, 0, 'f', 3)
+                   .arg(f.worstMs, 0, 'f', 3)
+                   .arg(f.rssAt10)
+                   .arg(f.rssAtEnd)
+                   .arg(ratio, 0, 'f', 3);
+    };
+    print("line list (kit table)", kit);
+    print("QListView baseline", plain);
+    if (kit.rows < kRows || plain.rows < kRows) {
+        out << "a child run failed\n";
+        return 1;
+    }
+    const double ratio = double(kit.rssAtEnd) / double(kit.rssAt10);
+    out << QStringLiteral("page median: %1 ms (goal <= 5 ms) %2\n")
+               .arg(kit.medianMs, 0, 'f', 3)
+               .arg(kit.medianMs <= 5.0 ? "met" : "MISSED");
+    out << QStringLiteral("memory ratio 1000/10 rows: %1 (goal <= 1.10) %2\n")
+               .arg(ratio, 0, 'f', 3)
+               .arg(ratio <= 1.10 ? "met" : "MISSED");
+    out << QStringLiteral("against the baseline: page median %1 ms more, memory growth %2 KiB vs %3 KiB\n")
+               .arg(kit.medianMs - plain.medianMs, 0, 'f', 3)
+               .arg(kit.rssAtEnd - kit.rssAt10)
+               .arg(plain.rssAtEnd - plain.rssAt10);
+    return 0;
+}
