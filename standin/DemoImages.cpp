@@ -1,6 +1,7 @@
 #include "standin/DemoImages.h"
 
 #include "standin/DrawnPng.h"
+#include "standin/UploadStore.h"
 
 #include <functional>
 
@@ -51,6 +52,11 @@ QByteArray logoPng(int side, Rgb colour)
             return Rgb{255, 255, 255};
         return inside ? blend(colour, Rgb{255, 255, 255}, 0.35) : colour;
     });
+}
+
+QString storeDemoImage(UploadStore &uploads, const QByteArray &png)
+{
+    return uploads.store(FilePart{QStringLiteral("img"), QStringLiteral("demo.png"), QStringLiteral("image/png"), png});
 }
 
 } // namespace standin

@@ -1,9 +1,12 @@
 #pragma once
-// Plain PNG pictures for the demo data (banners, company logos), drawn without any image library:
+// Plain PNG pictures for the demo data (banners, company logos, trucks), drawn without any image library:
 // the stand-in links no GUI module.
 #include <QByteArray>
+#include <QString>
 
 namespace standin {
+
+class UploadStore;
 
 struct Rgb
 {
@@ -16,5 +19,7 @@ struct Rgb
 QByteArray bannerPng(int width, int height, Rgb from, Rgb to);
 // A square logo: `colour` with a white frame inside a lighter square.
 QByteArray logoPng(int side, Rgb colour);
+// Keeps a drawn picture among the uploads; returns its name there.
+QString storeDemoImage(UploadStore &uploads, const QByteArray &png);
 
 } // namespace standin

@@ -1,15 +1,8 @@
 #include "standin/GoodsSeed.h"
 
-#include "kit/core/PropertyList.h"
-#include "standin/Geocoder.h"
-#include "standin/GoodsQuery.h"
-
-#include <QDateTime>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QRandomGenerator>
-#include <QTimeZone>
+#include "standin/DemoMaker.h"
+#include "standin/MarketQuery.h"
+#include "standin/MarketRows.h"
 
 #include <cmath>
 
@@ -18,9 +11,6 @@ namespace {
 
 const int kNearOffers = 170;
 const int kFarOffers = 130;
-
-// The region file, compiled into the stand-in.
-const QString kRegionFile = QStringLiteral(":/standin/area.plist");
 
 struct Goods
 {
@@ -59,60 +49,20 @@ const QStringList kRemarks = {QStringLiteral("需要带尾板"), QStringLiteral(
                               QStringLiteral("货到付款"), QStringLiteral("请提前电话联系")};
 const QStringList kCerts = {QStringLiteral("营业执照"), QStringLiteral("道路运输许可证"), QStringLiteral("实名认证")};
 
-// The counties of `city` in `province` as the region file lists them; the place's own district when
-// the file does not know the city.
-QStringList countiesOf(const Place &place)
-{
-    static const QVariantMap regions = kit::PropertyList::readData([] {
-                                           QFile file(kRegionFile);
-                                           return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-                                       }())
-                                           .toMap();
-    for (const QVariant &entry : regions) {
-        const QVariantMap cities = entry.toMap().value(place.province).toMap();
-        for (const QVariant &byCode : cities) {
-            const QStringList counties = byCode.toMap().value(place.city).toStringList();
-            if (!counties.isEmpty())
-                return counties;
-        }
-    }
-    return {place.district};
-}
-
-class Maker
+class Maker : public DemoMaker
 {
 public:
     explicit Maker(qint64 nowSeconds)
-        : m_now(nowSeconds)
+        : DemoMaker(20261214)
+        , m_now(nowSeconds)
     {
     }
 
     QVariantMap offer(int index, const Place &start, double latitude, double longitude);
 
 private:
-    template<typename T>
-    const T &pick(const QList<T> &list)
-    {
-        return list.at(m_random.bounded(int(list.size())));
-    }
-    double between(double low, double high) { return low + m_random.generateDouble() * (high - low); }
-    QString phone();
-    QString date(qint64 seconds, const char *format) const;
-
     qint64 m_now;
-    QRandomGenerator m_random{20261214};
 };
-
-QString Maker::phone()
-{
-    static const QList<int> prefixes = {35, 37, 38, 39, 58, 86, 89};
-    return QStringLiteral("1%1%2").arg(pick(prefixes)).arg(m_random.bounded(10000000, 99999999));
-}
-
-QString Maker::date(qint64 seconds, const char *format) const
-{
-    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(8 * 3600)).toString(QLatin1String(format));
-}
 
 QVariantMap Maker::offer(int index, const Place &start, double latitude, double longitude)
 {
@@ -129,9 +79,9 @@ QVariantMap Maker::offer(int index, const Place &start, double latitude, double 
     const QStringList contacts = {phone(), phone()};
 
     QVariantMap row;
-    row.insert(QStringLiteral("order_no"), QStringLiteral("HY%1%2").arg(date(created, "yyMMdd")).arg(index, 4, 10,
+    row.insert(QStringLiteral("order_no"), QStringLiteral("HY%1%2").arg(demoDate(created, "yyMMdd")).arg(index, 4, 10,
                                                                                                         QLatin1Char('0')));
-    row.insert(QStringLiteral("created_at"), date(created, "yyyy-MM-dd HH:mm"));
+    row.insert(QStringLiteral("created_at"), demoDate(created, "yyyy-MM-dd HH:mm"));
     row.insert(QStringLiteral("created_ts"), created);
     row.insert(QStringLiteral("cust_name"), pick(kCompanies));
     row.insert(QStringLiteral("cust_tel"), QStringLiteral("0571-8%1").arg(m_random.bounded(1000000, 9999999)));
@@ -154,24 +104,17 @@ QVariantMap Maker::offer(int index, const Place &start, double latitude, double 
     row.insert(QStringLiteral("distance"), std::round(route * 1000) / 1000);
     row.insert(QStringLiteral("latitude"), latitude);
     row.insert(QStringLiteral("longitude"), longitude);
-    row.insert(QStringLiteral("order_date01"), date(loading, "yyyy-MM-dd"));
+    row.insert(QStringLiteral("order_date01"), demoDate(loading, "yyyy-MM-dd"));
     // Some offers leave the second date, the remark or the logo out; some give an empty remark.
     row.insert(QStringLiteral("order_date02"),
-               index % 7 ? QVariant(date(loading + 86400 * (1 + m_random.bounded(2)), "yyyy-MM-dd")) : QVariant());
+               index % 7 ? QVariant(demoDate(loading + 86400 * (1 + m_random.bounded(2)), "yyyy-MM-dd")) : QVariant());
     row.insert(QStringLiteral("remark"), index % 5 == 0 ? QVariant() : index % 5 == 1 ? QVariant(QString("")) : QVariant(pick(kRemarks)));
     row.insert(QStringLiteral("order_jstype"), index % 2 ? QStringLiteral("按吨") : QStringLiteral("按车"));
     row.insert(QStringLiteral("comment_score"), m_random.bounded(51) / 10.0);
     row.insert(QStringLiteral("comment_count"), m_random.bounded(200));
     row.insert(QStringLiteral("concern_count"), m_random.bounded(400));
-    row.insert(QStringLiteral("cert"),
-               QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(kCerts.mid(0, 1 + index % 3))).toJson(
-                   QJsonDocument::Compact)));
+    row.insert(QStringLiteral("cert"), storedArray(kCerts.mid(0, 1 + index % 3)));
     return row;
-}
-
-const Place &demoCity()
-{
-    return nearestPlace(kDemoLatitude, kDemoLongitude);
 }
 
 } // namespace
@@ -185,8 +128,7 @@ QList<QVariantMap> demoOffers(qint64 nowSeconds)
     for (int i = 0; i < kNearOffers; ++i) {
         const double km = 0.3 + 60 * std::pow(random.generateDouble(), 2.2);
         const double bearing = random.generateDouble() * 2 * M_PI;
-        const double latitude = kDemoLatitude + km / 111.0 * std::cos(bearing);
-        const double longitude = kDemoLongitude + km / (111.0 * std::cos(kDemoLatitude * M_PI / 180)) * std::sin(bearing);
+        const auto [latitude, longitude] = pointFromDemo(km, bearing);
         offers << maker.offer(i, demoCity(), latitude, longitude);
     }
     // In other cities, within 15 km of their centres.

@@ -1,5 +1,6 @@
 #include "standin/ActionModule.h"
 #include "standin/BillActions.h"
+#include "standin/CarbillActions.h"
 #include "standin/LineActions.h"
 #include "standin/LoginActions.h"
 #include "standin/MessageActions.h"
@@ -19,6 +20,7 @@ QList<ModuleFactory> moduleFactories()
         &makeModule<LineActions>,
         &makeModule<WaybillActions>,
         &makeModule<MessageActions>,
+        &makeModule<CarbillActions>,
     };
 }
 

@@ -16,11 +16,6 @@ const QString kNoData = QStringLiteral("暂无数据");
 const QStringList kCertNames = {QStringLiteral("company_auto"), QStringLiteral("cash_insure"),
                                 QStringLiteral("cash_online")};
 
-QString storeImage(UploadStore &uploads, const QByteArray &png)
-{
-    return uploads.store(FilePart{QStringLiteral("img"), QStringLiteral("demo.png"), QStringLiteral("image/png"), png});
-}
-
 // The city's name without its "市", as company names carry it.
 QString shortCity(const QString &city)
 {
@@ -156,7 +151,7 @@ void RecommendActions::seedBanners()
                                                 {{240, 130, 40}, {250, 190, 80}},
                                                 {{40, 160, 120}, {120, 210, 160}}};
     for (int i = 0; i < colours.size(); ++i) {
-        const QString name = storeImage(m_services.uploads, bannerPng(750, 300, colours[i].first, colours[i].second));
+        const QString name = storeDemoImage(m_services.uploads, bannerPng(750, 300, colours[i].first, colours[i].second));
         m_services.db.exec(QStringLiteral("INSERT INTO banners (position, image) VALUES (?, ?)"), {i + 1, name});
     }
 }
@@ -184,7 +179,7 @@ void RecommendActions::seedCompanies()
             QStringLiteral("INSERT INTO companies (cust_id, rank, cust_name, cust_logo, cust_regadd, cust_mobile, cust_tel,"
                            " cust_manager, cust_prop, system_type, comment_score, comment_count, concern_count,"
                            " cust_content) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {custId, i, name, storeImage(m_services.uploads, logoPng(120, colour)), address,
+            {custId, i, name, storeDemoImage(m_services.uploads, logoPng(120, colour)), address,
              i % 4 == 3 ? QVariant() : QVariant(mobile(random)), landline(random), personName(random),
              QStringLiteral("1"), QStringLiteral("2"), QString::number(score, 'f', 1), random.bounded(5, 900),
              random.bounded(0, 5000),

@@ -1,6 +1,7 @@
 // The service files: each action sends exactly its keys and values, once, and hands back the
 // decoded envelope or the transport failure.
 #include "api/AppBillService.h"
+#include "api/AppCarbillService.h"
 #include "api/AppLineService.h"
 #include "api/AppLoginService.h"
 #include "api/AppMessageService.h"
@@ -210,6 +211,14 @@ void TestServices::sentBodies_data()
            [](Answered a, Failed f) { return app_message::grab_bill("U1001", "1", "HY2612140007", "1500.0", a, f); },
            {{"user_no", "U1001"}, {"user_type", "1"}, {"order_no", "HY2612140007"}, {"grab_type", "查询"},
             {"price", "1500.0"}});
+    const QVariantMap vehiclePage = {{"account", "U1001"}, {"page", "2"}, {"action", "next"},
+                                     {"carbill_no", "CY2612140007"}, {"car_length", "8-12"},
+                                     {"cert", QVariantList{"2", "1"}}, {"driver_type", "干线"}};
+    addRow("io_carbill_list sends the list's parameters as they are, cert as an array", "app_carbill/io_carbill_list",
+           [vehiclePage](Answered a, Failed f) { return app_carbill::io_carbill_list(vehiclePage, a, f); }, vehiclePage);
+    addRow("io_carbill_detail", "app_carbill/io_carbill_detail",
+           [](Answered a, Failed f) { return app_carbill::io_carbill_detail("CY2612140007", a, f); },
+           {{"carbill_no", "CY2612140007"}});
 }
 
 void TestServices::sentBodies()

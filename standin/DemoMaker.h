@@ -1,0 +1,49 @@
+#pragma once
+// What the demo market offers (cargo and vehicles) are made of alike: a fixed-seed random source with picks,
+// mobile numbers and dates, the counties of a place, and points scattered around the demo position.
+#include "standin/Geocoder.h"
+
+#include <QList>
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace standin {
+
+// Where the demo driver stands: what the demo run gives the app as its position.
+inline constexpr double kDemoLatitude = 30.27;
+inline constexpr double kDemoLongitude = 120.15;
+
+class DemoMaker
+{
+public:
+    explicit DemoMaker(quint32 seed)
+        : m_random(seed)
+    {
+    }
+
+    template<typename T>
+    const T &pick(const QList<T> &list)
+    {
+        return list.at(m_random.bounded(int(list.size())));
+    }
+    double between(double low, double high) { return low + m_random.generateDouble() * (high - low); }
+    int bounded(int high) { return m_random.bounded(high); }
+    int bounded(int low, int high) { return m_random.bounded(low, high); }
+    // An eleven-digit mobile number.
+    QString phone();
+
+protected:
+    QRandomGenerator m_random;
+};
+
+// `seconds` in China's time zone, in `format`.
+QString demoDate(qint64 seconds, const char *format);
+// The counties of the place's city as the region file lists them; the place's own district when the file
+// does not know the city.
+QStringList countiesOf(const Place &place);
+// The city of the demo position.
+const Place &demoCity();
+// A point `km` from the demo position in the direction `bearing` (radians from north).
+QPair<double, double> pointFromDemo(double km, double bearing);
+
+} // namespace standin
