@@ -189,23 +189,12 @@ QVariantMap Maker::vehicle(int index, const Place &here, double latitude, double
 QList<QVariantMap> demoVehicles(qint64 nowSeconds)
 {
     Maker maker(nowSeconds);
-    QRandomGenerator random(1218);
     QList<QVariantMap> vehicles;
-    // Around the demo position: from a few hundred metres to about 80 km, most within 15 km.
-    for (int i = 0; i < kNearVehicles; ++i) {
-        const double km = 0.3 + 80 * std::pow(random.generateDouble(), 2.4);
-        const auto [latitude, longitude] = pointFromDemo(km, random.generateDouble() * 2 * M_PI);
-        vehicles << maker.vehicle(i, demoCity(), latitude, longitude);
-    }
-    // In other cities, within 15 km of their centres.
-    const QList<Place> &centres = cityCentres();
-    for (int i = 0; i < kFarVehicles; ++i) {
-        const Place &here = centres.at((i * 7) % centres.size());
-        if (here.city == demoCity().city)
-            continue;
-        vehicles << maker.vehicle(kNearVehicles + i, here, here.latitude + random.bounded(0.27) - 0.135,
-                                  here.longitude + random.bounded(0.3) - 0.15);
-    }
+    // Around the demo position up to about 80 km, most within 15 km; the rest in other cities.
+    scatterDemoOffers({1218, kNearVehicles, 80, 2.4, kFarVehicles, 7},
+                      [&](int index, const Place &here, double latitude, double longitude) {
+                          vehicles << maker.vehicle(index, here, latitude, longitude);
+                      });
     return vehicles;
 }
 

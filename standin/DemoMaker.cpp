@@ -50,10 +50,23 @@ const Place &demoCity()
     return nearestPlace(kDemoLatitude, kDemoLongitude);
 }
 
-QPair<double, double> pointFromDemo(double km, double bearing)
+void scatterDemoOffers(const DemoScatter &scatter, const MakeOffer &make)
 {
-    return {kDemoLatitude + km / 111.0 * std::cos(bearing),
-            kDemoLongitude + km / (111.0 * std::cos(kDemoLatitude * M_PI / 180)) * std::sin(bearing)};
+    QRandomGenerator random(scatter.seed);
+    for (int i = 0; i < scatter.nearCount; ++i) {
+        const double km = 0.3 + scatter.farthestKm * std::pow(random.generateDouble(), scatter.spread);
+        const double bearing = random.generateDouble() * 2 * M_PI;
+        make(i, demoCity(), kDemoLatitude + km / 111.0 * std::cos(bearing),
+             kDemoLongitude + km / (111.0 * std::cos(kDemoLatitude * M_PI / 180)) * std::sin(bearing));
+    }
+    const QList<Place> &centres = cityCentres();
+    for (int i = 0; i < scatter.farCount; ++i) {
+        const Place &place = centres.at((i * scatter.cityStep) % centres.size());
+        if (place.city == demoCity().city)
+            continue;
+        make(scatter.nearCount + i, place, place.latitude + random.bounded(0.27) - 0.135,
+             place.longitude + random.bounded(0.3) - 0.15);
+    }
 }
 
 } // namespace standin

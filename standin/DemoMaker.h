@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <functional>
+
 namespace standin {
 
 // Where the demo driver stands: what the demo run gives the app as its position.
@@ -43,7 +45,21 @@ QString demoDate(qint64 seconds, const char *format);
 QStringList countiesOf(const Place &place);
 // The city of the demo position.
 const Place &demoCity();
-// A point `km` from the demo position in the direction `bearing` (radians from north).
-QPair<double, double> pointFromDemo(double km, double bearing);
+
+// Where the demo offers stand: `nearCount` around the demo position, from 0.3 km to `farthestKm` away (most close
+// by: the distance grows as a uniform draw to the power `spread`), then up to `farCount` in other cities, within
+// 15 km of the centre of every `cityStep`-th city of the table (the demo city is skipped). `make` gets each
+// offer's index, its place and its point; the same points every time for the same `seed`.
+struct DemoScatter
+{
+    quint32 seed;
+    int nearCount;
+    double farthestKm;
+    double spread;
+    int farCount;
+    int cityStep;
+};
+using MakeOffer = std::function<void(int index, const Place &place, double latitude, double longitude)>;
+void scatterDemoOffers(const DemoScatter &scatter, const MakeOffer &make);
 
 } // namespace standin

@@ -122,24 +122,12 @@ QVariantMap Maker::offer(int index, const Place &start, double latitude, double 
 QList<QVariantMap> demoOffers(qint64 nowSeconds)
 {
     Maker maker(nowSeconds);
-    QRandomGenerator random(1214);
     QList<QVariantMap> offers;
-    // Around the demo position: from a few hundred metres to about 60 km, most within 10 km.
-    for (int i = 0; i < kNearOffers; ++i) {
-        const double km = 0.3 + 60 * std::pow(random.generateDouble(), 2.2);
-        const double bearing = random.generateDouble() * 2 * M_PI;
-        const auto [latitude, longitude] = pointFromDemo(km, bearing);
-        offers << maker.offer(i, demoCity(), latitude, longitude);
-    }
-    // In other cities, within 15 km of their centres.
-    const QList<Place> &centres = cityCentres();
-    for (int i = 0; i < kFarOffers; ++i) {
-        const Place &start = centres.at(i % centres.size());
-        if (start.city == demoCity().city)
-            continue;
-        offers << maker.offer(kNearOffers + i, start, start.latitude + random.bounded(0.27) - 0.135,
-                              start.longitude + random.bounded(0.3) - 0.15);
-    }
+    // Around the demo position up to about 60 km, most within 10 km; the rest in other cities.
+    scatterDemoOffers({1214, kNearOffers, 60, 2.2, kFarOffers, 1},
+                      [&](int index, const Place &start, double latitude, double longitude) {
+                          offers << maker.offer(index, start, latitude, longitude);
+                      });
     return offers;
 }
 

@@ -18,6 +18,7 @@
 #include "kit/core/Log.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
+#include "market/DetailCards.h"
 #include "market/MarketImages.h"
 #include "market/PhoneSheet.h"
 
@@ -33,36 +34,6 @@ namespace {
 
 const int kStars = 5;
 const QString kServerError = QStringLiteral("服务器错误。。。");
-
-QWidget *makeCard(QWidget *parent)
-{
-    auto *card = new QWidget(parent);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("background: white;"));
-    return card;
-}
-
-kit::Label *makeCaption(const QString &text, QWidget *parent)
-{
-    auto *caption = new kit::Label(text, parent);
-    caption->setFont(Screen::font(14));
-    caption->setTextColor(QColor(153, 153, 153));
-    caption->setFixedWidth(int(Screen::w(240)));
-    return caption;
-}
-
-QPushButton *makeBarButton(const char *name, const QString &title, const QString &background, QWidget *parent)
-{
-    auto *button = new QPushButton(title, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setMinimumHeight(int(Screen::h(140)));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; font-size: %3px; }")
-                              .arg(background, background == QLatin1String("white") ? QStringLiteral("#323232")
-                                                                                    : QStringLiteral("white"))
-                              .arg(int(Screen::fontSize(15))));
-    return button;
-}
 
 // The bid button's look: blue while it takes a bid, grey once one was sent.
 QString biddingStyle(const QString &background, qreal radius)
@@ -89,27 +60,14 @@ HuoyuanDetailViewController::~HuoyuanDetailViewController()
         delete m_shareView;
 }
 
-CustomLabel *HuoyuanDetailViewController::makeValueLabel(const char *name, QWidget *parent)
-{
-    auto *label = new CustomLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    QFont font;
-    font.setPixelSize(15);
-    label->setFont(font);
-    label->setTextColor(QColor(50, 50, 50));
-    label->setNumberOfLines(0);
-    label->awakeFromNib();
-    return label;
-}
-
 QWidget *HuoyuanDetailViewController::buildConsignorCard(QWidget *parent)
 {
-    QWidget *card = makeCard(parent);
+    QWidget *card = makeDetailCard(parent);
     commissionImageView = new kit::ImageView(card);
     commissionImageView->setObjectName(QStringLiteral("commissionImageView"));
     const int side = int(Screen::w(174));
     commissionImageView->setFixedSize(side, side);
-    commissionTitleLabel = makeValueLabel("commissionTitleLabel", card);
+    commissionTitleLabel = makeDetailValueLabel("commissionTitleLabel", card);
     auto *stars = new QHBoxLayout;
     stars->setSpacing(int(Screen::w(8)));
     for (int i = 0; i < kStars; ++i) {
@@ -134,86 +92,44 @@ QWidget *HuoyuanDetailViewController::buildConsignorCard(QWidget *parent)
 
 QWidget *HuoyuanDetailViewController::buildRouteCard(QWidget *parent)
 {
-    QWidget *card = makeCard(parent);
-    custom_addressLabel = makeValueLabel("custom_addressLabel", card);
-    receiver_addressLabel = makeValueLabel("receiver_addressLabel", card);
-    auto *grid = new QVBoxLayout(card);
-    const int margin = int(Screen::w(40));
-    grid->setContentsMargins(margin, margin, margin, margin);
-    for (const auto &[caption, label] : {std::pair{QStringLiteral("起点"), custom_addressLabel.data()},
-                                         {QStringLiteral("终点"), receiver_addressLabel.data()}}) {
-        auto *line = new QHBoxLayout;
-        line->addWidget(makeCaption(caption, card), 0, Qt::AlignTop);
-        line->addWidget(label, 1);
-        grid->addLayout(line);
-    }
-    return card;
+    custom_addressLabel = makeDetailValueLabel("custom_addressLabel", nullptr);
+    receiver_addressLabel = makeDetailValueLabel("receiver_addressLabel", nullptr);
+    return makeCaptionCard(parent, {{QStringLiteral("起点"), custom_addressLabel.data()},
+                                    {QStringLiteral("终点"), receiver_addressLabel.data()}});
 }
 
 QWidget *HuoyuanDetailViewController::buildGoodsCard(QWidget *parent)
 {
-    QWidget *card = makeCard(parent);
-    goods_nameLabel = makeValueLabel("goods_nameLabel", card);
-    goods_weightLabel = makeValueLabel("goods_weightLabel", card);
-    created_atLabel = makeValueLabel("created_atLabel", card);
-    order_date02Label = makeValueLabel("order_date02Label", card);
-    remarkLabel = makeValueLabel("remarkLabel", card);
-    auto *grid = new QVBoxLayout(card);
-    const int margin = int(Screen::w(40));
-    grid->setContentsMargins(margin, margin, margin, margin);
-    grid->setSpacing(int(Screen::h(24)));
-    for (const auto &[caption, label] : {std::pair{QStringLiteral("货物名称"), goods_nameLabel.data()},
-                                         {QStringLiteral("体积重量"), goods_weightLabel.data()},
-                                         {QStringLiteral("装货日期"), created_atLabel.data()},
-                                         {QStringLiteral("到货日期"), order_date02Label.data()},
-                                         {QStringLiteral("备注"), remarkLabel.data()}}) {
-        auto *line = new QHBoxLayout;
-        line->addWidget(makeCaption(caption, card), 0, Qt::AlignTop);
-        line->addWidget(label, 1);
-        grid->addLayout(line);
-    }
-    return card;
+    goods_nameLabel = makeDetailValueLabel("goods_nameLabel", nullptr);
+    goods_weightLabel = makeDetailValueLabel("goods_weightLabel", nullptr);
+    created_atLabel = makeDetailValueLabel("created_atLabel", nullptr);
+    order_date02Label = makeDetailValueLabel("order_date02Label", nullptr);
+    remarkLabel = makeDetailValueLabel("remarkLabel", nullptr);
+    return makeCaptionCard(parent, {{QStringLiteral("货物名称"), goods_nameLabel.data()},
+                                    {QStringLiteral("体积重量"), goods_weightLabel.data()},
+                                    {QStringLiteral("装货日期"), created_atLabel.data()},
+                                    {QStringLiteral("到货日期"), order_date02Label.data()},
+                                    {QStringLiteral("备注"), remarkLabel.data()}});
 }
 
 QWidget *HuoyuanDetailViewController::buildButtonBar(QWidget *parent)
 {
-    auto *bar = new QWidget(parent);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(1);
-    QPushButton *callButton = makeBarButton("callButton", QStringLiteral("电话"), QStringLiteral("white"), bar);
-    m_consultButton = makeBarButton("consultButton", QStringLiteral("咨询"), QStringLiteral("white"), bar);
-    QPushButton *shareButton = makeBarButton("shareButton", QStringLiteral("分享"), QStringLiteral("white"), bar);
-    biddingBtn = makeBarButton("biddingBtn", QStringLiteral("竞价"), QStringLiteral("#67a9eb"), bar);
+    QPushButton *callButton = makeDetailBarButton("callButton", QStringLiteral("电话"), QStringLiteral("white"), nullptr);
+    m_consultButton = makeDetailBarButton("consultButton", QStringLiteral("咨询"), QStringLiteral("white"), nullptr);
+    QPushButton *shareButton = makeDetailBarButton("shareButton", QStringLiteral("分享"), QStringLiteral("white"), nullptr);
+    biddingBtn = makeDetailBarButton("biddingBtn", QStringLiteral("竞价"), QStringLiteral("#67a9eb"), nullptr);
     connect(callButton, &QPushButton::clicked, this, [this] { call(); });
     connect(m_consultButton, &QPushButton::clicked, this, [this] { consult(); });
     connect(shareButton, &QPushButton::clicked, this, [this] { share(); });
     connect(biddingBtn, &QPushButton::clicked, this, [this] { bidding(); });
-    row->addWidget(callButton, 1);
-    row->addWidget(m_consultButton, 1);
-    row->addWidget(shareButton, 1);
-    row->addWidget(biddingBtn, 2);
-    return bar;
+    return makeDetailBar(parent, {{callButton, 1}, {m_consultButton, 1}, {shareButton, 1}, {biddingBtn.data(), 2}});
 }
 
 void HuoyuanDetailViewController::loadView()
 {
     QWidget *root = makeFilledView(QColor(242, 242, 242));
-    auto *content = new QWidget(root);
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(Screen::h(20)));
-    column->addWidget(buildConsignorCard(content));
-    column->addWidget(buildRouteCard(content));
-    column->addWidget(buildGoodsCard(content));
-    column->addStretch(1);
-    // The content takes 2120/2208 of the screen's height; the button bar sits under it.
-    content->setMinimumHeight(int(Screen::h(2120)) - int(Screen::h(140)));
-    auto *page = new QVBoxLayout(root);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(content, 1);
-    page->addWidget(buildButtonBar(root));
+    layOutDetailPage(root, {buildConsignorCard(root), buildRouteCard(root), buildGoodsCard(root)},
+                     buildButtonBar(root));
     setView(root);
 }
 
@@ -253,19 +169,13 @@ void HuoyuanDetailViewController::setUpBidOverlay()
 
 void HuoyuanDetailViewController::requestDetail()
 {
-    kit::Toast::showActivity(view());
     auto self = sharedAs<HuoyuanDetailViewController>();
-    api::app_waybill::io_waybill_detail(
-        m_order_no,
-        [self](const ReplyEnvelope &reply) {
-            kit::Toast::hideActivity(self->view());
-            self->showDetail(reply);
+    requestDetailOf(
+        self,
+        [this](api::Answered answered, api::Failed failed) {
+            api::app_waybill::io_waybill_detail(m_order_no, std::move(answered), std::move(failed));
         },
-        [self](const RequestError &error) {
-            kit::Toast::hideActivity(self->view());
-            kit::Toast::showMessage(kServerError, 0.3, kit::Toast::Position::Center);
-            qCInfo(lcApp).noquote() << error.description;
-        });
+        [self](const ReplyEnvelope &reply) { self->showDetail(reply); });
 }
 
 void HuoyuanDetailViewController::showDetail(const ReplyEnvelope &reply)

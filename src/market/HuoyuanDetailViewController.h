@@ -64,7 +64,6 @@ private:
     QWidget *buildRouteCard(QWidget *parent);
     QWidget *buildGoodsCard(QWidget *parent);
     QWidget *buildButtonBar(QWidget *parent);
-    CustomLabel *makeValueLabel(const char *name, QWidget *parent);
     void setUpBidOverlay();
     void requestDetail();
     void showDetail(const ReplyEnvelope &reply);

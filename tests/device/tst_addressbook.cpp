@@ -148,6 +148,11 @@ void TestAddressBook::accessAskedOnceThenKept()
     QVERIFY(!accessQuestion());
     QCOMPARE(later.personCount(), 1);
     QCOMPARE(later.peopleWithFirstName(QStringLiteral("王师傅")).first().phones.first().number, QStringLiteral("138/139"));
+    // What was added and not saved goes with a revert: the book reads as the file holds it.
+    QVERIFY(later.addPerson({QStringLiteral("赵"), QString(), {}}));
+    QCOMPARE(later.personCount(), 2);
+    later.revert();
+    QCOMPARE(later.personCount(), 1);
 }
 
 void TestAddressBook::deniedAccessLeavesBookUntouched()

@@ -1,9 +1,9 @@
 // Vehicle market actions of the stand-in: io_carbill_list filters, sorts and pages the demo vehicles around a
 // position (with each row's distance from it), io_carbill_detail gives one offer in full.
+#include "MarketTesting.h"
 #include "StandinClient.h"
 #include "harness/TestMain.h"
 #include "standin/CarbillSeed.h"
-#include "standin/DemoMaker.h"
 #include "standin/MarketQuery.h"
 #include "standin/Server.h"
 
@@ -11,27 +11,11 @@
 
 namespace {
 
-using Rows = QList<QVariantMap>;
+using namespace markettesting;
+
 using RowCheck = std::function<bool(const QVariantMap &row)>;
 
 const QString kList = QStringLiteral("app_carbill/io_carbill_list");
-
-double number(const QVariantMap &row, const char *key) { return row.value(QLatin1String(key)).toString().toDouble(); }
-
-QVariantMap withDemoPosition(QVariantMap fields)
-{
-    fields.insert("latitude", QString::number(standin::kDemoLatitude, 'f', 6));
-    fields.insert("logintude", QString::number(standin::kDemoLongitude, 'f', 6));
-    return fields;
-}
-
-Rows rowsOf(const HttpResult &reply)
-{
-    Rows rows;
-    for (const QVariant &row : reply.result().toList())
-        rows << row.toMap();
-    return rows;
-}
 
 QStringList texts(const QVariantMap &row, const char *key) { return row.value(QLatin1String(key)).toStringList(); }
 

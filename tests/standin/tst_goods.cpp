@@ -1,5 +1,6 @@
 // Goods market actions of the stand-in: io_waybill_list filters, sorts and pages the demo offers around a
 // position, io_waybill_detail gives one offer in full, grab_bill takes one bid per driver and offer.
+#include "MarketTesting.h"
 #include "StandinClient.h"
 #include "harness/TestMain.h"
 #include "standin/GoodsQuery.h"
@@ -10,34 +11,18 @@
 
 namespace {
 
-using Rows = QList<QVariantMap>;
+using namespace markettesting;
+
 // What every row of a page must satisfy, and how two neighbours must be ordered.
 using RowCheck = std::function<bool(const QVariantMap &row)>;
 using OrderCheck = std::function<bool(const QVariantMap &before, const QVariantMap &after)>;
 
 const QString kDemoPosition = QStringLiteral("demo");
 
-double number(const QVariantMap &row, const char *key) { return row.value(QLatin1String(key)).toString().toDouble(); }
-
 double kmFromDemo(const QVariantMap &row)
 {
     return standin::distanceKm(standin::kDemoLatitude, standin::kDemoLongitude, number(row, "latitude"),
                                number(row, "logintude"));
-}
-
-QVariantMap withDemoPosition(QVariantMap fields)
-{
-    fields.insert("latitude", QString::number(standin::kDemoLatitude, 'f', 6));
-    fields.insert("logintude", QString::number(standin::kDemoLongitude, 'f', 6));
-    return fields;
-}
-
-Rows rowsOf(const HttpResult &reply)
-{
-    Rows rows;
-    for (const QVariant &row : reply.result().toList())
-        rows << row.toMap();
-    return rows;
 }
 
 } // namespace

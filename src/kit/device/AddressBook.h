@@ -45,6 +45,8 @@ public:
     // Adds to the book in memory; save() writes it. Both false without access.
     virtual bool addPerson(const Person &person) = 0;
     virtual bool save() = 0;
+    // Drops what was added since the last save, e.g. after a save that failed.
+    virtual void revert() = 0;
 
 protected:
     static void answerOnWorkerThread(const AccessCompletion &completion, bool granted);

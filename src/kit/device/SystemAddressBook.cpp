@@ -100,6 +100,13 @@ bool SystemAddressBook::save()
     return true;
 }
 
+void SystemAddressBook::revert()
+{
+    // Read again from the file on next use.
+    m_loaded = false;
+    m_people.clear();
+}
+
 // Read once, on first use; later changes of the file by others are not looked for.
 void SystemAddressBook::load()
 {

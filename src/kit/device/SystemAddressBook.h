@@ -22,6 +22,7 @@ public:
     QList<Person> allPeople() const override;
     bool addPerson(const Person &person) override;
     bool save() override;
+    void revert() override;
 
     static QString filePath();
 

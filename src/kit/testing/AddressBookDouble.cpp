@@ -21,7 +21,10 @@ bool AddressBookDouble::addPerson(const Person &person)
 bool AddressBookDouble::save()
 {
     ++m_saves;
-    return m_access == AddressBookAccess::Authorized;
+    if (m_access != AddressBookAccess::Authorized || m_saveFails)
+        return false;
+    m_saved = m_people;
+    return true;
 }
 
 } // namespace kit

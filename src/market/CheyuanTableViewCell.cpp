@@ -1,0 +1,205 @@
+#include "market/CheyuanTableViewCell.h"
+
+#include "common/FloatValue.h"
+#include "kit/views/ImageView.h"
+#include "kit/views/Label.h"
+#include "kit/views/Screen.h"
+#include "market/CheyuanModel.h"
+#include "market/MarketImages.h"
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using kit::Screen;
+
+namespace {
+
+const QString kChipIdentifier = QStringLiteral("collectionCell");
+const QColor kDarkText(50, 50, 50);
+const QColor kGreyText(153, 153, 153);
+// The plate's masked positions, counted from 0.
+const std::size_t kFirstMasked = 2;
+const std::size_t kLastMasked = 4;
+
+QFont chipFont() { return Screen::font(11); }
+
+} // namespace
+
+CheyuanTableViewCell::CheyuanTableViewCell(QWidget *parent)
+    : kit::TableViewCell(QStringLiteral("CheyuanTableViewCell"), parent)
+{
+    setSelectionStyle(SelectionStyle::None);
+    titleImageView = new kit::ImageView(this);
+    titleImageView->setObjectName(QStringLiteral("titleImageView"));
+    const int side = int(Screen::w(190));
+    titleImageView->setFixedSize(side, side);
+    titleImageView->setCornerRadius(5);
+    Name = makeLabel("Name", 15, kDarkText);
+    chepaiNumber = new QPushButton(this);
+    chepaiNumber->setObjectName(QStringLiteral("chepaiNumber"));
+    chepaiNumber->setFocusPolicy(Qt::NoFocus);
+    chepaiNumber->setStyleSheet(QStringLiteral("QPushButton { background: white; color: #67a9eb; border: 1px solid #67a9eb;"
+                                               " border-radius: %1px; padding: 1px 6px; font-size: %2px; }")
+                                    .arg(int(Screen::width() * 3.0 / 414))
+                                    .arg(int(Screen::fontSize(12))));
+    subtitleImageview = new kit::ImageView(this);
+    subtitleImageview->setObjectName(QStringLiteral("subtitleImageview"));
+    subtitleImageview->setFixedSize(int(Screen::w(48)), int(Screen::w(48)));
+    setNamedImage(subtitleImageview, QStringLiteral("list_ic_zi"));
+    Cartype = makeLabel("Cartype", 13, kDarkText);
+    address = makeLabel("address", 12, kGreyText);
+    distance = makeLabel("distance", 12, kGreyText);
+    hadContactNumber = makeLabel("hadContactNumber", 11, kGreyText);
+    hadContactNumber->setText(QStringLiteral("联系司机"));
+    hadContactNumber->setAlignment(Qt::AlignCenter);
+
+    auto *callButton = new QPushButton(QStringLiteral("电话"), this);
+    callButton->setObjectName(QStringLiteral("callButton"));
+    callButton->setFocusPolicy(Qt::NoFocus);
+    callButton->setFixedSize(int(Screen::w(150)), int(Screen::w(84)));
+    callButton->setStyleSheet(QStringLiteral("QPushButton { background: #67a9eb; color: white; border: none;"
+                                             " border-radius: %1px; font-size: %2px; }")
+                                  .arg(int(Screen::w(9)))
+                                  .arg(int(Screen::fontSize(13))));
+    connect(callButton, &QPushButton::clicked, this, [this] { call(); });
+
+    auto *nameLine = new QHBoxLayout;
+    nameLine->setSpacing(int(Screen::w(20)));
+    nameLine->addWidget(Name);
+    nameLine->addWidget(chepaiNumber);
+    nameLine->addWidget(subtitleImageview);
+    nameLine->addStretch(1);
+    auto *facts = new QVBoxLayout;
+    facts->setSpacing(int(Screen::h(14)));
+    facts->addLayout(nameLine);
+    facts->addWidget(Cartype);
+    facts->addWidget(buildChipStrip());
+    auto *callColumn = new QVBoxLayout;
+    callColumn->addStretch(1);
+    callColumn->addWidget(callButton);
+    callColumn->addWidget(hadContactNumber);
+    callColumn->addStretch(1);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(int(Screen::w(30)));
+    top->addWidget(titleImageView, 0, Qt::AlignTop);
+    top->addLayout(facts, 1);
+    top->addLayout(callColumn);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(address, 1);
+    bottom->addWidget(distance);
+    auto *column = new QVBoxLayout(this);
+    const int margin = int(Screen::w(36));
+    column->setContentsMargins(margin, int(Screen::h(30)), margin, int(Screen::h(40)));
+    column->addLayout(top, 1);
+    column->addLayout(bottom);
+    setStyleSheet(QStringLiteral("CheyuanTableViewCell { background: white; border-bottom: %1px solid #f2f2f2; }")
+                      .arg(int(Screen::h(20))));
+    setAttribute(Qt::WA_StyledBackground);
+}
+
+kit::Label *CheyuanTableViewCell::makeLabel(const char *name, qreal fontSize, const QColor &color)
+{
+    auto *label = new kit::Label(this);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(Screen::font(fontSize));
+    label->setTextColor(color);
+    return label;
+}
+
+QWidget *CheyuanTableViewCell::buildChipStrip()
+{
+    kit::CollectionViewFlowLayout layout;
+    layout.scrollDirection = kit::CollectionViewFlowLayout::ScrollDirection::Horizontal;
+    layout.sectionInset = QMarginsF(5, 0, 5, 0);
+    layout.minimumInteritemSpacing = 5;
+    layout.minimumLineSpacing = 5;
+    addressCollectionView = new kit::CollectionView(layout, this);
+    addressCollectionView->setObjectName(QStringLiteral("addressCollectionView"));
+    addressCollectionView->setBackgroundColor(Qt::white);
+    addressCollectionView->setFixedHeight(int(Screen::h(50)));
+    addressCollectionView->registerClass<kit::CollectionViewCell>(kChipIdentifier);
+    addressCollectionView->setDataSource(this);
+    addressCollectionView->setDelegate(this);
+    return addressCollectionView;
+}
+
+QString CheyuanTableViewCell::plateText(const QString &car_no, bool masked)
+{
+    if (!masked)
+        return car_no;
+    std::u32string characters = car_no.toStdU32String();
+    for (std::size_t i = kFirstMasked; i <= kLastMasked && i < characters.size(); ++i)
+        characters[i] = U'*';
+    return QString::fromStdU32String(characters);
+}
+
+QString CheyuanTableViewCell::distanceText(const QString &distance)
+{
+    return QString::asprintf("距离%.1f公里", double(floatValue(distance)));
+}
+
+QString CheyuanTableViewCell::typeText(const QString &car_type, const QString &car_length)
+{
+    return QStringLiteral("%1 %2米").arg(car_type, car_length);
+}
+
+void CheyuanTableViewCell::showOffer(const CheyuanModel &model, bool maskedPlate)
+{
+    if (!model.car_img.isEmpty())
+        titleImageView->setImageWithURL(QUrl(model.car_img));
+    else
+        titleImageView->setImage(QImage());
+    Name->setText(model.car_driver);
+    chepaiNumber->setText(plateText(model.car_no, maskedPlate));
+    subtitleImageview->setHidden(model.cert.isEmpty());
+    Cartype->setText(typeText(model.car_type, model.car_length));
+    QStringList cities;
+    for (const QVariant &city : model.common_city)
+        cities << city.toString();
+    setCollectionViewDataArray(cities);
+    address->setText(model.car_city);
+    distance->setText(distanceText(model.distance));
+}
+
+void CheyuanTableViewCell::setCollectionViewDataArray(const QStringList &cities)
+{
+    m_collectionViewDataArray = cities;
+    addressCollectionView->reloadData();
+}
+
+void CheyuanTableViewCell::call()
+{
+    if (callBlock)
+        callBlock();
+}
+
+int CheyuanTableViewCell::numberOfItemsInSection(kit::CollectionView *, int)
+{
+    return int(m_collectionViewDataArray.size());
+}
+
+kit::CollectionViewCell *CheyuanTableViewCell::cellForItemAtIndexPath(kit::CollectionView *collectionView,
+                                                                      const kit::IndexPath &indexPath)
+{
+    kit::CollectionViewCell *chip = collectionView->dequeueReusableCellWithReuseIdentifier(kChipIdentifier, indexPath);
+    // A reused chip drops what it showed before.
+    qDeleteAll(chip->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    auto *button = new QPushButton(m_collectionViewDataArray.at(indexPath.item()), chip);
+    button->setAttribute(Qt::WA_TransparentForMouseEvents);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(chipFont());
+    button->setStyleSheet(QStringLiteral("QPushButton { background: #e5e5e5; color: #999999; border: 1px solid #cccccc;"
+                                         " border-radius: %1px; padding: 0; }")
+                              .arg(int(Screen::width() * 3.0 / 414)));
+    button->setGeometry(QRect(QPoint(0, 0), sizeForItemAtIndexPath(collectionView, indexPath).toSize()));
+    button->show();
+    return chip;
+}
+
+QSizeF CheyuanTableViewCell::sizeForItemAtIndexPath(kit::CollectionView *, const kit::IndexPath &indexPath)
+{
+    const QString &city = m_collectionViewDataArray.at(indexPath.item());
+    return {QFontMetricsF(chipFont()).horizontalAdvance(city) + 10, Screen::height() * 50.0 / 2208};
+}

@@ -1,0 +1,125 @@
+#include "market/DetailCards.h"
+
+#include "common/CustomLabel.h"
+#include "kit/controllers/Toast.h"
+#include "kit/controllers/ViewController.h"
+#include "kit/core/Log.h"
+#include "kit/views/Label.h"
+#include "kit/views/Screen.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using kit::Screen;
+
+namespace {
+
+kit::Label *makeCaption(const QString &text, QWidget *parent)
+{
+    auto *caption = new kit::Label(text, parent);
+    caption->setFont(Screen::font(14));
+    caption->setTextColor(QColor(153, 153, 153));
+    caption->setFixedWidth(int(Screen::w(240)));
+    return caption;
+}
+
+} // namespace
+
+QWidget *makeDetailCard(QWidget *parent)
+{
+    auto *card = new QWidget(parent);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("background: white;"));
+    return card;
+}
+
+CustomLabel *makeDetailValueLabel(const char *name, QWidget *parent)
+{
+    auto *label = new CustomLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font;
+    font.setPixelSize(15);
+    label->setFont(font);
+    label->setTextColor(QColor(50, 50, 50));
+    label->setNumberOfLines(0);
+    label->awakeFromNib();
+    return label;
+}
+
+QWidget *makeCaptionCard(QWidget *parent, const QList<QPair<QString, CustomLabel *>> &lines)
+{
+    QWidget *card = makeDetailCard(parent);
+    auto *grid = new QVBoxLayout(card);
+    const int margin = int(Screen::w(40));
+    grid->setContentsMargins(margin, margin, margin, margin);
+    grid->setSpacing(int(Screen::h(24)));
+    for (const auto &[caption, label] : lines) {
+        auto *line = new QHBoxLayout;
+        line->addWidget(makeCaption(caption, card), 0, Qt::AlignTop);
+        label->setParent(card);
+        line->addWidget(label, 1);
+        grid->addLayout(line);
+    }
+    return card;
+}
+
+QPushButton *makeDetailBarButton(const char *name, const QString &title, const QString &background, QWidget *parent)
+{
+    auto *button = new QPushButton(title, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setMinimumHeight(int(Screen::h(140)));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; font-size: %3px; }"
+                                         " QPushButton:disabled { background: #cccccc; color: white; }")
+                              .arg(background, background == QLatin1String("white") ? QStringLiteral("#323232")
+                                                                                    : QStringLiteral("white"))
+                              .arg(int(Screen::fontSize(15))));
+    return button;
+}
+
+QWidget *makeDetailBar(QWidget *parent, const QList<QPair<QPushButton *, int>> &buttons)
+{
+    auto *bar = new QWidget(parent);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(1);
+    for (const auto &[button, stretch] : buttons)
+        row->addWidget(button, stretch);
+    return bar;
+}
+
+void layOutDetailPage(QWidget *root, const QList<QWidget *> &cards, QWidget *bar)
+{
+    auto *content = new QWidget(root);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(int(Screen::h(20)));
+    for (QWidget *card : cards)
+        column->addWidget(card);
+    column->addStretch(1);
+    // The content takes 2120/2208 of the screen's height; the button bar sits under it.
+    content->setMinimumHeight(int(Screen::h(2120)) - int(Screen::h(140)));
+    auto *page = new QVBoxLayout(root);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(content, 1);
+    page->addWidget(bar);
+}
+
+void requestDetailOf(const std::shared_ptr<kit::ViewController> &screen,
+                     const std::function<void(api::Answered, api::Failed)> &send,
+                     const std::function<void(const ReplyEnvelope &reply)> &shown)
+{
+    kit::Toast::showActivity(screen->view());
+    send(
+        [screen, shown](const ReplyEnvelope &reply) {
+            kit::Toast::hideActivity(screen->view());
+            shown(reply);
+        },
+        [screen](const RequestError &error) {
+            kit::Toast::hideActivity(screen->view());
+            kit::Toast::showMessage(QStringLiteral("服务器错误。。。"), 0.3, kit::Toast::Position::Center);
+            qCInfo(lcApp).noquote() << error.description;
+        });
+}
