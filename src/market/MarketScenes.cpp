@@ -4,6 +4,7 @@
 #include "market/CheyuanShaixuanTableViewCell.h"
 #include "market/CheyuanShaixuanTableViewCell2.h"
 #include "market/CheyuanShaixuanTableViewCell4.h"
+#include "market/CheyuanDetailViewController.h"
 #include "market/CheyuanTableViewCell3.h"
 #include "market/CityTableViewCell.h"
 #include "market/FirstDetailViewController.h"
@@ -55,4 +56,6 @@ void registerMarketScenes()
     registerNib<SelectEndAddresView>("SelectEndAddresView");
     kit::Storyboard::registerScreen<HuoyuanDetailViewController>(QStringLiteral("Main"),
                                                                  QStringLiteral("HuoyuanDetailViewController"));
+    kit::Storyboard::registerScreen<CheyuanDetailViewController>(QStringLiteral("Main"),
+                                                                 QStringLiteral("CheyuanDetailViewController"));
 }
