@@ -10,13 +10,6 @@ OrderCollectionViewCell::OrderCollectionViewCell(QWidget *parent)
     imageView->setContentMode(kit::ImageView::ContentMode::AspectFill);
 }
 
-void OrderCollectionViewCell::prepareForReuse()
-{
-    kit::CollectionViewCell::prepareForReuse();
-    // A reused thumbnail never shows the previous photo while its own loads.
-    imageView->setImageWithURL(QUrl());
-}
-
 void OrderCollectionViewCell::resizeEvent(QResizeEvent *event)
 {
     kit::CollectionViewCell::resizeEvent(event);

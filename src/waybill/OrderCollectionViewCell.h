@@ -14,8 +14,6 @@ public:
 
     kit::ImageView *imageView = nullptr;
 
-    void prepareForReuse() override;
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
 };

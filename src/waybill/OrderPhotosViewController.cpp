@@ -93,7 +93,6 @@ QWidget *OrderPhotosViewController::makeGridSection(const QString &caption, kit:
 void OrderPhotosViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    navigationItem()->setTitle(title());
     setUpGrid(m_receiptGrid);
     setUpGrid(m_damageGrid);
     requestWithParams();
