@@ -40,9 +40,9 @@ qreal conditionBarHeight()
     return kit::Screen::width() > 320 ? H * 110 / 2208 : H * 35 / 568;
 }
 
-QString logText(const QVariant &value)
+QString replyText(const QVariant &result)
 {
-    return QString::fromUtf8(QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(QJsonDocument::fromVariant(result).toJson(QJsonDocument::Compact));
 }
 
 } // namespace
@@ -205,14 +205,14 @@ void ZhuanxianViewController::requestWithParams(const PageRequest &page, PagedLi
         m_selectedParams.remove(app_line::kLineId);
         m_selectedParams.remove(app_line::kAction);
     }
-    qCInfo(lcApp).noquote() << logText(m_selectedParams);
+    qCInfo(lcApp).noquote() << kit::redactedJson(m_selectedParams);
     app_line::io_line_list(m_selectedParams, std::move(answered), std::move(failed));
 }
 
 // A text result adds nothing and leaves the footer as it is; anything else that is no array is an empty page.
 std::optional<QList<LineListModel>> ZhuanxianViewController::rowsOf(const ReplyEnvelope &reply)
 {
-    qCInfo(lcApp).noquote() << logText(reply.result());
+    qCInfo(lcApp).noquote() << replyText(reply.result());
     if (reply.resultIsText())
         return std::nullopt;
     return modelsWithArray<LineListModel>(reply.resultList());

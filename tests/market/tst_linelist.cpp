@@ -177,6 +177,8 @@ void TestLineList::firstLoad()
         kit::UserDefaults::standard().setObject(userNo, QStringLiteral("user_no"));
     openList();
     QCOMPARE(sentPages(), QList<QVariantMap>{sent});
+    if (!userNo.isEmpty())
+        QVERIFY2(!m_fixture.log().contains(userNo), "the user number is logged");
     QCOMPARE(m_list->dataArray().size(), 10);
     QVERIFY(!m_list->tableview()->refreshFooter()->isHidden());
     QVERIFY(harness::findByText(QStringLiteral("专线")));
