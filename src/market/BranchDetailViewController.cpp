@@ -61,6 +61,8 @@ void BranchDetailViewController::viewDidLoad()
     company_nameLabel->setObjectName(QStringLiteral("company_nameLabel"));
     company_nameLabel->setFont(kit::Screen::boldFont(17));
     company_nameLabel->setTextColor(Qt::white);
+    // Over the logo: the page's white background must not cover the picture behind the name.
+    company_nameLabel->setStyleSheet(QStringLiteral("background: transparent;"));
     company_nameLabel->setGeometry(int(kit::Screen::w(40)), int(W * 0.45 - fieldHeight()), W, int(fieldHeight()));
     m_nextFieldTop = W * 0.45;
     buildFields();

@@ -158,8 +158,8 @@ void ZhuanxianViewController::createSortList()
         if (auto self = weakSelf.lock())
             self->sortChosen(title, value);
     };
-    sortlistView->show();
-    sortlistView->close();
+    // Visible in its host from now on, closed (no height) until the sort control opens it.
+    sortlistView->QWidget::show();
 }
 
 void ZhuanxianViewController::createFilterView()
