@@ -111,6 +111,10 @@ void FilterPanelSheet::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     layoutSheet();
+    // What the panel keeps over itself (its pickers) covers it exactly, whatever size it had when it was made.
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child != Contentview && child != m_backArea)
+            child->setGeometry(rect());
 }
 
 // The sheet's inside keeps its open width and is cut by the sheet, as a sliding drawer is.

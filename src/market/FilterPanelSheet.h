@@ -4,6 +4,8 @@
 // the screen's width x 1102/1242 in 0.3 s; hiding closes it at once. The sheet holds a titled bar, the
 // panel's own content (tablviewSuperview) and the cancel and confirm buttons; the dimmed area left of the
 // sheet is the back button.
+#include "kit/controllers/Storyboard.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -35,6 +37,10 @@ public:
 protected:
     FilterPanelSheet(const QString &objectName, QWidget *parent);
 
+    // A picker of the panel: built as its nib builds it, kept over the whole panel and at its back.
+    template<class Picker>
+    Picker *loadPicker(const QString &name);
+
     void resizeEvent(QResizeEvent *event) override;
     // The panel stays as large as its host.
     bool event(QEvent *event) override;
@@ -50,3 +56,16 @@ private:
     qreal m_contentWidth = 0;
     bool m_open = false;
 };
+
+template<class Picker>
+Picker *FilterPanelSheet::loadPicker(const QString &name)
+{
+    auto *picker = kit::Nib::loadAs<Picker>(name);
+    if (!picker)
+        picker = new Picker;
+    picker->setParent(this);
+    picker->setGeometry(rect());
+    picker->QWidget::show();
+    picker->lower();
+    return picker;
+}

@@ -31,20 +31,6 @@ const QString kQualificationCell = QStringLiteral("cell");
 const QString kNationwide = QStringLiteral("全国");
 const char *const kTagProperty = "tag";
 
-// A picker of the panel: built as its nib builds it, as large as the panel and at its back.
-template<class Picker>
-Picker *loadPicker(const QString &name, QWidget *panel)
-{
-    auto *picker = kit::Nib::loadAs<Picker>(name);
-    if (!picker)
-        picker = new Picker;
-    picker->setParent(panel);
-    picker->setGeometry(panel->rect());
-    picker->QWidget::show();
-    picker->lower();
-    return picker;
-}
-
 } // namespace
 
 LineFilterView::LineFilterView(QWidget *parent)
@@ -69,8 +55,8 @@ LineFilterView::LineFilterView(QWidget *parent)
     auto *layout = new QVBoxLayout(tablviewSuperview);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tableview);
-    selectAddressView = loadPicker<SelectEndAddresView>(QStringLiteral("SelectEndAddresView"), this);
-    selectCountView = loadPicker<SelectCountyView>(QStringLiteral("SelectCountyView"), this);
+    selectAddressView = loadPicker<SelectEndAddresView>(QStringLiteral("SelectEndAddresView"));
+    selectCountView = loadPicker<SelectCountyView>(QStringLiteral("SelectCountyView"));
     kit::NotificationCenter &centre = kit::NotificationCenter::defaultCenter();
     centre.addObserver(this, picker::kSelectedAddress,
                        [this](const kit::Notification &note) { changeAddress(note.userInfo); });

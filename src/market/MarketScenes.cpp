@@ -19,6 +19,7 @@
 #include "market/SelectEndAddresView.h"
 #include "market/SelectStartAddressView.h"
 #include "market/ShaixuanTableviewFooter.h"
+#include "market/ShaixuanView.h"
 #include "market/ZhuanxianViewController.h"
 
 namespace {
@@ -54,6 +55,7 @@ void registerMarketScenes()
     registerNib<SelectCityView>("SelectCityView");
     registerNib<SelectStartAddressView>("SelectStartAddressView");
     registerNib<SelectEndAddresView>("SelectEndAddresView");
+    registerNib<ShaixuanView>("ShaixuanView");
     kit::Storyboard::registerScreen<HuoyuanDetailViewController>(QStringLiteral("Main"),
                                                                  QStringLiteral("HuoyuanDetailViewController"));
     kit::Storyboard::registerScreen<CheyuanDetailViewController>(QStringLiteral("Main"),
