@@ -16,14 +16,18 @@
 #include "kit/core/NotificationCenter.h"
 #include "kit/testing/PushServiceDouble.h"
 #include "kit/controllers/Storyboard.h"
+#include "kit/controllers/TabBarItem.h"
+#include "kit/views/Image.h"
 #include "kit/views/TabBar.h"
 #include "kit/core/UserDefaults.h"
 #include "messages/PublishViewController.h"
 #include "net/QPMReuqestClient.h"
 #include "standin/Server.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QtMath>
 
 namespace {
 
@@ -74,14 +78,62 @@ bool overlayShown(const std::shared_ptr<BaseTabBarController> &tabs)
     return tabs->svc() && tabs->svc()->isViewLoaded() && tabs->svc()->view()->isVisible();
 }
 
-// A button of the cargo owner's bar is the chosen one while it is disabled.
+const QColor kChosenTitle(103, 169, 235);
+const QColor kPlatformGrey = QColor::fromRgbF(0.5, 0.5, 0.5);
+
+bool showsImage(QLabel *imageView, const QString &name)
+{
+    const QPixmap shown = imageView->pixmap();
+    return !shown.isNull() && shown.toImage() == kit::pixmapNamed(name, shown.size()).toImage();
+}
+
+QRgb titleColour(QLabel *title)
+{
+    title->ensurePolished();
+    return title->palette().color(title->foregroundRole()).rgb();
+}
+
+// A button of the cargo owner's bar is the chosen one while it is disabled and shows its "_selected" image
+// over a blue title; the others show their normal image over a grey title. A button that is neither
+// comes back marked "(mixed)".
 QStringList chosenButtons(CustomTabBar *bar)
 {
+    struct Slot
+    {
+        QPushButton *button;
+        QLabel *image;
+        QLabel *title;
+        QString imageName;
+    };
+    const Slot slots[] = {{bar->FirstBtn, bar->FirstImageview, bar->FirstTitleLable, QStringLiteral("tab_btn_home")},
+                          {bar->SecondBtn, bar->SecondImageview, bar->SecondTitleLable, QStringLiteral("tab_btn_put")},
+                          {bar->ThirdBtn, bar->ThirdImageview, bar->ThirdTitleLable, QStringLiteral("tab_btn_new")},
+                          {bar->ForthBtn, bar->ForthImageview, bar->ForthTitleLable, QStringLiteral("tab_btn_me")}};
     QStringList chosen;
-    for (QPushButton *button : {bar->FirstBtn.data(), bar->SecondBtn.data(), bar->ThirdBtn.data(), bar->ForthBtn.data()})
-        if (!button->isEnabled())
-            chosen << button->objectName();
+    for (const Slot &slot : slots) {
+        const bool looksChosen = showsImage(slot.image, slot.imageName + QStringLiteral("_selected"))
+                                 && titleColour(slot.title) == kChosenTitle.rgb();
+        const bool looksNormal = showsImage(slot.image, slot.imageName) && titleColour(slot.title) == kPlatformGrey.rgb();
+        const bool isChosen = !slot.button->isEnabled();
+        if (!(isChosen ? looksChosen : looksNormal))
+            chosen << slot.button->objectName() + QStringLiteral(" (mixed)");
+        else if (isChosen)
+            chosen << slot.button->objectName();
+    }
     return chosen;
+}
+
+// The bar's tint, with a grey line one point high along its top, as drawn.
+void verifyBarColours(QWidget *bar)
+{
+    const QImage drawn = bar->grab().toImage();
+    const int right = drawn.width() - 1;
+    const int bottom = drawn.height() - 1;
+    const int belowLine = qCeil(drawn.devicePixelRatio());
+    QCOMPARE(drawn.pixelColor(0, 0), QColor(204, 204, 204));
+    QCOMPARE(drawn.pixelColor(right, 0), QColor(204, 204, 204));
+    QCOMPARE(drawn.pixelColor(0, belowLine), QColor(250, 250, 250));
+    QCOMPARE(drawn.pixelColor(right, bottom), QColor(250, 250, 250));
 }
 
 
@@ -96,6 +148,7 @@ private Q_SLOTS:
     void gateOnTabs_data();
     void gateOnTabs();
     void homeTabAlwaysOpen();
+    void tabBarLook();
     void welcomeOverlayOnlyWhenLoadedLoggedOut();
     void loginReactionsOnBothBars();
     void cargoOwnerBarAfterRelaunch_data();
@@ -203,6 +256,22 @@ void TestTabBar::homeTabAlwaysOpen()
     QCOMPARE(tabs->viewControllers().at(0)->tabBarItem()->title(), QStringLiteral("首页"));
 }
 
+void TestTabBar::tabBarLook()
+{
+    setLoggedIn(QStringLiteral("1"));
+    auto tabs = makeTabs();
+    harness::TestWindow window(tabs);
+    verifyBarColours(tabs->tabBar());
+    const QStringList images{QStringLiteral("tab_btn_home"), QStringLiteral("tab_btn_put"), QStringLiteral("tab_btn_bill"),
+                             QStringLiteral("tab_btn_new"), QStringLiteral("tab_btn_me")};
+    QCOMPARE(tabs->viewControllers().size(), size_t(images.size()));
+    for (int tab = 0; tab < images.size(); ++tab) {
+        const kit::TabBarItem *item = tabs->viewControllers().at(tab)->tabBarItem();
+        QCOMPARE(item->imageName(), images.at(tab));
+        QCOMPARE(item->selectedImageName(), images.at(tab) + QStringLiteral("_selected"));
+    }
+}
+
 void TestTabBar::welcomeOverlayOnlyWhenLoadedLoggedOut()
 {
     {
@@ -290,8 +359,10 @@ void TestTabBar::cargoOwnerBarAfterRelaunch()
     auto tabs = makeTabs();
     harness::TestWindow window(tabs);
     QCOMPARE(tabs->tabbar()->isVisible(), barShown);
-    if (barShown)
-        QCOMPARE(chosenButtons(tabs->tabbar()), QStringList{QStringLiteral("FirstBtn")});
+    if (!barShown)
+        return;
+    QCOMPARE(chosenButtons(tabs->tabbar()), QStringList{QStringLiteral("FirstBtn")});
+    verifyBarColours(tabs->tabbar());
 }
 
 void TestTabBar::cargoOwnerBarGate_data()
@@ -400,9 +471,13 @@ void TestTabBar::profileRefreshRequest()
     auto tabs = makeTabs();
     harness::TestWindow window(tabs);
     setLoggedIn(QStringLiteral("2"));
+    QElapsedTimer sinceLogin;
+    sinceLogin.start();
     kit::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("Huozhu"));
     kit::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("Driver"));
-    QVERIFY(requestsTo(QStringLiteral("app_user/io_user_info")).isEmpty());
+    QVERIFY(harness::waitFor([&] { return !requestsTo(QStringLiteral("app_user/io_user_info")).isEmpty(); }));
+    // A second, less the few per cent by which a timer may fire early.
+    QVERIFY2(sinceLogin.elapsed() >= 900, qPrintable(QStringLiteral("sent after %1 ms").arg(sinceLogin.elapsed())));
     settleRefreshes(2);
     const QVariantMap expected{{QStringLiteral("user_no"), QStringLiteral("U1001")},
                                {QStringLiteral("user_type"), QStringLiteral("2")}};

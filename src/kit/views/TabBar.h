@@ -46,7 +46,7 @@ private:
     QList<QToolButton *> m_buttons;
     QList<ButtonLook> m_looks;
     int m_selected = 0;
-    QColor m_tint{250, 250, 250};
+    QColor m_tint{247, 247, 247}; // the platform's own light bar
 };
 
 } // namespace kit
