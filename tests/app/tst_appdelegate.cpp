@@ -6,9 +6,9 @@
 #include "app/AppSettings.h"
 #include "app/BaseTabBarController.h"
 #include "app/GuideViewController.h"
-#include "app/TabBarColors.h"
 #include "common/LoginState.h"
 #include "harness/Harness.h"
+#include "harness/LogCapture.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/testing/ApplicationDouble.h"
@@ -19,6 +19,7 @@
 #include "kit/testing/PushServiceDouble.h"
 #include "kit/testing/ReverseGeocoderDouble.h"
 #include "kit/controllers/Storyboard.h"
+#include "kit/controllers/TabBarItem.h"
 #include "kit/core/UserDefaults.h"
 #include "kit/controllers/Window.h"
 #include "messages/PublishViewController.h"
@@ -57,6 +58,91 @@ kit::ViewController *shownScreen(BaseTabBarController *tabs)
 {
     auto *navigation = qobject_cast<kit::NavigationController *>(tabs->selectedViewController());
     return navigation ? navigation->topViewController() : nullptr;
+}
+
+const QColor kSelectedTitle(103, 169, 235);
+const QColor kPlatformGrey = QColor::fromRgbF(0.5, 0.5, 0.5);
+
+// The device calls of start-up go to the log as "step: …" lines, so that the log holds them and the
+// delegate's own lines in the order they happened.
+const QString kStep = QStringLiteral("step: ");
+void logStep(const QString &step) { qInfo().noquote() << kStep + step; }
+
+bool tabTitleColoursSet()
+{
+    const kit::TabBarItem probe; // an item takes the colours set for all items at its making
+    return probe.titleColor(false) == kPlatformGrey && probe.titleColor(true) == kSelectedTitle;
+}
+
+class RecordingApplication : public kit::ApplicationDouble
+{
+public:
+    void setApplicationIconBadgeNumber(int number) override
+    {
+        logStep(QStringLiteral("icon badge %1").arg(number));
+        ApplicationDouble::setApplicationIconBadgeNumber(number);
+    }
+    void registerForRemoteNotifications() override
+    {
+        logStep(QStringLiteral("remote notifications registered"));
+        ApplicationDouble::registerForRemoteNotifications();
+    }
+};
+
+class RecordingPush : public kit::PushServiceDouble
+{
+public:
+    void setBadge(int value) override
+    {
+        logStep(QStringLiteral("push badge %1").arg(value));
+        PushServiceDouble::setBadge(value);
+    }
+    void setupWithOption(const QVariantMap &launchOptions, const QString &appKey, const QString &channel,
+                         bool isProduction) override
+    {
+        logStep(QStringLiteral("push set up, tab colours ") + (tabTitleColoursSet() ? QStringLiteral("set") : QStringLiteral("not set")));
+        PushServiceDouble::setupWithOption(launchOptions, appKey, channel, isProduction);
+    }
+};
+
+class RecordingMapManager : public kit::MapManagerDouble
+{
+public:
+    bool start(const QString &key, std::weak_ptr<kit::MapGeneralDelegate> delegate) override
+    {
+        logStep(QStringLiteral("map kit started"));
+        return MapManagerDouble::start(key, std::move(delegate));
+    }
+};
+
+class RecordingLocationManager : public kit::LocationManagerDouble
+{
+public:
+    void requestWhenInUseAuthorization() override
+    {
+        logStep(QStringLiteral("location permission asked"));
+        LocationManagerDouble::requestWhenInUseAuthorization();
+    }
+    void startUpdatingLocation() override
+    {
+        logStep(QStringLiteral("location updates started"));
+        LocationManagerDouble::startUpdatingLocation();
+    }
+};
+
+// The steps and the delegate's start-up lines (the launch options cut off), in the order logged.
+QStringList startUpSteps(const QStringList &logLines)
+{
+    const QString banner = QStringLiteral("---------didFinishLaunchingWithOptions-----------");
+    const QString closing = QStringLiteral("didFinishLaunchingWithOptions---------");
+    QStringList steps;
+    for (const QString &line : logLines) {
+        if (line.startsWith(kStep) || line == banner)
+            steps << line;
+        else if (line.startsWith(closing))
+            steps << closing;
+    }
+    return steps;
 }
 
 } // namespace
@@ -113,17 +199,20 @@ void TestAppDelegate::init()
                                     LoginState::kFirst, LoginState::kLatitude, LoginState::kLongitude,
                                     LoginState::kProvince, LoginState::kCity, LoginState::kDistrict})
         defaults.removeObjectForKey(key);
-    m_application = std::make_shared<kit::ApplicationDouble>();
-    m_location = std::make_shared<kit::LocationManagerDouble>();
-    m_map = std::make_shared<kit::MapManagerDouble>();
+    m_application = std::make_shared<RecordingApplication>();
+    m_location = std::make_shared<RecordingLocationManager>();
+    m_map = std::make_shared<RecordingMapManager>();
     m_geocoder = std::make_shared<kit::ReverseGeocoderDouble>();
-    m_push = std::make_shared<kit::PushServiceDouble>();
+    m_push = std::make_shared<RecordingPush>();
     kit::Device::install<kit::PushService>(m_push);
     kit::Device::install<kit::Application>(m_application);
     kit::Device::install<kit::LocationManager>(m_location);
     kit::Device::install<kit::MapManager>(m_map);
     kit::Device::install<kit::ReverseGeocoder>(m_geocoder);
     m_window = std::make_unique<harness::TestWindow>();
+    // Left as an earlier launch set them, the tab title colours would prove nothing about this one's.
+    kit::TabBarItem::setAppearanceTitleColor(Qt::black, false);
+    kit::TabBarItem::setAppearanceTitleColor(Qt::black, true);
 }
 
 void TestAppDelegate::cleanup()
@@ -212,7 +301,8 @@ void TestAppDelegate::startUp()
     }
 }
 
-// The steps of start-up that leave a trace: badges, map kit key, first fix, tab item colours.
+// The steps of start-up that leave a trace, in their order: badges, map kit, first fix, notification
+// registration, push set-up, tab item colours.
 void TestAppDelegate::startUpOrder()
 {
     m_application->setApplicationIconBadgeNumber(7);
@@ -220,7 +310,20 @@ void TestAppDelegate::startUpOrder()
     kit::UserDefaults::standard().setObject(QStringLiteral("1"), LoginState::kFirst);
     const QVariantMap options{{QStringLiteral("remoteNotification"), payloadWithBadge(2)}};
     storeUser(QStringLiteral("U1001"), QStringLiteral("1"));
-    const auto delegate = launch(options);
+    std::shared_ptr<AppDelegate> delegate;
+    {
+        harness::LogCapture log({});
+        delegate = launch(options);
+        QCOMPARE(startUpSteps(log.lines()),
+                 (QStringList{QStringLiteral("---------didFinishLaunchingWithOptions-----------"),
+                              kStep + QStringLiteral("icon badge 0"), kStep + QStringLiteral("push badge 0"),
+                              kStep + QStringLiteral("map kit started"),
+                              kStep + QStringLiteral("location permission asked"),
+                              kStep + QStringLiteral("location updates started"),
+                              kStep + QStringLiteral("remote notifications registered"),
+                              kStep + QStringLiteral("push set up, tab colours not set"),
+                              QStringLiteral("didFinishLaunchingWithOptions---------")}));
+    }
     QCOMPARE(m_application->applicationIconBadgeNumber(), 0);
     QCOMPARE(m_push->badge(), 0);
     QCOMPARE(m_push->notificationTypes(),
@@ -237,9 +340,10 @@ void TestAppDelegate::startUpOrder()
     QVERIFY(m_location->isUpdating());
     QCOMPARE(m_location->authorizationRequests(), 1);
     QVERIFY(!m_location->pausesLocationUpdatesAutomatically());
+    // Set before the tab bar controller was made: its items have them.
     const kit::TabBarItem *item = delegate->tabController->viewControllers().at(2)->tabBarItem();
-    QCOMPARE(item->titleColor(false), TabBarColors::normalTitle());
-    QCOMPARE(item->titleColor(true), TabBarColors::selectedTitle());
+    QCOMPARE(item->titleColor(false), kPlatformGrey);
+    QCOMPARE(item->titleColor(true), kSelectedTitle);
 
     // A map kit that refuses to start does not stop the start-up.
     init();
