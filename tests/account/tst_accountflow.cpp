@@ -129,7 +129,7 @@ void TestAccountFlow::newDriverFromRegistrationToPasswordChange()
     QVERIFY(typeInto("OldSecretTextfield", QStringLiteral("drive-2026")));
     QVERIFY(typeInto("NewSecretTextfield", QStringLiteral("drive-2027")));
     QVERIFY(tap("saveBtn"));
-    QVERIFY(harness::waitFor([] { return kit::Toast::history().contains(QStringLiteral("修改成功")); }));
+    QVERIFY(harness::waitFor([] { return harness::toasts().contains(QStringLiteral("修改成功")); }));
     harness::saveScreenshot(QStringLiteral("flow"), QStringLiteral("3-password-changed"));
     home->popViewControllerAnimated(false);
 

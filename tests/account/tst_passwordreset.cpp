@@ -42,7 +42,7 @@ void storeLogin(const QString &password)
 
 bool toastShown(const QString &text)
 {
-    return harness::waitFor([&] { return kit::Toast::history().contains(text); });
+    return harness::waitFor([&] { return harness::toasts().contains(text); });
 }
 
 } // namespace
@@ -252,7 +252,7 @@ void TestPasswordReset::resetAnswers()
     if (!toast.isNull())
         QVERIFY(toastShown(toast));
     else
-        QVERIFY(kit::Toast::history().isEmpty());
+        QVERIFY(harness::toasts().isEmpty());
     QVERIFY(harness::waitFor([&] { return (harness::topScreen() == screen.get()) != closes; }));
     QVERIFY(!harness::visibleAlert());
 }
@@ -275,7 +275,7 @@ void TestPasswordReset::resetWithStandin()
     QVERIFY(typeInto("repetitionSecret", QStringLiteral("new-pass")));
     QVERIFY(tap("confirmButton"));
     QVERIFY(harness::waitFor([&] { return harness::topScreen() != screen.get(); }));
-    QVERIFY(kit::Toast::history().isEmpty());
+    QVERIFY(harness::toasts().isEmpty());
 }
 
 void TestPasswordReset::changeChecks_data()
@@ -354,7 +354,7 @@ void TestPasswordReset::changeAnswers()
     harness::saveScreenshot(QStringLiteral("password"), QStringLiteral("change-filled"));
     QVERIFY(tap("saveBtn"));
     QVERIFY(toastShown(toast));
-    QCOMPARE(kit::Toast::history(), QStringList{toast});
+    QCOMPARE(harness::toasts(), QStringList{toast});
     QCOMPARE(m_root->topViewController(), screen.get());
     QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kPassword), storedBefore);
 }

@@ -146,7 +146,7 @@ void TestPagedList::firstPage()
     QVERIFY(!m_screen->list().header()->isRefreshing());
     QCOMPARE(m_screen->list().page(), 1);
     QCOMPARE(alert.isEmpty() ? QString() : harness::waitForAlertMessage(), alert);
-    QCOMPARE(kit::Toast::history(), toast.isEmpty() ? QStringList() : QStringList{toast});
+    QCOMPARE(harness::toasts(), toast.isEmpty() ? QStringList() : QStringList{toast});
     harness::saveScreenshot(QStringLiteral("pagedlist"), QStringLiteral("first-page-") + QTest::currentDataTag());
 }
 
@@ -196,7 +196,7 @@ void TestPagedList::loadMore()
     QCOMPARE(footerShown(), footer);
     QVERIFY(!m_screen->list().footer()->isRefreshing());
     QCOMPARE(alert.isEmpty() ? QString() : harness::waitForAlertMessage(), alert);
-    QCOMPARE(kit::Toast::history(), toast.isEmpty() ? QStringList() : QStringList{toast});
+    QCOMPARE(harness::toasts(), toast.isEmpty() ? QStringList() : QStringList{toast});
     harness::saveScreenshot(QStringLiteral("pagedlist"), QStringLiteral("load-more-") + QTest::currentDataTag());
     harness::closeAlert();
 
@@ -236,7 +236,7 @@ void TestPagedList::staleNextPageAfterRefresh()
     // The answer to the superseded load-more comes last and is dropped.
     QVERIFY(harness::waitFor(harness::noRequestPending));
     QCOMPARE(rowsOnScreen(), 10);
-    QCOMPARE(kit::Toast::history(), QStringList());
+    QCOMPARE(harness::toasts(), QStringList());
     QCOMPARE(m_screen->list().rows().constLast().title, QStringLiteral("第 110 行"));
     QCOMPARE(m_screen->list().page(), 1);
     QVERIFY(!m_screen->list().header()->isRefreshing());

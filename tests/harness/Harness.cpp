@@ -190,6 +190,31 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs) { return QTe
 kit::AlertController *visibleAlert() { return kit::AlertController::visibleAlert(); }
 QString toastText() { return kit::Toast::visibleText(); }
 
+namespace {
+
+QString toastDescription(const QString &text, double seconds, const QPoint &center)
+{
+    return QStringLiteral("%1 (%2 s at %3,%4)").arg(text).arg(seconds).arg(center.x()).arg(center.y());
+}
+
+} // namespace
+
+QStringList toasts()
+{
+    QStringList described;
+    for (const kit::Toast::Shown &shown : kit::Toast::shownMessages()) {
+        const bool brief = qFuzzyCompare(shown.seconds, 0.3);
+        const bool centred = !shown.windowSize.isEmpty() && shown.center == QRect(QPoint(), shown.windowSize).center();
+        described << (brief && centred ? shown.text : toastDescription(shown.text, shown.seconds, shown.center));
+    }
+    return described;
+}
+
+QString toastOn(QWidget *view, const QString &text)
+{
+    return toastDescription(text, 0.3, view->mapTo(view->window(), view->rect().center()));
+}
+
 kit::ViewController *topScreen()
 {
     kit::Window *window = kit::Window::keyWindow();

@@ -65,6 +65,11 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
 
 kit::AlertController *visibleAlert();
 QString toastText();
+// The transient messages shown so far: one shown for 0.3 s at the centre of the window reads as its text
+// alone, any other as its text with its duration and centre, e.g. "已取消 (3 s at 207,636)".
+QStringList toasts();
+// How toasts() describes `text` shown for 0.3 s at the centre of `view`.
+QString toastOn(QWidget *view, const QString &text);
 kit::ViewController *topScreen();
 
 // Saves the window as build/screens/<suite>/<step>.png (folder from LUMETRA_SCREENS_DIR); spaces and

@@ -227,7 +227,7 @@ void TestGoodsDetail::detailFailures()
     QFETCH(ScriptedReply, reply);
     QFETCH(QString, toast);
     open(true, reply);
-    QCOMPARE(kit::Toast::history(), toast.isEmpty() ? QStringList() : QStringList{toast});
+    QCOMPARE(harness::toasts(), toast.isEmpty() ? QStringList() : QStringList{toast});
     QCOMPARE(labelText("commissionTitleLabel"), QString());
     // Nothing to consult about yet.
     QVERIFY(!static_cast<QPushButton *>(harness::findByName("consultButton"))->isEnabled());
@@ -281,7 +281,7 @@ void TestGoodsDetail::bids()
     }
     if (!alert.isEmpty())
         QCOMPARE(harness::waitForAlertMessage(), alert);
-    QCOMPARE(kit::Toast::history(), toast.isEmpty() ? QStringList() : QStringList{toast});
+    QCOMPARE(harness::toasts(), toast.isEmpty() ? QStringList() : QStringList{toast});
     QCOMPARE(m_detail->biddingBtn->isEnabled(), buttonActive);
     harness::saveScreenshot("goodsdetail", QStringLiteral("bid_%1").arg(QTest::currentDataTag()).left(40));
 }

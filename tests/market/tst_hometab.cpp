@@ -283,7 +283,7 @@ void TestHomeTab::listReplies()
     openHome();
     QCOMPARE(m_home->firstTableView->numberOfRowsInSection(0), rows);
     QVERIFY(!m_home->firstTableView->refreshHeader()->isRefreshing());
-    QCOMPARE(kit::Toast::history().contains(toast), !toast.isEmpty());
+    QCOMPARE(harness::toasts().contains(toast), !toast.isEmpty());
 }
 
 // A pull-down while the list is loading: the earlier answer, coming later, adds nothing.

@@ -207,7 +207,7 @@ void TestVehicleDetail::detailFailures()
     QFETCH(ScriptedReply, reply);
     QFETCH(QString, toast);
     open(reply);
-    QCOMPARE(kit::Toast::history(), toast.isEmpty() ? QStringList() : QStringList{toast});
+    QCOMPARE(harness::toasts(), toast.isEmpty() ? QStringList() : QStringList{toast});
     QCOMPARE(labelText("company_nameLabel"), QString());
     QCOMPARE(labelText("car_lengthLabel"), QString());
     QVERIFY(!harness::visibleAlert());

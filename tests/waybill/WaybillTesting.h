@@ -100,7 +100,7 @@ inline DaiyunshuViewController *currentPage(const SecondViewController &tab)
 
 inline QStringList toasts()
 {
-    return kit::Toast::history();
+    return harness::toasts();
 }
 
 // Taps the action button named `button` of an order's detail: nothing is sent until the fix, then the

@@ -175,8 +175,11 @@ void TestOrderDetails::awaitingRecordRefused()
     QFETCH(QString, reply);
     QFETCH(QString, toast);
     scriptOutcome(m_server, kOrderInfo, reply);
-    openAwaiting();
-    QVERIFY(harness::waitFor([&] { return toasts().contains(toast); }));
+    const auto detail = openAwaiting();
+    QVERIFY(detail);
+    // A refusal stands in the middle of the screen's own view; a transport failure in the window's.
+    const QString shown = reply == "transport" ? toast : harness::toastOn(detail->view(), toast);
+    QVERIFY2(harness::waitFor([&] { return toasts().contains(shown); }), qPrintable(toasts().join(u'|')));
     QCOMPARE(textOf("NameLabel"), m_order.custom_name);
     QCOMPARE(textOf("StartAddressLabel"), m_order.custom_address);
 }

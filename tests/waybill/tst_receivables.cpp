@@ -341,7 +341,7 @@ void TestReceivables::replyShapesOfALaterPage()
     }
     QCOMPARE(rowsOf(list), 10 + added);
     QCOMPARE(!table->refreshFooter()->isHidden(), footerShown);
-    QVERIFY(kit::Toast::history().isEmpty());
+    QVERIFY(harness::toasts().isEmpty());
     if (footerShown) {
         m_server.scriptReply(action, ScriptedReply::envelope(pageOf(bills, 11, 10)));
         harness::pullUp(table);
@@ -370,7 +370,7 @@ void TestReceivables::pageLostInTransportIsAskedAgain()
     harness::pullUp(table);
     QVERIFY(harness::waitForRequests(m_server, action, 2));
     QVERIFY(waitForList(table));
-    QCOMPARE(kit::Toast::history(), QStringList{QStringLiteral("服务器错误。。。")});
+    QCOMPARE(harness::toasts(), QStringList{QStringLiteral("服务器错误。。。")});
     QCOMPARE(rowsOf(list), 10);
     m_server.scriptReply(action, ScriptedReply::envelope(pageOf(bills, 11, 10)));
     harness::pullUp(table);
@@ -425,7 +425,7 @@ void TestReceivables::confirmDialog_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QByteArray>("reply"); // empty: nothing sent
-    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("texts");
     QTest::newRow("cancel") << "firstBtn" << QByteArray() << QStringList();
     QTest::newRow("close") << "closeButton" << QByteArray() << QStringList();
     QTest::newRow("confirmed") << "secondBtn" << QByteArray(R"({"code":1,"result":"确认收款成功"})")
@@ -441,10 +441,13 @@ void TestReceivables::confirmDialog()
 {
     QFETCH(QString, button);
     QFETCH(QByteArray, reply);
-    QFETCH(QStringList, shown);
+    QFETCH(QStringList, texts);
     m_server.scriptReply(kBills, ScriptedReply::envelope(pageOf(true, 1, 2)));
     MyClientViewController *bills = openBills(pageOf(false, 1, 1));
     QVERIFY(bills);
+    QStringList shown; // in the middle of the list screen's view
+    for (const QString &text : texts)
+        shown << harness::toastOn(bills->view(), text);
     if (!reply.isEmpty())
         m_server.scriptReply(kConfirm, ScriptedReply::raw(reply));
     m_server.clearJournal();
@@ -470,9 +473,9 @@ void TestReceivables::confirmDialog()
     } else {
         QVERIFY(harness::waitForRequests(m_server, kConfirm, 1));
         QCOMPARE(lastFields(m_server, kConfirm), driverBody({{"order_no", "DD2"}}));
-        QVERIFY(harness::waitFor([&] { return kit::Toast::history() == shown; }));
+        QVERIFY(harness::waitFor([&] { return harness::toasts() == shown; }));
     }
-    QCOMPARE(kit::Toast::history(), shown);
+    QCOMPARE(harness::toasts(), shown);
     QVERIFY(harness::requestsOf(m_server, kBills).isEmpty());
     QCOMPARE(bills->dataArray().size(), 2);
 }
@@ -494,7 +497,8 @@ void TestReceivables::confirmedBillLeavesAtThePullDown()
     auto *cell = static_cast<MyClentTableViewCell *>(bills->tableview()->cellForRowAtIndexPath({0, 0}));
     QVERIFY(harness::tap(cell->confirmBtn));
     QVERIFY(harness::tapName("secondBtn"));
-    QVERIFY(harness::waitFor([] { return kit::Toast::history() == QStringList{QStringLiteral("确认收款")}; }));
+    const QStringList confirmed{harness::toastOn(bills->view(), QStringLiteral("确认收款"))};
+    QVERIFY(harness::waitFor([&] { return harness::toasts() == confirmed; }));
     QCOMPARE(bills->dataArray().size(), before);
     QCOMPARE(bills->dataArray().first().order_no, orderNo);
     harness::saveScreenshot("receivables", "confirmed");
@@ -505,7 +509,7 @@ void TestReceivables::confirmedBillLeavesAtThePullDown()
     QVERIFY(harness::tapName("secondBtn"));
     QVERIFY(harness::waitForRequests(m_server, kConfirm, 2));
     QTest::qWait(100);
-    QCOMPARE(kit::Toast::history(), QStringList{QStringLiteral("确认收款")});
+    QCOMPARE(harness::toasts(), confirmed);
 
     harness::pullDown(bills->tableview());
     QVERIFY(harness::waitFor([&] { return harness::requestsOf(m_server, kBills).size() == 2; }));

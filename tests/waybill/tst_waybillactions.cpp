@@ -226,8 +226,8 @@ void TestWaybillActions::cityFromTheListScreens()
     answer.addressDetail.city = QStringLiteral("上海市");
     if (geocodeFirst)
         m_doubles.geocoder->answer(answer, kit::GeocodeError::NetworkError);
-    QVERIFY(harness::waitFor([] { return kit::Toast::history().contains(QStringLiteral("开始运输"))
-                                         || kit::Toast::history().contains(QStringLiteral("已运达")); }));
+    QVERIFY(harness::waitFor([] { return harness::toasts().contains(QStringLiteral("开始运输"))
+                                         || harness::toasts().contains(QStringLiteral("已运达")); }));
     if (!geocodeFirst)
         m_doubles.geocoder->answer(answer);
     QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kCity), QStringLiteral("上海市"));
@@ -278,7 +278,7 @@ void TestWaybillActions::outcomes()
     QVERIFY(harness::waitFor(harness::noRequestPending));
     QVERIFY(waitForList(table()));
     QTest::qWait(50);
-    QCOMPARE(kit::Toast::history(), toast.isEmpty() ? QStringList() : QStringList{toast});
+    QCOMPARE(harness::toasts(), toast.isEmpty() ? QStringList() : QStringList{toast});
     QCOMPARE(harness::requestsOf(m_server, listAction).size(), reloads ? 1 : 0);
     if (reloads)
         QCOMPARE(lastFields(m_server, listAction).value("page").toString(), QStringLiteral("1"));
@@ -298,7 +298,7 @@ void TestWaybillActions::cancelSendsAtOnceWithoutPosition()
     QCOMPARE(lastFields(m_server, kCancel), driverBody({{"ts_no", row.value("ts_no")}, {"do_type", "delete"}}));
     QVERIFY(harness::waitForRequests(m_server, kList, 1));
     QVERIFY(waitForList(table()));
-    QCOMPARE(kit::Toast::history(), QStringList{"已取消"});
+    QCOMPARE(harness::toasts(), QStringList{"已取消"});
     QCOMPARE(m_doubles.service->startCount(), 0);
     QVERIFY(harness::visibleAlert() == nullptr);
     // The cancelled waybill has left the list.
@@ -308,8 +308,8 @@ void TestWaybillActions::cancelSendsAtOnceWithoutPosition()
     m_server.scriptReply(kCancel, ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "运单不存在"}}));
     kit::Toast::clearHistory();
     QVERIFY(harness::tap(static_cast<DaiyunshuTableViewCell *>(table()->cellForRowAtIndexPath({0, 0}))->AllCancleButton));
-    QVERIFY(harness::waitFor([] { return !kit::Toast::history().isEmpty(); }));
-    QCOMPARE(kit::Toast::history(), QStringList{"取消失败"});
+    QVERIFY(harness::waitFor([] { return !harness::toasts().isEmpty(); }));
+    QCOMPARE(harness::toasts(), QStringList{"取消失败"});
 }
 
 // An order record without pre_orderno sends the one-order body without that key, and the screen goes on.
@@ -332,7 +332,7 @@ void TestWaybillActions::orderWithoutPreOrderNo()
     QVERIFY(harness::waitForRequests(m_server, kStart, 1));
     QCOMPARE(lastFields(m_server, kStart),
              driverBody({{"ts_no", "TS9"}, {"order_no", "DD9"}, {"logintude", "121.46"}, {"latitude", "31.23"}}));
-    QVERIFY(harness::waitFor([] { return kit::Toast::history() == QStringList{"开始运输"}; }));
+    QVERIFY(harness::waitFor([] { return harness::toasts() == QStringList{"开始运输"}; }));
 }
 
 void TestWaybillActions::fixAfterTheScreenIsGoneSendsNothing()

@@ -14,7 +14,7 @@ namespace {
 double g_defaultSeconds = 3.0;
 Toast::Position g_defaultPosition = Toast::Position::Bottom;
 QPointer<QLabel> g_visible;
-QStringList g_history;
+QList<Toast::Shown> g_history;
 
 const QString kActivityName = QStringLiteral("activityIndicator");
 
@@ -76,16 +76,18 @@ QLabel *makeToastLabel(const QString &text, QWidget *window)
 
 void present(const QString &text, double seconds, const std::function<QPoint(QWidget *, QSize)> &centerFor)
 {
-    g_history << text;
     Window *window = Window::keyWindow();
-    if (!window)
+    if (!window) {
+        g_history << Toast::Shown{text, seconds, {}, {}};
         return;
+    }
     if (g_visible)
         g_visible->deleteLater();
     QLabel *label = makeToastLabel(text, window);
     QRect frame(QPoint(0, 0), label->size());
     frame.moveCenter(centerFor(window, label->size()));
     label->setGeometry(frame);
+    g_history << Toast::Shown{text, seconds, frame.center(), window->size()};
     label->show();
     label->raise();
     g_visible = label;
@@ -122,7 +124,15 @@ void Toast::setDefaultDuration(double seconds) { g_defaultSeconds = seconds; }
 void Toast::setDefaultPosition(Position position) { g_defaultPosition = position; }
 
 QString Toast::visibleText() { return g_visible && g_visible->isVisible() ? g_visible->text() : QString(); }
-QStringList Toast::history() { return g_history; }
+QStringList Toast::history()
+{
+    QStringList texts;
+    for (const Shown &shown : std::as_const(g_history))
+        texts << shown.text;
+    return texts;
+}
+
+QList<Toast::Shown> Toast::shownMessages() { return g_history; }
 void Toast::clearHistory() { g_history.clear(); }
 
 void Toast::showActivity(QWidget *view)

@@ -1,7 +1,9 @@
 #pragma once
 // The transient message overlay: a short text over the window for a moment, and an activity
 // indicator shown in a view while it waits.
+#include <QList>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -22,9 +24,19 @@ public:
     static void setDefaultDuration(double seconds);
     static void setDefaultPosition(Position position);
 
+    // A message as it was shown: how long, and where its centre stood in a window of what size.
+    struct Shown
+    {
+        QString text;
+        double seconds = 0;
+        QPoint center;
+        QSize windowSize;
+    };
+
     // The message on screen now (empty when none) and every message shown so far (for tests).
     static QString visibleText();
     static QStringList history();
+    static QList<Shown> shownMessages();
     static void clearHistory();
 
     static void showActivity(QWidget *view);
