@@ -374,7 +374,9 @@ void TestPhotoDetails::failedLoadLeavesTheGridsEmpty()
     QVERIFY(kit::Toast::isActivityShown(detail->view()));
     QCOMPARE(detail->receiptGrid()->numberOfItemsInSection(0), 0);
     QCOMPARE(detail->damageGrid()->numberOfItemsInSection(0), 0);
-    QVERIFY(harness::waitFor([&] { return toasts().contains(toast); }));
+    // A refusal stands in the middle of the screen's own view; a transport failure in the window's.
+    const QString shown = reply == "transport" ? toast : harness::toastOn(detail->view(), toast);
+    QVERIFY2(harness::waitFor([&] { return toasts().contains(shown); }), qPrintable(toasts().join(u'|')));
     QVERIFY(!kit::Toast::isActivityShown(detail->view()));
     QVERIFY(detail->huidanDataArray.isEmpty() && detail->huosunDataArray.isEmpty());
     QCOMPARE(detail->receiptGrid()->numberOfItemsInSection(0), 0);
@@ -544,7 +546,8 @@ void TestPhotoDetails::arrivalOutcomes()
     QVERIFY(sendsOrderAfterFix(m_server, m_doubles, QStringLiteral("finishedBtn"), kArrival, m_travellingBare));
     QVERIFY(harness::waitFor([] { return harness::noRequestPending(); }));
     QTest::qWait(50);
-    QCOMPARE(toasts().contains(toast), !toast.isEmpty());
+    // With the overlay's default duration and place, so by its text.
+    QCOMPARE(kit::Toast::history().contains(toast), !toast.isEmpty());
     QCOMPARE(detail->finishedBtn->isEnabled(), !disabled);
     QCOMPARE(detail->finishedBtn->styleSheet().contains(QStringLiteral("#cccccc")), disabled);
     QCOMPARE(m_navigation->topViewController(), static_cast<kit::ViewController *>(detail.get()));
