@@ -21,8 +21,8 @@ struct Goods
 const QList<Goods> &goodsByVariety()
 {
     static const QList<Goods> goods = {
-        {"工业品", {QStringLiteral("钢材"), QStringLiteral("机械配件"), QStringLiteral("电缆"), QStringLiteral("化纤原料"),
-                    QStringLiteral("建材瓷砖"), QStringLiteral("塑料粒子")}},
+        {"工业品", {QStringLiteral("钢材"), QStringLiteral("机械配件"), QStringLiteral("电缆"),
+                    QStringLiteral("化纤原料"), QStringLiteral("建材瓷砖"), QStringLiteral("塑料粒子")}},
         {"消费品", {QStringLiteral("家电"), QStringLiteral("日用百货"), QStringLiteral("服装"), QStringLiteral("饮料"),
                     QStringLiteral("家具"), QStringLiteral("纸制品")}},
         {"农产品", {QStringLiteral("茶叶"), QStringLiteral("水果"), QStringLiteral("蔬菜"), QStringLiteral("大米"),
@@ -79,19 +79,20 @@ QVariantMap Maker::offer(int index, const Place &start, double latitude, double 
     const QStringList contacts = {phone(), phone()};
 
     QVariantMap row;
-    row.insert(QStringLiteral("order_no"), QStringLiteral("HY%1%2").arg(demoDate(created, "yyMMdd")).arg(index, 4, 10,
-                                                                                                        QLatin1Char('0')));
+    const QString serial = QStringLiteral("%1").arg(index, 4, 10, QLatin1Char('0'));
+    row.insert(QStringLiteral("order_no"), QStringLiteral("HY%1%2").arg(demoDate(created, "yyMMdd"), serial));
     row.insert(QStringLiteral("created_at"), demoDate(created, "yyyy-MM-dd HH:mm"));
     row.insert(QStringLiteral("created_ts"), created);
     row.insert(QStringLiteral("cust_name"), pick(kCompanies));
     row.insert(QStringLiteral("cust_tel"), QStringLiteral("0571-8%1").arg(m_random.bounded(1000000, 9999999)));
-    row.insert(QStringLiteral("custom_name"), pick(kSurnames) + (index % 2 ? QStringLiteral("先生") : QStringLiteral("女士")));
+    const QString title = index % 2 ? QStringLiteral("先生") : QStringLiteral("女士");
+    row.insert(QStringLiteral("custom_name"), pick(kSurnames) + title);
     // One shipper in three gives two numbers.
     row.insert(QStringLiteral("custom_tel"), index % 3 ? contacts.first() : contacts.join(QLatin1Char('/')));
     row.insert(QStringLiteral("custom_city"), QStringList{start.province, start.city, startCounty}.join(','));
-    row.insert(QStringLiteral("custom_address"), start.province + (start.city == start.province ? QString() : start.city)
-                                                     + startCounty + pick(kStreets)
-                                                     + QStringLiteral("%1号").arg(1 + m_random.bounded(300)));
+    row.insert(QStringLiteral("custom_address"),
+               start.province + (start.city == start.province ? QString() : start.city) + startCounty + pick(kStreets)
+                   + QStringLiteral("%1号").arg(1 + m_random.bounded(300)));
     row.insert(QStringLiteral("receiver_city"), QStringList{end->province, end->city, endCounty}.join(','));
     row.insert(QStringLiteral("receiver_address"), end->province + (end->city == end->province ? QString() : end->city)
                                                        + endCounty + pick(kStreets)
@@ -108,7 +109,10 @@ QVariantMap Maker::offer(int index, const Place &start, double latitude, double 
     // Some offers leave the second date, the remark or the logo out; some give an empty remark.
     row.insert(QStringLiteral("order_date02"),
                index % 7 ? QVariant(demoDate(loading + 86400 * (1 + m_random.bounded(2)), "yyyy-MM-dd")) : QVariant());
-    row.insert(QStringLiteral("remark"), index % 5 == 0 ? QVariant() : index % 5 == 1 ? QVariant(QString("")) : QVariant(pick(kRemarks)));
+    const QVariant remark = index % 5 == 0   ? QVariant()
+                            : index % 5 == 1 ? QVariant(QString(""))
+                                             : QVariant(pick(kRemarks));
+    row.insert(QStringLiteral("remark"), remark);
     row.insert(QStringLiteral("order_jstype"), index % 2 ? QStringLiteral("按吨") : QStringLiteral("按车"));
     row.insert(QStringLiteral("comment_score"), m_random.bounded(51) / 10.0);
     row.insert(QStringLiteral("comment_count"), m_random.bounded(200));

@@ -2,9 +2,11 @@
 // The service module app_waybill: the goods market's pages of cargo offers and one offer's detail.
 // One function per action; the action's keys and constant values live here and nowhere else.
 // Each returns the body it sent.
+#include "api/MarketListKeys.h"
 #include "api/ServicePost.h"
 
 #include <QLatin1String>
+#include <QList>
 
 namespace api::app_waybill {
 
@@ -31,6 +33,13 @@ inline constexpr QLatin1String kGoodsType("goods_type");
 inline constexpr QLatin1String kGoodsWeight("goods_weight");
 inline constexpr QLatin1String kGoodsVolume("goods_volume");
 inline constexpr QLatin1String kTime("time");
+
+// The keys of the list's request in the shape every position-based market list shares.
+inline constexpr MarketListKeys kListKeys{kAccount,  kPage,      kAction,    kNextPage, kOrderNo,
+                                          kLatitude, kLongitude, kSortField, kDistance};
+// The filter panel's keys: the list drops them when it opens the panel, the panel hands them back on confirm.
+inline const QList<QLatin1String> kFilterKeys{kCustomCity,  kReceiverCity, kGoodsVariety, kGoodsType,
+                                              kGoodsWeight, kGoodsVolume,  kTime};
 
 // One page of offers for `params` (keys above); `result` is an array of offers, or a text when there are none.
 QVariantMap io_waybill_list(const QVariantMap &params, Answered answered, Failed failed);

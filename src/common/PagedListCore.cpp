@@ -35,6 +35,8 @@ std::function<void(Args...)> PagedListCore::whileAlive(std::function<void(Args..
     };
 }
 
+kit::TableView *PagedListCore::tableView() const { return m_table; }
+
 kit::RefreshHeader *PagedListCore::header() const { return m_table ? m_table->refreshHeader() : nullptr; }
 kit::RefreshFooter *PagedListCore::footer() const { return m_table ? m_table->refreshFooter() : nullptr; }
 

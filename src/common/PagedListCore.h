@@ -70,7 +70,7 @@ public:
     void setFooterRule(FooterRule rule) { m_footerRule = std::move(rule); }
     void setRefused(Refused refused) { m_refused = std::move(refused); }
 
-    kit::TableView *tableView() const { return m_table; }
+    kit::TableView *tableView() const;
     kit::RefreshHeader *header() const;
     kit::RefreshFooter *footer() const;
 

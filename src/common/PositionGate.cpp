@@ -32,14 +32,17 @@ bool PositionGate::locationAllowed()
     return manager->locationServicesEnabled() && kit::LocationManager::isAuthorized(manager->authorizationStatus());
 }
 
-void PositionGate::judgeLocationService(kit::ViewController *screen)
+bool PositionGate::judgeLocationService(kit::ViewController *screen)
 {
     if (!locationAllowed()) {
         presentPlainAlert(screen, QStringLiteral("您未开启定位服务，不可使用此功能"));
-        return;
+        return false;
     }
-    locService().startUserLocationService();
+    startUserLocationService();
+    return true;
 }
+
+void PositionGate::startUserLocationService() { locService().startUserLocationService(); }
 
 kit::LocationService &PositionGate::locService()
 {
@@ -57,6 +60,8 @@ kit::LocationService &PositionGate::locService()
 void PositionGate::didUpdateUserLocation(kit::LocationService &service, double latitude, double longitude)
 {
     service.stopUserLocationService();
+    m_latitude = latitude;
+    m_longitude = longitude;
     if (m_geocoder) {
         m_option.latitude = latitude;
         m_option.longitude = longitude;
@@ -69,11 +74,18 @@ void PositionGate::didUpdateUserLocation(kit::LocationService &service, double l
         m_positionStored();
 }
 
-// Written whenever the answer comes, before or after the action's reply; its error is not examined.
+// Written whenever the answer comes, before or after the action's reply; its error is not examined. An answer
+// without a city removes the stored one.
 void PositionGate::onGetReverseGeoCodeResult(kit::ReverseGeocoder &, const kit::ReverseGeocodeResult &result,
                                              kit::GeocodeError)
 {
-    kit::UserDefaults::standard().setObject(result.addressDetail.city, LoginState::kCity);
+    kit::UserDefaults &defaults = kit::UserDefaults::standard();
+    if (result.addressDetail.city.isEmpty())
+        defaults.removeObjectForKey(LoginState::kCity);
+    else
+        defaults.setObject(result.addressDetail.city, LoginState::kCity);
+    if (m_addressBlock)
+        m_addressBlock(result.address);
 }
 
 QString PositionGate::storedLatitude()

@@ -1,7 +1,8 @@
 #pragma once
-// The position gate of the screens that send a start of transport or an arrival: the location-permission
-// test, a one-shot fix stored as "%.2f" texts under `latitude` and `longitude`, and then the screen's send,
-// which reads the stored position back. The list screens also reverse-geocode the fix into `city`.
+// The position gate of the screens that send a start of transport or an arrival, and of the market lists: the
+// location-permission test, a one-shot fix stored as "%.2f" texts under `latitude` and `longitude`, and then the
+// screen's block (a send that reads the stored position back, or a list's reload with the fix itself). Screens that
+// ask for it also reverse-geocode the fix into `city` and get the formatted address.
 //
 // The screen owns its gate, and the gate owns the location service and geocoder: once the screen is gone
 // no fix or geocode answer reaches anything. There is no time limit on the fix; a tap while the service
@@ -26,15 +27,25 @@ class PositionGate : public kit::LocationServiceDelegate,
 public:
     enum class City { Unchanged, FromFix };
     using FixBlock = std::function<void()>;
+    using AddressBlock = std::function<void(const QString &address)>;
 
     // `positionStored` runs at each fix once the position keys hold it.
     static std::shared_ptr<PositionGate> make(City city, FixBlock positionStored);
 
     // Location services on and the app authorised (always, or while in use).
     static bool locationAllowed();
-    // Starts the one-shot fix when allowed; otherwise presents over `screen` the alert
-    // "您未开启定位服务，不可使用此功能" and nothing is sent.
-    void judgeLocationService(kit::ViewController *screen);
+    // Starts the one-shot fix when allowed and answers true; otherwise presents over `screen` the alert
+    // "您未开启定位服务，不可使用此功能", answers false, and nothing is sent.
+    bool judgeLocationService(kit::ViewController *screen);
+    // Starts the one-shot fix without the test (a list loading anyway, with or without a position).
+    void startUserLocationService();
+
+    // The coordinate of the last fix, in full; 0 before the first.
+    double latitude() const { return m_latitude; }
+    double longitude() const { return m_longitude; }
+    // With City::FromFix: runs at each geocoder answer, after `city` is stored, with its formatted address
+    // (empty when the answer has none).
+    void setAddressBlock(AddressBlock addressBlock) { m_addressBlock = std::move(addressBlock); }
 
     // The stored position, as the requests send it.
     static QString storedLatitude();
@@ -52,6 +63,9 @@ private:
 
     City m_city;
     FixBlock m_positionStored;
+    AddressBlock m_addressBlock;
+    double m_latitude = 0;
+    double m_longitude = 0;
     std::shared_ptr<kit::LocationService> m_locService;
     std::shared_ptr<kit::ReverseGeocoder> m_geocoder;
     kit::ReverseGeocodeOption m_option;

@@ -149,6 +149,14 @@ void HuoyuanDetailViewController::viewDidLoad()
     setUpBidOverlay();
 }
 
+// Its title and back button are the stack's bar, which the market lists hide behind their own.
+void HuoyuanDetailViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    if (kit::NavigationController *navigation = navigationController())
+        navigation->setNavigationBarHidden(false);
+}
+
 void HuoyuanDetailViewController::setUpBidOverlay()
 {
     m_bidOverlay = std::make_shared<PersonalWeightViewController>();

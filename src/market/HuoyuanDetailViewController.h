@@ -58,6 +58,7 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
 private:
     QWidget *buildConsignorCard(QWidget *parent);

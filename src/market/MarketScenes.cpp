@@ -10,6 +10,7 @@
 #include "market/FirstDetailViewController.h"
 #include "market/FirstViewController.h"
 #include "market/HuoyuanDetailViewController.h"
+#include "market/HuoyuanViewController.h"
 #include "market/LineDetailViewController.h"
 #include "market/LineFilterView.h"
 #include "market/MyTableViewCell.h"
@@ -18,6 +19,7 @@
 #include "market/SelectCountyView.h"
 #include "market/SelectEndAddresView.h"
 #include "market/SelectStartAddressView.h"
+#include "market/ShaixuanGoodsView.h"
 #include "market/ShaixuanTableviewFooter.h"
 #include "market/ShaixuanView.h"
 #include "market/ZhuanxianViewController.h"
@@ -60,4 +62,8 @@ void registerMarketScenes()
                                                                  QStringLiteral("HuoyuanDetailViewController"));
     kit::Storyboard::registerScreen<CheyuanDetailViewController>(QStringLiteral("Main"),
                                                                  QStringLiteral("CheyuanDetailViewController"));
+    // The goods market and its filter panel.
+    kit::Storyboard::registerScreen<HuoyuanViewController>(QStringLiteral("Main"),
+                                                           QStringLiteral("HuoyuanViewController"));
+    registerNib<ShaixuanGoodsView>("ShaixuanGoodsView");
 }

@@ -1,0 +1,254 @@
+#include "market/HuoyuanViewController.h"
+
+#include "api/AppWaybillService.h"
+#include "common/CustomLabel.h"
+#include "common/KeyValueCoding.h"
+#include "common/LoginScreen.h"
+#include "common/LoginState.h"
+#include "common/PositionGate.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/controllers/Storyboard.h"
+#include "kit/controllers/TabBarController.h"
+#include "kit/views/Screen.h"
+#include "kit/views/TableView.h"
+#include "market/HuoyuanDetailViewController.h"
+#include "market/HuoyuanTableViewCell.h"
+#include "market/MarketConditionBar.h"
+#include "market/PhoneSheet.h"
+#include "market/ShaixuanGoodsView.h"
+#include "market/TopBar.h"
+
+#include <QPushButton>
+
+using kit::Screen;
+
+namespace {
+
+constexpr int kBarHeight = 64;
+const QString kCellIdentifier = QStringLiteral("HuoyuanTableViewCell");
+
+} // namespace
+
+HuoyuanViewController::HuoyuanViewController() : m_params(api::app_waybill::kListKeys)
+{
+    setTitle(QStringLiteral("货源"));
+}
+
+HuoyuanViewController::~HuoyuanViewController() = default;
+
+const QList<HuoyuanModel> &HuoyuanViewController::dataArray() const
+{
+    static const QList<HuoyuanModel> none;
+    return m_list ? m_list->rows() : none;
+}
+
+kit::TableView *HuoyuanViewController::tableview() const { return m_list ? m_list->tableView() : nullptr; }
+
+void HuoyuanViewController::loadView() { setView(makeFilledView(QColor(242, 242, 242))); }
+
+void HuoyuanViewController::viewDidLoad()
+{
+    const std::weak_ptr<HuoyuanViewController> weakSelf = sharedAs<HuoyuanViewController>();
+    makeTopBar(view(), title(), [weakSelf] {
+        if (auto self = weakSelf.lock())
+            self->back();
+    });
+    user_no = LoginState::userNo();
+    m_params.setAccount(user_no);
+    // The gate lives and dies with the screen: no fix or address reaches a screen that is gone.
+    m_gate = PositionGate::make(PositionGate::City::FromFix, [this] { positionFixed(); });
+    m_gate->setAddressBlock([this](const QString &address) { addressLabel->setText(address); });
+    m_gate->startUserLocationService();
+    const int conditionTop = buildAddressLine(kBarHeight);
+    QWidget *contentView = buildContentView(conditionTop + MarketConditionBar::conditionHeight());
+    setUpList(contentView);
+    setUpConditionBar(contentView, conditionTop);
+    setUpFilterPanel();
+    // Page 1 at once, before any fix.
+    m_list->beginRefreshing();
+}
+
+void HuoyuanViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    if (navigationController())
+        navigationController()->setNavigationBarHidden(true);
+    if (tabBarController())
+        tabBarController()->setTabBarHidden(true);
+}
+
+// The address of the last fix and the relocate button; returns the line's bottom.
+int HuoyuanViewController::buildAddressLine(int top)
+{
+    auto *line = new QWidget(view());
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setStyleSheet(QStringLiteral("background: white;"));
+    const int height = qRound(Screen::h(100));
+    line->setGeometry(0, top, Screen::width(), height);
+    const int margin = qRound(Screen::w(36));
+    auto *relocate = new QPushButton(QStringLiteral("重新定位"), line);
+    relocate->setObjectName(QStringLiteral("reloadAddressBtn"));
+    relocate->setFocusPolicy(Qt::NoFocus);
+    relocate->setFont(Screen::font(13));
+    relocate->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: #67a9eb; }"));
+    const int relocateWidth = relocate->sizeHint().width();
+    relocate->setGeometry(Screen::width() - margin - relocateWidth, 0, relocateWidth, height);
+    connect(relocate, &QPushButton::clicked, this, &HuoyuanViewController::reloadAddressClicked);
+    addressLabel = new CustomLabel(line);
+    addressLabel->setObjectName(QStringLiteral("addressLabel"));
+    addressLabel->setFont(Screen::font(13));
+    addressLabel->setTextColor(QColor(102, 102, 102));
+    addressLabel->setGeometry(margin, 0, relocate->x() - 2 * margin, height);
+    return top + height;
+}
+
+// The area under the condition bar: the table, and the drop-downs laid over it.
+QWidget *HuoyuanViewController::buildContentView(int top)
+{
+    auto *contentView = new QWidget(view());
+    contentView->setObjectName(QStringLiteral("contentView"));
+    contentView->setGeometry(0, top, Screen::width(), Screen::height() - top);
+    return contentView;
+}
+
+void HuoyuanViewController::setUpList(QWidget *contentView)
+{
+    m_list = std::make_unique<PagedList<HuoyuanModel>>(contentView);
+    kit::TableView *table = m_list->tableView();
+    table->setObjectName(QStringLiteral("tableview"));
+    table->setGeometry(contentView->rect());
+    table->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
+    table->setBackgroundColor(QColor(242, 242, 242));
+    table->registerClass<HuoyuanTableViewCell>(kCellIdentifier);
+    table->setDataSource(std::weak_ptr<kit::TableViewDataSource>(sharedAs<HuoyuanViewController>()));
+    table->setDelegate(std::weak_ptr<kit::TableViewDelegate>(sharedAs<HuoyuanViewController>()));
+    m_list->setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
+        requestWithParams(page, std::move(answered), std::move(failed));
+    });
+    // A message text is no page: nothing is added and the footer stays as it is. Anything else that is not an
+    // array of offers (a reply that is no JSON) is a page without rows.
+    m_list->setRowsOf([](const ReplyEnvelope &reply) -> std::optional<QList<HuoyuanModel>> {
+        if (reply.resultIsText())
+            return std::nullopt;
+        return modelsWithArray<HuoyuanModel>(reply.resultList());
+    });
+    m_list->setCursorOf([](const HuoyuanModel &row) { return row.order_no; });
+    m_list->setFooterRule(PagedListCore::fullPageFooter(10));
+}
+
+void HuoyuanViewController::setUpConditionBar(QWidget *contentView, int top)
+{
+    conditionBar = new MarketConditionBar(contentView, view());
+    conditionBar->setGeometry(0, top, Screen::width(), MarketConditionBar::conditionHeight());
+    conditionBar->locateBlock = [this] { return m_gate->judgeLocationService(this); };
+    conditionBar->sortBlock = [this](const QString &value) {
+        m_params.setSortField(value);
+        m_list->restartRefreshing();
+    };
+    // The list reloads with the fix that follows, not now.
+    conditionBar->distanceBlock = [this](const QString &value) {
+        m_params.setDistance(value);
+        m_gate->startUserLocationService();
+    };
+    conditionBar->shaixuanBlock = [this] { shaixuanClicked(); };
+}
+
+void HuoyuanViewController::setUpFilterPanel()
+{
+    shaixuanView = kit::Nib::loadAs<ShaixuanGoodsView>(QStringLiteral("ShaixuanGoodsView"));
+    if (!shaixuanView)
+        return;
+    const std::weak_ptr<HuoyuanViewController> weakSelf = sharedAs<HuoyuanViewController>();
+    shaixuanView->confirmBlock = [weakSelf](const QVariantMap &filter) {
+        if (auto self = weakSelf.lock())
+            self->filterConfirmed(filter);
+    };
+    shaixuanView->setParent(view());
+    shaixuanView->setGeometry(0, 0, Screen::width(), Screen::height());
+    shaixuanView->setVisible(true);
+    shaixuanView->lower();
+}
+
+void HuoyuanViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
+                                              PagedListCore::Failed failed)
+{
+    m_params.setPage(page);
+    api::app_waybill::io_waybill_list(m_params.selectedParams(), std::move(answered), std::move(failed));
+}
+
+void HuoyuanViewController::positionFixed()
+{
+    m_params.setPosition(m_gate->latitude(), m_gate->longitude());
+    m_list->restartRefreshing();
+}
+
+void HuoyuanViewController::back()
+{
+    if (kit::NavigationController *navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+void HuoyuanViewController::zoneClicked() { conditionBar->zoneClicked(); }
+
+void HuoyuanViewController::sortClicked() { conditionBar->sortClicked(); }
+
+// The panel's keys go at once; closing it without a confirm leaves the next load without them.
+void HuoyuanViewController::shaixuanClicked()
+{
+    m_params.removeKeys(api::app_waybill::kFilterKeys);
+    if (shaixuanView)
+        shaixuanView->show();
+}
+
+void HuoyuanViewController::filterConfirmed(const QVariantMap &filter)
+{
+    m_params.setValuesForKeys(filter);
+    m_list->restartRefreshing();
+}
+
+void HuoyuanViewController::reloadAddressClicked() { m_gate->judgeLocationService(this); }
+
+int HuoyuanViewController::numberOfRowsInSection(kit::TableView *, int) { return int(dataArray().size()); }
+
+kit::TableViewCell *HuoyuanViewController::cellForRowAtIndexPath(kit::TableView *tableView,
+                                                                 const kit::IndexPath &indexPath)
+{
+    auto *cell = static_cast<HuoyuanTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
+    const HuoyuanModel &row = dataArray().at(indexPath.row);
+    cell->showOffer(row);
+    const std::weak_ptr<HuoyuanViewController> weakSelf = sharedAs<HuoyuanViewController>();
+    cell->callBlock = [weakSelf, customTel = row.custom_tel] {
+        if (auto self = weakSelf.lock())
+            self->call(customTel);
+    };
+    return cell;
+}
+
+qreal HuoyuanViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
+{
+    return Screen::height() * 592.0 / 2208;
+}
+
+void HuoyuanViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    auto detail = kit::Storyboard::instantiateAs<HuoyuanDetailViewController>(
+        QStringLiteral("Main"), QStringLiteral("HuoyuanDetailViewController"));
+    kit::NavigationController *navigation = navigationController();
+    if (!detail || !navigation)
+        return;
+    detail->setIsBidding(true);
+    detail->setOrder_no(dataArray().at(indexPath.row).order_no);
+    navigation->pushViewController(detail, true);
+}
+
+// Calls need a logged-in user, as the tab gate reads the login state: a guest or a logged-out user gets the
+// login screen.
+void HuoyuanViewController::call(const QString &customTel)
+{
+    if (!LoginState::isLoggedIn()) {
+        presentLoginScreenFrom(this);
+        return;
+    }
+    callPhoneNumbers(customTel);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The goods market: the cargo offers near the driver, page by page. The screen takes its own one-shot fix (and
+// shows the address of it), loads at once without a position and again with each fix; the condition bar sorts
+// the list and limits it by distance, the filter panel narrows it by route and goods. A row calls the shipper
+// (a logged-in user only) and opens the offer's detail with bidding.
+#include "common/BaseViewController.h"
+#include "common/PagedList.h"
+#include "kit/views/TableViewDataSource.h"
+#include "kit/views/TableViewDelegate.h"
+#include "market/HuoyuanModel.h"
+#include "market/MarketListParameters.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class CustomLabel;
+class MarketConditionBar;
+class PositionGate;
+class ShaixuanGoodsView;
+
+class HuoyuanViewController : public BaseViewController, public kit::TableViewDataSource, public kit::TableViewDelegate
+{
+    Q_OBJECT
+public:
+    HuoyuanViewController();
+    ~HuoyuanViewController() override;
+
+    const QList<HuoyuanModel> &dataArray() const;
+    // The parameters the next page request sends.
+    const QVariantMap &selectedParams() const { return m_params.selectedParams(); }
+    kit::TableView *tableview() const;
+
+    void back();
+    void zoneClicked();
+    void sortClicked();
+    void shaixuanClicked();
+    void reloadAddressClicked();
+
+    int numberOfRowsInSection(kit::TableView *tableView, int section) override;
+    kit::TableViewCell *cellForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
+    qreal heightForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
+    void didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
+
+    QPointer<CustomLabel> addressLabel;
+    QPointer<MarketConditionBar> conditionBar;
+    QPointer<ShaixuanGoodsView> shaixuanView;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    int buildAddressLine(int top);
+    QWidget *buildContentView(int top);
+    void setUpConditionBar(QWidget *contentView, int top);
+    void setUpList(QWidget *contentView);
+    void setUpFilterPanel();
+    void requestWithParams(const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed);
+    void positionFixed();
+    void filterConfirmed(const QVariantMap &filter);
+    void call(const QString &customTel);
+
+    QString user_no;
+    MarketListParameters m_params;
+    std::unique_ptr<PagedList<HuoyuanModel>> m_list;
+    std::shared_ptr<PositionGate> m_gate;
+};
