@@ -5,6 +5,7 @@
 #include "market/MarketImages.h"
 #include "market/SortForDistance.h"
 #include "market/SortListView.h"
+#include "market/SortVocabulary.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
@@ -26,7 +27,7 @@ MarketConditionBar::MarketConditionBar(QWidget *contentView, QWidget *parent) : 
     setStyleSheet(QStringLiteral("MarketConditionBar { background: white; border-bottom: 1px solid #e5e5e5; }"));
     zoneBtn = makeButton("zoneBtn", QStringLiteral("附近"));
     zoneImageIcon = makeArrow("zoneImageIcon", zoneBtn);
-    sortBtn = makeButton("sortBtn", QStringLiteral("智能排序"));
+    sortBtn = makeButton("sortBtn", sorting::sortTitles().first());
     sortImageIcon = makeArrow("sortImageIcon", sortBtn);
     shaixuanBtn = makeButton("shaixuanBtn", QStringLiteral("筛选"));
     connect(zoneBtn, &QPushButton::clicked, this, &MarketConditionBar::zoneClicked);
@@ -65,10 +66,7 @@ void MarketConditionBar::createListViews(QWidget *contentView)
 {
     const QRectF bounds(contentView->rect());
     sortlistView = SortListView::initWithFrame(bounds, kit::Screen::width(), kit::Screen::height() * 50.0 / 736,
-                                               {QStringLiteral("float_ic_order"), QStringLiteral("float_ic_time"),
-                                                QStringLiteral("float_ic_comment"), QStringLiteral("float_ic_fire")},
-                                               {QStringLiteral("智能排序"), QStringLiteral("时间最近"),
-                                                QStringLiteral("好评优先"), QStringLiteral("人气最高")});
+                                               sorting::sortIconNames(), sorting::sortTitles());
     sortlistView->selectBlock = [this](const QString &title, const QString &value) { sortChosen(title, value); };
     sortlistView->setParent(contentView);
     sortlistView->setVisible(true);

@@ -5,8 +5,6 @@
 #include "kit/controllers/NavigationItem.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/core/NotificationCenter.h"
-#include "kit/views/Animation.h"
-#include "kit/views/Label.h"
 #include "kit/views/Screen.h"
 #include "kit/views/TableView.h"
 #include "market/CheyuanShaixuanTableViewCell.h"
@@ -18,11 +16,11 @@
 #include "market/ShaixuanTableviewFooter.h"
 
 #include <QHBoxLayout>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using kit::Screen;
 
@@ -31,10 +29,6 @@ namespace {
 const QString kRowCell = QStringLiteral("CheyuanShaixuanTableViewCell");
 const QString kStartPlaceholder = picker::kStartTitle;
 const QString kEndPlaceholder = picker::kEndTitle;
-constexpr int kBarHeight = 64;
-constexpr int kStatusBarHeight = 20;
-
-qreal openWidth() { return Screen::width() * 1102.0 / 1242; }
 
 QString textOr(const QString &text, const QString &placeholder) { return text.isNull() ? placeholder : text; }
 
@@ -50,71 +44,62 @@ QPushButton *makePanelButton(const char *name, const QString &title, const QStri
 
 } // namespace
 
-ShaixuanGoodsView::ShaixuanGoodsView(QWidget *parent) : QWidget(parent)
+ShaixuanGoodsView::Row ShaixuanGoodsView::listRow(const QString &title, QLatin1String key,
+                                                  const QList<std::pair<QString, QString>> &choices)
+{
+    // "全部" comes first; its wire value is never sent, as choosing it removes the key.
+    Row row{title, {picker::kAllValue}, {QString("")}, key, {}};
+    for (const auto &[text, value] : choices) {
+        row.texts << text;
+        row.params << value;
+    }
+    return row;
+}
+
+ShaixuanGoodsView::ShaixuanGoodsView(QWidget *parent) : FilterPanelSheet(QStringLiteral("ShaixuanGoodsView"), parent)
 {
     using namespace api::app_waybill;
-    const QString all = picker::kAllValue;
-    m_rows = {
-        {QStringLiteral("品种"),
-         {all, QStringLiteral("工业品"), QStringLiteral("消费品"), QStringLiteral("农产品"), QStringLiteral("其他")},
-         {QString(""), QStringLiteral("工业品"), QStringLiteral("消费品"), QStringLiteral("农产品"),
-          QStringLiteral("其他")},
-         kGoodsVariety,
-         {}},
-        {QStringLiteral("类型"),
-         {all, QStringLiteral("普货"), QStringLiteral("冷链"), QStringLiteral("大件"), QStringLiteral("铁路"),
-          QStringLiteral("水路"), QStringLiteral("航空"), QStringLiteral("危化")},
-         {QString(""), QStringLiteral("普货"), QStringLiteral("冷链"), QStringLiteral("大件"), QStringLiteral("铁路"),
-          QStringLiteral("水路"), QStringLiteral("航空"), QStringLiteral("危化")},
-         kGoodsType,
-         {}},
-        {QStringLiteral("重量"),
-         {all, QStringLiteral("1吨以下"), QStringLiteral("1~5吨"), QStringLiteral("5~10吨"), QStringLiteral("10~20吨"),
-          QStringLiteral("20~30吨"), QStringLiteral("30吨以上")},
-         {QString(""), QStringLiteral("0-1"), QStringLiteral("1-5"), QStringLiteral("5-10"), QStringLiteral("10-20"),
-          QStringLiteral("20-30"), QStringLiteral("30-100")},
-         kGoodsWeight,
-         {}},
-        {QStringLiteral("体积"),
-         {all, QStringLiteral("20立方以下"), QStringLiteral("20~30立方"), QStringLiteral("30~50立方"),
-          QStringLiteral("50~80立方"), QStringLiteral("80立方以上")},
-         {QString(""), QStringLiteral("0-20"), QStringLiteral("20-30"), QStringLiteral("30-50"),
-          QStringLiteral("50-80"), QStringLiteral("80-200")},
-         kGoodsVolume,
-         {}},
-        {QStringLiteral("日期"),
-         {all, QStringLiteral("1天之内"), QStringLiteral("3天之内"), QStringLiteral("7天之内"),
-          QStringLiteral("15天之内"), QStringLiteral("30天之内")},
-         {QString(""), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("15"),
-          QStringLiteral("30")},
-         kTime,
-         {}},
+    const auto same = [](const QStringList &texts) {
+        QList<std::pair<QString, QString>> choices;
+        for (const QString &text : texts)
+            choices.append({text, text});
+        return choices;
     };
-    setObjectName(QStringLiteral("ShaixuanGoodsView"));
-    m_backArea = makePanelButton("backArea", QString(), QStringLiteral("background: rgba(0, 0, 0, 102);"), this);
-    connect(m_backArea, &QPushButton::clicked, this, &ShaixuanGoodsView::BackButtonClicked);
-    Contentview = new QWidget(this);
-    Contentview->setObjectName(QStringLiteral("Contentview"));
-    Contentview->setAutoFillBackground(true);
-    Contentview->setPalette(QPalette(QColor(242, 242, 242)));
-    // The inside keeps its open width and is cut by the content's width, as a sliding drawer is.
-    m_inner = new QWidget(Contentview);
-    startAddressLabel = new CustomLabel(kStartPlaceholder, m_inner);
+    m_rows = {
+        listRow(QStringLiteral("品种"), kGoodsVariety,
+                same({QStringLiteral("工业品"), QStringLiteral("消费品"), QStringLiteral("农产品"),
+                      QStringLiteral("其他")})),
+        listRow(QStringLiteral("类型"), kGoodsType,
+                same({QStringLiteral("普货"), QStringLiteral("冷链"), QStringLiteral("大件"), QStringLiteral("铁路"),
+                      QStringLiteral("水路"), QStringLiteral("航空"), QStringLiteral("危化")})),
+        listRow(QStringLiteral("重量"), kGoodsWeight,
+                {{QStringLiteral("1吨以下"), QStringLiteral("0-1")},
+                 {QStringLiteral("1~5吨"), QStringLiteral("1-5")},
+                 {QStringLiteral("5~10吨"), QStringLiteral("5-10")},
+                 {QStringLiteral("10~20吨"), QStringLiteral("10-20")},
+                 {QStringLiteral("20~30吨"), QStringLiteral("20-30")},
+                 {QStringLiteral("30吨以上"), QStringLiteral("30-100")}}),
+        listRow(QStringLiteral("体积"), kGoodsVolume,
+                {{QStringLiteral("20立方以下"), QStringLiteral("0-20")},
+                 {QStringLiteral("20~30立方"), QStringLiteral("20-30")},
+                 {QStringLiteral("30~50立方"), QStringLiteral("30-50")},
+                 {QStringLiteral("50~80立方"), QStringLiteral("50-80")},
+                 {QStringLiteral("80立方以上"), QStringLiteral("80-200")}}),
+        listRow(QStringLiteral("日期"), kTime,
+                {{QStringLiteral("1天之内"), QStringLiteral("1")},
+                 {QStringLiteral("3天之内"), QStringLiteral("3")},
+                 {QStringLiteral("7天之内"), QStringLiteral("7")},
+                 {QStringLiteral("15天之内"), QStringLiteral("15")},
+                 {QStringLiteral("30天之内"), QStringLiteral("30")}}),
+    };
+    startAddressLabel = new CustomLabel(kStartPlaceholder, tablviewSuperview);
     startAddressLabel->setObjectName(QStringLiteral("startAddressLabel"));
-    endAddressLabel = new CustomLabel(kEndPlaceholder, m_inner);
+    endAddressLabel = new CustomLabel(kEndPlaceholder, tablviewSuperview);
     endAddressLabel->setObjectName(QStringLiteral("endAddressLabel"));
-    tablviewSuperview = new QWidget(m_inner);
-    tablviewSuperview->setObjectName(QStringLiteral("tablviewSuperview"));
-    auto *column = new QVBoxLayout(m_inner);
+    auto *column = new QVBoxLayout(tablviewSuperview);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(buildBar());
     column->addWidget(buildRegionFields());
-    column->addWidget(tablviewSuperview, 1);
-    column->addWidget(buildButtons());
-    // Hidden: at the back and letting every touch through to the host.
-    setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    layOutContent();
 }
 
 ShaixuanGoodsView::~ShaixuanGoodsView()
@@ -125,30 +110,10 @@ ShaixuanGoodsView::~ShaixuanGoodsView()
     }
 }
 
-QWidget *ShaixuanGoodsView::buildBar()
-{
-    auto *bar = new QWidget(m_inner);
-    bar->setFixedHeight(kBarHeight);
-    bar->setAutoFillBackground(true);
-    bar->setPalette(QPalette(chosenColor()));
-    auto *back
-        = makePanelButton("BackButton", QStringLiteral("返回"), QStringLiteral("color: white; padding: 0 12px;"), bar);
-    connect(back, &QPushButton::clicked, this, &ShaixuanGoodsView::BackButtonClicked);
-    auto *title = new kit::Label(QStringLiteral("筛选"), bar);
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(Screen::boldFont(17));
-    title->setTextColor(Qt::white);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, kStatusBarHeight, 0, 0);
-    row->addWidget(back);
-    row->addWidget(title, 1);
-    row->addSpacing(back->sizeHint().width());
-    return bar;
-}
-
 QPushButton *ShaixuanGoodsView::makeRegionField(const char *name, CustomLabel *label)
 {
-    auto *field = makePanelButton(name, QString(), QStringLiteral("background: white; border-radius: 3px;"), m_inner);
+    auto *field
+        = makePanelButton(name, QString(), QStringLiteral("background: white; border-radius: 3px;"), tablviewSuperview);
     field->setFixedHeight(qRound(filterRowHeight() * 0.8));
     QFont font;
     font.setPixelSize(15);
@@ -166,7 +131,7 @@ QPushButton *ShaixuanGoodsView::makeRegionField(const char *name, CustomLabel *l
 // Start field, swap, end field.
 QWidget *ShaixuanGoodsView::buildRegionFields()
 {
-    auto *fields = new QWidget(m_inner);
+    auto *fields = new QWidget(tablviewSuperview);
     QPushButton *start = makeRegionField("startAddressField", startAddressLabel);
     QPushButton *end = makeRegionField("endAddressField", endAddressLabel);
     QPushButton *swap = makePanelButton("changeBtn", QStringLiteral("⇄"), QStringLiteral("color: #67a9eb;"), fields);
@@ -181,34 +146,12 @@ QWidget *ShaixuanGoodsView::buildRegionFields()
     return fields;
 }
 
-QWidget *ShaixuanGoodsView::buildButtons()
-{
-    auto *buttons = new QWidget(m_inner);
-    buttons->setFixedHeight(qRound(filterRowHeight()));
-    QPushButton *cancel = makePanelButton("CancleBtn", QStringLiteral("取消"),
-                                          QStringLiteral("background: white; color: #323232;"), buttons);
-    QPushButton *confirm = makePanelButton("ConfirmBtn", QStringLiteral("确定"),
-                                           QStringLiteral("background: #67a9eb; color: white;"), buttons);
-    connect(cancel, &QPushButton::clicked, this, &ShaixuanGoodsView::Cancle);
-    connect(confirm, &QPushButton::clicked, this, &ShaixuanGoodsView::ConfirmClick);
-    auto *row = new QHBoxLayout(buttons);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    for (QPushButton *button : {cancel, confirm}) {
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        row->addWidget(button);
-    }
-    return buttons;
-}
-
 void ShaixuanGoodsView::awakeFromNib()
 {
     tableview = new kit::TableView(tablviewSuperview);
     tableview->setObjectName(QStringLiteral("tableview"));
-    // As wide as the open content, as high as its holder.
-    auto *fill = new QVBoxLayout(tablviewSuperview);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(tableview);
+    // Under the region fields, down to the sheet's buttons.
+    static_cast<QVBoxLayout *>(tablviewSuperview->layout())->addWidget(tableview, 1);
     tableview->setBackgroundColor(Qt::transparent);
     tableview->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
     // Each new row is built as its nib builds it.
@@ -227,6 +170,7 @@ void ShaixuanGoodsView::awakeFromNib()
     center.addObserver(this, picker::kOtherString, [this](const auto &note) { changeOtherString(note); });
 }
 
+// A picker of the panel: built as its nib builds it, as large as the panel and at its back.
 template<class Picker> Picker *ShaixuanGoodsView::loadPicker(const QString &nib)
 {
     Picker *picker = kit::Nib::loadAs<Picker>(nib);
@@ -239,52 +183,14 @@ template<class Picker> Picker *ShaixuanGoodsView::loadPicker(const QString &nib)
     return picker;
 }
 
-void ShaixuanGoodsView::show()
-{
-    m_open = true;
-    raise();
-    setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    kit::Animation::animate(this, "contentViewWidth", m_contentViewWidth, openWidth(), kit::Animation::kStandardMs);
-}
-
-void ShaixuanGoodsView::hide()
-{
-    m_open = false;
-    for (QPropertyAnimation *running : findChildren<QPropertyAnimation *>(Qt::FindDirectChildrenOnly))
-        running->stop();
-    setContentViewWidth(0);
-    lower();
-    setAttribute(Qt::WA_TransparentForMouseEvents, true);
-}
-
-void ShaixuanGoodsView::setContentViewWidth(qreal width)
-{
-    m_contentViewWidth = width;
-    layOutContent();
-}
-
 void ShaixuanGoodsView::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
-    layOutContent();
+    FilterPanelSheet::resizeEvent(event);
     for (QWidget *picker : {static_cast<QWidget *>(selectStartAddressView),
                             static_cast<QWidget *>(selectEndAddressView), static_cast<QWidget *>(selectCountView)})
         if (picker)
             picker->setGeometry(rect());
 }
-
-void ShaixuanGoodsView::layOutContent()
-{
-    const int contentWidth = qRound(m_contentViewWidth);
-    Contentview->setGeometry(width() - contentWidth, 0, contentWidth, height());
-    m_inner->setGeometry(0, 0, qRound(openWidth()), height());
-    m_backArea->setGeometry(0, 0, width() - contentWidth, height());
-    m_backArea->setVisible(contentWidth > 0);
-}
-
-void ShaixuanGoodsView::BackButtonClicked() { hide(); }
-
-void ShaixuanGoodsView::Cancle() { hide(); }
 
 void ShaixuanGoodsView::ConfirmClick()
 {

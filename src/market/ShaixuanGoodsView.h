@@ -5,13 +5,14 @@
 // list on confirm; back and cancel only close. It sends nothing itself.
 #include "kit/views/TableViewDataSource.h"
 #include "kit/views/TableViewDelegate.h"
+#include "market/FilterPanelSheet.h"
 
 #include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
-#include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class CustomLabel;
 class QPushButton;
@@ -24,10 +25,9 @@ struct Notification;
 class TableView;
 } // namespace kit
 
-class ShaixuanGoodsView : public QWidget, public kit::TableViewDataSource, public kit::TableViewDelegate
+class ShaixuanGoodsView : public FilterPanelSheet, public kit::TableViewDataSource, public kit::TableViewDelegate
 {
     Q_OBJECT
-    Q_PROPERTY(qreal contentViewWidth READ contentViewWidth WRITE setContentViewWidth)
 public:
     explicit ShaixuanGoodsView(QWidget *parent = nullptr);
     ~ShaixuanGoodsView() override;
@@ -35,23 +35,11 @@ public:
     // Makes the table, loads the three pickers and starts observing their notifications.
     Q_INVOKABLE void awakeFromNib();
 
-    // Slides the content open over 0.3 s at the front of the host; closes it at once and goes to the back. They
-    // stand in for QWidget's show() and hide() on purpose: the panel itself always stays inside its host.
-    void show();
-    void hide();
-    bool isOpen() const { return m_open; }
-
-    // The width of the sliding content: 0 closed, the screen's width x 1102/1242 open.
-    qreal contentViewWidth() const { return m_contentViewWidth; }
-    void setContentViewWidth(qreal width);
-
-    // The nib's actions.
-    void BackButtonClicked();
-    void Cancle();
+    // The nib's actions besides back and cancel, which only close.
     void selectStartAddress();
     void selectEndAddress();
     void change();
-    void ConfirmClick();
+    void ConfirmClick() override;
 
     // The request keys of the current choices.
     const QVariantMap &shaixuanInfo() const { return m_shaixuanInfo; }
@@ -68,8 +56,6 @@ public:
 
     CustomLabel *startAddressLabel = nullptr;
     CustomLabel *endAddressLabel = nullptr;
-    QWidget *Contentview = nullptr;
-    QWidget *tablviewSuperview = nullptr;
     kit::TableView *tableview = nullptr;
     QPointer<SelectStartAddressView> selectStartAddressView;
     QPointer<SelectEndAddresView> selectEndAddressView;
@@ -89,12 +75,10 @@ private:
         QString choice; // null before the first choice
     };
 
-    QWidget *buildBar();
+    static Row listRow(const QString &title, QLatin1String key, const QList<std::pair<QString, QString>> &choices);
     QWidget *buildRegionFields();
-    QWidget *buildButtons();
     QPushButton *makeRegionField(const char *name, CustomLabel *label);
     template<class Picker> Picker *loadPicker(const QString &nib);
-    void layOutContent();
     void changeStartAddress(const kit::Notification &notification);
     void changeEndAddress(const kit::Notification &notification);
     void changeOtherString(const kit::Notification &notification);
@@ -107,8 +91,4 @@ private:
     QString startAddressString;
     QString endAddressString;
     QVariantMap m_shaixuanInfo;
-    qreal m_contentViewWidth = 0;
-    bool m_open = false;
-    QWidget *m_inner = nullptr;
-    QPushButton *m_backArea = nullptr;
 };

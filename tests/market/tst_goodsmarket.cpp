@@ -504,11 +504,11 @@ void TestGoodsMarket::filterKeysRemovedOnOpenAndHandedBackOnConfirm()
     QVERIFY(waitForList());
     QVERIFY(harness::tapName("shaixuanBtn"));
     QVERIFY(panel()->isOpen());
-    QCOMPARE(panel()->contentViewWidth(), kit::Screen::width() * 1102.0 / 1242);
+    QCOMPARE(panel()->contentWidth(), kit::Screen::width() * 1102.0 / 1242);
     chooseInPanel("日期", "3天之内");
     chooseInPanel("体积", "20~30立方");
     harness::saveScreenshot("goodsmarket", "filter_panel");
-    QVERIFY(harness::tapName("ConfirmBtn"));
+    QVERIFY(harness::tapName("confirmButton"));
     QVERIFY(!panel()->isOpen());
     QVERIFY(harness::waitForRequests(m_server, kList, 2));
     QCOMPARE(lastListRequest(m_server),
@@ -523,7 +523,7 @@ void TestGoodsMarket::filterKeysRemovedOnOpenAndHandedBackOnConfirm()
     QVERIFY(harness::tapName("shaixuanBtn"));
     QVERIFY(!m_list->selectedParams().contains("time"));
     QVERIFY(!m_list->selectedParams().contains("goods_volume"));
-    QVERIFY(harness::tapName("CancleBtn"));
+    QVERIFY(harness::tapName("cancelButton"));
     QVERIFY(!panel()->isOpen());
     QCOMPARE(m_list->dataArray().size(), rows);
     QCOMPARE(listRequests(m_server).size(), 2);
@@ -535,7 +535,7 @@ void TestGoodsMarket::filterKeysRemovedOnOpenAndHandedBackOnConfirm()
     // The panel kept its choices: the next confirm hands them back again.
     QVERIFY(harness::tapName("shaixuanBtn"));
     QVERIFY(labelTexts(panel()->tableview).contains("3天之内"));
-    QVERIFY(harness::tapName("ConfirmBtn"));
+    QVERIFY(harness::tapName("confirmButton"));
     QVERIFY(harness::waitForRequests(m_server, kList, 4));
     QCOMPARE(lastListRequest(m_server),
              (QVariantMap{{"account", m_driver}, {"page", "1"}, {"time", "3"}, {"goods_volume", "20-30"}}));
@@ -576,7 +576,7 @@ void TestGoodsMarket::filterChoices()
         QCOMPARE(cell->subTitleLabel->textColor(),
                  subtitles.at(row) == "全部" ? QColor(50, 50, 50) : QColor(103, 169, 235));
     }
-    QVERIFY(harness::tapName("ConfirmBtn"));
+    QVERIFY(harness::tapName("confirmButton"));
     QCOMPARE(handed, handedBack);
 }
 
@@ -609,7 +609,7 @@ void TestGoodsMarket::filterRegionsAndSwap()
     // A whole province as the start, straight from its notification.
     kit::NotificationCenter::defaultCenter().postNotificationName("SelectedStartAddress",
                                                                   {{"selectedString", "江苏省"}});
-    QVERIFY(harness::tapName("ConfirmBtn"));
+    QVERIFY(harness::tapName("confirmButton"));
     QVERIFY(harness::waitForRequests(m_server, kList, 2));
     QCOMPARE(lastListRequest(m_server), (QVariantMap{{"account", m_driver},
                                                      {"page", "1"},
@@ -630,7 +630,7 @@ void TestGoodsMarket::filterClearHandsBackNothing()
     QCOMPARE(panel()->startAddressLabel->text(), QStringLiteral("起点"));
     QCOMPARE(panel()->endAddressLabel->text(), QStringLiteral("终点"));
     QCOMPARE(labelTexts(panel()->tableview).count("全部"), 5);
-    QVERIFY(harness::tapName("ConfirmBtn"));
+    QVERIFY(harness::tapName("confirmButton"));
     QVERIFY(harness::waitForRequests(m_server, kList, 2));
     QCOMPARE(lastListRequest(m_server), (QVariantMap{{"account", m_driver}, {"page", "1"}}));
     QVERIFY(waitForList());
@@ -711,7 +711,7 @@ void TestGoodsMarket::driverFiltersSortsAndBidsOnce()
     QVERIFY(waitForList());
     QVERIFY(harness::tapName("shaixuanBtn"));
     chooseInPanel("类型", "普货");
-    QVERIFY(harness::tapName("ConfirmBtn"));
+    QVERIFY(harness::tapName("confirmButton"));
     QVERIFY(harness::waitForRequests(m_server, kList, 3));
     QVERIFY(waitForList());
     QVERIFY(harness::tapName("sortBtn"));
