@@ -170,28 +170,6 @@ void ShaixuanGoodsView::awakeFromNib()
     center.addObserver(this, picker::kOtherString, [this](const auto &note) { changeOtherString(note); });
 }
 
-// A picker of the panel: built as its nib builds it, as large as the panel and at its back.
-template<class Picker> Picker *ShaixuanGoodsView::loadPicker(const QString &nib)
-{
-    Picker *picker = kit::Nib::loadAs<Picker>(nib);
-    if (!picker)
-        picker = new Picker;
-    picker->setParent(this);
-    picker->setGeometry(rect());
-    picker->setVisible(true);
-    picker->lower();
-    return picker;
-}
-
-void ShaixuanGoodsView::resizeEvent(QResizeEvent *event)
-{
-    FilterPanelSheet::resizeEvent(event);
-    for (QWidget *picker : {static_cast<QWidget *>(selectStartAddressView),
-                            static_cast<QWidget *>(selectEndAddressView), static_cast<QWidget *>(selectCountView)})
-        if (picker)
-            picker->setGeometry(rect());
-}
-
 void ShaixuanGoodsView::ConfirmClick()
 {
     if (confirmBlock)

@@ -61,9 +61,6 @@ public:
     QPointer<SelectEndAddresView> selectEndAddressView;
     QPointer<SelectCountyView> selectCountView;
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     // One list row: its title, the texts shown and the values sent (index for index), its key, its choice.
     struct Row
@@ -78,7 +75,6 @@ private:
     static Row listRow(const QString &title, QLatin1String key, const QList<std::pair<QString, QString>> &choices);
     QWidget *buildRegionFields();
     QPushButton *makeRegionField(const char *name, CustomLabel *label);
-    template<class Picker> Picker *loadPicker(const QString &nib);
     void changeStartAddress(const kit::Notification &notification);
     void changeEndAddress(const kit::Notification &notification);
     void changeOtherString(const kit::Notification &notification);
