@@ -92,14 +92,16 @@ QWidget *makeDetailBar(QWidget *parent, const QList<QPair<QPushButton *, int>> &
 void layOutDetailPage(QWidget *root, const QList<QWidget *> &cards, QWidget *bar)
 {
     auto *content = new QWidget(root);
+    // The content takes what the bar leaves of the screen, so the bar stays in view on every screen size. The page
+    // paints its own grey: an overlay kept at the screen's back (the bid's number overlay) must not show through.
+    content->setAutoFillBackground(true);
+    content->setPalette(QPalette(QColor(242, 242, 242)));
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(int(Screen::h(20)));
     for (QWidget *card : cards)
         column->addWidget(card);
     column->addStretch(1);
-    // The content takes 2120/2208 of the screen's height; the button bar sits under it.
-    content->setMinimumHeight(int(Screen::h(2120)) - int(Screen::h(140)));
     auto *page = new QVBoxLayout(root);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

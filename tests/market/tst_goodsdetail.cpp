@@ -15,6 +15,7 @@
 #include "kit/device/Device.h"
 #include "kit/testing/DialerDouble.h"
 #include "kit/views/ImageView.h"
+#include "kit/views/Screen.h"
 #include "kit/views/TextField.h"
 #include "market/HuoyuanDetailViewController.h"
 #include "market/MarketScenes.h"
@@ -86,6 +87,8 @@ private Q_SLOTS:
     void guestIsSentToLogin_data();
     void guestIsSentToLogin();
     void consultTakesTheReplysOrderNumber();
+    void wholeScreenOnEverySize_data();
+    void wholeScreenOnEverySize();
 
 private:
     std::shared_ptr<HuoyuanDetailViewController> open(bool isBidding, const ScriptedReply &reply = detailReply());
@@ -333,6 +336,45 @@ void TestGoodsDetail::consultTakesTheReplysOrderNumber()
     QVERIFY(thread);
     QCOMPARE(thread->consult_bill(), QStringLiteral("HY-REPLY-1"));
     harness::saveScreenshot("goodsdetail", "consult");
+}
+
+void TestGoodsDetail::wholeScreenOnEverySize_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("414x736") << QSize(414, 736);
+    QTest::newRow("320x568") << QSize(320, 568);
+}
+
+// Every line and the button bar are inside the window; the number overlay waiting at the back shows nowhere.
+void TestGoodsDetail::wholeScreenOnEverySize()
+{
+    QFETCH(QSize, screen);
+    kit::Screen::setSize(screen);
+    m_server.scriptReply(kDetail, detailReply());
+    auto detail = kit::Storyboard::instantiateAs<HuoyuanDetailViewController>("Main", "HuoyuanDetailViewController");
+    detail->setIsBidding(true);
+    detail->setOrder_no("HY-OPENER-1");
+    auto navigation = std::make_shared<kit::NavigationController>(std::make_shared<BaseViewController>());
+    {
+        harness::TestWindow window(navigation);
+        navigation->pushViewController(detail, false);
+        QVERIFY(harness::waitFor([] { return labelText("commissionTitleLabel") == QStringLiteral("王先生"); }));
+        QWidget *root = detail->view()->window();
+        for (const char *name : {"remarkLabel", "callButton", "biddingBtn"}) {
+            QWidget *widget = harness::findByName(QLatin1String(name));
+            QVERIFY2(widget && widget->isVisible(), name);
+            const QRect inWindow(widget->mapTo(root, QPoint(0, 0)), widget->size());
+            QVERIFY2(root->rect().contains(inWindow), name);
+        }
+        // Between the last card and the bar the page's own grey, not the overlay's dimmed card.
+        QWidget *bar = harness::findByName(QStringLiteral("callButton"));
+        const QPoint aboveBar = bar->mapTo(root, QPoint(bar->width() / 2, -4));
+        QCOMPARE(root->grab().toImage().pixelColor(aboveBar * root->devicePixelRatio()), QColor(242, 242, 242));
+        harness::saveScreenshot("goodsdetail", QStringLiteral("screen_%1").arg(screen.width()));
+        navigation->popToRootViewControllerAnimated(false);
+    }
+    kit::Screen::setSize(kit::Screen::kDefaultSize);
+    harness::settleScreens();
 }
 
 LUMETRA_TEST_MAIN(TestGoodsDetail)
