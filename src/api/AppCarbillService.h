@@ -2,9 +2,11 @@
 // The service module app_carbill: the vehicle market's pages of vehicle offers and one offer's detail.
 // One function per action; the action's keys and constant values live here and nowhere else.
 // Each returns the body it sent.
+#include "api/MarketListKeys.h"
 #include "api/ServicePost.h"
 
 #include <QLatin1String>
+#include <QList>
 
 namespace api::app_carbill {
 
@@ -32,6 +34,13 @@ inline constexpr QLatin1String kCarLength("car_length");
 inline constexpr QLatin1String kCarWeight("car_weight");
 inline constexpr QLatin1String kDriverType("driver_type");
 inline constexpr QLatin1String kCert("cert");
+
+// The keys of the list's request in the shape every position-based market list shares.
+inline constexpr MarketListKeys kListKeys{kAccount,  kPage,      kAction,    kNextPage, kCarbillNo,
+                                          kLatitude, kLongitude, kSortField, kDistance};
+// The filter panel's keys: the list drops them when it opens the panel, the panel hands them back on confirm.
+inline const QList<QLatin1String> kFilterKeys{kCustomCity, kReceiverCity, kCarWeight, kCarLength,
+                                              kDriverType, kCarType,      kCert};
 
 // One page of vehicle offers for `params` (keys above); `result` is an array of offers, or a text when there
 // are none.

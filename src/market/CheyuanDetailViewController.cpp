@@ -135,6 +135,14 @@ void CheyuanDetailViewController::viewDidLoad()
     requestDetail();
 }
 
+// Its title and back button are the stack's bar, which the market lists hide behind their own.
+void CheyuanDetailViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    if (kit::NavigationController *navigation = navigationController())
+        navigation->setNavigationBarHidden(false);
+}
+
 void CheyuanDetailViewController::requestDetail()
 {
     auto self = sharedAs<CheyuanDetailViewController>();

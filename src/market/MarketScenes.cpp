@@ -6,6 +6,7 @@
 #include "market/CheyuanShaixuanTableViewCell4.h"
 #include "market/CheyuanDetailViewController.h"
 #include "market/CheyuanTableViewCell3.h"
+#include "market/CheyuanViewController.h"
 #include "market/CityTableViewCell.h"
 #include "market/FirstDetailViewController.h"
 #include "market/FirstViewController.h"
@@ -66,4 +67,6 @@ void registerMarketScenes()
     kit::Storyboard::registerScreen<HuoyuanViewController>(QStringLiteral("Main"),
                                                            QStringLiteral("HuoyuanViewController"));
     registerNib<ShaixuanGoodsView>("ShaixuanGoodsView");
+    // The vehicle market.
+    kit::Storyboard::registerScreen<CheyuanViewController>(QStringLiteral("Main"), QStringLiteral("CheyuanViewController"));
 }

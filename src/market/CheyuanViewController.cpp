@@ -1,0 +1,219 @@
+#include "market/CheyuanViewController.h"
+
+#include "api/AppCarbillService.h"
+#include "common/KeyValueCoding.h"
+#include "common/LoginState.h"
+#include "common/PositionGate.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/controllers/Storyboard.h"
+#include "kit/controllers/TabBarController.h"
+#include "kit/views/Screen.h"
+#include "kit/views/TableView.h"
+#include "market/CheyuanDetailViewController.h"
+#include "market/CheyuanTableViewCell.h"
+#include "market/MarketConditionBar.h"
+#include "market/PhoneSheet.h"
+#include "market/ShaixuanView.h"
+#include "market/TopBar.h"
+
+using kit::Screen;
+
+namespace {
+
+constexpr int kBarHeight = 64;
+const QString kCellIdentifier = QStringLiteral("CheyuanTableViewCell");
+
+} // namespace
+
+CheyuanViewController::CheyuanViewController() : m_params(api::app_carbill::kListKeys)
+{
+    setTitle(QStringLiteral("车源"));
+}
+
+CheyuanViewController::~CheyuanViewController() = default;
+
+const QList<CheyuanModel> &CheyuanViewController::dataArray() const
+{
+    static const QList<CheyuanModel> none;
+    return m_list ? m_list->rows() : none;
+}
+
+kit::TableView *CheyuanViewController::tableview() const { return m_list ? m_list->tableView() : nullptr; }
+
+kit::ViewController::StatusBarStyle CheyuanViewController::preferredStatusBarStyle() const
+{
+    return m_statusFlag == 0 ? StatusBarStyle::LightContent : StatusBarStyle::Default;
+}
+
+void CheyuanViewController::loadView() { setView(makeFilledView(QColor(242, 242, 242))); }
+
+void CheyuanViewController::viewDidLoad()
+{
+    const std::weak_ptr<CheyuanViewController> weakSelf = sharedAs<CheyuanViewController>();
+    makeTopBar(view(), title(), [weakSelf] {
+        if (auto self = weakSelf.lock())
+            self->back();
+    });
+    user_no = LoginState::userNo();
+    m_params.setAccount(user_no);
+    // No address here: the fix is not reverse-geocoded and no `city` is written.
+    m_gate = PositionGate::make(PositionGate::City::Unchanged, [this] { positionFixed(); });
+    m_gate->startUserLocationService();
+    QWidget *contentView = buildContentView(kBarHeight + MarketConditionBar::conditionHeight());
+    setUpList(contentView);
+    setUpFilterPanel();
+    setUpConditionBar(contentView, kBarHeight);
+    // Page 1 at once, before any fix.
+    m_list->beginRefreshing();
+}
+
+void CheyuanViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    if (navigationController())
+        navigationController()->setNavigationBarHidden(true);
+    if (tabBarController())
+        tabBarController()->setTabBarHidden(true);
+}
+
+// The area under the condition bar: the table, and the drop-downs laid over it.
+QWidget *CheyuanViewController::buildContentView(int top)
+{
+    auto *contentView = new QWidget(view());
+    contentView->setObjectName(QStringLiteral("contentView"));
+    contentView->setGeometry(0, top, Screen::width(), Screen::height() - top);
+    return contentView;
+}
+
+void CheyuanViewController::setUpList(QWidget *contentView)
+{
+    m_list = std::make_unique<PagedList<CheyuanModel>>(contentView);
+    kit::TableView *table = m_list->tableView();
+    table->setObjectName(QStringLiteral("tableview"));
+    table->setGeometry(contentView->rect());
+    table->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
+    table->setBackgroundColor(QColor(242, 242, 242));
+    table->registerClass<CheyuanTableViewCell>(kCellIdentifier);
+    table->setDataSource(std::weak_ptr<kit::TableViewDataSource>(sharedAs<CheyuanViewController>()));
+    table->setDelegate(std::weak_ptr<kit::TableViewDelegate>(sharedAs<CheyuanViewController>()));
+    m_list->setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
+        requestWithParams(page, std::move(answered), std::move(failed));
+    });
+    // A message text is no page: nothing is added and the footer stays as it is. Anything else that is not an
+    // array of offers (a reply that is no JSON) is a page without rows.
+    m_list->setRowsOf([](const ReplyEnvelope &reply) -> std::optional<QList<CheyuanModel>> {
+        if (reply.resultIsText())
+            return std::nullopt;
+        return modelsWithArray<CheyuanModel>(reply.resultList());
+    });
+    m_list->setCursorOf([](const CheyuanModel &row) { return row.carbill_no; });
+    m_list->setFooterRule(PagedListCore::fullPageFooter(10));
+}
+
+void CheyuanViewController::setUpConditionBar(QWidget *contentView, int top)
+{
+    conditionBar = new MarketConditionBar(contentView, view());
+    conditionBar->setGeometry(0, top, Screen::width(), MarketConditionBar::conditionHeight());
+    conditionBar->locateBlock = [this] { return m_gate->judgeLocationService(this); };
+    conditionBar->sortBlock = [this](const QString &value) {
+        m_params.setSortField(value);
+        m_list->restartRefreshing();
+    };
+    // The list reloads with the fix that follows, not now.
+    conditionBar->distanceBlock = [this](const QString &value) {
+        m_params.setDistance(value);
+        m_gate->startUserLocationService();
+    };
+    conditionBar->shaixuanBlock = [this] { shaixuan(); };
+}
+
+void CheyuanViewController::setUpFilterPanel()
+{
+    shaixuanView = kit::Nib::loadAs<ShaixuanView>(QStringLiteral("ShaixuanView"));
+    if (!shaixuanView)
+        return;
+    const std::weak_ptr<CheyuanViewController> weakSelf = sharedAs<CheyuanViewController>();
+    shaixuanView->confirmBlock = [weakSelf](const QVariantMap &filter) {
+        if (auto self = weakSelf.lock())
+            self->filterConfirmed(filter);
+    };
+    shaixuanView->setParent(view());
+    shaixuanView->setGeometry(view()->rect());
+    shaixuanView->setVisible(true);
+    shaixuanView->lower();
+}
+
+void CheyuanViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
+                                              PagedListCore::Failed failed)
+{
+    m_params.setPage(page);
+    api::app_carbill::io_carbill_list(m_params.selectedParams(), std::move(answered), std::move(failed));
+}
+
+void CheyuanViewController::positionFixed()
+{
+    m_params.setPosition(m_gate->latitude(), m_gate->longitude());
+    m_list->restartRefreshing();
+}
+
+void CheyuanViewController::back()
+{
+    if (kit::NavigationController *navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+void CheyuanViewController::distanceClicked() { conditionBar->zoneClicked(); }
+
+void CheyuanViewController::sortClicked() { conditionBar->sortClicked(); }
+
+// The panel's keys go at once; closing it without a confirm leaves the next load without them. The status bar
+// style flips at every opening and stays so after the panel closes.
+void CheyuanViewController::shaixuan()
+{
+    m_params.removeKeys(api::app_carbill::kFilterKeys);
+    m_statusFlag = m_statusFlag == 0 ? 1 : 0;
+    setNeedsStatusBarAppearanceUpdate();
+    if (shaixuanView)
+        shaixuanView->show();
+}
+
+void CheyuanViewController::filterConfirmed(const QVariantMap &filter)
+{
+    m_params.setValuesForKeys(filter);
+    m_list->restartRefreshing();
+}
+
+int CheyuanViewController::numberOfRowsInSection(kit::TableView *, int) { return int(dataArray().size()); }
+
+kit::TableViewCell *CheyuanViewController::cellForRowAtIndexPath(kit::TableView *tableView,
+                                                                 const kit::IndexPath &indexPath)
+{
+    auto *cell = static_cast<CheyuanTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
+    const CheyuanModel &row = dataArray().at(indexPath.row);
+    // A guest (`Logined` absent or 0, as the tab gate reads it) sees the plate masked.
+    cell->showOffer(row, !LoginState::isLoggedIn());
+    // Anybody may call a driver.
+    cell->callBlock = [carTel = row.car_tel] { callPhoneNumbers(carTel); };
+    return cell;
+}
+
+qreal CheyuanViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
+{
+    return Screen::height() * 204.0 / 736;
+}
+
+void CheyuanViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    auto detail = kit::Storyboard::instantiateAs<CheyuanDetailViewController>(
+        QStringLiteral("Main"), QStringLiteral("CheyuanDetailViewController"));
+    kit::NavigationController *navigation = navigationController();
+    if (!detail || !navigation)
+        return;
+    const CheyuanModel &row = dataArray().at(indexPath.row);
+    detail->setCarbill_no(row.carbill_no);
+    detail->setDistance(CheyuanTableViewCell::distanceText(row.distance));
+    // The tab bar stays hidden under the detail.
+    setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(detail, true);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The vehicle market: the vehicle offers near the user, page by page. The screen takes its own one-shot fix
+// (without an address), loads at once without a position and again with each fix; the condition bar sorts the
+// list and limits it by distance, the filter panel narrows it by route, vehicle, purpose and qualifications. A
+// row calls the driver (anybody may) and opens the offer's detail; a guest sees the plates partly masked.
+#include "common/BaseViewController.h"
+#include "common/PagedList.h"
+#include "kit/views/TableViewDataSource.h"
+#include "kit/views/TableViewDelegate.h"
+#include "market/CheyuanModel.h"
+#include "market/MarketListParameters.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class MarketConditionBar;
+class PositionGate;
+class ShaixuanView;
+
+class CheyuanViewController : public BaseViewController, public kit::TableViewDataSource, public kit::TableViewDelegate
+{
+    Q_OBJECT
+public:
+    CheyuanViewController();
+    ~CheyuanViewController() override;
+
+    const QList<CheyuanModel> &dataArray() const;
+    // The parameters the next page request sends.
+    const QVariantMap &selectedParams() const { return m_params.selectedParams(); }
+    kit::TableView *tableview() const;
+    // Flips at each opening of the filter panel: 0 light status bar text, 1 dark.
+    int statusFlag() const { return m_statusFlag; }
+    StatusBarStyle preferredStatusBarStyle() const override;
+
+    void back();
+    void distanceClicked();
+    void sortClicked();
+    void shaixuan();
+
+    int numberOfRowsInSection(kit::TableView *tableView, int section) override;
+    kit::TableViewCell *cellForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
+    qreal heightForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
+    void didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
+
+    QPointer<MarketConditionBar> conditionBar;
+    QPointer<ShaixuanView> shaixuanView;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    QWidget *buildContentView(int top);
+    void setUpConditionBar(QWidget *contentView, int top);
+    void setUpList(QWidget *contentView);
+    void setUpFilterPanel();
+    void requestWithParams(const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed);
+    void positionFixed();
+    void filterConfirmed(const QVariantMap &filter);
+
+    QString user_no;
+    int m_statusFlag = 0;
+    MarketListParameters m_params;
+    std::unique_ptr<PagedList<CheyuanModel>> m_list;
+    std::shared_ptr<PositionGate> m_gate;
+};

@@ -1,0 +1,429 @@
+// The vehicle market against the stand-in: the page requests (without, then with a six-decimal position, no
+// address and no city), paging by carbill_no and the footer rule, replies that are no page, sort and distance,
+// the filter panel's keys removed on opening and handed back on confirm with the status bar flipping, the plate
+// a guest sees, calls without a login, and a row opening the detail with its distance.
+#include "app/AppScenes.h"
+#include "common/LoginState.h"
+#include "harness/Harness.h"
+#include "harness/ScreenFixture.h"
+#include "harness/TestMain.h"
+#include "kit/controllers/AlertController.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/controllers/Storyboard.h"
+#include "kit/controllers/Toast.h"
+#include "kit/core/NotificationCenter.h"
+#include "kit/core/UserDefaults.h"
+#include "kit/device/Device.h"
+#include "kit/testing/DialerDouble.h"
+#include "kit/testing/LocationManagerDouble.h"
+#include "kit/testing/LocationServiceDouble.h"
+#include "kit/testing/ReverseGeocoderDouble.h"
+#include "kit/views/RefreshFooter.h"
+#include "kit/views/RefreshHeader.h"
+#include "kit/views/Screen.h"
+#include "kit/views/TableView.h"
+#include "market/CheyuanDetailViewController.h"
+#include "market/CheyuanShaixuanTableViewCell4.h"
+#include "market/CheyuanTableViewCell.h"
+#include "market/CheyuanViewController.h"
+#include "market/MarketConditionBar.h"
+#include "market/PickerNotifications.h"
+#include "market/ShaixuanView.h"
+#include "market/SortListView.h"
+#include "market/SortForDistance.h"
+
+#include "kit/views/Label.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using standin::ScriptedReply;
+
+namespace {
+
+const QString kList = QStringLiteral("app_carbill/io_carbill_list");
+const QString kDetail = QStringLiteral("app_carbill/io_carbill_detail");
+
+QVariantMap vehicleRow(int n, const QString &tel = QStringLiteral("13812345678"))
+{
+    return {{"carbill_no", QStringLiteral("CY%1").arg(n)},
+            {"car_driver", "王建国"},
+            {"car_no", "浙A12345"},
+            {"car_tel", tel},
+            {"car_type", "厢式车"},
+            {"car_length", "4.2"},
+            {"distance", "12.34"},
+            {"car_city", "杭州市西湖区"},
+            {"cert", QVariantList{"1"}},
+            {"common_city", QVariantList{"杭州市", "上海市"}}};
+}
+
+ScriptedReply pageOf(int first, int count, const QString &tel = QStringLiteral("13812345678"))
+{
+    QVariantList rows;
+    for (int n = first; n < first + count; ++n)
+        rows << vehicleRow(n, tel);
+    return ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", rows}});
+}
+
+QVariantMap lastListRequest(const standin::Server &server)
+{
+    const auto requests = harness::requestsOf(server, kList);
+    return requests.isEmpty() ? QVariantMap() : requests.last().fields;
+}
+
+bool tapRowShowing(kit::TableView *table, const QString &text)
+{
+    for (int row = 0; row < table->numberOfRowsInSection(0); ++row) {
+        table->scrollToRowAtIndexPath({0, row}, kit::TableView::ScrollPosition::Middle, false);
+        kit::TableViewCell *cell = table->cellForRowAtIndexPath({0, row});
+        if (!cell)
+            continue;
+        for (auto *label : cell->findChildren<QLabel *>())
+            if (label->text() == text && label->isVisible()) {
+                QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
+                return true;
+            }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestVehicleMarket : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void loadsAtOnceThenWithTheFix();
+    void footerAndPaging_data();
+    void footerAndPaging();
+    void repliesThatAreNoPage();
+    void sortReloadsAtOnce();
+    void distanceReloadsWithTheNextFix();
+    void filterKeysRemovedOnOpenAndHandedBackOnConfirm();
+    void plateAsTheLoginStateReads_data();
+    void plateAsTheLoginStateReads();
+    void callsWithoutLogin_data();
+    void callsWithoutLogin();
+    void rowOpensTheDetail();
+
+private:
+    CheyuanViewController *open();
+    bool waitForList();
+    kit::TableView *table() const { return m_list->tableview(); }
+    CheyuanTableViewCell *cell(int row) const
+    {
+        return static_cast<CheyuanTableViewCell *>(table()->cellForRowAtIndexPath({0, row}));
+    }
+
+    harness::ScreenFixture m_fixture;
+    standin::Server &m_server = m_fixture.server;
+    std::shared_ptr<kit::LocationManagerDouble> m_manager;
+    std::shared_ptr<kit::LocationServiceDouble> m_locService;
+    std::shared_ptr<kit::ReverseGeocoderDouble> m_geocoder;
+    std::shared_ptr<kit::DialerDouble> m_dialer;
+    std::shared_ptr<kit::NavigationController> m_navigation;
+    std::shared_ptr<CheyuanViewController> m_list;
+    QString m_driver;
+};
+
+void TestVehicleMarket::initTestCase()
+{
+    HARNESS_REQUIRE_CJK_FONT();
+    m_fixture.start({});
+    registerAppScenes();
+    m_server.seedDemo();
+    m_driver = m_server.createUser({{"user_logid", "13700000061"}, {"user_type", "1"}}, "driver-pass");
+}
+
+void TestVehicleMarket::cleanupTestCase() { m_fixture.stop(); }
+
+void TestVehicleMarket::init()
+{
+    m_manager = std::make_shared<kit::LocationManagerDouble>();
+    m_locService = std::make_shared<kit::LocationServiceDouble>();
+    m_geocoder = std::make_shared<kit::ReverseGeocoderDouble>();
+    m_dialer = std::make_shared<kit::DialerDouble>();
+    kit::Device::install<kit::LocationManager>(m_manager);
+    kit::Device::install<kit::LocationService>(m_locService);
+    kit::Device::install<kit::ReverseGeocoder>(m_geocoder);
+    kit::Device::install<kit::Dialer>(m_dialer);
+    LoginState::storeLogin({{"user_no", m_driver}, {"user_type", "1"}, {"user_name", "张建国"}}, "13700000061",
+                           QString());
+    m_server.clearJournal();
+    m_server.clearScriptedReplies();
+    kit::Toast::clearHistory();
+}
+
+void TestVehicleMarket::cleanup()
+{
+    m_fixture.finishTest();
+    m_list.reset();
+    m_navigation.reset();
+    m_fixture.setRoot(nullptr);
+    harness::settleScreens();
+}
+
+CheyuanViewController *TestVehicleMarket::open()
+{
+    m_list = kit::Storyboard::instantiateAs<CheyuanViewController>("Main", "CheyuanViewController");
+    m_navigation = std::make_shared<kit::NavigationController>(std::make_shared<BaseViewController>());
+    m_fixture.setRoot(m_navigation);
+    m_navigation->pushViewController(m_list, false);
+    harness::waitForRequests(m_server, kList, 1);
+    return m_list.get();
+}
+
+bool TestVehicleMarket::waitForList()
+{
+    kit::TableView *list = table();
+    return harness::waitFor([list] {
+        return !list->refreshHeader()->isRefreshing() && !list->refreshFooter()->isRefreshing()
+               && harness::noRequestPending();
+    });
+}
+
+void TestVehicleMarket::loadsAtOnceThenWithTheFix()
+{
+    kit::UserDefaults::standard().setObject(QStringLiteral("上海市"), LoginState::kCity);
+    open();
+    QCOMPARE(lastListRequest(m_server), (QVariantMap{{"account", m_driver}, {"page", "1"}}));
+    QCOMPARE(m_locService->startCount(), 1);
+    m_locService->deliverFix(30.2741234, 120.1551234);
+    QVERIFY(harness::waitForRequests(m_server, kList, 2));
+    QCOMPARE(
+        lastListRequest(m_server),
+        (QVariantMap{{"account", m_driver}, {"page", "1"}, {"latitude", "30.274123"}, {"logintude", "120.155123"}}));
+    QVERIFY(!m_locService->isRunning());
+    QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kLatitude), QStringLiteral("30.27"));
+    QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kLongitude), QStringLiteral("120.16"));
+    // No address: nothing is geocoded and the stored city stays.
+    QVERIFY(m_geocoder->requests().isEmpty());
+    QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kCity), QStringLiteral("上海市"));
+    QVERIFY(waitForList());
+    QCOMPARE(m_list->dataArray().size(), 10);
+    // The demo vehicles nearest the position come first, a row reads as its offer.
+    const CheyuanModel &first = m_list->dataArray().first();
+    QCOMPARE(cell(0)->Name->text(), first.car_driver);
+    QCOMPARE(cell(0)->chepaiNumber->text(), first.car_no);
+    QCOMPARE(cell(0)->distance->text(), CheyuanTableViewCell::distanceText(first.distance));
+    QVERIFY(first.distance.toDouble() <= m_list->dataArray().last().distance.toDouble());
+    QVERIFY(!table()->refreshFooter()->isHidden());
+    QCOMPARE(table()->rectForRowAtIndexPath({0, 0}).height(), kit::Screen::height() * 204.0 / 736);
+    harness::saveScreenshot("vehiclemarket", "list");
+}
+
+void TestVehicleMarket::footerAndPaging_data()
+{
+    QTest::addColumn<int>("firstPage");
+    QTest::addColumn<bool>("shownAfterFirst");
+    QTest::addColumn<int>("nextPage"); // -1: no load-more
+    QTest::addColumn<bool>("shownAfterNext");
+    QTest::newRow("9 rows") << 9 << false << -1 << false;
+    QTest::newRow("10 rows") << 10 << true << -1 << true;
+    QTest::newRow("10 then 4") << 10 << true << 4 << false;
+    QTest::newRow("10 then 10") << 10 << true << 10 << true;
+}
+
+void TestVehicleMarket::footerAndPaging()
+{
+    QFETCH(int, firstPage);
+    QFETCH(bool, shownAfterFirst);
+    QFETCH(int, nextPage);
+    QFETCH(bool, shownAfterNext);
+    m_server.scriptReply(kList, pageOf(1, firstPage));
+    open();
+    QVERIFY(waitForList());
+    QCOMPARE(!table()->refreshFooter()->isHidden(), shownAfterFirst);
+    if (nextPage < 0)
+        return;
+    m_server.scriptReply(kList, pageOf(11, nextPage));
+    table()->refreshFooter()->beginRefreshing();
+    QVERIFY(harness::waitForRequests(m_server, kList, 2));
+    QVERIFY(waitForList());
+    QCOMPARE(lastListRequest(m_server),
+             (QVariantMap{{"account", m_driver}, {"page", "2"}, {"action", "next"}, {"carbill_no", "CY10"}}));
+    QCOMPARE(m_list->dataArray().size(), firstPage + nextPage);
+    QCOMPARE(!table()->refreshFooter()->isHidden(), shownAfterNext);
+    // A refresh asks for page 1 again, without the cursor.
+    table()->refreshHeader()->beginRefreshing();
+    QVERIFY(harness::waitForRequests(m_server, kList, 3));
+    QCOMPARE(lastListRequest(m_server), (QVariantMap{{"account", m_driver}, {"page", "1"}}));
+    QVERIFY(waitForList());
+}
+
+// A message text adds nothing and shows nothing; a transport failure says so for 0.3 s.
+void TestVehicleMarket::repliesThatAreNoPage()
+{
+    m_server.scriptReply(kList, pageOf(1, 10));
+    m_server.scriptReply(kList, ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "暂无更多车源"}}));
+    m_server.scriptReply(kList, ScriptedReply::status(500));
+    open();
+    QVERIFY(waitForList());
+    table()->refreshFooter()->beginRefreshing();
+    QVERIFY(harness::waitForRequests(m_server, kList, 2));
+    QVERIFY(waitForList());
+    QCOMPARE(m_list->dataArray().size(), 10);
+    QVERIFY(!harness::visibleAlert());
+    QVERIFY(kit::Toast::history().isEmpty());
+    table()->refreshHeader()->beginRefreshing();
+    QVERIFY(harness::waitForRequests(m_server, kList, 3));
+    QVERIFY(waitForList());
+    QCOMPARE(kit::Toast::history(), QStringList{"服务器错误。。。"});
+}
+
+void TestVehicleMarket::sortReloadsAtOnce()
+{
+    open();
+    QVERIFY(waitForList());
+    MarketConditionBar *bar = m_list->conditionBar;
+    QVERIFY(harness::tapName("sortBtn"));
+    QVERIFY(tapRowShowing(bar->sortlistView->tableview, QStringLiteral("好评优先")));
+    QVERIFY(harness::waitForRequests(m_server, kList, 2));
+    QCOMPARE(lastListRequest(m_server),
+             (QVariantMap{{"account", m_driver}, {"page", "1"}, {"sort_field", "comment_score"}}));
+    QCOMPARE(bar->sortBtn->text(), QStringLiteral("好评优先"));
+    QVERIFY(waitForList());
+    const QList<CheyuanModel> &rows = m_list->dataArray();
+    for (int i = 1; i < rows.size(); ++i)
+        QVERIFY(rows[i - 1].comment_score.toDouble() >= rows[i].comment_score.toDouble());
+}
+
+void TestVehicleMarket::distanceReloadsWithTheNextFix()
+{
+    open();
+    QVERIFY(waitForList());
+    MarketConditionBar *bar = m_list->conditionBar;
+    QVERIFY(harness::tapName("zoneBtn"));
+    QVERIFY(tapRowShowing(bar->disdanceView->tableview, QStringLiteral("3km")));
+    QCOMPARE(harness::requestsOf(m_server, kList).size(), 1);
+    m_locService->deliverFix(30.27, 120.15);
+    QVERIFY(harness::waitForRequests(m_server, kList, 2));
+    QCOMPARE(lastListRequest(m_server), (QVariantMap{{"account", m_driver},
+                                                     {"page", "1"},
+                                                     {"distance", "3"},
+                                                     {"latitude", "30.270000"},
+                                                     {"logintude", "120.150000"}}));
+    QVERIFY(waitForList());
+    QVERIFY(!m_list->dataArray().isEmpty());
+    for (const CheyuanModel &row : m_list->dataArray())
+        QVERIFY(row.distance.toDouble() <= 3.0);
+}
+
+void TestVehicleMarket::filterKeysRemovedOnOpenAndHandedBackOnConfirm()
+{
+    open();
+    QVERIFY(waitForList());
+    QCOMPARE(m_list->preferredStatusBarStyle(), kit::ViewController::StatusBarStyle::LightContent);
+    QVERIFY(harness::tapName("shaixuanBtn"));
+    ShaixuanView *panel = m_list->shaixuanView;
+    QVERIFY(panel->isOpen());
+    QCOMPARE(m_list->preferredStatusBarStyle(), kit::ViewController::StatusBarStyle::Default);
+    kit::NotificationCenter::defaultCenter().postNotificationName(picker::kSelectedEndAddress,
+                                                                  {{picker::kSelectedStringKey, "浙江省"}});
+    QTest::mouseClick(panel->tableview->headerViewForSection(2), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto *qualifications = static_cast<CheyuanShaixuanTableViewCell4 *>(panel->tableview->cellForRowAtIndexPath({2, 0}));
+    qualifications->thirdBtn->click();
+    qualifications->firstBtn->click();
+    harness::saveScreenshot("vehiclemarket", "filter");
+    QVERIFY(harness::tapName("confirmButton"));
+    QVERIFY(harness::waitForRequests(m_server, kList, 2));
+    QCOMPARE(lastListRequest(m_server), (QVariantMap{{"account", m_driver},
+                                                     {"page", "1"},
+                                                     {"receiver_city", "浙江省"},
+                                                     {"cert", QVariantList{"3", "1"}}}));
+    QVERIFY(waitForList());
+    for (const CheyuanModel &row : m_list->dataArray())
+        QVERIFY(row.cert.contains("1") && row.cert.contains("3"));
+    // Opened again and left with its back button: the next load goes without the filter, though the panel keeps it.
+    QVERIFY(harness::tapName("shaixuanBtn"));
+    QCOMPARE(m_list->preferredStatusBarStyle(), kit::ViewController::StatusBarStyle::LightContent);
+    QVERIFY(harness::tapName("BackButton"));
+    QCOMPARE(m_list->preferredStatusBarStyle(), kit::ViewController::StatusBarStyle::LightContent);
+    table()->refreshHeader()->beginRefreshing();
+    QVERIFY(harness::waitForRequests(m_server, kList, 3));
+    QCOMPARE(lastListRequest(m_server), (QVariantMap{{"account", m_driver}, {"page", "1"}}));
+    QCOMPARE(panel->shaixuanInfo().value("receiver_city").toString(), QStringLiteral("浙江省"));
+    QVERIFY(waitForList());
+}
+
+void TestVehicleMarket::plateAsTheLoginStateReads_data()
+{
+    QTest::addColumn<QVariant>("logined");
+    QTest::addColumn<QString>("plate");
+    QTest::newRow("never logged in") << QVariant() << "浙A***45";
+    QTest::newRow("logged out") << QVariant(0) << "浙A***45";
+    QTest::newRow("logged in") << QVariant(1) << "浙A12345";
+}
+
+void TestVehicleMarket::plateAsTheLoginStateReads()
+{
+    QFETCH(QVariant, logined);
+    QFETCH(QString, plate);
+    if (logined.isValid())
+        kit::UserDefaults::standard().setObject(logined, LoginState::kLogined);
+    else
+        kit::UserDefaults::standard().removeObjectForKey(LoginState::kLogined);
+    m_server.scriptReply(kList, pageOf(1, 3));
+    open();
+    QVERIFY(waitForList());
+    QCOMPARE(cell(0)->chepaiNumber->text(), plate);
+}
+
+void TestVehicleMarket::callsWithoutLogin_data()
+{
+    QTest::addColumn<QString>("tel");
+    QTest::addColumn<QStringList>("sheet");
+    QTest::newRow("one number: dialled at once") << "13812345678" << QStringList();
+    QTest::newRow("two numbers: a sheet")
+        << "13812345678/13998765432" << QStringList{"电话1:13812345678", "电话2:13998765432", "取消"};
+}
+
+void TestVehicleMarket::callsWithoutLogin()
+{
+    QFETCH(QString, tel);
+    QFETCH(QStringList, sheet);
+    LoginState::storeLogout();
+    m_server.scriptReply(kList, pageOf(1, 2, tel));
+    open();
+    QVERIFY(waitForList());
+    QVERIFY(harness::tap(cell(0)->findChild<QPushButton *>("callButton")));
+    if (sheet.isEmpty()) {
+        QCOMPARE(m_dialer->dialledNumbers(), QStringList{tel});
+        return;
+    }
+    kit::AlertController *shown = nullptr;
+    QVERIFY(harness::waitFor([&] { return (shown = harness::visibleAlert()) != nullptr; }));
+    QStringList titles;
+    for (const auto &action : shown->actions())
+        titles << action.title;
+    QCOMPARE(titles, sheet);
+    shown->tapActionWithTitle(sheet.first());
+    QCOMPARE(m_dialer->dialledNumbers(), QStringList{"13812345678"});
+}
+
+void TestVehicleMarket::rowOpensTheDetail()
+{
+    m_server.scriptReply(kList, pageOf(1, 3));
+    open();
+    QVERIFY(waitForList());
+    QTest::mouseClick(cell(1)->address, Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(harness::waitFor([this] { return m_navigation->topViewController() != m_list.get(); }));
+    auto *detail = dynamic_cast<CheyuanDetailViewController *>(m_navigation->topViewController());
+    QVERIFY(detail);
+    QCOMPARE(detail->carbill_no(), QStringLiteral("CY2"));
+    QCOMPARE(detail->distance(), QStringLiteral("距离12.3公里"));
+    QVERIFY(m_list->hidesBottomBarWhenPushed());
+    QVERIFY(harness::waitForRequests(m_server, kDetail, 1));
+    QCOMPARE(harness::requestsOf(m_server, kDetail).first().fields, (QVariantMap{{"carbill_no", "CY2"}}));
+    harness::waitFor(harness::noRequestPending);
+    harness::saveScreenshot("vehiclemarket", "detail");
+}
+
+LUMETRA_TEST_MAIN(TestVehicleMarket)
+#include "tst_vehiclemarket.moc"
