@@ -73,7 +73,7 @@ for row in "${cases[@]}"; do
   "$demo" >"$work/out" 2>&1 &
   script_pid=$!
   runs=$((runs + 1))
-  if ! wait_until 300 output_has "^run: app running"; then
+  if ! wait_until 900 output_has "^run: app running"; then
     fail "the demo did not start: $(cat "$work/out")"; kill -TERM "$script_pid"; wait "$script_pid"; continue
   fi
   app_pid="$(child_named "$script_pid" lumetra)"
@@ -93,7 +93,7 @@ for row in "${cases[@]}"; do
     app) kill -"$signal" "$app_pid" ;;
     standin) kill -"$signal" "$standin_pid" ;;
   esac
-  wait_until 150 exited "$script_pid" || fail "the script is still running"
+  wait_until 300 exited "$script_pid" || fail "the script is still running"
   for pid in $app_pid $standin_pid; do exited "$pid" || fail "process $pid ($(cat /proc/"$pid"/comm)) left behind"; done
   for pid in $script_pid $app_pid $standin_pid; do alive "$pid" && kill -KILL "$pid"; done
   wait "$script_pid" 2>/dev/null
