@@ -1,7 +1,6 @@
 #include "market/CheyuanViewController.h"
 
 #include "api/AppCarbillService.h"
-#include "common/KeyValueCoding.h"
 #include "common/LoginState.h"
 #include "common/PositionGate.h"
 #include "kit/controllers/NavigationController.h"
@@ -12,6 +11,7 @@
 #include "market/CheyuanDetailViewController.h"
 #include "market/CheyuanTableViewCell.h"
 #include "market/MarketConditionBar.h"
+#include "market/MarketListScreen.h"
 #include "market/PhoneSheet.h"
 #include "market/ShaixuanView.h"
 #include "market/TopBar.h"
@@ -59,7 +59,7 @@ void CheyuanViewController::viewDidLoad()
     // No address here: the fix is not reverse-geocoded and no `city` is written.
     m_gate = PositionGate::make(PositionGate::City::Unchanged, [this] { positionFixed(); });
     m_gate->startUserLocationService();
-    QWidget *contentView = buildContentView(kBarHeight + MarketConditionBar::conditionHeight());
+    QWidget *contentView = makeMarketContentView(view(), kBarHeight + MarketConditionBar::conditionHeight());
     setUpList(contentView);
     setUpFilterPanel();
     setUpConditionBar(contentView, kBarHeight);
@@ -76,55 +76,21 @@ void CheyuanViewController::viewWillAppear(bool animated)
         tabBarController()->setTabBarHidden(true);
 }
 
-// The area under the condition bar: the table, and the drop-downs laid over it.
-QWidget *CheyuanViewController::buildContentView(int top)
-{
-    auto *contentView = new QWidget(view());
-    contentView->setObjectName(QStringLiteral("contentView"));
-    contentView->setGeometry(0, top, Screen::width(), Screen::height() - top);
-    return contentView;
-}
-
 void CheyuanViewController::setUpList(QWidget *contentView)
 {
     m_list = std::make_unique<PagedList<CheyuanModel>>(contentView);
-    kit::TableView *table = m_list->tableView();
-    table->setObjectName(QStringLiteral("tableview"));
-    table->setGeometry(contentView->rect());
-    table->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
-    table->setBackgroundColor(QColor(242, 242, 242));
-    table->registerClass<CheyuanTableViewCell>(kCellIdentifier);
-    table->setDataSource(std::weak_ptr<kit::TableViewDataSource>(sharedAs<CheyuanViewController>()));
-    table->setDelegate(std::weak_ptr<kit::TableViewDelegate>(sharedAs<CheyuanViewController>()));
+    setUpMarketTable<CheyuanModel, CheyuanTableViewCell>(*m_list, contentView, kCellIdentifier, sharedAs<CheyuanViewController>());
     m_list->setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
         requestWithParams(page, std::move(answered), std::move(failed));
     });
-    // A message text is no page: nothing is added and the footer stays as it is. Anything else that is not an
-    // array of offers (a reply that is no JSON) is a page without rows.
-    m_list->setRowsOf([](const ReplyEnvelope &reply) -> std::optional<QList<CheyuanModel>> {
-        if (reply.resultIsText())
-            return std::nullopt;
-        return modelsWithArray<CheyuanModel>(reply.resultList());
-    });
     m_list->setCursorOf([](const CheyuanModel &row) { return row.carbill_no; });
-    m_list->setFooterRule(PagedListCore::fullPageFooter(10));
 }
 
 void CheyuanViewController::setUpConditionBar(QWidget *contentView, int top)
 {
     conditionBar = new MarketConditionBar(contentView, view());
     conditionBar->setGeometry(0, top, Screen::width(), MarketConditionBar::conditionHeight());
-    conditionBar->locateBlock = [this] { return m_gate->judgeLocationService(this); };
-    conditionBar->sortBlock = [this](const QString &value) {
-        m_params.setSortField(value);
-        m_list->restartRefreshing();
-    };
-    // The list reloads with the fix that follows, not now.
-    conditionBar->distanceBlock = [this](const QString &value) {
-        m_params.setDistance(value);
-        m_gate->startUserLocationService();
-    };
-    conditionBar->shaixuanBlock = [this] { shaixuan(); };
+    wireMarketConditionBar(conditionBar, this, *m_gate, m_params, *m_list, [this] { shaixuan(); });
 }
 
 void CheyuanViewController::setUpFilterPanel()

@@ -52,7 +52,6 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
-    QWidget *buildContentView(int top);
     void setUpConditionBar(QWidget *contentView, int top);
     void setUpList(QWidget *contentView);
     void setUpFilterPanel();

@@ -2,7 +2,6 @@
 
 #include "api/AppWaybillService.h"
 #include "common/CustomLabel.h"
-#include "common/KeyValueCoding.h"
 #include "common/LoginScreen.h"
 #include "common/LoginState.h"
 #include "common/PositionGate.h"
@@ -14,6 +13,7 @@
 #include "market/HuoyuanDetailViewController.h"
 #include "market/HuoyuanTableViewCell.h"
 #include "market/MarketConditionBar.h"
+#include "market/MarketListScreen.h"
 #include "market/PhoneSheet.h"
 #include "market/ShaixuanGoodsView.h"
 #include "market/TopBar.h"
@@ -60,7 +60,7 @@ void HuoyuanViewController::viewDidLoad()
     m_gate->setAddressBlock([this](const QString &address) { addressLabel->setText(address); });
     m_gate->startUserLocationService();
     const int conditionTop = buildAddressLine(kBarHeight);
-    QWidget *contentView = buildContentView(conditionTop + MarketConditionBar::conditionHeight());
+    QWidget *contentView = makeMarketContentView(view(), conditionTop + MarketConditionBar::conditionHeight());
     setUpList(contentView);
     setUpConditionBar(contentView, conditionTop);
     setUpFilterPanel();
@@ -102,55 +102,21 @@ int HuoyuanViewController::buildAddressLine(int top)
     return top + height;
 }
 
-// The area under the condition bar: the table, and the drop-downs laid over it.
-QWidget *HuoyuanViewController::buildContentView(int top)
-{
-    auto *contentView = new QWidget(view());
-    contentView->setObjectName(QStringLiteral("contentView"));
-    contentView->setGeometry(0, top, Screen::width(), Screen::height() - top);
-    return contentView;
-}
-
 void HuoyuanViewController::setUpList(QWidget *contentView)
 {
     m_list = std::make_unique<PagedList<HuoyuanModel>>(contentView);
-    kit::TableView *table = m_list->tableView();
-    table->setObjectName(QStringLiteral("tableview"));
-    table->setGeometry(contentView->rect());
-    table->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
-    table->setBackgroundColor(QColor(242, 242, 242));
-    table->registerClass<HuoyuanTableViewCell>(kCellIdentifier);
-    table->setDataSource(std::weak_ptr<kit::TableViewDataSource>(sharedAs<HuoyuanViewController>()));
-    table->setDelegate(std::weak_ptr<kit::TableViewDelegate>(sharedAs<HuoyuanViewController>()));
+    setUpMarketTable<HuoyuanModel, HuoyuanTableViewCell>(*m_list, contentView, kCellIdentifier, sharedAs<HuoyuanViewController>());
     m_list->setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
         requestWithParams(page, std::move(answered), std::move(failed));
     });
-    // A message text is no page: nothing is added and the footer stays as it is. Anything else that is not an
-    // array of offers (a reply that is no JSON) is a page without rows.
-    m_list->setRowsOf([](const ReplyEnvelope &reply) -> std::optional<QList<HuoyuanModel>> {
-        if (reply.resultIsText())
-            return std::nullopt;
-        return modelsWithArray<HuoyuanModel>(reply.resultList());
-    });
     m_list->setCursorOf([](const HuoyuanModel &row) { return row.order_no; });
-    m_list->setFooterRule(PagedListCore::fullPageFooter(10));
 }
 
 void HuoyuanViewController::setUpConditionBar(QWidget *contentView, int top)
 {
     conditionBar = new MarketConditionBar(contentView, view());
     conditionBar->setGeometry(0, top, Screen::width(), MarketConditionBar::conditionHeight());
-    conditionBar->locateBlock = [this] { return m_gate->judgeLocationService(this); };
-    conditionBar->sortBlock = [this](const QString &value) {
-        m_params.setSortField(value);
-        m_list->restartRefreshing();
-    };
-    // The list reloads with the fix that follows, not now.
-    conditionBar->distanceBlock = [this](const QString &value) {
-        m_params.setDistance(value);
-        m_gate->startUserLocationService();
-    };
-    conditionBar->shaixuanBlock = [this] { shaixuanClicked(); };
+    wireMarketConditionBar(conditionBar, this, *m_gate, m_params, *m_list, [this] { shaixuanClicked(); });
 }
 
 void HuoyuanViewController::setUpFilterPanel()

@@ -53,7 +53,6 @@ protected:
 
 private:
     int buildAddressLine(int top);
-    QWidget *buildContentView(int top);
     void setUpConditionBar(QWidget *contentView, int top);
     void setUpList(QWidget *contentView);
     void setUpFilterPanel();
