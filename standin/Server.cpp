@@ -202,6 +202,11 @@ void Server::advanceClock(qint64 seconds)
     m_clock->advance(seconds);
 }
 
+void Server::freezeClock()
+{
+    m_clock->freeze();
+}
+
 void Server::handle(const QHttpServerRequest &request, QTcpSocket *socket)
 {
     const QString path = request.url().path();

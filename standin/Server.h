@@ -70,6 +70,8 @@ public:
     int sendPush(const QVariantMap &target, const QVariantMap &push);
     // Moves the stand-in's clock forward (code expiry and the like).
     void advanceClock(qint64 seconds);
+    // Stops the clock: from then on only advanceClock moves it.
+    void freezeClock();
 
 Q_SIGNALS:
     void requestReceived(const standin::JournalEntry &entry);

@@ -101,6 +101,7 @@ private:
 void TestStandinAccounts::init()
 {
     m_server = std::make_unique<Server>();
+    m_server->freezeClock(); // the pacing and lockout limits are counted to the second
     m_server->seedDemo();
     QVERIFY(m_server->start());
     m_client = std::make_unique<StandinClient>(m_server->baseUrl());
