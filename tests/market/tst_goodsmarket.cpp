@@ -6,6 +6,7 @@
 #include "common/LoginState.h"
 #include "common/PersonalWeightViewController.h"
 #include "harness/Harness.h"
+#include "harness/PositionDoubles.h"
 #include "harness/ScreenFixture.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
@@ -14,11 +15,6 @@
 #include "kit/controllers/Storyboard.h"
 #include "kit/controllers/Toast.h"
 #include "kit/core/NotificationCenter.h"
-#include "kit/device/Device.h"
-#include "kit/testing/DialerDouble.h"
-#include "kit/testing/LocationManagerDouble.h"
-#include "kit/testing/LocationServiceDouble.h"
-#include "kit/testing/ReverseGeocoderDouble.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/RefreshFooter.h"
 #include "kit/views/RefreshHeader.h"
@@ -155,10 +151,7 @@ private:
 
     harness::ScreenFixture m_fixture;
     standin::Server &m_server = m_fixture.server;
-    std::shared_ptr<kit::LocationManagerDouble> m_manager;
-    std::shared_ptr<kit::LocationServiceDouble> m_locService;
-    std::shared_ptr<kit::ReverseGeocoderDouble> m_geocoder;
-    std::shared_ptr<kit::DialerDouble> m_dialer;
+    harness::PositionDoubles m_doubles;
     std::shared_ptr<kit::NavigationController> m_navigation;
     std::shared_ptr<HuoyuanViewController> m_list;
     QString m_driver;
@@ -178,14 +171,7 @@ void TestGoodsMarket::cleanupTestCase() { m_fixture.stop(); }
 
 void TestGoodsMarket::init()
 {
-    m_manager = std::make_shared<kit::LocationManagerDouble>();
-    m_locService = std::make_shared<kit::LocationServiceDouble>();
-    m_geocoder = std::make_shared<kit::ReverseGeocoderDouble>();
-    m_dialer = std::make_shared<kit::DialerDouble>();
-    kit::Device::install<kit::LocationManager>(m_manager);
-    kit::Device::install<kit::LocationService>(m_locService);
-    kit::Device::install<kit::ReverseGeocoder>(m_geocoder);
-    kit::Device::install<kit::Dialer>(m_dialer);
+    m_doubles.install();
     logIn(m_driver);
     m_server.clearJournal();
     m_server.clearScriptedReplies();
@@ -226,13 +212,13 @@ void TestGoodsMarket::loadsAtOnceThenWithTheFix()
     m_server.scriptReply(kList, pageOf(901, 10).delayed(400));
     open();
     QCOMPARE(lastListRequest(m_server), (QVariantMap{{"account", m_driver}, {"page", "1"}}));
-    QCOMPARE(m_locService->startCount(), 1);
-    m_locService->deliverFix(30.2741234, 120.1551234);
+    QCOMPARE(m_doubles.service->startCount(), 1);
+    m_doubles.service->deliverFix(30.2741234, 120.1551234);
     QVERIFY(harness::waitForRequests(m_server, kList, 2));
     QCOMPARE(
         lastListRequest(m_server),
         (QVariantMap{{"account", m_driver}, {"page", "1"}, {"latitude", "30.274123"}, {"logintude", "120.155123"}}));
-    QVERIFY(!m_locService->isRunning());
+    QVERIFY(!m_doubles.service->isRunning());
     QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kLatitude), QStringLiteral("30.27"));
     QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kLongitude), QStringLiteral("120.16"));
     QVERIFY(waitForList());
@@ -272,13 +258,13 @@ void TestGoodsMarket::addressLine()
     QFETCH(int, error);
     kit::UserDefaults::standard().setObject(QStringLiteral("上海市"), LoginState::kCity);
     open();
-    m_locService->deliverFix(30.2741234, 120.1551234);
-    QCOMPARE(m_geocoder->requests().size(), 1);
-    QCOMPARE(m_geocoder->requests().first().latitude, 30.2741234);
+    m_doubles.service->deliverFix(30.2741234, 120.1551234);
+    QCOMPARE(m_doubles.geocoder->requests().size(), 1);
+    QCOMPARE(m_doubles.geocoder->requests().first().latitude, 30.2741234);
     kit::ReverseGeocodeResult answer;
     answer.address = address.isEmpty() ? QString() : address;
     answer.addressDetail.city = city.isEmpty() ? QString() : city;
-    m_geocoder->answer(answer, kit::GeocodeError(error));
+    m_doubles.geocoder->answer(answer, kit::GeocodeError(error));
     QCOMPARE(m_list->addressLabel->text(), address);
     QCOMPARE(kit::UserDefaults::standard().objectForKey(LoginState::kCity).isValid(), !city.isEmpty());
     QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kCity), city);
@@ -420,18 +406,18 @@ void TestGoodsMarket::sort()
 void TestGoodsMarket::distanceReloadsWithTheNextFix()
 {
     open();
-    m_locService->deliverFix(30.27, 120.15);
+    m_doubles.service->deliverFix(30.27, 120.15);
     QVERIFY(harness::waitForRequests(m_server, kList, 2));
     QVERIFY(waitForList());
     MarketConditionBar *bar = m_list->conditionBar;
     // Opening the drop-down asks for a fresh fix, which reloads.
     QVERIFY(harness::tapName("zoneBtn"));
-    QCOMPARE(m_locService->startCount(), 2);
+    QCOMPARE(m_doubles.service->startCount(), 2);
     QVERIFY(bar->isZoneSelected());
     QCOMPARE(bar->disdanceView->selectedStr, QStringLiteral("附近"));
     QVERIFY(bar->disdanceView->tableview->height() > 0);
     harness::saveScreenshot("goodsmarket", "distance_open");
-    m_locService->deliverFix(30.28, 120.16);
+    m_doubles.service->deliverFix(30.28, 120.16);
     QVERIFY(harness::waitForRequests(m_server, kList, 3));
     QVERIFY(waitForList());
     QVERIFY(tapRowShowing(bar->disdanceView->tableview, QStringLiteral("3km")));
@@ -440,8 +426,8 @@ void TestGoodsMarket::distanceReloadsWithTheNextFix()
     QCOMPARE(bar->zoneImageIcon->property("imageName").toString(), QStringLiteral("list_btn_down"));
     QTest::qWait(100);
     QCOMPARE(listRequests(m_server).size(), 3);
-    QVERIFY(m_locService->isRunning());
-    m_locService->deliverFix(30.29, 120.17);
+    QVERIFY(m_doubles.service->isRunning());
+    m_doubles.service->deliverFix(30.29, 120.17);
     QVERIFY(harness::waitForRequests(m_server, kList, 4));
     QCOMPARE(lastListRequest(m_server), (QVariantMap{{"account", m_driver},
                                                      {"page", "1"},
@@ -469,12 +455,12 @@ void TestGoodsMarket::dropDownsAreExclusive()
     QVERIFY(!bar->isZoneSelected());
     QCOMPARE(bar->disdanceView->tableview->height(), 0);
     // Two fixes asked: opening and closing the distance list.
-    QCOMPARE(m_locService->startCount(), 3);
+    QCOMPARE(m_doubles.service->startCount(), 3);
 }
 
 void TestGoodsMarket::distanceNeedsLocation()
 {
-    m_manager->setServicesEnabled(false);
+    m_doubles.manager->setServicesEnabled(false);
     open();
     QVERIFY(waitForList());
     QVERIFY(harness::tapName("zoneBtn"));
@@ -485,7 +471,7 @@ void TestGoodsMarket::distanceNeedsLocation()
     QVERIFY(harness::tapName("reloadAddressBtn"));
     QCOMPARE(harness::waitForAlertMessage(), QStringLiteral("您未开启定位服务，不可使用此功能"));
     harness::closeAlert();
-    QCOMPARE(m_locService->startCount(), 1);
+    QCOMPARE(m_doubles.service->startCount(), 1);
 }
 
 void TestGoodsMarket::chooseInPanel(const QString &row, const QString &choice)
@@ -683,7 +669,7 @@ void TestGoodsMarket::callGate()
         QCOMPARE(titles, sheet);
         harness::visibleAlert()->tapActionWithTitle(sheet.at(1));
     }
-    QCOMPARE(m_dialer->dialledNumbers(), dialled);
+    QCOMPARE(m_doubles.dialer->dialledNumbers(), dialled);
 }
 
 void TestGoodsMarket::rowOpensTheDetailWithBidding()
@@ -706,7 +692,7 @@ void TestGoodsMarket::rowOpensTheDetailWithBidding()
 void TestGoodsMarket::driverFiltersSortsAndBidsOnce()
 {
     open();
-    m_locService->deliverFix(30.27, 120.15);
+    m_doubles.service->deliverFix(30.27, 120.15);
     QVERIFY(harness::waitForRequests(m_server, kList, 2));
     QVERIFY(waitForList());
     QVERIFY(harness::tapName("shaixuanBtn"));

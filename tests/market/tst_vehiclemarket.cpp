@@ -5,6 +5,7 @@
 #include "app/AppScenes.h"
 #include "common/LoginState.h"
 #include "harness/Harness.h"
+#include "harness/PositionDoubles.h"
 #include "harness/ScreenFixture.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
@@ -13,11 +14,6 @@
 #include "kit/controllers/Toast.h"
 #include "kit/core/NotificationCenter.h"
 #include "kit/core/UserDefaults.h"
-#include "kit/device/Device.h"
-#include "kit/testing/DialerDouble.h"
-#include "kit/testing/LocationManagerDouble.h"
-#include "kit/testing/LocationServiceDouble.h"
-#include "kit/testing/ReverseGeocoderDouble.h"
 #include "kit/views/RefreshFooter.h"
 #include "kit/views/RefreshHeader.h"
 #include "kit/views/Screen.h"
@@ -122,10 +118,7 @@ private:
 
     harness::ScreenFixture m_fixture;
     standin::Server &m_server = m_fixture.server;
-    std::shared_ptr<kit::LocationManagerDouble> m_manager;
-    std::shared_ptr<kit::LocationServiceDouble> m_locService;
-    std::shared_ptr<kit::ReverseGeocoderDouble> m_geocoder;
-    std::shared_ptr<kit::DialerDouble> m_dialer;
+    harness::PositionDoubles m_doubles;
     std::shared_ptr<kit::NavigationController> m_navigation;
     std::shared_ptr<CheyuanViewController> m_list;
     QString m_driver;
@@ -144,14 +137,7 @@ void TestVehicleMarket::cleanupTestCase() { m_fixture.stop(); }
 
 void TestVehicleMarket::init()
 {
-    m_manager = std::make_shared<kit::LocationManagerDouble>();
-    m_locService = std::make_shared<kit::LocationServiceDouble>();
-    m_geocoder = std::make_shared<kit::ReverseGeocoderDouble>();
-    m_dialer = std::make_shared<kit::DialerDouble>();
-    kit::Device::install<kit::LocationManager>(m_manager);
-    kit::Device::install<kit::LocationService>(m_locService);
-    kit::Device::install<kit::ReverseGeocoder>(m_geocoder);
-    kit::Device::install<kit::Dialer>(m_dialer);
+    m_doubles.install();
     LoginState::storeLogin({{"user_no", m_driver}, {"user_type", "1"}, {"user_name", "张建国"}}, "13700000061",
                            QString());
     m_server.clearJournal();
@@ -192,17 +178,17 @@ void TestVehicleMarket::loadsAtOnceThenWithTheFix()
     kit::UserDefaults::standard().setObject(QStringLiteral("上海市"), LoginState::kCity);
     open();
     QCOMPARE(lastListRequest(m_server), (QVariantMap{{"account", m_driver}, {"page", "1"}}));
-    QCOMPARE(m_locService->startCount(), 1);
-    m_locService->deliverFix(30.2741234, 120.1551234);
+    QCOMPARE(m_doubles.service->startCount(), 1);
+    m_doubles.service->deliverFix(30.2741234, 120.1551234);
     QVERIFY(harness::waitForRequests(m_server, kList, 2));
     QCOMPARE(
         lastListRequest(m_server),
         (QVariantMap{{"account", m_driver}, {"page", "1"}, {"latitude", "30.274123"}, {"logintude", "120.155123"}}));
-    QVERIFY(!m_locService->isRunning());
+    QVERIFY(!m_doubles.service->isRunning());
     QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kLatitude), QStringLiteral("30.27"));
     QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kLongitude), QStringLiteral("120.16"));
     // No address: nothing is geocoded and the stored city stays.
-    QVERIFY(m_geocoder->requests().isEmpty());
+    QVERIFY(m_doubles.geocoder->requests().isEmpty());
     QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kCity), QStringLiteral("上海市"));
     QVERIFY(waitForList());
     QCOMPARE(m_list->dataArray().size(), 10);
@@ -301,7 +287,7 @@ void TestVehicleMarket::distanceReloadsWithTheNextFix()
     QVERIFY(harness::tapName("zoneBtn"));
     QVERIFY(tapRowShowing(bar->disdanceView->tableview, QStringLiteral("3km")));
     QCOMPARE(harness::requestsOf(m_server, kList).size(), 1);
-    m_locService->deliverFix(30.27, 120.15);
+    m_doubles.service->deliverFix(30.27, 120.15);
     QVERIFY(harness::waitForRequests(m_server, kList, 2));
     QCOMPARE(lastListRequest(m_server), (QVariantMap{{"account", m_driver},
                                                      {"page", "1"},
@@ -394,7 +380,7 @@ void TestVehicleMarket::callsWithoutLogin()
     QVERIFY(waitForList());
     QVERIFY(harness::tap(cell(0)->findChild<QPushButton *>("callButton")));
     if (sheet.isEmpty()) {
-        QCOMPARE(m_dialer->dialledNumbers(), QStringList{tel});
+        QCOMPARE(m_doubles.dialer->dialledNumbers(), QStringList{tel});
         return;
     }
     kit::AlertController *shown = nullptr;
@@ -404,7 +390,7 @@ void TestVehicleMarket::callsWithoutLogin()
         titles << action.title;
     QCOMPARE(titles, sheet);
     shown->tapActionWithTitle(sheet.first());
-    QCOMPARE(m_dialer->dialledNumbers(), QStringList{"13812345678"});
+    QCOMPARE(m_doubles.dialer->dialledNumbers(), QStringList{"13812345678"});
 }
 
 void TestVehicleMarket::rowOpensTheDetail()

@@ -3,15 +3,11 @@
 // the device doubles (location permission, one-shot fix, geocoder, dialler) and the waybill tab on screen.
 #include "common/LoginState.h"
 #include "harness/Harness.h"
+#include "harness/PositionDoubles.h"
 #include "harness/ScreenFixture.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/PageViewController.h"
 #include "kit/controllers/Toast.h"
-#include "kit/device/Device.h"
-#include "kit/testing/DialerDouble.h"
-#include "kit/testing/LocationManagerDouble.h"
-#include "kit/testing/LocationServiceDouble.h"
-#include "kit/testing/ReverseGeocoderDouble.h"
 #include "kit/views/RefreshFooter.h"
 #include "kit/views/RefreshHeader.h"
 #include "kit/views/TableView.h"
@@ -32,23 +28,7 @@ inline const QString kArrival = QStringLiteral("app_bill/confirm_arrival");
 inline const QString kCancel = QStringLiteral("app_bill/cancle_transaction");
 inline const QString kOrderInfo = QStringLiteral("app_bill/get_order_info");
 
-struct Doubles
-{
-    std::shared_ptr<kit::LocationManagerDouble> manager = std::make_shared<kit::LocationManagerDouble>();
-    std::shared_ptr<kit::LocationServiceDouble> service = std::make_shared<kit::LocationServiceDouble>();
-    std::shared_ptr<kit::ReverseGeocoderDouble> geocoder = std::make_shared<kit::ReverseGeocoderDouble>();
-    std::shared_ptr<kit::DialerDouble> dialer = std::make_shared<kit::DialerDouble>();
-
-    // Fresh doubles for every service a screen makes from now on.
-    void install()
-    {
-        *this = Doubles();
-        kit::Device::install<kit::LocationManager>(manager);
-        kit::Device::install<kit::LocationService>(service);
-        kit::Device::install<kit::ReverseGeocoder>(geocoder);
-        kit::Device::install<kit::Dialer>(dialer);
-    }
-};
+using Doubles = harness::PositionDoubles;
 
 // The demo driver, as a login stores him.
 inline void logInDriver()
