@@ -3,6 +3,7 @@
 // switch to an empty tab until it is painted, in one run. The event loop runs (waking on each event) until
 // the tab is ready; then it is painted at once. Each is measured several times in fresh tab
 // bars and the median kept.
+#include "api/AppRecommendService.h"
 #include "app/AppScenes.h"
 #include "harness/Harness.h"
 #include "kit/controllers/NavigationController.h"
@@ -12,7 +13,6 @@
 #include "market/FirstViewController.h"
 #include "market/HeaderView.h"
 #include "net/ReplyEnvelope.h"
-#include "api/AppRecommendService.h"
 #include "standin/Server.h"
 
 #include <QApplication>
@@ -47,8 +47,9 @@ bool bannersShown(FirstViewController *home)
     if (!home->headerView || home->headerView->pageImageURLs().isEmpty())
         return false;
     const QList<kit::ImageView *> pages = home->headerView->scrollview->findChildren<kit::ImageView *>();
-    return !pages.isEmpty() && std::all_of(pages.cbegin(), pages.cend(),
-                                           [](const kit::ImageView *page) { return !page->image().isNull(); });
+    return !pages.isEmpty() && std::all_of(pages.cbegin(), pages.cend(), [](const kit::ImageView *page) {
+        return !page->image().isNull();
+    });
 }
 
 // Milliseconds from selecting tab 1 to the tab painted once it is ready.
@@ -83,10 +84,10 @@ int main(int argc, char *argv[])
     QVariant companies;
     api::app_recommend::io_recommend_list([&](const ReplyEnvelope &reply) { companies = reply.result(); }, {});
     spinUntil([&] { return companies.isValid(); });
-    server.scriptReply(QStringLiteral("app_recommend/io_recommend_list"),
-                       standin::ScriptedReply::envelope(
-                           QVariantMap{{"code", 1}, {"result", companies.toList().mid(0, kCompanies)}})
-                           .always());
+    server.scriptReply(
+        QStringLiteral("app_recommend/io_recommend_list"),
+        standin::ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", companies.toList().mid(0, kCompanies)}})
+            .always());
 
     std::vector<double> home;
     std::vector<double> empty;
@@ -111,7 +112,8 @@ int main(int argc, char *argv[])
                .arg(kRuns);
     out << QStringLiteral("empty tab:                                first frame %1 ms after the switch\n")
                .arg(emptyMs, 0, 'f', 2);
-    out << QStringLiteral("difference: %1 ms (the banner and company requests and the banner images over loopback included)\n")
+    out << QStringLiteral(
+               "difference: %1 ms (the banner and company requests and the banner images over loopback included)\n")
                .arg(homeMs - emptyMs, 0, 'f', 2);
     return 0;
 }

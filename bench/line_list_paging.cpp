@@ -61,7 +61,8 @@ public:
         api::app_line::io_line_list({{QStringLiteral("page"), QStringLiteral("1")}},
                                     [&page](const ReplyEnvelope &reply) { page = reply.result(); }, {});
         harness::waitFor([&page] { return page.isValid(); }, 10000);
-        m_server.scriptReply(kList, standin::ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", page}}).always());
+        m_server.scriptReply(kList,
+                             standin::ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", page}}).always());
         QObject::connect(&m_server, &standin::Server::requestReceived, [this] { m_answered.start(); });
     }
     // Restarted when a request reaches the stand-in, which answers it at once.
@@ -153,15 +154,18 @@ int runPlainList()
             QVariantMap params{{"page", QString::number(++page)}};
             if (page > 1)
                 params.insert({{"action", "next"}, {"line_id", cursor}});
-            api::app_line::io_line_list(params, [&](const ReplyEnvelope &reply) {
-                for (const QVariant &element : reply.resultList()) {
-                    const QVariantMap row = element.toMap();
-                    model.appendRow(new QStandardItem(row.value("cust_name").toString() + u'\n'
-                                                      + row.value("custom_city").toString() + QStringLiteral(" → ")
-                                                      + row.value("receiver_city").toString()));
-                    cursor = row.value("line_id").toString();
-                }
-            }, {});
+            api::app_line::io_line_list(
+                params,
+                [&](const ReplyEnvelope &reply) {
+                    for (const QVariant &element : reply.resultList()) {
+                        const QVariantMap row = element.toMap();
+                        model.appendRow(new QStandardItem(row.value("cust_name").toString() + u'\n'
+                                                          + row.value("custom_city").toString() + QStringLiteral(" → ")
+                                                          + row.value("receiver_city").toString()));
+                        cursor = row.value("line_id").toString();
+                    }
+                },
+                {});
         },
         [&] { return model.rowCount(); },
         [&] {

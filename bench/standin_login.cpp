@@ -10,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+
 #include <cstdio>
 #include <functional>
 
@@ -37,8 +38,9 @@ int main(int argc, char *argv[])
 
     QNetworkAccessManager manager;
     const QNetworkRequest request = loginRequest(server.baseUrl());
-    const QByteArray body = QJsonDocument::fromVariant(QVariantMap{
-        {"c_no", "c01"}, {"user_logid", "13800000001"}, {"password", "bench-pass"}}).toJson(QJsonDocument::Compact);
+    const QByteArray body = QJsonDocument::fromVariant(
+                                QVariantMap{{"c_no", "c01"}, {"user_logid", "13800000001"}, {"password", "bench-pass"}})
+                                .toJson(QJsonDocument::Compact);
 
     int sent = 0;
     int accepted = 0;
@@ -64,7 +66,8 @@ int main(int argc, char *argv[])
     app.exec();
 
     const double seconds = timer.nsecsElapsed() / 1e9;
-    std::printf("standin io_user_login: %d sequential requests (%d accepted) in %.3f s = %.0f requests/s (goal >= 1000)\n",
-                kRequests, accepted, seconds, kRequests / seconds);
+    std::printf(
+        "standin io_user_login: %d sequential requests (%d accepted) in %.3f s = %.0f requests/s (goal >= 1000)\n",
+        kRequests, accepted, seconds, kRequests / seconds);
     return accepted == kRequests ? 0 : 1;
 }

@@ -25,9 +25,7 @@ constexpr int kTimedSteps = 3000;
 class TwoLabelCell : public TableViewCell
 {
 public:
-    TwoLabelCell()
-        : title(new Label(this))
-        , detail(new Label(this))
+    TwoLabelCell() : title(new Label(this)), detail(new Label(this))
     {
         title->setGeometry(15, 8, 380, 22);
         detail->setGeometry(15, 32, 380, 20);
@@ -39,10 +37,7 @@ public:
 class Rows : public TableViewDataSource
 {
 public:
-    explicit Rows(int count)
-        : m_count(count)
-    {
-    }
+    explicit Rows(int count) : m_count(count) {}
     int numberOfRowsInSection(TableView *, int) override { return m_count; }
     TableViewCell *cellForRowAtIndexPath(TableView *table, const IndexPath &ip) override
     {
@@ -141,7 +136,10 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     auto print = [&out](const Figures &f) {
         out << QStringLiteral("%1 rows: resident %2 KiB, %3 cell widgets, %4 scroll steps")
-                   .arg(f.rows).arg(f.rssKb).arg(f.cells).arg(f.steps);
+                   .arg(f.rows)
+                   .arg(f.rssKb)
+                   .arg(f.cells)
+                   .arg(f.steps);
         if (f.steps > 0)
             out << QStringLiteral(", step median %1 ms, p95 %2 ms").arg(f.medianMs, 0, 'f', 3).arg(f.p95Ms, 0, 'f', 3);
         out << '\n';
@@ -154,8 +152,10 @@ int main(int argc, char *argv[])
     }
     const double ratio = double(large.rssKb) / double(small.rssKb);
     out << QStringLiteral("memory ratio 10000/10 rows: %1 (goal <= 1.10) %2\n")
-               .arg(ratio, 0, 'f', 3).arg(ratio <= 1.10 ? "met" : "MISSED");
+               .arg(ratio, 0, 'f', 3)
+               .arg(ratio <= 1.10 ? "met" : "MISSED");
     out << QStringLiteral("scroll step median: %1 ms (goal <= 2 ms) %2\n")
-               .arg(large.medianMs, 0, 'f', 3).arg(large.medianMs <= 2.0 ? "met" : "MISSED");
+               .arg(large.medianMs, 0, 'f', 3)
+               .arg(large.medianMs <= 2.0 ? "met" : "MISSED");
     return 0;
 }

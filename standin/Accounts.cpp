@@ -26,10 +26,7 @@ QString encodeProfile(const QVariantMap &profile)
 
 } // namespace
 
-Accounts::Accounts(Database &db, Clock &clock)
-    : m_db(db)
-    , m_clock(clock)
-    , m_cacheSecret(randomBytes(32))
+Accounts::Accounts(Database &db, Clock &clock) : m_db(db), m_clock(clock), m_cacheSecret(randomBytes(32))
 {
     m_db.migrate(QStringLiteral("accounts"),
                  {{QStringLiteral("CREATE TABLE users ("
@@ -51,11 +48,11 @@ Accounts::Accounts(Database &db, Clock &clock)
 
 const QStringList &Accounts::profileKeys()
 {
-    static const QStringList keys = {
-        QStringLiteral("car_img"), QStringLiteral("car_length"), QStringLiteral("car_no"),
-        QStringLiteral("car_tel"), QStringLiteral("car_type"), QStringLiteral("car_weight"),
-        QStringLiteral("cust_name"), QStringLiteral("cust_mobile"), QStringLiteral("system_type"),
-        QStringLiteral("old_img"), QStringLiteral("user_pic")};
+    static const QStringList keys
+        = {QStringLiteral("car_img"),   QStringLiteral("car_length"),  QStringLiteral("car_no"),
+           QStringLiteral("car_tel"),   QStringLiteral("car_type"),    QStringLiteral("car_weight"),
+           QStringLiteral("cust_name"), QStringLiteral("cust_mobile"), QStringLiteral("system_type"),
+           QStringLiteral("old_img"),   QStringLiteral("user_pic")};
     return keys;
 }
 
@@ -76,8 +73,7 @@ QString Accounts::create(const QVariantMap &profile, const QString &password)
         QStringLiteral("INSERT INTO users (user_id, user_no, user_logid, user_type, user_name, password_hash,"
                        " profile, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
         {userId, userNo, logid, type, profile.value(QStringLiteral("user_name"), QStringLiteral("")).toString(),
-         hashPassword(password),
-         encodeProfile(extra), m_clock.nowSeconds()});
+         hashPassword(password), encodeProfile(extra), m_clock.nowSeconds()});
     return ok ? userNo : QString();
 }
 
@@ -127,9 +123,10 @@ Accounts::LoginCheck Accounts::checkLogin(const QVariantMap &account, const QStr
         return LoginCheck::Accepted;
     }
     m_db.exec(QStringLiteral("INSERT INTO login_failures (user_no, failed_at) VALUES (?, ?)"), {userNo, now});
-    const int recent = m_db.value(QStringLiteral("SELECT COUNT(*) FROM login_failures WHERE user_no = ? AND failed_at > ?"),
-                                  {userNo, now - kLockSeconds})
-                           .toInt();
+    const int recent
+        = m_db.value(QStringLiteral("SELECT COUNT(*) FROM login_failures WHERE user_no = ? AND failed_at > ?"),
+                     {userNo, now - kLockSeconds})
+              .toInt();
     if (recent < kMaxWrongPasswords)
         return LoginCheck::WrongPassword;
     m_db.exec(QStringLiteral("UPDATE users SET locked_until = ? WHERE user_no = ?"), {now + kLockSeconds, userNo});
@@ -164,7 +161,8 @@ void Accounts::updateProfile(const QString &userNo, const QVariantMap &changes)
     for (const QString &key : profileKeys())
         if (changes.contains(key))
             extra.insert(key, changes.value(key).toString());
-    const QString name = changes.value(QStringLiteral("user_name"), account.value(QStringLiteral("user_name"))).toString();
+    const QString name
+        = changes.value(QStringLiteral("user_name"), account.value(QStringLiteral("user_name"))).toString();
     m_db.exec(QStringLiteral("UPDATE users SET profile = ?, user_name = ? WHERE user_no = ?"),
               {encodeProfile(extra), name, userNo});
 }

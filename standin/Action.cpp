@@ -12,15 +12,9 @@ QString ActionRequest::text(const QString &key) const
     return value.toString();
 }
 
-ActionResult ActionResult::ok(const QVariant &result)
-{
-    return {1, result};
-}
+ActionResult ActionResult::ok(const QVariant &result) { return {1, result}; }
 
-ActionResult ActionResult::refused(const QString &message, int code)
-{
-    return {code, message};
-}
+ActionResult ActionResult::refused(const QString &message, int code) { return {code, message}; }
 
 QVariantMap ActionResult::envelope() const
 {

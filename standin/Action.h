@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QUrl>
+
 #include <functional>
 
 namespace standin {
@@ -15,7 +16,7 @@ struct ActionRequest
     QString action;
     QVariantMap fields;
     QList<FilePart> files;
-    QUrl baseUrl; // where the stand-in is reached, for URLs in replies
+    QUrl baseUrl;      // where the stand-in is reached, for URLs in replies
     QHostAddress peer; // the client's address
 
     // The field as text whatever its JSON type; "" (never a null string, which SQL

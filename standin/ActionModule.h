@@ -36,7 +36,7 @@ public:
 
 using ModuleFactory = std::unique_ptr<ActionModule> (*)(Services &);
 
-template <class Module>
+template<class Module>
 std::unique_ptr<ActionModule> makeModule(Services &services)
 {
     return std::make_unique<Module>(services);

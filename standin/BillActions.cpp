@@ -59,14 +59,11 @@ int waybillStage(const QVariantMap &counts)
     if (counts.value(QStringLiteral("waiting")).toInt() > 0)
         return Waiting;
     return counts.value(QStringLiteral("arrived")).toInt() == counts.value(QStringLiteral("record_count")).toInt()
-        ? Arrived
-        : Travelling;
+               ? Arrived
+               : Travelling;
 }
 
-QString money(const QVariant &value)
-{
-    return QString::number(value.toDouble(), 'f', 2);
-}
+QString money(const QVariant &value) { return QString::number(value.toDouble(), 'f', 2); }
 
 struct Page
 {
@@ -108,8 +105,8 @@ QVariantMap waybillRecord(const QVariantMap &row)
 QVariantMap orderRecord(const QVariantMap &row)
 {
     QVariantMap record;
-    for (const char *key : {"custom_address", "custom_name", "custom_tel", "goods_name", "order_no",
-                            "receiver_address", "receiver_name", "receiver_tel", "created_at", "ts_no", "pre_orderno"})
+    for (const char *key : {"custom_address", "custom_name", "custom_tel", "goods_name", "order_no", "receiver_address",
+                            "receiver_name", "receiver_tel", "created_at", "ts_no", "pre_orderno"})
         record.insert(QLatin1String(key), row.value(QLatin1String(key)).toString());
     record.insert(QStringLiteral("goods_count"), row.value(QStringLiteral("goods_count")).toString());
     record.insert(QStringLiteral("goods_value"), money(row.value(QStringLiteral("goods_value"))));
@@ -135,22 +132,19 @@ int orderMark(const QString &orderNo)
 QVariant carLength(int mark)
 {
     static const QStringList lengths = {QStringLiteral("4.2"), QStringLiteral("6.8"), QStringLiteral("7.6"),
-                                        QStringLiteral("9.6"), QStringLiteral("13"), QStringLiteral("17.5")};
+                                        QStringLiteral("9.6"), QStringLiteral("13"),  QStringLiteral("17.5")};
     return mark % 9 == 1 || mark % 9 == 3 ? QVariant::fromValue(nullptr) : QVariant(lengths.at(mark % lengths.size()));
 }
 
 QVariant carType(int mark)
 {
-    static const QStringList types = {QStringLiteral("厢式货车"), QStringLiteral("平板车"), QStringLiteral("高栏车"),
-                                      QStringLiteral("冷藏车")};
+    static const QStringList types
+        = {QStringLiteral("厢式货车"), QStringLiteral("平板车"), QStringLiteral("高栏车"), QStringLiteral("冷藏车")};
     return mark % 9 == 2 || mark % 9 == 3 ? QVariant::fromValue(nullptr) : QVariant(types.at(mark % types.size()));
 }
 
 // The driving distance the detail and the bill show for an order.
-QString distanceText(int mark)
-{
-    return QStringLiteral("%1公里").arg(120 + mark % 1500);
-}
+QString distanceText(int mark) { return QStringLiteral("%1公里").arg(120 + mark % 1500); }
 
 // The unit of a bill's goods count: none, an empty one, or tonnes, as the service sends them.
 QVariant goodsUnit(int mark)
@@ -172,16 +166,16 @@ QString durationText(const QVariant &startedAt, const QVariant &arrivedAt)
 }
 
 // The open bills: arrived orders of the driver's waybills whose receipt he has not confirmed.
-const QString kOpenBills = QStringLiteral(
-    " FROM waybill_orders o JOIN waybills w ON w.ts_no = o.ts_no"
-    " WHERE w.user_no = ? AND w.cancelled = 0 AND o.stage = 2 AND o.paid_at IS NULL");
+const QString kOpenBills
+    = QStringLiteral(" FROM waybill_orders o JOIN waybills w ON w.ts_no = o.ts_no"
+                     " WHERE w.user_no = ? AND w.cancelled = 0 AND o.stage = 2 AND o.paid_at IS NULL");
 constexpr int kReceivablePageSize = 10;
 
 QString timeText(const QVariant &seconds)
 {
-    return seconds.isNull() ? QString(QLatin1String(""))
-                            : QDateTime::fromSecsSinceEpoch(seconds.toLongLong())
-                                  .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return seconds.isNull()
+               ? QString(QLatin1String(""))
+               : QDateTime::fromSecsSinceEpoch(seconds.toLongLong()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 } // namespace
@@ -198,8 +192,7 @@ struct BillActions::Move
     std::function<QString(const QVariantMap &waybill)> waybillRefusal; // empty when the whole waybill may move
 };
 
-BillActions::BillActions(Services &services)
-    : m_services(services)
+BillActions::BillActions(Services &services) : m_services(services)
 {
     m_services.db.migrate(
         QStringLiteral("bill"),
@@ -229,18 +222,21 @@ BillActions::BillActions(Services &services)
 
 void BillActions::install(ActionTable &table)
 {
-    table.add(QStringLiteral("app_bill/get_ts_order_main_list"), [this](const ActionRequest &r) { return waybillList(r); });
+    table.add(QStringLiteral("app_bill/get_ts_order_main_list"),
+              [this](const ActionRequest &r) { return waybillList(r); });
     table.add(QStringLiteral("app_bill/get_order_main_by_ts_no"),
               [this](const ActionRequest &r) { return ordersOfWaybill(r); });
     table.add(QStringLiteral("app_bill/start_transport"), [this](const ActionRequest &r) { return startTransport(r); });
     table.add(QStringLiteral("app_bill/confirm_arrival"), [this](const ActionRequest &r) { return confirmArrival(r); });
-    table.add(QStringLiteral("app_bill/cancle_transaction"), [this](const ActionRequest &r) { return cancelWaybill(r); });
+    table.add(QStringLiteral("app_bill/cancle_transaction"),
+              [this](const ActionRequest &r) { return cancelWaybill(r); });
     table.add(QStringLiteral("app_bill/get_order_info"), [this](const ActionRequest &r) { return orderInfo(r); });
     table.add(QStringLiteral("app_bill/upload_receipt_image"),
               [this](const ActionRequest &r) { return uploadPhoto(r, kReceipt); });
     table.add(QStringLiteral("app_bill/upload_damege_image"),
               [this](const ActionRequest &r) { return uploadPhoto(r, kDamage); });
-    table.add(QStringLiteral("app_bill/get_order_ts_pay_list"), [this](const ActionRequest &r) { return clientsOwing(r); });
+    table.add(QStringLiteral("app_bill/get_order_ts_pay_list"),
+              [this](const ActionRequest &r) { return clientsOwing(r); });
     table.add(QStringLiteral("app_bill/get_user_order_ts_pay_list"),
               [this](const ActionRequest &r) { return billsOfClient(r); });
     table.add(QStringLiteral("app_bill/conform_get_pay"), [this](const ActionRequest &r) { return confirmPayment(r); });
@@ -248,13 +244,10 @@ void BillActions::install(ActionTable &table)
 
 void BillActions::seedDemo()
 {
-    const QString driver = m_services.accounts.findByLogin(QStringLiteral("13800000001"))
-                               .value(QStringLiteral("user_no"))
-                               .toString();
-    if (driver.isEmpty() || m_services.db.value(QStringLiteral("SELECT COUNT(*) FROM waybills WHERE user_no = ?"),
-                                                {driver})
-                                    .toInt()
-            > 0)
+    const QString driver
+        = m_services.accounts.findByLogin(QStringLiteral("13800000001")).value(QStringLiteral("user_no")).toString();
+    if (driver.isEmpty()
+        || m_services.db.value(QStringLiteral("SELECT COUNT(*) FROM waybills WHERE user_no = ?"), {driver}).toInt() > 0)
         return;
     const int count = seedWaybills(m_services.db, driver, m_services.clock.now());
     seedPictures(driver);
@@ -265,13 +258,14 @@ void BillActions::seedPictures(const QString &driver)
 {
     int drawn = 0;
     const auto addPicture = [this, &drawn](const QString &owner, const QString &kind) {
-        const QString name = m_services.uploads.store({QStringLiteral("file"), QString(), QStringLiteral("image/png"),
-                                                       drawnPng(240, 160, ++drawn)});
+        const QString name = m_services.uploads.store(
+            {QStringLiteral("file"), QString(), QStringLiteral("image/png"), drawnPng(240, 160, ++drawn)});
         m_services.db.exec(QStringLiteral("INSERT INTO bill_pictures (owner, kind, name) VALUES (?, ?, ?)"),
                            {owner, kind, name});
     };
     for (const QVariantMap &client : m_services.db.rows(
-             QStringLiteral("SELECT DISTINCT custom_name FROM waybills WHERE user_no = ? ORDER BY custom_name"), {driver}))
+             QStringLiteral("SELECT DISTINCT custom_name FROM waybills WHERE user_no = ? ORDER BY custom_name"),
+             {driver}))
         addPicture(client.value(QStringLiteral("custom_name")).toString(), kShipper);
     // The first order of the newest travelling and of the newest completed waybill: one grid of four,
     // one of five or more, and a small one.
@@ -308,9 +302,9 @@ QVariantList BillActions::pictureItems(const QString &owner, const QString &kind
     QVariantList items;
     for (const QVariantMap &row : m_services.db.rows(
              QStringLiteral("SELECT name FROM bill_pictures WHERE owner = ? AND kind = ? ORDER BY seq"), {owner, kind}))
-        items.append(QVariantMap{
-            {QStringLiteral("receipt_url"),
-             UploadStore::urlFor(baseUrl, row.value(QStringLiteral("name")).toString()).toString()}});
+        items.append(
+            QVariantMap{{QStringLiteral("receipt_url"),
+                         UploadStore::urlFor(baseUrl, row.value(QStringLiteral("name")).toString()).toString()}});
     return items;
 }
 
@@ -324,13 +318,13 @@ ActionResult BillActions::orderInfo(const ActionRequest &request)
     if (order.isEmpty())
         return ActionResult::refused(kNoSuchOrder);
     const int mark = orderMark(orderNo);
-    const QVariantList shipperPicture = pictureItems(order.value(QStringLiteral("company")).toString(), kShipper,
-                                                     request.baseUrl);
+    const QVariantList shipperPicture
+        = pictureItems(order.value(QStringLiteral("company")).toString(), kShipper, request.baseUrl);
     const auto text = [&order](const char *column) { return order.value(QLatin1String(column)).toString(); };
     const QVariantMap user{
-        {QStringLiteral("img"),
-         shipperPicture.isEmpty() ? QString(QLatin1String(""))
-                                  : shipperPicture.first().toMap().value(QStringLiteral("receipt_url")).toString()},
+        {QStringLiteral("img"), shipperPicture.isEmpty()
+                                    ? QString(QLatin1String(""))
+                                    : shipperPicture.first().toMap().value(QStringLiteral("receipt_url")).toString()},
         {QStringLiteral("custom_user"), text("custom_name")},
         {QStringLiteral("custom_name"), text("company")},
         {QStringLiteral("comment_count"), QString::number(40 + mark % 300)},
@@ -381,7 +375,8 @@ ActionResult BillActions::uploadPhoto(const ActionRequest &request, const QStrin
 
 QString BillActions::requester(const ActionRequest &request)
 {
-    return m_services.accounts.findTyped(request.text(QStringLiteral("user_no")), request.text(QStringLiteral("user_type")))
+    return m_services.accounts
+        .findTyped(request.text(QStringLiteral("user_no")), request.text(QStringLiteral("user_type")))
         .value(QStringLiteral("user_no"))
         .toString();
 }
@@ -404,12 +399,12 @@ ActionResult BillActions::waybillList(const ActionRequest &request)
         return ActionResult::refused(QStringLiteral("运单状态有误"));
     const Page page = pageOf(request);
     QVariantList records;
-    const auto rows = m_services.db.rows(kWaybillCounts
-                                             + QStringLiteral(" WHERE w.user_no = ? AND w.cancelled = 0"
-                                                              " GROUP BY w.ts_no HAVING ")
-                                             + waybillsInState(*state)
-                                             + QStringLiteral(" ORDER BY w.ts_date DESC, w.ts_no DESC LIMIT ? OFFSET ?"),
-                                         {userNo, page.size, page.offset});
+    const auto rows = m_services.db.rows(
+        kWaybillCounts
+            + QStringLiteral(" WHERE w.user_no = ? AND w.cancelled = 0"
+                             " GROUP BY w.ts_no HAVING ")
+            + waybillsInState(*state) + QStringLiteral(" ORDER BY w.ts_date DESC, w.ts_no DESC LIMIT ? OFFSET ?"),
+        {userNo, page.size, page.offset});
     for (const QVariantMap &row : rows)
         records.append(waybillRecord(row));
     return ActionResult::ok(records);
@@ -438,20 +433,25 @@ ActionResult BillActions::ordersOfWaybill(const ActionRequest &request)
 
 ActionResult BillActions::startTransport(const ActionRequest &request)
 {
-    static const Move start{
-        Waiting, Travelling, QStringLiteral("start_latitude = ?, start_longitude = ?, started_at = ?"),
-        QStringLiteral("开始运输成功"),
-        [](int) { return QStringLiteral("该订单已开始运输"); },
-        [](const QVariantMap &waybill) {
-            return waybill.value(QStringLiteral("waiting")).toInt() > 0 ? QString() : QStringLiteral("运单已开始运输");
-        }};
+    static const Move start{Waiting,
+                            Travelling,
+                            QStringLiteral("start_latitude = ?, start_longitude = ?, started_at = ?"),
+                            QStringLiteral("开始运输成功"),
+                            [](int) { return QStringLiteral("该订单已开始运输"); },
+                            [](const QVariantMap &waybill) {
+                                return waybill.value(QStringLiteral("waiting")).toInt() > 0
+                                           ? QString()
+                                           : QStringLiteral("运单已开始运输");
+                            }};
     return moveOrders(request, start);
 }
 
 ActionResult BillActions::confirmArrival(const ActionRequest &request)
 {
     static const Move arrival{
-        Travelling, Arrived, QStringLiteral("arrival_latitude = ?, arrival_longitude = ?, arrived_at = ?"),
+        Travelling,
+        Arrived,
+        QStringLiteral("arrival_latitude = ?, arrival_longitude = ?, arrived_at = ?"),
         QStringLiteral("确认运达成功"),
         [](int stage) {
             return stage == Waiting ? QStringLiteral("该订单尚未开始运输") : QStringLiteral("该订单已运达");
@@ -482,7 +482,8 @@ ActionResult BillActions::moveOrders(const ActionRequest &request, const Move &m
 
     // A body naming an order (even one whose number the app did not have) acts on that order alone.
     const QString orderNo = request.text(QStringLiteral("order_no"));
-    if (!request.fields.contains(QStringLiteral("order_no")) && !request.fields.contains(QStringLiteral("pre_orderno"))) {
+    if (!request.fields.contains(QStringLiteral("order_no"))
+        && !request.fields.contains(QStringLiteral("pre_orderno"))) {
         if (const QString refusal = move.waybillRefusal(waybill); !refusal.isEmpty())
             return ActionResult::refused(refusal);
         m_services.db.exec(update + QStringLiteral(" WHERE ts_no = ? AND stage = ?"),
@@ -490,7 +491,8 @@ ActionResult BillActions::moveOrders(const ActionRequest &request, const Move &m
         return ActionResult::ok(move.done);
     }
     const QVariantMap order = m_services.db.row(
-        QStringLiteral("SELECT stage, pre_orderno FROM waybill_orders WHERE order_no = ? AND ts_no = ?"), {orderNo, tsNo});
+        QStringLiteral("SELECT stage, pre_orderno FROM waybill_orders WHERE order_no = ? AND ts_no = ?"),
+        {orderNo, tsNo});
     if (order.isEmpty())
         return ActionResult::refused(kNoSuchOrder);
     // The app leaves pre_orderno out when its record has none; one that is sent must match.
@@ -550,8 +552,7 @@ ActionResult BillActions::clientsOwing(const ActionRequest &request)
         QStringLiteral("SELECT w.custom_name, COUNT(*) AS num, SUM(o.banlance_fee01) AS fee,"
                        " (SELECT MIN(f.rowid) FROM waybills f WHERE f.user_no = w.user_no"
                        " AND f.custom_name = w.custom_name) AS cust_id")
-            + kOpenBills
-            + QStringLiteral(" GROUP BY w.custom_name ORDER BY w.custom_name LIMIT ? OFFSET ?"),
+            + kOpenBills + QStringLiteral(" GROUP BY w.custom_name ORDER BY w.custom_name LIMIT ? OFFSET ?"),
         {userNo, kReceivablePageSize, receivableOffset(request)});
     return receivablePage(rows, [](const QVariantMap &row) {
         return QVariantMap{{QStringLiteral("cust_id"), row.value(QStringLiteral("cust_id")).toString()},

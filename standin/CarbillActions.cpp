@@ -35,21 +35,21 @@ const MarketColumns &carbillColumns()
 }
 
 // The keys each reply sends, as the service names them.
-const QStringList kListTexts = {QStringLiteral("carbill_no"), QStringLiteral("car_driver"), QStringLiteral("car_no"),
-                                QStringLiteral("car_tel"), QStringLiteral("car_type"), QStringLiteral("car_city"),
-                                QStringLiteral("car_name"), QStringLiteral("carbill_branchname"),
-                                QStringLiteral("carbill_time"), QStringLiteral("created_at"), QStringLiteral("cust_name"),
-                                QStringLiteral("custom_city"), QStringLiteral("driver_type"),
-                                QStringLiteral("receiver_city"), QStringLiteral("remark")};
-const QStringList kListNumbers = {QStringLiteral("car_length"), QStringLiteral("car_weight"),
-                                  QStringLiteral("comment_count"), QStringLiteral("comment_score"),
-                                  QStringLiteral("concern_count")};
-const QStringList kDetailTexts = {QStringLiteral("carbill_no"), QStringLiteral("car_driver"), QStringLiteral("car_tel"),
-                                  QStringLiteral("car_no"), QStringLiteral("carbill_time"), QStringLiteral("custom_city"),
-                                  QStringLiteral("created_at"), QStringLiteral("car_type"), QStringLiteral("car_address"),
-                                  QStringLiteral("car_name"), QStringLiteral("carbill_branchname"),
-                                  QStringLiteral("carbill_companyname"), QStringLiteral("driver_type"),
-                                  QStringLiteral("receiver_city"), QStringLiteral("remark")};
+const QStringList kListTexts
+    = {QStringLiteral("carbill_no"),  QStringLiteral("car_driver"),         QStringLiteral("car_no"),
+       QStringLiteral("car_tel"),     QStringLiteral("car_type"),           QStringLiteral("car_city"),
+       QStringLiteral("car_name"),    QStringLiteral("carbill_branchname"), QStringLiteral("carbill_time"),
+       QStringLiteral("created_at"),  QStringLiteral("cust_name"),          QStringLiteral("custom_city"),
+       QStringLiteral("driver_type"), QStringLiteral("receiver_city"),      QStringLiteral("remark")};
+const QStringList kListNumbers
+    = {QStringLiteral("car_length"), QStringLiteral("car_weight"), QStringLiteral("comment_count"),
+       QStringLiteral("comment_score"), QStringLiteral("concern_count")};
+const QStringList kDetailTexts
+    = {QStringLiteral("carbill_no"),  QStringLiteral("car_driver"),         QStringLiteral("car_tel"),
+       QStringLiteral("car_no"),      QStringLiteral("carbill_time"),       QStringLiteral("custom_city"),
+       QStringLiteral("created_at"),  QStringLiteral("car_type"),           QStringLiteral("car_address"),
+       QStringLiteral("car_name"),    QStringLiteral("carbill_branchname"), QStringLiteral("carbill_companyname"),
+       QStringLiteral("driver_type"), QStringLiteral("receiver_city"),      QStringLiteral("remark")};
 const QStringList kDetailNumbers = {QStringLiteral("car_length"), QStringLiteral("car_weight")};
 
 QString pictureUrl(const ActionRequest &request, const QVariant &name)
@@ -81,8 +81,7 @@ QVariantMap listRow(const ActionRequest &request, const CarbillQuery &query, con
 
 } // namespace
 
-CarbillActions::CarbillActions(Services &services)
-    : m_services(services)
+CarbillActions::CarbillActions(Services &services) : m_services(services)
 {
     carbillColumns().createTable(m_services.db, kTable);
 }
@@ -105,7 +104,8 @@ ActionResult CarbillActions::carbillList(const ActionRequest &request)
         return ActionResult::refused(*refusal);
     const CarbillQuery &query = std::get<CarbillQuery>(read);
     QVariantList accepted;
-    for (const QVariantMap &row : m_services.db.rows(QStringLiteral("SELECT %1 FROM %2").arg(carbillColumns().selectList(), kTable)))
+    for (const QVariantMap &row :
+         m_services.db.rows(QStringLiteral("SELECT %1 FROM %2").arg(carbillColumns().selectList(), kTable)))
         if (query.accepts(row))
             accepted << row;
     query.sort(accepted);
@@ -134,7 +134,7 @@ void CarbillActions::seedDemo()
 {
     if (m_services.db.value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(kTable)).toInt() > 0)
         return;
-    static const QList<Rgb> colours = {{66, 133, 244}, {219, 68, 55}, {244, 180, 0}, {15, 157, 88},
+    static const QList<Rgb> colours = {{66, 133, 244}, {219, 68, 55},  {244, 180, 0}, {15, 157, 88},
                                        {103, 58, 183}, {255, 112, 67}, {0, 150, 136}, {96, 125, 139}};
     QStringList pictures;
     for (int i = 0; i < kDemoPictures; ++i)

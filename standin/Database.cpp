@@ -1,8 +1,7 @@
 #include "standin/Database.h"
 
-#include "standin/Log.h"
-
 #include "kit/core/FileLocations.h"
+#include "standin/Log.h"
 
 #include <QAtomicInt>
 #include <QSqlError>
@@ -28,8 +27,7 @@ QVariantMap recordToMap(const QSqlQuery &query)
 
 } // namespace
 
-Database::Database(const QString &filePath)
-    : m_connectionName(newConnectionName())
+Database::Database(const QString &filePath) : m_connectionName(newConnectionName())
 {
     // Password digests and profiles: the owner's only. SQLite gives its journal files the
     // database file's permissions.
@@ -44,7 +42,8 @@ Database::Database(const QString &filePath)
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     exec(QStringLiteral("PRAGMA foreign_keys=ON"));
-    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_versions (name TEXT PRIMARY KEY, version INTEGER NOT NULL)"));
+    exec(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS schema_versions (name TEXT PRIMARY KEY, version INTEGER NOT NULL)"));
 }
 
 Database::~Database()
@@ -68,8 +67,9 @@ bool Database::migrate(const QString &name, const QList<QStringList> &steps)
         bool ok = true;
         for (const QString &statement : steps.at(version))
             ok = ok && exec(statement);
-        ok = ok && exec(QStringLiteral("INSERT OR REPLACE INTO schema_versions (name, version) VALUES (?, ?)"),
-                        {name, version + 1});
+        ok = ok
+             && exec(QStringLiteral("INSERT OR REPLACE INTO schema_versions (name, version) VALUES (?, ?)"),
+                     {name, version + 1});
         if (!ok) {
             rollback();
             qCCritical(lcStandin) << "migration of" << name << "to version" << version + 1 << "failed";
@@ -96,10 +96,7 @@ std::optional<QSqlQuery> Database::run(const QString &sql, const QVariantList &v
     return query;
 }
 
-bool Database::exec(const QString &sql, const QVariantList &values)
-{
-    return run(sql, values).has_value();
-}
+bool Database::exec(const QString &sql, const QVariantList &values) { return run(sql, values).has_value(); }
 
 QVariantMap Database::row(const QString &sql, const QVariantList &values)
 {
@@ -122,19 +119,10 @@ QVariant Database::value(const QString &sql, const QVariantList &values)
     return query && query->next() ? query->value(0) : QVariant();
 }
 
-bool Database::transaction()
-{
-    return QSqlDatabase::database(m_connectionName, false).transaction();
-}
+bool Database::transaction() { return QSqlDatabase::database(m_connectionName, false).transaction(); }
 
-bool Database::commit()
-{
-    return QSqlDatabase::database(m_connectionName, false).commit();
-}
+bool Database::commit() { return QSqlDatabase::database(m_connectionName, false).commit(); }
 
-void Database::rollback()
-{
-    QSqlDatabase::database(m_connectionName, false).rollback();
-}
+void Database::rollback() { QSqlDatabase::database(m_connectionName, false).rollback(); }
 
 } // namespace standin

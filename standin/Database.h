@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
+
 #include <optional>
 
 namespace standin {

@@ -45,10 +45,7 @@ QStringList countiesOf(const Place &place)
     return {place.district};
 }
 
-const Place &demoCity()
-{
-    return nearestPlace(kDemoLatitude, kDemoLongitude);
-}
+const Place &demoCity() { return nearestPlace(kDemoLatitude, kDemoLongitude); }
 
 void scatterDemoOffers(const DemoScatter &scatter, const MakeOffer &make)
 {

@@ -18,10 +18,7 @@ inline constexpr double kDemoLongitude = 120.15;
 class DemoMaker
 {
 public:
-    explicit DemoMaker(quint32 seed)
-        : m_random(seed)
-    {
-    }
+    explicit DemoMaker(quint32 seed) : m_random(seed) {}
 
     template<typename T>
     const T &pick(const QList<T> &list)

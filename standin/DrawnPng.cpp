@@ -67,7 +67,7 @@ QByteArray rgbPng(int width, int height, const QByteArray &rows)
     // qCompress writes a zlib stream after a four-byte length of its own.
     const QByteArray deflated = qCompress(rows).mid(4);
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", deflated)
-        + chunk("IEND", QByteArray());
+           + chunk("IEND", QByteArray());
 }
 
 } // namespace standin

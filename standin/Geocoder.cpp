@@ -1,6 +1,7 @@
 #include "standin/Geocoder.h"
 
 #include <QList>
+
 #include <cmath>
 
 namespace standin {
@@ -48,10 +49,7 @@ const QList<Place> &cityCentres()
 
 namespace {
 
-double radians(double degrees)
-{
-    return degrees * M_PI / 180.0;
-}
+double radians(double degrees) { return degrees * M_PI / 180.0; }
 
 // Haversine distance on the unit sphere (only compared, so no Earth radius).
 double angularDistance(double lat1, double lng1, double lat2, double lng2)
@@ -59,7 +57,7 @@ double angularDistance(double lat1, double lng1, double lat2, double lng2)
     const double dLat = radians(lat2 - lat1);
     const double dLng = radians(lng2 - lng1);
     const double a = std::sin(dLat / 2) * std::sin(dLat / 2)
-        + std::cos(radians(lat1)) * std::cos(radians(lat2)) * std::sin(dLng / 2) * std::sin(dLng / 2);
+                     + std::cos(radians(lat1)) * std::cos(radians(lat2)) * std::sin(dLng / 2) * std::sin(dLng / 2);
     return 2 * std::atan2(std::sqrt(a), std::sqrt(1 - a));
 }
 

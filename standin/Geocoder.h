@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QUrlQuery>
+
 #include <optional>
 
 namespace standin {

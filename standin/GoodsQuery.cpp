@@ -3,10 +3,7 @@
 namespace standin {
 namespace {
 
-double number(const QVariantMap &offer, const char *key)
-{
-    return offer.value(QLatin1String(key)).toDouble();
-}
+double number(const QVariantMap &offer, const char *key) { return offer.value(QLatin1String(key)).toDouble(); }
 
 } // namespace
 

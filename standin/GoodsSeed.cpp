@@ -21,30 +21,33 @@ struct Goods
 const QList<Goods> &goodsByVariety()
 {
     static const QList<Goods> goods = {
-        {"工业品", {QStringLiteral("钢材"), QStringLiteral("机械配件"), QStringLiteral("电缆"),
-                    QStringLiteral("化纤原料"), QStringLiteral("建材瓷砖"), QStringLiteral("塑料粒子")}},
-        {"消费品", {QStringLiteral("家电"), QStringLiteral("日用百货"), QStringLiteral("服装"), QStringLiteral("饮料"),
-                    QStringLiteral("家具"), QStringLiteral("纸制品")}},
-        {"农产品", {QStringLiteral("茶叶"), QStringLiteral("水果"), QStringLiteral("蔬菜"), QStringLiteral("大米"),
-                    QStringLiteral("冷冻水产")}},
+        {"工业品",
+         {QStringLiteral("钢材"), QStringLiteral("机械配件"), QStringLiteral("电缆"), QStringLiteral("化纤原料"),
+          QStringLiteral("建材瓷砖"), QStringLiteral("塑料粒子")}},
+        {"消费品",
+         {QStringLiteral("家电"), QStringLiteral("日用百货"), QStringLiteral("服装"), QStringLiteral("饮料"),
+          QStringLiteral("家具"), QStringLiteral("纸制品")}},
+        {"农产品",
+         {QStringLiteral("茶叶"), QStringLiteral("水果"), QStringLiteral("蔬菜"), QStringLiteral("大米"),
+          QStringLiteral("冷冻水产")}},
         {"其他", {QStringLiteral("快递包裹"), QStringLiteral("展会物料"), QStringLiteral("搬家物品")}},
     };
     return goods;
 }
 
-const QStringList kTypes = {QStringLiteral("普货"), QStringLiteral("冷链"), QStringLiteral("大件"),
-                            QStringLiteral("铁路"), QStringLiteral("水路"), QStringLiteral("航空"),
-                            QStringLiteral("危化")};
+const QStringList kTypes
+    = {QStringLiteral("普货"), QStringLiteral("冷链"), QStringLiteral("大件"), QStringLiteral("铁路"),
+       QStringLiteral("水路"), QStringLiteral("航空"), QStringLiteral("危化")};
 const QStringList kCompanies = {QStringLiteral("杭州恒达供应链有限公司"), QStringLiteral("浙江华越贸易有限公司"),
-                                QStringLiteral("上海沪运物流有限公司"), QStringLiteral("宁波港诚货运代理有限公司"),
-                                QStringLiteral("苏州吴中机电有限公司"), QStringLiteral("义乌小商品联运中心"),
-                                QStringLiteral("绍兴柯桥纺织有限公司"), QStringLiteral("合肥新安农产品公司")};
-const QStringList kSurnames = {QStringLiteral("王"), QStringLiteral("李"), QStringLiteral("张"), QStringLiteral("刘"),
-                               QStringLiteral("陈"), QStringLiteral("杨"), QStringLiteral("赵"), QStringLiteral("周"),
-                               QStringLiteral("吴"), QStringLiteral("徐")};
-const QStringList kStreets = {QStringLiteral("文一路"), QStringLiteral("工业大道"), QStringLiteral("物流园路"),
-                              QStringLiteral("建设路"), QStringLiteral("人民路"), QStringLiteral("仓储路"),
-                              QStringLiteral("开发区中路"), QStringLiteral("港湾大道")};
+                                QStringLiteral("上海沪运物流有限公司"),   QStringLiteral("宁波港诚货运代理有限公司"),
+                                QStringLiteral("苏州吴中机电有限公司"),   QStringLiteral("义乌小商品联运中心"),
+                                QStringLiteral("绍兴柯桥纺织有限公司"),   QStringLiteral("合肥新安农产品公司")};
+const QStringList kSurnames
+    = {QStringLiteral("王"), QStringLiteral("李"), QStringLiteral("张"), QStringLiteral("刘"), QStringLiteral("陈"),
+       QStringLiteral("杨"), QStringLiteral("赵"), QStringLiteral("周"), QStringLiteral("吴"), QStringLiteral("徐")};
+const QStringList kStreets
+    = {QStringLiteral("文一路"), QStringLiteral("工业大道"), QStringLiteral("物流园路"),   QStringLiteral("建设路"),
+       QStringLiteral("人民路"), QStringLiteral("仓储路"),   QStringLiteral("开发区中路"), QStringLiteral("港湾大道")};
 const QStringList kRemarks = {QStringLiteral("需要带尾板"), QStringLiteral("装卸工自理"), QStringLiteral("当天装货"),
                               QStringLiteral("货到付款"), QStringLiteral("请提前电话联系")};
 const QStringList kCerts = {QStringLiteral("营业执照"), QStringLiteral("道路运输许可证"), QStringLiteral("实名认证")};
@@ -52,11 +55,7 @@ const QStringList kCerts = {QStringLiteral("营业执照"), QStringLiteral("道�
 class Maker : public DemoMaker
 {
 public:
-    explicit Maker(qint64 nowSeconds)
-        : DemoMaker(20261214)
-        , m_now(nowSeconds)
-    {
-    }
+    explicit Maker(qint64 nowSeconds) : DemoMaker(20261214), m_now(nowSeconds) {}
 
     QVariantMap offer(int index, const Place &start, double latitude, double longitude);
 

@@ -8,10 +8,9 @@
 namespace standin {
 
 HttpListener::HttpListener(Handler handler, QObject *parent)
-    : QAbstractHttpServer(parent)
-    , m_handler(std::move(handler))
-{
-}
+    : QAbstractHttpServer(parent),
+      m_handler(std::move(handler))
+{}
 
 bool HttpListener::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {

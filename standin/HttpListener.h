@@ -2,6 +2,7 @@
 // The listening side: hands every parsed HTTP request to one function, which answers
 // through the socket whenever it likes (see HttpReply).
 #include <QAbstractHttpServer>
+
 #include <functional>
 
 namespace standin {

@@ -19,7 +19,7 @@ struct FilePart
 // One request to POST /index.php/api/<module>/<action>.
 struct JournalEntry
 {
-    QString action; // "module/action", e.g. "app_login/io_user_login"
+    QString action;     // "module/action", e.g. "app_login/io_user_login"
     QVariantMap fields; // JSON keys or multipart text fields
     QList<FilePart> files;
 };

@@ -23,11 +23,11 @@ const QMap<QString, QString> &certOfCode()
 // The orders of `sort_field`, newest line first on ties; the smart order is the lines' own order.
 const QMap<QString, QString> &orderOfSortField()
 {
-    static const QMap<QString, QString> orders = {
-        {QStringLiteral(""), QStringLiteral("l.line_id")},
-        {QStringLiteral("line_id"), QStringLiteral("l.line_id DESC")},
-        {QStringLiteral("comment_score"), QStringLiteral("CAST(c.comment_score AS REAL) DESC, l.line_id DESC")},
-        {QStringLiteral("concern_count"), QStringLiteral("l.concern_count DESC, l.line_id DESC")}};
+    static const QMap<QString, QString> orders
+        = {{QStringLiteral(""), QStringLiteral("l.line_id")},
+           {QStringLiteral("line_id"), QStringLiteral("l.line_id DESC")},
+           {QStringLiteral("comment_score"), QStringLiteral("CAST(c.comment_score AS REAL) DESC, l.line_id DESC")},
+           {QStringLiteral("concern_count"), QStringLiteral("l.concern_count DESC, l.line_id DESC")}};
     return orders;
 }
 
@@ -38,13 +38,13 @@ const QString kLineColumns = QStringLiteral(
     " c.cust_logo, c.cust_name, c.cust_regadd, c.cust_tel, c.comment_count, c.comment_score"
     " FROM lines l LEFT JOIN companies c ON c.cust_id = l.cust_id");
 
-const QStringList kSeedColumns = {
-    QStringLiteral("cust_id"),           QStringLiteral("line_name"),        QStringLiteral("custom_province"),
-    QStringLiteral("custom_city"),       QStringLiteral("custom_country"),   QStringLiteral("receiver_province"),
-    QStringLiteral("receiver_city"),     QStringLiteral("receiver_country"), QStringLiteral("custom_branch"),
-    QStringLiteral("receiver_branch"),   QStringLiteral("line_type"),        QStringLiteral("line_domain"),
-    QStringLiteral("line_feature"),      QStringLiteral("line_rate"),        QStringLiteral("line_time"),
-    QStringLiteral("line_transfer"),     QStringLiteral("remark"),           QStringLiteral("concern_count")};
+const QStringList kSeedColumns
+    = {QStringLiteral("cust_id"),         QStringLiteral("line_name"),        QStringLiteral("custom_province"),
+       QStringLiteral("custom_city"),     QStringLiteral("custom_country"),   QStringLiteral("receiver_province"),
+       QStringLiteral("receiver_city"),   QStringLiteral("receiver_country"), QStringLiteral("custom_branch"),
+       QStringLiteral("receiver_branch"), QStringLiteral("line_type"),        QStringLiteral("line_domain"),
+       QStringLiteral("line_feature"),    QStringLiteral("line_rate"),        QStringLiteral("line_time"),
+       QStringLiteral("line_transfer"),   QStringLiteral("remark"),           QStringLiteral("concern_count")};
 
 // The qualification codes asked for (an array, or one code as text); nothing when one is unknown.
 std::optional<QStringList> certsAskedFor(const QVariant &codes)
@@ -60,8 +60,7 @@ std::optional<QStringList> certsAskedFor(const QVariant &codes)
 
 } // namespace
 
-LineActions::LineActions(Services &services)
-    : m_services(services)
+LineActions::LineActions(Services &services) : m_services(services)
 {
     m_services.db.migrate(QStringLiteral("lines"),
                           {{QStringLiteral("CREATE TABLE lines (line_id INTEGER PRIMARY KEY,"
@@ -129,10 +128,11 @@ ActionResult LineActions::lineList(const ActionRequest &request)
         return ActionResult::refused(QStringLiteral("资质有误"));
     QString where = QStringLiteral(" WHERE 1");
     QVariantList values;
-    const QList<std::pair<QString, QString>> filters = {{QStringLiteral("province"), QStringLiteral("l.custom_province")},
-                                                        {QStringLiteral("city"), QStringLiteral("l.custom_city")},
-                                                        {QStringLiteral("county"), QStringLiteral("l.custom_country")},
-                                                        {QStringLiteral("line_domain"), QStringLiteral("l.line_domain")}};
+    const QList<std::pair<QString, QString>> filters
+        = {{QStringLiteral("province"), QStringLiteral("l.custom_province")},
+           {QStringLiteral("city"), QStringLiteral("l.custom_city")},
+           {QStringLiteral("county"), QStringLiteral("l.custom_country")},
+           {QStringLiteral("line_domain"), QStringLiteral("l.line_domain")}};
     for (const auto &[key, column] : filters) {
         if (request.text(key).isEmpty())
             continue;
@@ -144,10 +144,10 @@ ActionResult LineActions::lineList(const ActionRequest &request)
                                 " AND cc.cust_cert_name = ?)");
         values << cert;
     }
-    const QList<QVariantMap> rows = m_services.db.rows(QStringLiteral("SELECT ") + kLineColumns + where
-                                                           + QStringLiteral(" ORDER BY ")
-                                                           + orderOfSortField().value(sortField),
-                                                       values);
+    const QList<QVariantMap> rows
+        = m_services.db.rows(QStringLiteral("SELECT ") + kLineColumns + where + QStringLiteral(" ORDER BY ")
+                                 + orderOfSortField().value(sortField),
+                             values);
     qsizetype start = qsizetype(std::max(1, request.text(QStringLiteral("page")).toInt()) - 1) * kPageSize;
     if (request.text(QStringLiteral("action")) == QLatin1String("next")) {
         const QString cursor = request.text(QStringLiteral("line_id"));
@@ -169,9 +169,9 @@ ActionResult LineActions::lineList(const ActionRequest &request)
 // The line with its company's name and logo, and the company's branches.
 ActionResult LineActions::lineDetail(const ActionRequest &request)
 {
-    const QVariantMap row = m_services.db.row(QStringLiteral("SELECT ") + kLineColumns
-                                                  + QStringLiteral(" WHERE l.line_id = ?"),
-                                              {request.text(QStringLiteral("line_id"))});
+    const QVariantMap row
+        = m_services.db.row(QStringLiteral("SELECT ") + kLineColumns + QStringLiteral(" WHERE l.line_id = ?"),
+                            {request.text(QStringLiteral("line_id"))});
     if (row.isEmpty())
         return ActionResult::refused(kNoData);
     QVariantList branches;

@@ -12,8 +12,8 @@ const QList<int> kDestinationSteps = {1, 2, 5, 11, 17};
 
 const QStringList kLineTypes = {QStringLiteral("整车"), QStringLiteral("零担"), QStringLiteral("整车、零担")};
 const QStringList kFeatures = {QStringLiteral("门到门服务，时效稳定"), QStringLiteral("每日发车，准点到达"),
-                               QStringLiteral("专车直达，不中转"), QStringLiteral("可代收货款，提供保险"),
-                               QStringLiteral("全程GPS跟踪"), QStringLiteral("上门提货，送货上楼")};
+                               QStringLiteral("专车直达，不中转"),     QStringLiteral("可代收货款，提供保险"),
+                               QStringLiteral("全程GPS跟踪"),          QStringLiteral("上门提货，送货上楼")};
 const QStringList kRemarks = {QStringLiteral("大件货物请提前一天预约，节假日正常发车。"),
                               QStringLiteral("易碎品需客户自行包装，本线路可提供木架加固服务，费用另计。"),
                               QStringLiteral("冷链货物全程温控记录可查，到达后两小时内通知收货人。"),
@@ -26,18 +26,15 @@ QString domainCode(QRandomGenerator &random)
     return QString::number(roll < 4 ? 1 : roll - 2);
 }
 
-QString shortCity(const QString &city)
-{
-    return city.endsWith(u'市') ? city.chopped(1) : city;
-}
+QString shortCity(const QString &city) { return city.endsWith(u'市') ? city.chopped(1) : city; }
 
 QVariantMap line(const Place &from, const Place &to, const QString &custId, QRandomGenerator &random)
 {
     const int days = random.bounded(1, 5);
     QVariantMap row;
     row.insert(QStringLiteral("cust_id"), custId.isEmpty() ? QVariant() : QVariant(custId));
-    row.insert(QStringLiteral("line_name"), shortCity(from.city) + QStringLiteral("—") + shortCity(to.city)
-                                                + QStringLiteral("专线"));
+    row.insert(QStringLiteral("line_name"),
+               shortCity(from.city) + QStringLiteral("—") + shortCity(to.city) + QStringLiteral("专线"));
     row.insert(QStringLiteral("custom_province"), from.province);
     row.insert(QStringLiteral("custom_city"), from.city);
     row.insert(QStringLiteral("custom_country"), from.district);
@@ -55,7 +52,8 @@ QVariantMap line(const Place &from, const Place &to, const QString &custId, QRan
     // One line in nine has no stated transit time, one in five no remark.
     row.insert(QStringLiteral("line_time"),
                random.bounded(9) == 0 ? QVariant() : QVariant(QStringLiteral("%1-%2天").arg(days).arg(days + 1)));
-    row.insert(QStringLiteral("line_transfer"), random.bounded(3) == 0 ? QStringLiteral("中转") : QStringLiteral("直达"));
+    row.insert(QStringLiteral("line_transfer"),
+               random.bounded(3) == 0 ? QStringLiteral("中转") : QStringLiteral("直达"));
     row.insert(QStringLiteral("remark"),
                random.bounded(5) == 0 ? QVariant() : QVariant(kRemarks.at(random.bounded(kRemarks.size()))));
     row.insert(QStringLiteral("concern_count"), random.bounded(0, 3000));

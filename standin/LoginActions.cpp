@@ -31,10 +31,7 @@ ActionResult codeIssued(const SmsCodes::Issued &issued)
 
 } // namespace
 
-LoginActions::LoginActions(Services &services)
-    : m_services(services)
-{
-}
+LoginActions::LoginActions(Services &services) : m_services(services) {}
 
 void LoginActions::install(ActionTable &table)
 {

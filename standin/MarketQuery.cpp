@@ -19,10 +19,7 @@ std::optional<double> positiveNumber(const QString &text)
     return value;
 }
 
-double number(const QVariantMap &row, const char *key)
-{
-    return row.value(QLatin1String(key)).toDouble();
-}
+double number(const QVariantMap &row, const char *key) { return row.value(QLatin1String(key)).toDouble(); }
 
 bool isSortField(const QString &field)
 {
@@ -37,9 +34,9 @@ double distanceKm(double latitude1, double longitude1, double latitude2, double 
     const auto radians = [](double degrees) { return degrees * M_PI / 180.0; };
     const double dLat = radians(latitude2 - latitude1);
     const double dLon = radians(longitude2 - longitude1);
-    const double a = std::sin(dLat / 2) * std::sin(dLat / 2)
-                     + std::cos(radians(latitude1)) * std::cos(radians(latitude2)) * std::sin(dLon / 2)
-                           * std::sin(dLon / 2);
+    const double a
+        = std::sin(dLat / 2) * std::sin(dLat / 2)
+          + std::cos(radians(latitude1)) * std::cos(radians(latitude2)) * std::sin(dLon / 2) * std::sin(dLon / 2);
     return 6371.0 * 2 * std::atan2(std::sqrt(a), std::sqrt(1 - a));
 }
 
@@ -67,10 +64,7 @@ bool inRegion(const QString &region, const QString &prefix)
     return prefix.isEmpty() || region == prefix || region.startsWith(prefix + QLatin1Char(','));
 }
 
-QString badFilterMessage()
-{
-    return QStringLiteral("筛选条件有误");
-}
+QString badFilterMessage() { return QStringLiteral("筛选条件有误"); }
 
 std::optional<QString> MarketQuery::readCommon(const ActionRequest &request, const QString &cursorKey)
 {
@@ -121,7 +115,8 @@ void MarketQuery::sort(QVariantList &rows) const
         const double keyB = key(b.toMap());
         if (keyA != keyB)
             return keyA < keyB;
-        return a.toMap().value(QStringLiteral("seq")).toLongLong() > b.toMap().value(QStringLiteral("seq")).toLongLong();
+        return a.toMap().value(QStringLiteral("seq")).toLongLong()
+               > b.toMap().value(QStringLiteral("seq")).toLongLong();
     });
 }
 

@@ -12,18 +12,21 @@ void MarketColumns::createTable(Database &db, const QString &table) const
 {
     QStringList columns;
     for (const QString &column : texts)
-        columns << column + (column == texts.first() ? QStringLiteral(" TEXT NOT NULL UNIQUE") : QStringLiteral(" TEXT"));
+        columns << column
+                       + (column == texts.first() ? QStringLiteral(" TEXT NOT NULL UNIQUE") : QStringLiteral(" TEXT"));
     for (const QString &column : numbers)
         columns << column + QStringLiteral(" REAL");
     for (const QString &column : arrays)
         columns << column + QStringLiteral(" TEXT NOT NULL DEFAULT '[]'");
     columns << QStringLiteral("created_ts INTEGER NOT NULL");
-    db.migrate(table, {{QStringLiteral("CREATE TABLE %1 (seq INTEGER PRIMARY KEY, %2)").arg(table, columns.join(", "))}});
+    db.migrate(table,
+               {{QStringLiteral("CREATE TABLE %1 (seq INTEGER PRIMARY KEY, %2)").arg(table, columns.join(", "))}});
 }
 
 QString MarketColumns::selectList() const
 {
-    return QStringLiteral("seq, ") + (texts + numbers + arrays + QStringList{QStringLiteral("created_ts")}).join(QStringLiteral(", "));
+    return QStringLiteral("seq, ")
+           + (texts + numbers + arrays + QStringList{QStringLiteral("created_ts")}).join(QStringLiteral(", "));
 }
 
 QVariant wireNumber(const QVariant &stored)

@@ -9,15 +9,11 @@
 namespace standin {
 namespace {
 
-bool isDriverType(const QString &userType)
-{
-    return userType == QLatin1String("1") || userType == QLatin1String("4");
-}
+bool isDriverType(const QString &userType) { return userType == QLatin1String("1") || userType == QLatin1String("4"); }
 
 } // namespace
 
-MessageActions::MessageActions(Services &services)
-    : m_services(services)
+MessageActions::MessageActions(Services &services) : m_services(services)
 {
     m_services.db.migrate(QStringLiteral("bids"),
                           {{QStringLiteral("CREATE TABLE bids (id INTEGER PRIMARY KEY, user_no TEXT NOT NULL,"
@@ -48,8 +44,8 @@ ActionResult MessageActions::grabBill(const ActionRequest &request)
     if (!ok || !std::isfinite(price) || price <= 0)
         return ActionResult::refused(QStringLiteral("报价有误"));
     const QString userNo = account.value(QStringLiteral("user_no")).toString();
-    if (m_services.db.value(QStringLiteral("SELECT COUNT(*) FROM bids WHERE user_no = ? AND order_no = ?"),
-                            {userNo, orderNo})
+    if (m_services.db
+            .value(QStringLiteral("SELECT COUNT(*) FROM bids WHERE user_no = ? AND order_no = ?"), {userNo, orderNo})
             .toInt()
         > 0)
         return ActionResult::refused(QStringLiteral("您已对该货源竞价，请勿重复竞价"));

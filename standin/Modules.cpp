@@ -13,14 +13,10 @@ namespace standin {
 QList<ModuleFactory> moduleFactories()
 {
     return {
-        &makeModule<LoginActions>,
-        &makeModule<UserActions>,
+        &makeModule<LoginActions>,     &makeModule<UserActions>,
         &makeModule<BillActions>, // after UserActions: its demo waybills belong to the demo driver
-        &makeModule<RecommendActions>,
-        &makeModule<LineActions>,
-        &makeModule<WaybillActions>,
-        &makeModule<MessageActions>,
-        &makeModule<CarbillActions>,
+        &makeModule<RecommendActions>, &makeModule<LineActions>,    &makeModule<WaybillActions>,
+        &makeModule<MessageActions>,   &makeModule<CarbillActions>,
     };
 }
 

@@ -18,12 +18,13 @@ constexpr int kErrorBadTags = 6003;
 QString newRegistrationId()
 {
     return QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, u'0')
-        + QString::number(QRandomGenerator::system()->bounded(0x1000), 16).rightJustified(3, u'0');
+           + QString::number(QRandomGenerator::system()->bounded(0x1000), 16).rightJustified(3, u'0');
 }
 
 QVariantMap errorMessage(int code, const QString &text)
 {
-    return {{QStringLiteral("type"), QStringLiteral("error")}, {QStringLiteral("code"), code},
+    return {{QStringLiteral("type"), QStringLiteral("error")},
+            {QStringLiteral("code"), code},
             {QStringLiteral("message"), text}};
 }
 
@@ -48,15 +49,9 @@ QVariantMap customMessage(const QVariantMap &message)
 
 } // namespace
 
-PushHub::PushHub(QObject *parent)
-    : QObject(parent)
-{
-}
+PushHub::PushHub(QObject *parent) : QObject(parent) {}
 
-PushHub::~PushHub()
-{
-    closeAll();
-}
+PushHub::~PushHub() { closeAll(); }
 
 void PushHub::accept(std::unique_ptr<QWebSocket> owned)
 {
@@ -186,8 +181,9 @@ HttpReply PushHub::handleSend(const QByteArray &body)
     const int delivered = target.isEmpty() ? -1 : send(target, request);
     if (delivered < 0)
         return HttpReply::error(400, QStringLiteral("需要 target 以及 notification 或 message"));
-    return HttpReply::json(QVariantMap{{QStringLiteral("code"), 1},
-                                       {QStringLiteral("result"), QVariantMap{{QStringLiteral("delivered"), delivered}}}});
+    return HttpReply::json(
+        QVariantMap{{QStringLiteral("code"), 1},
+                    {QStringLiteral("result"), QVariantMap{{QStringLiteral("delivered"), delivered}}}});
 }
 
 void PushHub::sendJson(QWebSocket *socket, const QVariantMap &message)

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QStringList>
+
 #include <memory>
 
 class QWebSocket;
@@ -48,7 +49,7 @@ private:
     bool matches(const QString &registrationId, const QVariantMap &target) const;
     static void sendJson(QWebSocket *socket, const QVariantMap &message);
 
-    QHash<QString, Device> m_devices; // by registration id; outlives connections
+    QHash<QString, Device> m_devices;           // by registration id; outlives connections
     QHash<QWebSocket *, QString> m_connections; // socket -> registration id ("" until registered)
 };
 

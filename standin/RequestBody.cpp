@@ -107,9 +107,8 @@ bool addPart(const QByteArray &part, ParsedBody &parsed)
         parsed.fields.insert(name, QString::fromUtf8(content));
         return true;
     }
-    const QString fileName = disposition.hasParam("filename*")
-        ? decodeExtendedValue(disposition.param("filename*"))
-        : QString::fromUtf8(disposition.param("filename"));
+    const QString fileName = disposition.hasParam("filename*") ? decodeExtendedValue(disposition.param("filename*"))
+                                                               : QString::fromUtf8(disposition.param("filename"));
     parsed.files.append({name, fileName, QString::fromUtf8(contentType), content});
     return true;
 }

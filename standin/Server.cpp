@@ -1,5 +1,6 @@
 #include "standin/Server.h"
 
+#include "kit/core/Log.h"
 #include "standin/Accounts.h"
 #include "standin/ActionModule.h"
 #include "standin/Clock.h"
@@ -12,8 +13,6 @@
 #include "standin/RequestBody.h"
 #include "standin/SmsCodes.h"
 #include "standin/UploadStore.h"
-
-#include "kit/core/Log.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,14 +73,14 @@ QVariantMap journalLine(const JournalEntry &entry)
 } // namespace
 
 Server::Server(const QString &dataDir, QObject *parent)
-    : QObject(parent)
-    , m_clock(std::make_unique<Clock>())
-    , m_db(std::make_unique<Database>(databasePath(dataDir)))
-    , m_sms(std::make_unique<SmsCodes>(*m_db, *m_clock))
-    , m_uploads(std::make_unique<UploadStore>(*m_db))
-    , m_push(std::make_unique<PushHub>())
-    , m_accounts(std::make_unique<Accounts>(*m_db, *m_clock))
-    , m_actions(std::make_unique<ActionTable>())
+    : QObject(parent),
+      m_clock(std::make_unique<Clock>()),
+      m_db(std::make_unique<Database>(databasePath(dataDir))),
+      m_sms(std::make_unique<SmsCodes>(*m_db, *m_clock)),
+      m_uploads(std::make_unique<UploadStore>(*m_db)),
+      m_push(std::make_unique<PushHub>()),
+      m_accounts(std::make_unique<Accounts>(*m_db, *m_clock)),
+      m_actions(std::make_unique<ActionTable>())
 {
     m_sms->onSent = [this](const QString &phone, const QString &code) { Q_EMIT smsSent(phone, code); };
     connect(m_push.get(), &PushHub::deviceRegistered, this, &Server::pushDeviceRegistered);
@@ -92,10 +91,7 @@ Server::Server(const QString &dataDir, QObject *parent)
     }
 }
 
-Server::~Server()
-{
-    stop();
-}
+Server::~Server() { stop(); }
 
 bool Server::start(quint16 port)
 {
@@ -122,20 +118,11 @@ void Server::stop()
     m_port = 0;
 }
 
-quint16 Server::port() const
-{
-    return m_port;
-}
+quint16 Server::port() const { return m_port; }
 
-QUrl Server::baseUrl() const
-{
-    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port));
-}
+QUrl Server::baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
 
-QUrl Server::pushUrl() const
-{
-    return QUrl(QStringLiteral("ws://127.0.0.1:%1/push").arg(m_port));
-}
+QUrl Server::pushUrl() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/push").arg(m_port)); }
 
 void Server::seedDemo()
 {
@@ -148,15 +135,9 @@ QString Server::createUser(const QVariantMap &profile, const QString &password)
     return m_accounts->create(profile, password);
 }
 
-const QList<JournalEntry> &Server::journal() const
-{
-    return m_journal;
-}
+const QList<JournalEntry> &Server::journal() const { return m_journal; }
 
-void Server::clearJournal()
-{
-    m_journal.clear();
-}
+void Server::clearJournal() { m_journal.clear(); }
 
 void Server::setJournalKept(bool kept)
 {
@@ -172,40 +153,19 @@ bool Server::setJournalFile(const QString &path)
     return m_journalFile.open(QIODevice::Append);
 }
 
-void Server::scriptReply(const QString &action, const ScriptedReply &reply)
-{
-    m_scripted[action].append(reply);
-}
+void Server::scriptReply(const QString &action, const ScriptedReply &reply) { m_scripted[action].append(reply); }
 
-void Server::clearScriptedReplies()
-{
-    m_scripted.clear();
-}
+void Server::clearScriptedReplies() { m_scripted.clear(); }
 
-QString Server::lastSmsCode(const QString &phone) const
-{
-    return m_sms->lastCode(phone);
-}
+QString Server::lastSmsCode(const QString &phone) const { return m_sms->lastCode(phone); }
 
-QString Server::lastSmsText(const QString &phone) const
-{
-    return m_sms->lastText(phone);
-}
+QString Server::lastSmsText(const QString &phone) const { return m_sms->lastText(phone); }
 
-int Server::sendPush(const QVariantMap &target, const QVariantMap &push)
-{
-    return m_push->send(target, push);
-}
+int Server::sendPush(const QVariantMap &target, const QVariantMap &push) { return m_push->send(target, push); }
 
-void Server::advanceClock(qint64 seconds)
-{
-    m_clock->advance(seconds);
-}
+void Server::advanceClock(qint64 seconds) { m_clock->advance(seconds); }
 
-void Server::freezeClock()
-{
-    m_clock->freeze();
-}
+void Server::freezeClock() { m_clock->freeze(); }
 
 void Server::handle(const QHttpServerRequest &request, QTcpSocket *socket)
 {
@@ -268,8 +228,8 @@ void Server::answerScripted(const ScriptedReply &scripted, QTcpSocket *socket, b
     if (scripted.kind == ScriptedReply::NeverAnswer)
         return;
     const HttpReply reply = scripted.kind == ScriptedReply::Envelope
-        ? HttpReply::json(scripted.envelopeValue)
-        : HttpReply::bytes(scripted.body, "text/html; charset=utf-8", scripted.statusCode);
+                                ? HttpReply::json(scripted.envelopeValue)
+                                : HttpReply::bytes(scripted.body, "text/html; charset=utf-8", scripted.statusCode);
     const bool hangUp = scripted.kind == ScriptedReply::HangUp;
     const auto answer = [reply, closeAfter, hangUp](QTcpSocket *target) {
         if (hangUp)

@@ -10,8 +10,9 @@
 #include <QHash>
 #include <QObject>
 #include <QUrl>
-#include <optional>
+
 #include <memory>
+#include <optional>
 
 class QHttpServerRequest;
 class QTcpSocket;

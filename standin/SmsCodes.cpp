@@ -11,10 +11,7 @@
 
 namespace standin {
 
-SmsCodes::SmsCodes(Database &db, Clock &clock)
-    : m_db(db)
-    , m_clock(clock)
-    , m_digestKey(randomBytes(32))
+SmsCodes::SmsCodes(Database &db, Clock &clock) : m_db(db), m_clock(clock), m_digestKey(randomBytes(32))
 {
     m_db.migrate(QStringLiteral("sms"),
                  {{QStringLiteral("CREATE TABLE sms_codes ("
@@ -38,7 +35,8 @@ SmsCodes::Issued SmsCodes::issue(const QString &phone, const QString &purpose)
         return {{}, refusal};
     }
     m_db.exec(QStringLiteral("UPDATE sms_codes SET superseded = 1 WHERE phone = ? AND purpose = ?"), {phone, purpose});
-    const QString code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
+    const QString code
+        = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
     const QString codeId = QUuid::createUuid().toString(QUuid::Id128);
     m_db.exec(QStringLiteral("INSERT INTO sms_codes (code_id, phone, purpose, code_digest, issued_at)"
                              " VALUES (?, ?, ?, ?, ?)"),
@@ -68,10 +66,10 @@ QString SmsCodes::refusalToIssue(const QString &phone) const
 QString SmsCodes::consume(const QString &phone, const QString &purpose, const QString &codeId, const QString &code)
 {
     const QVariantMap row = codeId.isEmpty()
-        ? m_db.row(QStringLiteral("SELECT * FROM sms_codes WHERE phone = ? AND purpose = ?"
-                                  " ORDER BY issued_at DESC, rowid DESC LIMIT 1"),
-                   {phone, purpose})
-        : m_db.row(QStringLiteral("SELECT * FROM sms_codes WHERE code_id = ?"), {codeId});
+                                ? m_db.row(QStringLiteral("SELECT * FROM sms_codes WHERE phone = ? AND purpose = ?"
+                                                          " ORDER BY issued_at DESC, rowid DESC LIMIT 1"),
+                                           {phone, purpose})
+                                : m_db.row(QStringLiteral("SELECT * FROM sms_codes WHERE code_id = ?"), {codeId});
     if (row.isEmpty() || row.value(QStringLiteral("purpose")).toString() != purpose)
         return QStringLiteral("请先获取验证码");
     if (row.value(QStringLiteral("phone")).toString() != phone)
@@ -95,9 +93,9 @@ QString SmsCodes::consume(const QString &phone, const QString &purpose, const QS
 
 QString SmsCodes::digest(const QString &codeId, const QString &code) const
 {
-    return QString::fromLatin1(
-        QMessageAuthenticationCode::hash(codeId.toUtf8() + '\n' + code.toUtf8(), m_digestKey, QCryptographicHash::Sha256)
-            .toHex());
+    return QString::fromLatin1(QMessageAuthenticationCode::hash(codeId.toUtf8() + '\n' + code.toUtf8(), m_digestKey,
+                                                                QCryptographicHash::Sha256)
+                                   .toHex());
 }
 
 void SmsCodes::sendText(const QString &phone, const QString &text)
@@ -106,14 +104,8 @@ void SmsCodes::sendText(const QString &phone, const QString &text)
     qCInfo(lcStandin).noquote() << QStringLiteral("SMS to %1: %2").arg(phone, text);
 }
 
-QString SmsCodes::lastCode(const QString &phone) const
-{
-    return m_lastCodes.value(phone);
-}
+QString SmsCodes::lastCode(const QString &phone) const { return m_lastCodes.value(phone); }
 
-QString SmsCodes::lastText(const QString &phone) const
-{
-    return m_lastTexts.value(phone);
-}
+QString SmsCodes::lastText(const QString &phone) const { return m_lastTexts.value(phone); }
 
 } // namespace standin

@@ -7,6 +7,7 @@
 // keyed per process: codes do not outlive a restart.
 #include <QHash>
 #include <QString>
+
 #include <functional>
 
 namespace standin {

@@ -18,11 +18,10 @@ struct ImageKind
 
 const QList<ImageKind> &imageKinds()
 {
-    static const QList<ImageKind> kinds = {
-        {QByteArray("\x89PNG\r\n\x1a\n", 8), 0, "png", "image/png"},
-        {QByteArray("\xff\xd8\xff", 3), 0, "jpg", "image/jpeg"},
-        {QByteArray("GIF8"), 0, "gif", "image/gif"},
-        {QByteArray("WEBP"), 8, "webp", "image/webp"}};
+    static const QList<ImageKind> kinds = {{QByteArray("\x89PNG\r\n\x1a\n", 8), 0, "png", "image/png"},
+                                           {QByteArray("\xff\xd8\xff", 3), 0, "jpg", "image/jpeg"},
+                                           {QByteArray("GIF8"), 0, "gif", "image/gif"},
+                                           {QByteArray("WEBP"), 8, "webp", "image/webp"}};
     return kinds;
 }
 
@@ -36,12 +35,12 @@ const ImageKind *kindOfData(const QByteArray &data)
 
 } // namespace
 
-UploadStore::UploadStore(Database &db)
-    : m_db(db)
+UploadStore::UploadStore(Database &db) : m_db(db)
 {
-    m_db.migrate(QStringLiteral("uploads"),
-                 {{QStringLiteral("CREATE TABLE uploads (name TEXT PRIMARY KEY, content_type TEXT NOT NULL,"
-                                  " data BLOB NOT NULL, created_at INTEGER NOT NULL DEFAULT (strftime('%s','now')))")}});
+    m_db.migrate(
+        QStringLiteral("uploads"),
+        {{QStringLiteral("CREATE TABLE uploads (name TEXT PRIMARY KEY, content_type TEXT NOT NULL,"
+                         " data BLOB NOT NULL, created_at INTEGER NOT NULL DEFAULT (strftime('%s','now')))")}});
 }
 
 QString UploadStore::store(const FilePart &file)
@@ -71,9 +70,10 @@ QUrl UploadStore::urlFor(const QUrl &baseUrl, const QString &name)
 HttpReply UploadStore::serve(const QString &name)
 {
     static const QRegularExpression pattern(QStringLiteral("\\A[0-9a-f]{32}\\.(png|jpg|gif|webp)\\z"));
-    const QVariantMap row = pattern.match(name).hasMatch()
-        ? m_db.row(QStringLiteral("SELECT content_type, data FROM uploads WHERE name = ?"), {name})
-        : QVariantMap();
+    const QVariantMap row
+        = pattern.match(name).hasMatch()
+              ? m_db.row(QStringLiteral("SELECT content_type, data FROM uploads WHERE name = ?"), {name})
+              : QVariantMap();
     if (row.isEmpty())
         return HttpReply::error(404, QStringLiteral("文件不存在"));
     return HttpReply::bytes(row.value(QStringLiteral("data")).toByteArray(),

@@ -22,8 +22,7 @@ QVariantMap pick(const QVariantMap &from, const QStringList &keys)
 
 } // namespace
 
-UserActions::UserActions(Services &services)
-    : m_services(services)
+UserActions::UserActions(Services &services) : m_services(services)
 {
     m_services.db.migrate(QStringLiteral("positions"),
                           {{QStringLiteral("CREATE TABLE positions (id INTEGER PRIMARY KEY, user_no TEXT NOT NULL,"
@@ -37,13 +36,15 @@ void UserActions::install(ActionTable &table)
     table.add(QStringLiteral("app_user/io_user_info"), [this](const ActionRequest &r) { return userInfo(r); });
     table.add(QStringLiteral("app_user/io_car_push_key"), [this](const ActionRequest &r) { return pushKey(r); });
     table.add(QStringLiteral("app_user/io_send_position"), [this](const ActionRequest &r) { return position(r); });
-    table.add(QStringLiteral("app_user/io_change_user_pass"), [this](const ActionRequest &r) { return changePassword(r); });
+    table.add(QStringLiteral("app_user/io_change_user_pass"),
+              [this](const ActionRequest &r) { return changePassword(r); });
     table.add(QStringLiteral("app_user/io_upload_img"), [this](const ActionRequest &r) { return uploadImage(r); });
 }
 
 QVariantMap UserActions::requester(const ActionRequest &request)
 {
-    return m_services.accounts.findTyped(request.text(QStringLiteral("user_no")), request.text(QStringLiteral("user_type")));
+    return m_services.accounts.findTyped(request.text(QStringLiteral("user_no")),
+                                         request.text(QStringLiteral("user_type")));
 }
 
 ActionResult UserActions::userInfo(const ActionRequest &request)
@@ -86,10 +87,10 @@ ActionResult UserActions::position(const ActionRequest &request)
     const auto longitude = parseCoordinate(request.text(QStringLiteral("logintude")), 180);
     if (!latitude || !longitude)
         return ActionResult::refused(QStringLiteral("位置信息有误"));
-    m_services.db.exec(QStringLiteral("INSERT INTO positions (user_no, latitude, longitude, car_city, reported_at)"
-                                      " VALUES (?, ?, ?, ?, ?)"),
-                       {userNo, *latitude, *longitude, request.text(QStringLiteral("car_city")),
-                        m_services.clock.nowSeconds()});
+    m_services.db.exec(
+        QStringLiteral("INSERT INTO positions (user_no, latitude, longitude, car_city, reported_at)"
+                       " VALUES (?, ?, ?, ?, ?)"),
+        {userNo, *latitude, *longitude, request.text(QStringLiteral("car_city")), m_services.clock.nowSeconds()});
     return ActionResult::ok(QStringLiteral("上传成功"));
 }
 

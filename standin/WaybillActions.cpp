@@ -42,8 +42,7 @@ QVariantMap offerReply(const QVariantMap &row)
 
 } // namespace
 
-WaybillActions::WaybillActions(Services &services)
-    : m_services(services)
+WaybillActions::WaybillActions(Services &services) : m_services(services)
 {
     goodsColumns().createTable(m_services.db, QStringLiteral("goods"));
 }
@@ -67,7 +66,8 @@ ActionResult WaybillActions::waybillList(const ActionRequest &request)
     const GoodsQuery &query = std::get<GoodsQuery>(read);
     QVariantList accepted;
     const qint64 now = m_services.clock.nowSeconds();
-    for (const QVariantMap &row : m_services.db.rows(QStringLiteral("SELECT %1 FROM goods").arg(goodsColumns().selectList())))
+    for (const QVariantMap &row :
+         m_services.db.rows(QStringLiteral("SELECT %1 FROM goods").arg(goodsColumns().selectList())))
         if (query.accepts(row, now))
             accepted << row;
     query.sort(accepted);
@@ -81,8 +81,9 @@ ActionResult WaybillActions::waybillList(const ActionRequest &request)
 
 ActionResult WaybillActions::waybillDetail(const ActionRequest &request)
 {
-    const QVariantMap row = m_services.db.row(QStringLiteral("SELECT %1 FROM goods WHERE order_no = ?").arg(goodsColumns().selectList()),
-                                              {request.text(QStringLiteral("order_no"))});
+    const QVariantMap row
+        = m_services.db.row(QStringLiteral("SELECT %1 FROM goods WHERE order_no = ?").arg(goodsColumns().selectList()),
+                            {request.text(QStringLiteral("order_no"))});
     if (row.isEmpty())
         return ActionResult::refused(QStringLiteral("货源不存在或已下架"));
     return ActionResult::ok(offerReply(row));

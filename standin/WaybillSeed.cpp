@@ -43,17 +43,17 @@ const QList<Client> &formerClients()
     return list;
 }
 
-const QStringList kReceivers = {QStringLiteral("孙丽娟"), QStringLiteral("马俊杰"), QStringLiteral("何春燕"),
-                                QStringLiteral("高振东"), QStringLiteral("林晓峰"), QStringLiteral("罗文静"),
-                                QStringLiteral("梁志强"), QStringLiteral("宋海燕")};
-const QStringList kStreets = {QStringLiteral("中山路"), QStringLiteral("解放路"), QStringLiteral("人民路"),
-                              QStringLiteral("建设路"), QStringLiteral("长江路"), QStringLiteral("工业园区"),
-                              QStringLiteral("物流园")};
-const QStringList kGoods = {QStringLiteral("日用百货"), QStringLiteral("电子元件"), QStringLiteral("纺织面料"),
-                            QStringLiteral("五金配件"), QStringLiteral("食品饮料"), QStringLiteral("建材瓷砖"),
-                            QStringLiteral("家具板材"), QStringLiteral("汽车配件")};
+const QStringList kReceivers
+    = {QStringLiteral("孙丽娟"), QStringLiteral("马俊杰"), QStringLiteral("何春燕"), QStringLiteral("高振东"),
+       QStringLiteral("林晓峰"), QStringLiteral("罗文静"), QStringLiteral("梁志强"), QStringLiteral("宋海燕")};
+const QStringList kStreets
+    = {QStringLiteral("中山路"), QStringLiteral("解放路"),   QStringLiteral("人民路"), QStringLiteral("建设路"),
+       QStringLiteral("长江路"), QStringLiteral("工业园区"), QStringLiteral("物流园")};
+const QStringList kGoods
+    = {QStringLiteral("日用百货"), QStringLiteral("电子元件"), QStringLiteral("纺织面料"), QStringLiteral("五金配件"),
+       QStringLiteral("食品饮料"), QStringLiteral("建材瓷砖"), QStringLiteral("家具板材"), QStringLiteral("汽车配件")};
 
-template <class T>
+template<class T>
 const T &pickFrom(QRandomGenerator &random, const QList<T> &list)
 {
     return list.at(int(random.bounded(list.size())));
@@ -95,7 +95,8 @@ struct Waybill
 // The n-th order number of a waybill (from 1); "" before the first.
 QString orderNumber(const Waybill &waybill, int n)
 {
-    return n < 1 ? QStringLiteral("") : QStringLiteral("DD%1%2").arg(waybill.tsNo.mid(2)).arg(n, 2, 10, QLatin1Char('0'));
+    return n < 1 ? QStringLiteral("")
+                 : QStringLiteral("DD%1%2").arg(waybill.tsNo.mid(2)).arg(n, 2, 10, QLatin1Char('0'));
 }
 
 // Order `index` of the waybill; returns its freight. 70% of it is still owed to the driver.
@@ -111,14 +112,29 @@ double addOrder(Database &db, QRandomGenerator &random, const Waybill &waybill, 
                            " goods_value, goods_weight, goods_volume, created_at, start_latitude, start_longitude,"
                            " started_at, arrival_latitude, arrival_longitude, arrived_at, banlance_fee01)"
                            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {orderNumber(waybill, index + 1), waybill.tsNo, orderNumber(waybill, index), stage, waybill.client.contact,
-             mobile(random, index), addressIn(random, waybill.from), pickFrom(random, kReceivers),
-             mobile(random, index + 1), addressIn(random, waybill.to),
-             pickFrom(random, kGoods), int(random.bounded(5, 120)), fee * 8, weight, weight * 2.6,
+            {orderNumber(waybill, index + 1),
+             waybill.tsNo,
+             orderNumber(waybill, index),
+             stage,
+             waybill.client.contact,
+             mobile(random, index),
+             addressIn(random, waybill.from),
+             pickFrom(random, kReceivers),
+             mobile(random, index + 1),
+             addressIn(random, waybill.to),
+             pickFrom(random, kGoods),
+             int(random.bounded(5, 120)),
+             fee * 8,
+             weight,
+             weight * 2.6,
              date.addSecs(-3600 * (orders - index)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-             when(1, waybill.from.latitude), when(1, waybill.from.longitude), when(1, date.toSecsSinceEpoch()),
-             when(2, waybill.to.latitude), when(2, waybill.to.longitude),
-             when(2, date.addSecs(86400).toSecsSinceEpoch()), fee * kOwedShare});
+             when(1, waybill.from.latitude),
+             when(1, waybill.from.longitude),
+             when(1, date.toSecsSinceEpoch()),
+             when(2, waybill.to.latitude),
+             when(2, waybill.to.longitude),
+             when(2, date.addSecs(86400).toSecsSinceEpoch()),
+             fee * kOwedShare});
     return fee;
 }
 

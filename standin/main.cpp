@@ -78,8 +78,8 @@ int serve(QCoreApplication &app)
     parser.addHelpOption();
     const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1 (0 = any free one)."),
                                      QStringLiteral("N"));
-    const QCommandLineOption dataOpt(QStringLiteral("data"), QStringLiteral("Folder of the database (default: memory)."),
-                                     QStringLiteral("DIR"));
+    const QCommandLineOption dataOpt(
+        QStringLiteral("data"), QStringLiteral("Folder of the database (default: memory)."), QStringLiteral("DIR"));
     const QCommandLineOption seedOpt(QStringLiteral("seed"), QStringLiteral("Add the demo accounts and data."));
     const QCommandLineOption journalOpt(QStringLiteral("journal"), QStringLiteral("Append every request to FILE."),
                                         QStringLiteral("FILE"));
@@ -119,11 +119,14 @@ int push(QCoreApplication &app)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Sends one push notification through a running stand-in."));
     parser.addHelpOption();
-    const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port of the stand-in."), QStringLiteral("N"));
+    const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port of the stand-in."),
+                                     QStringLiteral("N"));
     const QCommandLineOption aliasOpt(QStringLiteral("alias"), QStringLiteral("Devices bound to this alias."),
                                       QStringLiteral("A"));
-    const QCommandLineOption tagOpt(QStringLiteral("tag"), QStringLiteral("Devices bound to this tag."), QStringLiteral("T"));
-    const QCommandLineOption idOpt(QStringLiteral("registration-id"), QStringLiteral("One device."), QStringLiteral("R"));
+    const QCommandLineOption tagOpt(QStringLiteral("tag"), QStringLiteral("Devices bound to this tag."),
+                                    QStringLiteral("T"));
+    const QCommandLineOption idOpt(QStringLiteral("registration-id"), QStringLiteral("One device."),
+                                   QStringLiteral("R"));
     const QCommandLineOption badgeOpt(QStringLiteral("badge"), QStringLiteral("Badge number."), QStringLiteral("N"));
     const QCommandLineOption extrasOpt(QStringLiteral("extras"), QStringLiteral("Extra payload keys as a JSON object."),
                                        QStringLiteral("JSON"));

@@ -2,8 +2,8 @@
 
 #include "account/FormTextField.h"
 #include "kit/controllers/NavigationBar.h"
-#include "kit/views/Screen.h"
 #include "kit/controllers/ViewController.h"
+#include "kit/views/Screen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,12 +4,12 @@
 #include "account/FormTextField.h"
 #include "account/PasswordVerifier.h"
 #include "api/AppUserService.h"
-#include "common/PlainAlert.h"
 #include "common/LoginState.h"
-#include "kit/views/Keyboard.h"
-#include "kit/core/Log.h"
-#include "kit/views/Screen.h"
+#include "common/PlainAlert.h"
 #include "kit/controllers/Toast.h"
+#include "kit/core/Log.h"
+#include "kit/views/Keyboard.h"
+#include "kit/views/Screen.h"
 #include "net/QPMReuqestClient.h"
 #include "net/ReplyEnvelope.h"
 
@@ -63,14 +63,13 @@ void ChangeSecretViewController::loadView()
     setView(view);
 
     connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
-    connect(OldSecretTextfield, &FormTextField::didEndEditing, this, [this] { oldSecret = OldSecretTextfield->text(); });
-    connect(NewSecretTextfield, &FormTextField::didEndEditing, this, [this] { newSecret = NewSecretTextfield->text(); });
+    connect(OldSecretTextfield, &FormTextField::didEndEditing, this,
+            [this] { oldSecret = OldSecretTextfield->text(); });
+    connect(NewSecretTextfield, &FormTextField::didEndEditing, this,
+            [this] { newSecret = NewSecretTextfield->text(); });
 }
 
-void ChangeSecretViewController::viewDidLoad()
-{
-    kit::Keyboard::endEditingOnBackgroundTouch(view());
-}
+void ChangeSecretViewController::viewDidLoad() { kit::Keyboard::endEditingOnBackgroundTouch(view()); }
 
 QString ChangeSecretViewController::formProblem() const
 {

@@ -8,8 +8,7 @@ int g_tickInterval = 1000;
 const QString kIdleTitle = QStringLiteral("获取验证码");
 } // namespace
 
-CodeCountdown::CodeCountdown(QPushButton *button, qreal cornerRadius)
-    : m_button(button), m_cornerRadius(cornerRadius)
+CodeCountdown::CodeCountdown(QPushButton *button, qreal cornerRadius) : m_button(button), m_cornerRadius(cornerRadius)
 {
     showIdle();
 }

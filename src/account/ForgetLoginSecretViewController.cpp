@@ -2,14 +2,14 @@
 
 #include "account/AccountStyle.h"
 #include "account/FormTextField.h"
+#include "account/VerificationCodeRequester.h"
 #include "api/AppLoginService.h"
 #include "common/PlainAlert.h"
-#include "account/VerificationCodeRequester.h"
-#include "kit/views/Keyboard.h"
-#include "kit/core/Log.h"
 #include "kit/controllers/NavigationBar.h"
-#include "kit/views/Screen.h"
 #include "kit/controllers/Toast.h"
+#include "kit/core/Log.h"
+#include "kit/views/Keyboard.h"
+#include "kit/views/Screen.h"
 #include "net/QPMReuqestClient.h"
 #include "net/ReplyEnvelope.h"
 
@@ -41,7 +41,8 @@ QWidget *ForgetLoginSecretViewController::buildForm(QWidget *parent)
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(qRound(Screen::h(50)));
-    phoneNumber = new FormTextField(QStringLiteral("phoneNumber"), QStringLiteral("请输入手机号"), FormTextField::Kind::Phone);
+    phoneNumber
+        = new FormTextField(QStringLiteral("phoneNumber"), QStringLiteral("请输入手机号"), FormTextField::Kind::Phone);
     verificodeTextfield = new FormTextField(QStringLiteral("verificodeTextfield"), QStringLiteral("请输入验证码"),
                                             FormTextField::Kind::Digits);
     secret = new FormTextField(QStringLiteral("secret"), QStringLiteral("请输入新密码"), FormTextField::Kind::Password);
@@ -70,20 +71,16 @@ QWidget *ForgetLoginSecretViewController::buildForm(QWidget *parent)
 
     connect(getVeriCodeBtn, &QPushButton::clicked, this, [this] { getVerificode(); });
     connect(confirmButton, &QPushButton::clicked, this, [this] { confirm(); });
-    const std::pair<FormTextField *, std::optional<QString> *> slots[] = {
-        {phoneNumber, &phoneNumberStr},
-        {verificodeTextfield, &verificodeStr},
-        {secret, &passwordStr},
-        {repetitionSecret, &repetitionPasswordStr}};
+    const std::pair<FormTextField *, std::optional<QString> *> slots[] = {{phoneNumber, &phoneNumberStr},
+                                                                          {verificodeTextfield, &verificodeStr},
+                                                                          {secret, &passwordStr},
+                                                                          {repetitionSecret, &repetitionPasswordStr}};
     for (const auto &[field, slot] : slots)
         connect(field, &FormTextField::didEndEditing, this, [this, field, slot] { capture(field, *slot); });
     return form;
 }
 
-void ForgetLoginSecretViewController::viewDidLoad()
-{
-    kit::Keyboard::endEditingOnBackgroundTouch(view());
-}
+void ForgetLoginSecretViewController::viewDidLoad() { kit::Keyboard::endEditingOnBackgroundTouch(view()); }
 
 void ForgetLoginSecretViewController::viewWillDisappear(bool animated)
 {

@@ -5,7 +5,8 @@
 #include <QLabel>
 
 FormTextField::FormTextField(const QString &objectName, const QString &placeholder, Kind kind, QWidget *parent)
-    : kit::TextField(parent), m_placeholder(new QLabel(placeholder, this))
+    : kit::TextField(parent),
+      m_placeholder(new QLabel(placeholder, this))
 {
     setObjectName(objectName);
     m_placeholder->setObjectName(objectName + QStringLiteral("Label"));
@@ -26,9 +27,8 @@ FormTextField::FormTextField(const QString &objectName, const QString &placehold
     case Kind::Text:
         break;
     }
-    connect(this, &QLineEdit::textChanged, m_placeholder, [this](const QString &text) {
-        m_placeholder->setHidden(!text.isEmpty());
-    });
+    connect(this, &QLineEdit::textChanged, m_placeholder,
+            [this](const QString &text) { m_placeholder->setHidden(!text.isEmpty()); });
 }
 
 void FormTextField::focusOutEvent(QFocusEvent *event)

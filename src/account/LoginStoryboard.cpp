@@ -11,7 +11,8 @@ namespace {
 template<class Scene>
 void registerScene(const char *identifier)
 {
-    kit::Storyboard::registerScene(kLoginStoryboard, QLatin1String(identifier), [] { return std::make_shared<Scene>(); });
+    kit::Storyboard::registerScene(kLoginStoryboard, QLatin1String(identifier),
+                                   [] { return std::make_shared<Scene>(); });
 }
 
 } // namespace

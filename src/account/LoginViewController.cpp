@@ -5,15 +5,15 @@
 #include "account/LoginStoryboard.h"
 #include "account/PasswordVerifier.h"
 #include "api/AppLoginService.h"
-#include "common/PlainAlert.h"
 #include "common/LoginState.h"
+#include "common/PlainAlert.h"
 #include "common/QPMAlertController.h"
-#include "kit/views/Keyboard.h"
-#include "kit/core/Log.h"
 #include "kit/controllers/NavigationBar.h"
-#include "kit/core/NotificationCenter.h"
-#include "kit/views/Screen.h"
 #include "kit/controllers/TabBarController.h"
+#include "kit/core/Log.h"
+#include "kit/core/NotificationCenter.h"
+#include "kit/views/Keyboard.h"
+#include "kit/views/Screen.h"
 #include "net/QPMReuqestClient.h"
 #include "net/ReplyDecoding.h"
 #include "net/ReplyEnvelope.h"
@@ -62,16 +62,18 @@ QWidget *LoginViewController::buildForm(QWidget *parent)
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(qRound(Screen::h(50)));
-    phoneNumber = new FormTextField(QStringLiteral("phoneNumber"), QStringLiteral("请输入手机号"),
-                                    FormTextField::Kind::Phone);
+    phoneNumber
+        = new FormTextField(QStringLiteral("phoneNumber"), QStringLiteral("请输入手机号"), FormTextField::Kind::Phone);
     mima = new FormTextField(QStringLiteral("mima"), QStringLiteral("请输入密码"), FormTextField::Kind::Password);
     column->addWidget(account::makeFieldRow(phoneNumber, nullptr, account::Surface::Blue, form));
     column->addWidget(account::makeFieldRow(mima, nullptr, account::Surface::Blue, form));
 
     auto *options = new QHBoxLayout;
-    rememberMeBtn = account::makeButton(QStringLiteral("rememberMeBtn"), QStringLiteral("记住密码"), ButtonLook::Link, 0, form);
+    rememberMeBtn
+        = account::makeButton(QStringLiteral("rememberMeBtn"), QStringLiteral("记住密码"), ButtonLook::Link, 0, form);
     rememberMeBtn->setFont(Screen::font(13));
-    auto *forgot = account::makeButton(QStringLiteral("wangjimimaBtn"), QStringLiteral("忘记密码？"), ButtonLook::Link, 0, form);
+    auto *forgot
+        = account::makeButton(QStringLiteral("wangjimimaBtn"), QStringLiteral("忘记密码？"), ButtonLook::Link, 0, form);
     forgot->setFont(Screen::font(13));
     options->addWidget(rememberMeBtn);
     options->addStretch(1);
@@ -83,7 +85,8 @@ QWidget *LoginViewController::buildForm(QWidget *parent)
     loginBtn->setFixedHeight(qRound(Screen::width() / 9.0));
     loginBtn->setFont(Screen::boldFont(17));
     column->addWidget(loginBtn);
-    auto *zhuceBtn = account::makeButton(QStringLiteral("zhuceBtn"), QStringLiteral("没有账号？立即注册"), ButtonLook::Link, 0, form);
+    auto *zhuceBtn = account::makeButton(QStringLiteral("zhuceBtn"), QStringLiteral("没有账号？立即注册"),
+                                         ButtonLook::Link, 0, form);
     column->addWidget(zhuceBtn);
 
     connect(loginBtn, &QPushButton::clicked, this, [this] { Login(); });
@@ -109,8 +112,8 @@ QWidget *LoginViewController::buildOtherLogins(QWidget *parent)
     const qreal size = Screen::w(150);
     for (const auto &[name, title] : {std::pair{"loginWithWeixinBtn", "微信"}, std::pair{"loginWithWeiboBtn", "微博"},
                                       std::pair{"loginWithQQBtn", "QQ"}}) {
-        auto *button = account::makeButton(QLatin1String(name), QString::fromUtf8(title), ButtonLook::Outline,
-                                           size / 2, box);
+        auto *button
+            = account::makeButton(QLatin1String(name), QString::fromUtf8(title), ButtonLook::Outline, size / 2, box);
         button->setFixedSize(qRound(size), qRound(size));
         button->setFont(Screen::font(12));
         row->addStretch(1);
@@ -121,10 +124,7 @@ QWidget *LoginViewController::buildOtherLogins(QWidget *parent)
     return box;
 }
 
-void LoginViewController::viewDidLoad()
-{
-    kit::Keyboard::endEditingOnBackgroundTouch(view());
-}
+void LoginViewController::viewDidLoad() { kit::Keyboard::endEditingOnBackgroundTouch(view()); }
 
 void LoginViewController::textFieldDidEndEditing()
 {
@@ -145,7 +145,9 @@ void LoginViewController::Login()
     auto self = sharedAs<LoginViewController>();
     api::app_login::io_user_login(
         sentAccount, sentPassword,
-        [self, sentAccount, sentPassword](const ReplyEnvelope &reply) { self->loginAnswered(reply, sentAccount, sentPassword); },
+        [self, sentAccount, sentPassword](const ReplyEnvelope &reply) {
+            self->loginAnswered(reply, sentAccount, sentPassword);
+        },
         [self](const RequestError &error) { qCInfo(lcApp).noquote() << "error-----" + error.description; });
 }
 
@@ -166,7 +168,7 @@ void LoginViewController::loginAnswered(const ReplyEnvelope &reply, const QStrin
 
     kit::NotificationCenter &center = kit::NotificationCenter::defaultCenter();
     const QString userKind = LoginState::isDriverType(result.value(LoginState::kUserType)) ? QStringLiteral("Driver")
-                                                                                      : QStringLiteral("Huozhu");
+                                                                                           : QStringLiteral("Huozhu");
     center.postNotificationName(userKind, reply.decoded().toMap());
     if (m_baseTabContrl)
         m_baseTabContrl->setSelectedIndex(m_tabBarSelectItem);

@@ -33,9 +33,12 @@ void SelectViewController::loadView()
     column->addStretch(1);
 
     const qreal radius = Screen::width() / 18.0;
-    rigsterBtn = account::makeButton(QStringLiteral("rigsterBtn"), QStringLiteral("注册"), ButtonLook::Outline, radius, view);
-    loginBtn = account::makeButton(QStringLiteral("loginBtn"), QStringLiteral("登录"), ButtonLook::Filled, radius, view);
-    auto *touristBtn = account::makeButton(QStringLiteral("touristBtn"), QStringLiteral("随便看看"), ButtonLook::Link, 0, view);
+    rigsterBtn
+        = account::makeButton(QStringLiteral("rigsterBtn"), QStringLiteral("注册"), ButtonLook::Outline, radius, view);
+    loginBtn
+        = account::makeButton(QStringLiteral("loginBtn"), QStringLiteral("登录"), ButtonLook::Filled, radius, view);
+    auto *touristBtn
+        = account::makeButton(QStringLiteral("touristBtn"), QStringLiteral("随便看看"), ButtonLook::Link, 0, view);
     for (QPushButton *button : {rigsterBtn, loginBtn}) {
         button->setFixedHeight(qRound(2 * radius));
         button->setFont(Screen::boldFont(17));

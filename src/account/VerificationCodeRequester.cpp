@@ -3,17 +3,19 @@
 #include "account/FormTextField.h"
 #include "account/MobileNumber.h"
 #include "common/PlainAlert.h"
-#include "kit/views/Keyboard.h"
-#include "kit/core/Log.h"
-#include "kit/views/Screen.h"
 #include "kit/controllers/ViewController.h"
+#include "kit/core/Log.h"
+#include "kit/views/Keyboard.h"
+#include "kit/views/Screen.h"
 
 VerificationCodeRequester::VerificationCodeRequester(kit::ViewController *screen, QPushButton *button,
                                                      CodeAction action, std::function<void()> phoneRefused)
-    : QObject(screen), m_screen(screen), m_action(action), m_phoneRefused(std::move(phoneRefused)),
+    : QObject(screen),
+      m_screen(screen),
+      m_action(action),
+      m_phoneRefused(std::move(phoneRefused)),
       m_countdown(button, kit::Screen::width() * 3 / 414.0)
-{
-}
+{}
 
 void VerificationCodeRequester::request(FormTextField *phoneField,
                                         const std::function<std::optional<QString>()> &capturedPhone)

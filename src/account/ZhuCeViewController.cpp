@@ -2,14 +2,14 @@
 
 #include "account/AccountStyle.h"
 #include "account/FormTextField.h"
+#include "account/VerificationCodeRequester.h"
 #include "api/AppLoginService.h"
 #include "common/PlainAlert.h"
-#include "account/VerificationCodeRequester.h"
 #include "common/QPMAlertController.h"
 #include "kit/controllers/AlertController.h"
-#include "kit/views/Keyboard.h"
-#include "kit/core/Log.h"
 #include "kit/controllers/NavigationBar.h"
+#include "kit/core/Log.h"
+#include "kit/views/Keyboard.h"
 #include "kit/views/Screen.h"
 #include "net/QPMReuqestClient.h"
 #include "net/ReplyEnvelope.h"
@@ -43,10 +43,13 @@ QWidget *ZhuCeViewController::buildForm(QWidget *parent)
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(qRound(Screen::h(50)));
-    phoneNumber = new FormTextField(QStringLiteral("phoneNumber"), QStringLiteral("请输入手机号"), FormTextField::Kind::Phone);
-    yanzhengma = new FormTextField(QStringLiteral("yanzhengma"), QStringLiteral("请输入验证码"), FormTextField::Kind::Digits);
+    phoneNumber
+        = new FormTextField(QStringLiteral("phoneNumber"), QStringLiteral("请输入手机号"), FormTextField::Kind::Phone);
+    yanzhengma
+        = new FormTextField(QStringLiteral("yanzhengma"), QStringLiteral("请输入验证码"), FormTextField::Kind::Digits);
     mima = new FormTextField(QStringLiteral("mima"), QStringLiteral("请设置登录密码"), FormTextField::Kind::Password);
-    yaoqingma = new FormTextField(QStringLiteral("yaoqingma"), QStringLiteral("邀请码（选填）"), FormTextField::Kind::Text);
+    yaoqingma
+        = new FormTextField(QStringLiteral("yaoqingma"), QStringLiteral("邀请码（选填）"), FormTextField::Kind::Text);
 
     getVerCodeBtn = new QPushButton(form);
     getVerCodeBtn->setObjectName(QStringLiteral("getVerCodeBtn"));
@@ -64,9 +67,10 @@ QWidget *ZhuCeViewController::buildForm(QWidget *parent)
     column->addWidget(account::makeFieldRow(yaoqingma, nullptr, account::Surface::Blue, form));
 
     const qreal radius = Screen::width() * 5 / 414.0;
-    rigisterBtn = account::makeButton(QStringLiteral("rigisterBtn"), QStringLiteral("注册"), ButtonLook::Filled, radius, form);
-    goLoginBtn = account::makeButton(QStringLiteral("goLoginBtn"), QStringLiteral("已有账号，去登录"), ButtonLook::Outline,
-                                     radius, form);
+    rigisterBtn
+        = account::makeButton(QStringLiteral("rigisterBtn"), QStringLiteral("注册"), ButtonLook::Filled, radius, form);
+    goLoginBtn = account::makeButton(QStringLiteral("goLoginBtn"), QStringLiteral("已有账号，去登录"),
+                                     ButtonLook::Outline, radius, form);
     for (QPushButton *button : {rigisterBtn, goLoginBtn}) {
         button->setFixedHeight(qRound(Screen::h(130)));
         column->addWidget(button);
@@ -80,10 +84,7 @@ QWidget *ZhuCeViewController::buildForm(QWidget *parent)
     return form;
 }
 
-void ZhuCeViewController::viewDidLoad()
-{
-    kit::Keyboard::endEditingOnBackgroundTouch(view());
-}
+void ZhuCeViewController::viewDidLoad() { kit::Keyboard::endEditingOnBackgroundTouch(view()); }
 
 void ZhuCeViewController::viewWillDisappear(bool animated)
 {
@@ -97,7 +98,10 @@ void ZhuCeViewController::textFieldDidEndEditing()
     captchaCode = yanzhengma->text();
 }
 
-void ZhuCeViewController::changeGetVerificationBtnState() { codeRequester->countdown().changeGetVerificationBtnState(); }
+void ZhuCeViewController::changeGetVerificationBtnState()
+{
+    codeRequester->countdown().changeGetVerificationBtnState();
+}
 
 void ZhuCeViewController::getVerificationCode()
 {

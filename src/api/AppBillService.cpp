@@ -28,8 +28,7 @@ QVariantMap pageBody(const QString &userNo, const QString &userType, const QStri
     return body;
 }
 
-QVariantMap movementBody(const QString &userNo, const QString &userType, const Target &target,
-                         const Position &position)
+QVariantMap movementBody(const QString &userNo, const QString &userType, const Target &target, const Position &position)
 {
     QVariantMap body = userBody(userNo, userType);
     insertPresent(body, QStringLiteral("ts_no"), target.ts_no);
@@ -87,8 +86,8 @@ QVariantMap confirm_arrival(const QString &userNo, const QString &userType, cons
                 std::move(answered), std::move(failed));
 }
 
-QVariantMap cancle_transaction(const QString &userNo, const QString &userType, const QString &tsNo,
-                               Answered answered, Failed failed)
+QVariantMap cancle_transaction(const QString &userNo, const QString &userType, const QString &tsNo, Answered answered,
+                               Failed failed)
 {
     QVariantMap body = userBody(userNo, userType);
     insertPresent(body, QStringLiteral("ts_no"), tsNo);
@@ -103,15 +102,9 @@ QVariantMap get_order_info(const QString &userNo, const QString &userType, const
                 std::move(failed));
 }
 
-QString upload_receipt_image()
-{
-    return actionUrl(QStringLiteral("app_bill/upload_receipt_image"));
-}
+QString upload_receipt_image() { return actionUrl(QStringLiteral("app_bill/upload_receipt_image")); }
 
-QString upload_damege_image()
-{
-    return actionUrl(QStringLiteral("app_bill/upload_damege_image"));
-}
+QString upload_damege_image() { return actionUrl(QStringLiteral("app_bill/upload_damege_image")); }
 
 QVariantMap photoFields(const QString &userNo, const QString &userType, const QString &tsNo, const QString &orderNo,
                         const Position &position)

@@ -42,8 +42,8 @@ QVariantMap start_transport(const QString &userNo, const QString &userType, cons
 QVariantMap confirm_arrival(const QString &userNo, const QString &userType, const Target &target,
                             const Position &position, Answered answered, Failed failed);
 // Cancels a waybill that has not started.
-QVariantMap cancle_transaction(const QString &userNo, const QString &userType, const QString &tsNo,
-                               Answered answered, Failed failed);
+QVariantMap cancle_transaction(const QString &userNo, const QString &userType, const QString &tsNo, Answered answered,
+                               Failed failed);
 
 // The detail of order `orderNo`: {user, receipt, damage}.
 QVariantMap get_order_info(const QString &userNo, const QString &userType, const QString &orderNo, Answered answered,

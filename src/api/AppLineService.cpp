@@ -15,8 +15,7 @@ QVariantMap io_line_list(const QVariantMap &params, Answered answered, Failed fa
 
 QVariantMap io_line_detail(const QString &lineId, Answered answered, Failed failed)
 {
-    return post(QStringLiteral("app_line/io_line_detail"), {{kLineId, lineId}}, std::move(answered),
-                std::move(failed));
+    return post(QStringLiteral("app_line/io_line_detail"), {{kLineId, lineId}}, std::move(answered), std::move(failed));
 }
 
 QVariantMap io_line_num(Answered answered, Failed failed)

@@ -19,7 +19,8 @@ QVariantMap postLogin(const char *action, const QVariantMap &body, Answered answ
 QVariantMap io_user_login(const QString &userLogid, const QString &password, Answered answered, Failed failed)
 {
     return postLogin("io_user_login",
-                     {{QStringLiteral("c_no"), kCompanyNo}, {QStringLiteral("user_logid"), userLogid},
+                     {{QStringLiteral("c_no"), kCompanyNo},
+                      {QStringLiteral("user_logid"), userLogid},
                       {QStringLiteral("password"), password}},
                      std::move(answered), std::move(failed));
 }
@@ -33,9 +34,8 @@ QVariantMap io_get_code(const QString &mobile, Answered answered, Failed failed)
 QVariantMap io_user_register(const QString &mobile, const QString &code, const std::optional<QString> &codeId,
                              Answered answered, Failed failed)
 {
-    QVariantMap body{{QStringLiteral("user_type"), kDriverType},
-                     {QStringLiteral("mobile"), mobile},
-                     {QStringLiteral("code"), code}};
+    QVariantMap body{
+        {QStringLiteral("user_type"), kDriverType}, {QStringLiteral("mobile"), mobile}, {QStringLiteral("code"), code}};
     if (codeId)
         body.insert(QStringLiteral("id"), *codeId);
     return postLogin("io_user_register", body, std::move(answered), std::move(failed));

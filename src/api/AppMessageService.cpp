@@ -12,8 +12,10 @@ const QString kMarketBid = QStringLiteral("查询");
 QVariantMap grab_bill(const QString &userNo, const QString &userType, const QString &orderNo, const QString &price,
                       Answered answered, Failed failed)
 {
-    const QVariantMap body = {{QStringLiteral("user_no"), userNo},   {QStringLiteral("user_type"), userType},
-                              {QStringLiteral("order_no"), orderNo}, {QStringLiteral("grab_type"), kMarketBid},
+    const QVariantMap body = {{QStringLiteral("user_no"), userNo},
+                              {QStringLiteral("user_type"), userType},
+                              {QStringLiteral("order_no"), orderNo},
+                              {QStringLiteral("grab_type"), kMarketBid},
                               {QStringLiteral("price"), price}};
     return post(QStringLiteral("app_message/grab_bill"), body, std::move(answered), std::move(failed));
 }

@@ -24,8 +24,8 @@ QVariantMap io_user_info(const QString &userNo, const QString &userType, Answere
     return postUser("io_user_info", identity(userNo, userType), std::move(answered), std::move(failed));
 }
 
-QVariantMap io_car_push_key(const QString &userNo, const QString &userType, const QString &pushKey,
-                            Answered answered, Failed failed)
+QVariantMap io_car_push_key(const QString &userNo, const QString &userType, const QString &pushKey, Answered answered,
+                            Failed failed)
 {
     QVariantMap body = identity(userNo, userType);
     body.insert(QStringLiteral("push_key"), pushKey);

@@ -10,8 +10,8 @@ namespace api::app_user {
 QVariantMap io_user_info(const QString &userNo, const QString &userType, Answered answered, Failed failed);
 
 // Tells the service the push registration id of this device.
-QVariantMap io_car_push_key(const QString &userNo, const QString &userType, const QString &pushKey,
-                            Answered answered, Failed failed);
+QVariantMap io_car_push_key(const QString &userNo, const QString &userType, const QString &pushKey, Answered answered,
+                            Failed failed);
 
 // Reports the driver's position (degrees as text) and its formatted address.
 QVariantMap io_send_position(const QString &userNo, const QString &longitude, const QString &latitude,

@@ -1,21 +1,21 @@
 #include "app/AppDelegate.h"
 
+#include "api/AppUserService.h"
 #include "app/AppSettings.h"
 #include "app/BaseTabBarController.h"
 #include "app/GuideViewController.h"
 #include "app/LoginGate.h"
 #include "app/TabBarColors.h"
-#include "api/AppUserService.h"
 #include "common/LoginState.h"
 #include "kit/controllers/AlertController.h"
-#include "kit/device/Device.h"
-#include "kit/core/Log.h"
 #include "kit/controllers/NavigationController.h"
-#include "kit/core/NotificationCenter.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/controllers/TabBarItem.h"
-#include "kit/core/UserDefaults.h"
 #include "kit/controllers/Window.h"
+#include "kit/core/Log.h"
+#include "kit/core/NotificationCenter.h"
+#include "kit/core/UserDefaults.h"
+#include "kit/device/Device.h"
 #include "net/QPMReuqestClient.h"
 
 #include <cmath>
@@ -141,7 +141,8 @@ std::shared_ptr<kit::LocationManager> AppDelegate::locationManager()
 
 void AppDelegate::startUpdateLocation() { locationManager()->startUpdatingLocation(); }
 
-void AppDelegate::locationManagerDidUpdateLocations(kit::LocationManager &manager, const QList<kit::Location> &locations)
+void AppDelegate::locationManagerDidUpdateLocations(kit::LocationManager &manager,
+                                                    const QList<kit::Location> &locations)
 {
     manager.stopUpdatingLocation();
     if (locations.isEmpty())
@@ -196,10 +197,9 @@ void AppDelegate::reportPosition(const QString &formattedAddress)
 {
     const auto &defaults = kit::UserDefaults::standard();
     // The answer is only logged, which the client does.
-    api::app_user::io_send_position(
-        LoginState::userNo(), defaults.stringForKey(LoginState::kLongitude),
-        defaults.stringForKey(LoginState::kLatitude), formattedAddress, {},
-        [](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
+    api::app_user::io_send_position(LoginState::userNo(), defaults.stringForKey(LoginState::kLongitude),
+                                    defaults.stringForKey(LoginState::kLatitude), formattedAddress, {},
+                                    [](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
 }
 
 void AppDelegate::openPager() { openPagerOn(tabController.get()); }
@@ -216,7 +216,8 @@ void AppDelegate::openPagerOn(BaseTabBarController *tabs)
     }
     tabs->setSelectedIndex(kMessageTab);
     if (auto *navigation = qobject_cast<kit::NavigationController *>(tabs->selectedViewController()))
-        navigation->pushViewController(kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("PublishViewController")), true);
+        navigation->pushViewController(
+            kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("PublishViewController")), true);
 }
 
 void AppDelegate::updateBadge(const QVariantMap &userInfo)
@@ -279,8 +280,8 @@ void AppDelegate::didReceiveRemoteNotificationWithCompletion(
     if (application->applicationState() != kit::ApplicationState::Active || application->systemVersionNumber() >= 10
         || !tabController)
         return;
-    auto alert = kit::AlertController::alertControllerWithTitle(QStringLiteral("提示"), QStringLiteral("您收到一条新的货源推送！"),
-                                                                kit::AlertController::Style::Alert);
+    auto alert = kit::AlertController::alertControllerWithTitle(
+        QStringLiteral("提示"), QStringLiteral("您收到一条新的货源推送！"), kit::AlertController::Style::Alert);
     alert->addAction({QStringLiteral("取消"), kit::AlertAction::Style::Default, {}});
     const std::weak_ptr<AppDelegate> weakSelf = weak_from_this();
     alert->addAction({QStringLiteral("立即查看"), kit::AlertAction::Style::Destructive, [weakSelf] {

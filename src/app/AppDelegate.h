@@ -20,7 +20,7 @@ class BaseTabBarController;
 namespace kit {
 struct Notification;
 class Window;
-}
+} // namespace kit
 
 class AppDelegate : public QObject,
                     public kit::ApplicationDelegate,
@@ -81,7 +81,8 @@ public:
     void networkDidReceiveMessage(const kit::Notification &notification);
 
     // kit::LocationManagerDelegate
-    void locationManagerDidUpdateLocations(kit::LocationManager &manager, const QList<kit::Location> &locations) override;
+    void locationManagerDidUpdateLocations(kit::LocationManager &manager,
+                                           const QList<kit::Location> &locations) override;
     void locationManagerDidFailWithError(kit::LocationManager &manager, const QString &error) override;
 
     // kit::MapGeneralDelegate

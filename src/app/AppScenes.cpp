@@ -28,12 +28,12 @@ std::shared_ptr<kit::ViewController> tab(const QString &rootScene, const QString
 std::shared_ptr<kit::ViewController> makeBaseTabBarController()
 {
     auto controller = std::make_shared<BaseTabBarController>();
-    controller->setViewControllers({tab<FirstNavigationController>(QStringLiteral("FirstViewController"),
-                                                                  QStringLiteral("首页")),
-                                    tab(QStringLiteral("ForthViewController"), QStringLiteral("发布")),
-                                    tab(QStringLiteral("SecondViewController"), QStringLiteral("运单")),
-                                    tab(QStringLiteral("FifthViewController"), QStringLiteral("消息")),
-                                    tab(QStringLiteral("ThirdViewController"), QStringLiteral("我的"))});
+    controller->setViewControllers(
+        {tab<FirstNavigationController>(QStringLiteral("FirstViewController"), QStringLiteral("首页")),
+         tab(QStringLiteral("ForthViewController"), QStringLiteral("发布")),
+         tab(QStringLiteral("SecondViewController"), QStringLiteral("运单")),
+         tab(QStringLiteral("FifthViewController"), QStringLiteral("消息")),
+         tab(QStringLiteral("ThirdViewController"), QStringLiteral("我的"))});
     return controller;
 }
 

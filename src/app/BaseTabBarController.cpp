@@ -1,21 +1,21 @@
 #include "app/BaseTabBarController.h"
 
-#include "common/PlainAlert.h"
+#include "api/AppUserService.h"
 #include "app/AppDelegate.h"
 #include "app/AppSettings.h"
 #include "app/CustomTabBar.h"
 #include "app/FirstNavigationController.h"
 #include "app/LoginGate.h"
-#include "api/AppUserService.h"
 #include "common/LoginState.h"
+#include "common/PlainAlert.h"
 #include "kit/controllers/AlertController.h"
-#include "kit/device/Device.h"
+#include "kit/controllers/Storyboard.h"
 #include "kit/core/Log.h"
 #include "kit/core/NotificationCenter.h"
-#include "kit/device/PushService.h"
-#include "kit/controllers/Storyboard.h"
-#include "kit/views/TabBar.h"
 #include "kit/core/UserDefaults.h"
+#include "kit/device/Device.h"
+#include "kit/device/PushService.h"
+#include "kit/views/TabBar.h"
 #include "net/QPMReuqestClient.h"
 #include "net/ReplyEnvelope.h"
 
@@ -69,13 +69,13 @@ void BaseTabBarController::observePushKit()
 {
     using kit::PushService;
     auto &center = kit::NotificationCenter::defaultCenter();
-    const std::pair<QString, void (BaseTabBarController::*)(const kit::Notification &)> handlers[] = {
-        {PushService::NetworkDidSetupNotification, &BaseTabBarController::networkDidSetup},
-        {PushService::NetworkDidCloseNotification, &BaseTabBarController::networkDidClose},
-        {PushService::NetworkDidRegisterNotification, &BaseTabBarController::networkDidRegister},
-        {PushService::NetworkDidLoginNotification, &BaseTabBarController::networkDidLogin},
-        {PushService::NetworkDidReceiveMessageNotification, &BaseTabBarController::networkDidReceiveMessage},
-        {PushService::ServiceErrorNotification, &BaseTabBarController::serviceError}};
+    const std::pair<QString, void (BaseTabBarController::*)(const kit::Notification &)> handlers[]
+        = {{PushService::NetworkDidSetupNotification, &BaseTabBarController::networkDidSetup},
+           {PushService::NetworkDidCloseNotification, &BaseTabBarController::networkDidClose},
+           {PushService::NetworkDidRegisterNotification, &BaseTabBarController::networkDidRegister},
+           {PushService::NetworkDidLoginNotification, &BaseTabBarController::networkDidLogin},
+           {PushService::NetworkDidReceiveMessageNotification, &BaseTabBarController::networkDidReceiveMessage},
+           {PushService::ServiceErrorNotification, &BaseTabBarController::serviceError}};
     for (const auto &[name, handler] : handlers)
         center.addObserver(this, name, [this, handler = handler](const kit::Notification &n) { (this->*handler)(n); });
 }
@@ -214,8 +214,8 @@ void BaseTabBarController::uploadPushRegistrationId()
     kit::UserDefaults::standard().setObject(registrationId, LoginState::kPushKey);
     qCInfo(lcApp).noquote() << "get RegistrationID------" << registrationId;
     // The answer is only logged, which the client does.
-    const QVariantMap sent =
-        api::app_user::io_car_push_key(LoginState::userNo(), LoginState::userType(), registrationId, {}, logFailure);
+    const QVariantMap sent
+        = api::app_user::io_car_push_key(LoginState::userNo(), LoginState::userType(), registrationId, {}, logFailure);
     qCInfo(lcApp).noquote() << kit::redactedJson(sent);
 }
 
@@ -254,13 +254,12 @@ void BaseTabBarController::networkDidRegister(const kit::Notification &notificat
 void BaseTabBarController::networkDidLogin(const kit::Notification &)
 {
     qCInfo(lcApp) << "已登录";
-    kit::Device::push()->setTags({QStringLiteral("lumetra"), QStringLiteral("orvalen_tavrin_car")},
-                                 QStringLiteral("lumetra"),
-                                 [](int resultCode, const QStringList &tags, const QString &alias) {
-                                     qCInfo(lcApp).noquote() << QStringLiteral("%1----%2---%3")
-                                                                    .arg(resultCode)
-                                                                    .arg(tags.join(QLatin1Char(',')), alias);
-                                 });
+    kit::Device::push()
+        ->setTags({QStringLiteral("lumetra"), QStringLiteral("orvalen_tavrin_car")}, QStringLiteral("lumetra"),
+                  [](int resultCode, const QStringList &tags, const QString &alias) {
+                      qCInfo(lcApp).noquote()
+                          << QStringLiteral("%1----%2---%3").arg(resultCode).arg(tags.join(QLatin1Char(',')), alias);
+                  });
 }
 
 void BaseTabBarController::networkDidReceiveMessage(const kit::Notification &notification)

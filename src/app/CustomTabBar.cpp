@@ -2,10 +2,10 @@
 
 #include "app/BaseTabBarController.h"
 #include "app/LoginGate.h"
-#include "common/LoginState.h"
 #include "app/TabBarColors.h"
-#include "kit/views/Image.h"
+#include "common/LoginState.h"
 #include "kit/core/NotificationCenter.h"
+#include "kit/views/Image.h"
 #include "kit/views/Screen.h"
 
 #include <QPainter>
@@ -107,8 +107,9 @@ void CustomTabBar::choose(const Slot &chosen)
     for (const Slot &slot : m_slots) {
         const bool isChosen = &slot == &chosen;
         (*slot.button)->setEnabled(!isChosen);
-        (*slot.image)->setPixmap(
-            kit::pixmapNamed(isChosen ? slot.chosenImageName : slot.imageName, QSize(kIconSize, kIconSize)));
+        (*slot.image)
+            ->setPixmap(
+                kit::pixmapNamed(isChosen ? slot.chosenImageName : slot.imageName, QSize(kIconSize, kIconSize)));
         const QColor color = isChosen ? TabBarColors::selectedTitle() : TabBarColors::normalTitle();
         (*slot.title)->setStyleSheet(QStringLiteral("color:%1;").arg(color.name()));
     }
@@ -133,11 +134,20 @@ void CustomTabBar::ForthClicked() { gatedPress(m_slots[3]); }
 void CustomTabBar::pressButtonOfTab(int tabIndex)
 {
     switch (tabIndex) {
-    case 0: FirstClicked(); break;
-    case 1: SecondClicked(); break;
-    case 3: ThirdClicked(); break;
-    case 4: ForthClicked(); break;
-    default: break;
+    case 0:
+        FirstClicked();
+        break;
+    case 1:
+        SecondClicked();
+        break;
+    case 3:
+        ThirdClicked();
+        break;
+    case 4:
+        ForthClicked();
+        break;
+    default:
+        break;
     }
 }
 

@@ -2,15 +2,15 @@
 
 #include "common/LoginState.h"
 #include "kit/controllers/FadeTransition.h"
+#include "kit/controllers/Storyboard.h"
 #include "kit/core/FileLocations.h"
-#include "kit/views/Image.h"
 #include "kit/core/Log.h"
-#include "kit/views/PageControl.h"
 #include "kit/core/PropertyList.h"
+#include "kit/core/UserDefaults.h"
+#include "kit/views/Image.h"
+#include "kit/views/PageControl.h"
 #include "kit/views/Screen.h"
 #include "kit/views/ScrollView.h"
-#include "kit/controllers/Storyboard.h"
-#include "kit/core/UserDefaults.h"
 
 #include <QLabel>
 

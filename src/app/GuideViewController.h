@@ -9,7 +9,7 @@
 namespace kit {
 class PageControl;
 class ScrollView;
-}
+} // namespace kit
 
 class GuideViewController : public BaseViewController
 {

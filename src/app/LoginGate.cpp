@@ -2,7 +2,6 @@
 
 #include "account/LoginStoryboard.h"
 #include "account/LoginViewController.h"
-
 #include "kit/controllers/Storyboard.h"
 #include "kit/controllers/TabBarController.h"
 
@@ -10,15 +9,17 @@
 
 int tabBarSelectItemForTitle(const QString &title)
 {
-    static const QHash<QString, int> tabs{
-        {QStringLiteral("发布"), 1}, {QStringLiteral("运单"), 2}, {QStringLiteral("消息"), 3}, {QStringLiteral("我的"), 4}};
+    static const QHash<QString, int> tabs{{QStringLiteral("发布"), 1},
+                                          {QStringLiteral("运单"), 2},
+                                          {QStringLiteral("消息"), 3},
+                                          {QStringLiteral("我的"), 4}};
     return tabs.value(title, 0);
 }
 
 void presentLoginScreen(const std::shared_ptr<kit::TabBarController> &tabs, int selectItem)
 {
-    auto login = kit::Storyboard::instantiateAs<LoginViewController>(kLoginStoryboard,
-                                                                     QStringLiteral("LoginViewController"));
+    auto login
+        = kit::Storyboard::instantiateAs<LoginViewController>(kLoginStoryboard, QStringLiteral("LoginViewController"));
     if (!login || !tabs)
         return;
     login->setBaseTabContrl(tabs);

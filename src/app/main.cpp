@@ -1,11 +1,11 @@
 #include "app/AppDelegate.h"
 #include "app/AppScenes.h"
+#include "kit/controllers/Window.h"
 #include "kit/device/Application.h"
 #include "kit/device/Device.h"
 #include "kit/device/FirstFrame.h"
 #include "kit/views/Screen.h"
 #include "kit/views/TabBar.h"
-#include "kit/controllers/Window.h"
 #include "net/ServiceUrls.h"
 
 #include <QApplication>
@@ -48,7 +48,8 @@ int main(int argc, char *argv[])
 
     const auto application = kit::Device::application();
     QString launchError;
-    application->setLaunchOptions(kit::Application::launchOptionsFromArguments(QApplication::arguments(), &launchError));
+    application->setLaunchOptions(
+        kit::Application::launchOptionsFromArguments(QApplication::arguments(), &launchError));
     if (!launchError.isEmpty())
         std::fprintf(stderr, "lumetra: %s\n", qPrintable(launchError));
 

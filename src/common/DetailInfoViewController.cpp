@@ -1,7 +1,7 @@
 #include "common/DetailInfoViewController.h"
 
-#include "kit/views/Keyboard.h"
 #include "kit/controllers/NavigationController.h"
+#include "kit/views/Keyboard.h"
 #include "kit/views/Screen.h"
 
 #include <QHBoxLayout>
@@ -67,7 +67,7 @@ void DetailInfoViewController::viewWillAppear(bool animated)
     titleLabel->setText(navTitleString);
     inputField->setPlaceholder(QStringLiteral("请输入您的%1").arg(navTitleString));
     inputField->setKeyboardType(wantsNumberPad(navTitleString) ? kit::TextField::KeyboardType::NumberPad
-                                                              : kit::TextField::KeyboardType::Default);
+                                                               : kit::TextField::KeyboardType::Default);
     inputField->setText(lastString);
 }
 

@@ -10,7 +10,7 @@
 // skipped and logged as "<class>--------<key>", once per class and key.
 void setValuesForKeysWithDictionary(void *gadget, const QMetaObject &metaObject, const QVariantMap &dictionary);
 
-template <class Model>
+template<class Model>
 Model modelWithDictionary(const QVariantMap &dictionary)
 {
     Model model;
@@ -19,7 +19,7 @@ Model modelWithDictionary(const QVariantMap &dictionary)
 }
 
 // One record per element of `array` that is an object, in order; other elements are skipped.
-template <class Model>
+template<class Model>
 QList<Model> modelsWithArray(const QVariantList &array)
 {
     QList<Model> models;

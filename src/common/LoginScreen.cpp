@@ -13,8 +13,9 @@ void presentLoginScreenFrom(kit::ViewController *screen)
     kit::TabBarController *tabs = navigation ? navigation->tabBarController() : nullptr;
     if (tabs) {
         // The login screen belongs to another feature: its property is set through the meta-object.
-        QMetaObject::invokeMethod(login.get(), "setBaseTabContrl", Qt::DirectConnection,
-                                  Q_ARG(std::shared_ptr<kit::TabBarController>, tabs->sharedAs<kit::TabBarController>()));
+        QMetaObject::invokeMethod(
+            login.get(), "setBaseTabContrl", Qt::DirectConnection,
+            Q_ARG(std::shared_ptr<kit::TabBarController>, tabs->sharedAs<kit::TabBarController>()));
     }
     screen->presentViewController(login, true);
 }

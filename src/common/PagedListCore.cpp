@@ -15,8 +15,7 @@ PagedListCore::FooterRule PagedListCore::fullPageFooter(int pageSize)
     };
 }
 
-PagedListCore::PagedListCore(QWidget *parent)
-    : m_table(new kit::TableView(parent))
+PagedListCore::PagedListCore(QWidget *parent) : m_table(new kit::TableView(parent))
 {
     new kit::RefreshHeader(m_table, whileAlive(std::function<void()>([this] { refresh(); })));
     auto *footer = new kit::RefreshFooter(m_table, whileAlive(std::function<void()>([this] { loadMore(); })));

@@ -39,9 +39,9 @@ struct PageRequest
 // What an answered page did to the list, for the footer rule.
 struct PageOutcome
 {
-    int page = 1; // the page the reply answers
+    int page = 1;             // the page the reply answers
     std::optional<int> batch; // the rows it brought; absent when the reply was no page (refused, a message)
-    int total = 0; // the rows the list holds now
+    int total = 0;            // the rows the list holds now
 };
 
 class PagedListCore

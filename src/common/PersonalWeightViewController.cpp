@@ -3,10 +3,10 @@
 #include "common/CardStyle.h"
 #include "common/CustomLabel.h"
 #include "common/FloatValue.h"
+#include "kit/controllers/Storyboard.h"
 #include "kit/views/DimmingView.h"
 #include "kit/views/Layer.h"
 #include "kit/views/Screen.h"
-#include "kit/controllers/Storyboard.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -51,9 +51,9 @@ QWidget *PersonalWeightViewController::makeNibView()
     field->setFixedHeight(qRound(Screen::h(110)));
     field->setFont(Screen::font(15));
     auto *units = makeLabel(QStringLiteral("unitsLabel"), QStringLiteral("吨"), 15, card);
-    auto *cancel = makeButton(QStringLiteral("cancelButton"), QStringLiteral("取消"),
-                              QStringLiteral("QPushButton{border:none;border-top:1px solid #e5e5e5;color:#646464;}"),
-                              card);
+    auto *cancel
+        = makeButton(QStringLiteral("cancelButton"), QStringLiteral("取消"),
+                     QStringLiteral("QPushButton{border:none;border-top:1px solid #e5e5e5;color:#646464;}"), card);
     auto *confirm = makeButton(QStringLiteral("confirmButton"), QStringLiteral("确定"),
                                QStringLiteral("QPushButton{border:none;background:#67a9eb;color:white;}"), card);
 

@@ -14,4 +14,3 @@ std::shared_ptr<kit::AlertController> makePlainAlert(const QString &message);
 // Presents the alert over `screen` while the screen is on view; a screen that has closed
 // (a late reply) shows nothing, as on the phone.
 void presentPlainAlert(kit::ViewController *screen, const QString &message);
-

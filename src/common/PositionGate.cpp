@@ -8,10 +8,7 @@
 
 namespace {
 
-QString twoDecimals(double degrees)
-{
-    return QString::asprintf("%.2f", degrees);
-}
+QString twoDecimals(double degrees) { return QString::asprintf("%.2f", degrees); }
 
 } // namespace
 
@@ -21,10 +18,9 @@ std::shared_ptr<PositionGate> PositionGate::make(City city, FixBlock positionSto
 }
 
 PositionGate::PositionGate(City city, FixBlock positionStored)
-    : m_city(city)
-    , m_positionStored(std::move(positionStored))
-{
-}
+    : m_city(city),
+      m_positionStored(std::move(positionStored))
+{}
 
 bool PositionGate::locationAllowed()
 {
@@ -88,12 +84,6 @@ void PositionGate::onGetReverseGeoCodeResult(kit::ReverseGeocoder &, const kit::
         m_addressBlock(result.address);
 }
 
-QString PositionGate::storedLatitude()
-{
-    return kit::UserDefaults::standard().stringForKey(LoginState::kLatitude);
-}
+QString PositionGate::storedLatitude() { return kit::UserDefaults::standard().stringForKey(LoginState::kLatitude); }
 
-QString PositionGate::storedLongitude()
-{
-    return kit::UserDefaults::standard().stringForKey(LoginState::kLongitude);
-}
+QString PositionGate::storedLongitude() { return kit::UserDefaults::standard().stringForKey(LoginState::kLongitude); }

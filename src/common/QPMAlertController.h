@@ -30,8 +30,8 @@ public:
     void setAssets(const QVariantList &assets) { m_assets = assets; }
 
 private:
-    static void showWithOneButton(const QString &title, const QString &message, Style style,
-                                  const QString &buttonTitle, const ActionBlock &actionBlock);
+    static void showWithOneButton(const QString &title, const QString &message, Style style, const QString &buttonTitle,
+                                  const ActionBlock &actionBlock);
 
     QVariantList m_assets;
 };

@@ -1,15 +1,14 @@
 #include "common/ShareView.h"
 
-#include "kit/views/Animation.h"
-#include "kit/views/DimmingView.h"
-#include "kit/core/Log.h"
 #include "kit/controllers/NavigationController.h"
-#include "kit/views/Screen.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/controllers/Window.h"
-
+#include "kit/core/Log.h"
+#include "kit/views/Animation.h"
+#include "kit/views/DimmingView.h"
 #include "kit/views/Image.h"
+#include "kit/views/Screen.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -58,8 +57,8 @@ ShareView::ShareView(QWidget *parent) : QWidget(parent)
         {"shareToWeibo", QStringLiteral("微博"), "share_weibo", &ShareView::shareToWeibo},
     };
     for (const auto &button : buttons) {
-        QToolButton *share = makeShareButton(QString::fromLatin1(button.name), button.title,
-                                             QString::fromLatin1(button.icon), this);
+        QToolButton *share
+            = makeShareButton(QString::fromLatin1(button.name), button.title, QString::fromLatin1(button.icon), this);
         connect(share, &QPushButton::clicked, this, button.action);
         layout->addWidget(share);
     }

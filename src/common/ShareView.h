@@ -5,7 +5,6 @@
 #include <QRect>
 #include <QWidget>
 
-
 namespace kit {
 class ViewController;
 }
@@ -20,7 +19,8 @@ public:
                                   const QString &thumbImageName, const QString &thumbImageURL);
     explicit ShareView(QWidget *parent = nullptr);
 
-    // Dims the current screen (the top of the selected tab's stack in the app's tab bar controller) and slides the sheet up until its bottom meets the bottom of the screen.
+    // Dims the current screen (the top of the selected tab's stack in the app's tab bar controller) and slides the
+    // sheet up until its bottom meets the bottom of the screen.
     void show();
     // Slides the sheet back below the screen and removes the backdrop at once.
     void remove();

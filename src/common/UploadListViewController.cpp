@@ -1,10 +1,10 @@
 #include "common/UploadListViewController.h"
 
 #include "kit/controllers/AlertController.h"
-#include "kit/device/Camera.h"
-#include "kit/device/Device.h"
 #include "kit/core/FileLocations.h"
 #include "kit/core/Log.h"
+#include "kit/device/Camera.h"
+#include "kit/device/Device.h"
 #include "net/MultipartFormData.h"
 #include "net/QPMReuqestClient.h"
 #include "net/ReplyEnvelope.h"
@@ -58,8 +58,8 @@ void UploadListViewController::presentSourceSheet()
                       withSelf(&UploadListViewController::openCamera)});
     sheet->addAction({QStringLiteral("相册"), kit::AlertAction::Style::Default,
                       withSelf(&UploadListViewController::openLocalPhoto)});
-    sheet->addAction({QStringLiteral("取消"), kit::AlertAction::Style::Cancel,
-                      withSelf(&UploadListViewController::removeView)});
+    sheet->addAction(
+        {QStringLiteral("取消"), kit::AlertAction::Style::Cancel, withSelf(&UploadListViewController::removeView)});
     ViewController *opener = parentViewController() ? parentViewController() : this;
     opener->presentViewController(sheet, true);
 }
@@ -93,10 +93,7 @@ void UploadListViewController::photoPickerDidFinishPicking(kit::PhotoPicker &, c
     albumDidFinish(chosen);
 }
 
-void UploadListViewController::photoPickerDidCancel(kit::PhotoPicker &)
-{
-    albumDidFinish({});
-}
+void UploadListViewController::photoPickerDidCancel(kit::PhotoPicker &) { albumDidFinish({}); }
 
 void UploadListViewController::cameraDidFinish(const QList<kit::CameraShot> &shots)
 {
@@ -185,10 +182,7 @@ QString UploadListViewController::saveImage(const QImage &image, const QString &
     return fullPathToFile;
 }
 
-QString UploadListViewController::documentFolderPath()
-{
-    return kit::documentsDirectory();
-}
+QString UploadListViewController::documentFolderPath() { return kit::documentsDirectory(); }
 
 void UploadListViewController::removeView()
 {

@@ -28,14 +28,15 @@ QLabel *makeLabel(const QString &name, const QFont &font, QWidget *parent)
 WrongSecretView::WrongSecretView(QWidget *parent) : QWidget(parent)
 {
     auto *closeMark = makeCardButton(QStringLiteral("closeButton"), QStringLiteral("×"),
-                                 QStringLiteral("QPushButton{border:none;color:#999999;font-size:22px;}"), this);
+                                     QStringLiteral("QPushButton{border:none;color:#999999;font-size:22px;}"), this);
     titleLabel = makeLabel(QStringLiteral("titleLabel"), Screen::boldFont(17), this);
     contentLabel = makeLabel(QStringLiteral("contentLabel"), Screen::font(14), this);
-    firstBtn = makeCardButton(QStringLiteral("firstBtn"), QStringLiteral("取消"),
-                          QStringLiteral("QPushButton{border:1px solid #e5e5e5;color:#646464;min-height:40px;}"), this);
-    secondBtn = makeCardButton(QStringLiteral("secondBtn"), QStringLiteral("确定"),
-                           QStringLiteral("QPushButton{border:none;background:#67a9eb;color:white;min-height:40px;}"),
-                           this);
+    firstBtn
+        = makeCardButton(QStringLiteral("firstBtn"), QStringLiteral("取消"),
+                         QStringLiteral("QPushButton{border:1px solid #e5e5e5;color:#646464;min-height:40px;}"), this);
+    secondBtn = makeCardButton(
+        QStringLiteral("secondBtn"), QStringLiteral("确定"),
+        QStringLiteral("QPushButton{border:none;background:#67a9eb;color:white;min-height:40px;}"), this);
 
     auto *top = new QHBoxLayout;
     top->addStretch();

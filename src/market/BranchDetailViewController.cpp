@@ -1,9 +1,5 @@
 #include "market/BranchDetailViewController.h"
 
-#include "market/BranchTabStrip.h"
-#include "market/GradientImageView.h"
-#include "market/PhoneSheet.h"
-#include "market/TopBar.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/controllers/Toast.h"
@@ -11,8 +7,12 @@
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
 #include "kit/views/ScrollView.h"
-#include "net/ReplyEnvelope.h"
+#include "market/BranchTabStrip.h"
+#include "market/GradientImageView.h"
+#include "market/PhoneSheet.h"
+#include "market/TopBar.h"
 #include "net/QPMReuqestClient.h"
+#include "net/ReplyEnvelope.h"
 
 #include <QFontMetricsF>
 #include <QPushButton>
@@ -31,8 +31,7 @@ QString textOf(const QVariantMap &map, const QString &key) { return map.value(ke
 
 } // namespace
 
-BranchDetailViewController::BranchDetailViewController(const QString &title)
-    : m_title(title)
+BranchDetailViewController::BranchDetailViewController(const QString &title) : m_title(title)
 {
     setHidesBottomBarWhenPushed(true);
 }
@@ -103,9 +102,9 @@ void BranchDetailViewController::layoutBranchSection()
     callButton->setObjectName(QStringLiteral("callButton"));
     callButton->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #67a9eb; border: none;"
                                              " border-radius: 4px; }"));
-    callButton->setGeometry(QRectF(kit::Screen::w(40), m_nextFieldTop + 6, kit::Screen::width() - kit::Screen::w(80),
-                                   fieldHeight() - 12)
-                                .toRect());
+    callButton->setGeometry(
+        QRectF(kit::Screen::w(40), m_nextFieldTop + 6, kit::Screen::width() - kit::Screen::w(80), fieldHeight() - 12)
+            .toRect());
     connect(callButton, &QPushButton::clicked, this, &BranchDetailViewController::call);
     m_nextFieldTop += fieldHeight();
     line_remarkTextview = new kit::Label(m_content);

@@ -3,9 +3,9 @@
 #include "common/CustomLabel.h"
 #include "common/FlatColors.h"
 #include "common/FloatValue.h"
-#include "market/LineDetailCollectionViewCell.h"
 #include "kit/views/Animation.h"
 #include "kit/views/Screen.h"
+#include "market/LineDetailCollectionViewCell.h"
 
 #include <QFontMetricsF>
 #include <QPushButton>
@@ -20,8 +20,7 @@ QFont titleFont() { return kit::Screen::font(13); }
 
 } // namespace
 
-BranchTabStrip::BranchTabStrip(QWidget *parent)
-    : QWidget(parent)
+BranchTabStrip::BranchTabStrip(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("BranchTabStrip { background: white; }"));
@@ -47,7 +46,10 @@ void BranchTabStrip::resizeEvent(QResizeEvent *)
     moreCityBtn->setGeometry(width() - buttonWidth, 0, buttonWidth, height());
 }
 
-QString BranchTabStrip::titleOf(const QVariantMap &branch) { return branch.value(QStringLiteral("branch_name")).toString(); }
+QString BranchTabStrip::titleOf(const QVariantMap &branch)
+{
+    return branch.value(QStringLiteral("branch_name")).toString();
+}
 
 qreal BranchTabStrip::titleWidth(const QString &title) { return QFontMetricsF(titleFont()).horizontalAdvance(title); }
 
@@ -71,8 +73,8 @@ kit::CollectionViewCell *BranchTabStrip::cellForItemAtIndexPath(kit::CollectionV
         collectionView->dequeueReusableCellWithReuseIdentifier(kCellIdentifier, indexPath));
     cell->titleLabel->setFont(titleFont());
     cell->titleLabel->setText(titleOf(m_branches.at(indexPath.item()).toMap()));
-    cell->titleLabel->setTextColor(colorWithHexCode(indexPath.item() == m_selected ? QStringLiteral("#67a9eb")
-                                                                                   : QStringLiteral("#808080")));
+    cell->titleLabel->setTextColor(
+        colorWithHexCode(indexPath.item() == m_selected ? QStringLiteral("#67a9eb") : QStringLiteral("#808080")));
     if (indexPath.item() == 0 && !lineView) {
         const QRectF frame = collectionView->frameForItemAtIndexPath(indexPath);
         lineView = new QWidget(collectionView->contentView());

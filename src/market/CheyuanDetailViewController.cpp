@@ -78,11 +78,12 @@ QWidget *CheyuanDetailViewController::buildDriverCard(QWidget *parent)
 
 QWidget *CheyuanDetailViewController::buildButtonBar(QWidget *parent)
 {
-    QPushButton *callButton = makeDetailBarButton("callButton", QStringLiteral("电话"), QStringLiteral("white"), nullptr);
-    QPushButton *consultButton =
-        makeDetailBarButton("consultButton", QStringLiteral("咨询"), QStringLiteral("white"), nullptr);
-    addToContactBtn =
-        makeDetailBarButton("addToContactBtn", QStringLiteral("添加到通讯录"), QStringLiteral("#67a9eb"), nullptr);
+    QPushButton *callButton
+        = makeDetailBarButton("callButton", QStringLiteral("电话"), QStringLiteral("white"), nullptr);
+    QPushButton *consultButton
+        = makeDetailBarButton("consultButton", QStringLiteral("咨询"), QStringLiteral("white"), nullptr);
+    addToContactBtn
+        = makeDetailBarButton("addToContactBtn", QStringLiteral("添加到通讯录"), QStringLiteral("#67a9eb"), nullptr);
     connect(callButton, &QPushButton::clicked, this, [this] { call(); });
     connect(consultButton, &QPushButton::clicked, this, [this] { consult(); });
     connect(addToContactBtn, &QPushButton::clicked, this, [this] { addToContact(); });
@@ -117,7 +118,8 @@ void CheyuanDetailViewController::loadView()
     publishTimeLabel->setFont(Screen::font(12));
     publishTimeLabel->setTextColor(QColor(153, 153, 153));
     publishTimeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    layOutDetailPage(root, {buildDriverCard(root), buildPlaceCard(root), buildVehicleCard(root), publishTimeLabel.data()},
+    layOutDetailPage(root,
+                     {buildDriverCard(root), buildPlaceCard(root), buildVehicleCard(root), publishTimeLabel.data()},
                      buildButtonBar(root));
     setView(root);
 }
@@ -127,9 +129,9 @@ void CheyuanDetailViewController::viewDidLoad()
     navigationItem()->setTitle(title());
     navigationItem()->setLeftBarButtonItem({QStringLiteral("返回"), QString(), [this] { back(); }, nullptr});
     company_imgView->setCornerRadius(Screen::width() * 29.0 / 414);
-    addToContactBtn->setStyleSheet(addToContactBtn->styleSheet()
-                                   + QStringLiteral(" QPushButton { border-radius: %1px; }")
-                                         .arg(int(Screen::width() * 5.0 / 414)));
+    addToContactBtn->setStyleSheet(
+        addToContactBtn->styleSheet()
+        + QStringLiteral(" QPushButton { border-radius: %1px; }").arg(int(Screen::width() * 5.0 / 414)));
     // Nothing to add until the detail names the driver and his phone field.
     addToContactBtn->setEnabled(false);
     requestDetail();
@@ -183,10 +185,7 @@ void CheyuanDetailViewController::back()
         navigation->popViewControllerAnimated(true);
 }
 
-void CheyuanDetailViewController::call()
-{
-    callPhoneNumbers(m_car_tel);
-}
+void CheyuanDetailViewController::call() { callPhoneNumbers(m_car_tel); }
 
 void CheyuanDetailViewController::addToContact()
 {
@@ -218,8 +217,8 @@ void CheyuanDetailViewController::contactAccessAnswered(kit::AddressBook &book, 
                                                         const QString &phone, bool granted)
 {
     if (!granted) {
-        presentContactAlert(QStringLiteral("友情提示"), QStringLiteral("请您设置允许APP访问您的通讯录\n设置>隐私>通讯录"),
-                            QStringLiteral("确定"));
+        presentContactAlert(QStringLiteral("友情提示"),
+                            QStringLiteral("请您设置允许APP访问您的通讯录\n设置>隐私>通讯录"), QStringLiteral("确定"));
         return;
     }
     if (isExistContactPerson(book, name)) {

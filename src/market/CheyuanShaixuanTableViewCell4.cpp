@@ -7,8 +7,8 @@
 CheyuanShaixuanTableViewCell4::CheyuanShaixuanTableViewCell4(QWidget *parent)
     : kit::TableViewCell(QStringLiteral("CheyuanShaixuanTableViewCell4"), parent)
 {
-    const QList<QPushButton *> buttons = layOutChoiceRow(
-        this, {QStringLiteral("行驶证"), QStringLiteral("驾照"), QStringLiteral("车辆照片")});
+    const QList<QPushButton *> buttons
+        = layOutChoiceRow(this, {QStringLiteral("行驶证"), QStringLiteral("驾照"), QStringLiteral("车辆照片")});
     firstBtn = buttons.at(0);
     secondBtn = buttons.at(1);
     thirdBtn = buttons.at(2);

@@ -40,10 +40,11 @@ CheyuanTableViewCell::CheyuanTableViewCell(QWidget *parent)
     chepaiNumber = new QPushButton(this);
     chepaiNumber->setObjectName(QStringLiteral("chepaiNumber"));
     chepaiNumber->setFocusPolicy(Qt::NoFocus);
-    chepaiNumber->setStyleSheet(QStringLiteral("QPushButton { background: white; color: #67a9eb; border: 1px solid #67a9eb;"
-                                               " border-radius: %1px; padding: 1px 6px; font-size: %2px; }")
-                                    .arg(int(Screen::width() * 3.0 / 414))
-                                    .arg(int(Screen::fontSize(12))));
+    chepaiNumber->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: #67a9eb; border: 1px solid #67a9eb;"
+                       " border-radius: %1px; padding: 1px 6px; font-size: %2px; }")
+            .arg(int(Screen::width() * 3.0 / 414))
+            .arg(int(Screen::fontSize(12))));
     subtitleImageview = new kit::ImageView(this);
     subtitleImageview->setObjectName(QStringLiteral("subtitleImageview"));
     subtitleImageview->setFixedSize(int(Screen::w(48)), int(Screen::w(48)));

@@ -79,7 +79,8 @@ void CheyuanViewController::viewWillAppear(bool animated)
 void CheyuanViewController::setUpList(QWidget *contentView)
 {
     m_list = std::make_unique<PagedList<CheyuanModel>>(contentView);
-    setUpMarketTable<CheyuanModel, CheyuanTableViewCell>(*m_list, contentView, kCellIdentifier, sharedAs<CheyuanViewController>());
+    setUpMarketTable<CheyuanModel, CheyuanTableViewCell>(*m_list, contentView, kCellIdentifier,
+                                                         sharedAs<CheyuanViewController>());
     m_list->setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
         requestWithParams(page, std::move(answered), std::move(failed));
     });

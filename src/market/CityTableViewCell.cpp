@@ -6,8 +6,7 @@
 
 #include <QHBoxLayout>
 
-CityTableViewCell::CityTableViewCell(QWidget *parent)
-    : kit::TableViewCell(QStringLiteral("CityTableViewCell"), parent)
+CityTableViewCell::CityTableViewCell(QWidget *parent) : kit::TableViewCell(QStringLiteral("CityTableViewCell"), parent)
 {
     titleLabel = new CustomLabel(this);
     titleLabel->setObjectName(QStringLiteral("titleLabel"));

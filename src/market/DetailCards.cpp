@@ -70,11 +70,11 @@ QPushButton *makeDetailBarButton(const char *name, const QString &title, const Q
     button->setObjectName(QLatin1String(name));
     button->setFocusPolicy(Qt::NoFocus);
     button->setMinimumHeight(int(Screen::h(140)));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; font-size: %3px; }"
-                                         " QPushButton:disabled { background: #cccccc; color: white; }")
-                              .arg(background, background == QLatin1String("white") ? QStringLiteral("#323232")
-                                                                                    : QStringLiteral("white"))
-                              .arg(int(Screen::fontSize(15))));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: none; font-size: %3px; }"
+                       " QPushButton:disabled { background: #cccccc; color: white; }")
+            .arg(background, background == QLatin1String("white") ? QStringLiteral("#323232") : QStringLiteral("white"))
+            .arg(int(Screen::fontSize(15))));
     return button;
 }
 

@@ -1,9 +1,9 @@
 #include "market/FilterPanelSheet.h"
 
-#include "market/FilterStyle.h"
 #include "kit/views/Animation.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
+#include "market/FilterStyle.h"
 
 #include <QEvent>
 #include <QPropertyAnimation>
@@ -28,8 +28,8 @@ QPushButton *makeButton(const QString &title, const QString &name, const QString
 } // namespace
 
 FilterPanelSheet::FilterPanelSheet(const QString &objectName, QWidget *parent)
-    : QWidget(parent)
-    , m_backArea(makeButton(QString(), QStringLiteral("BackButton"),
+    : QWidget(parent),
+      m_backArea(makeButton(QString(), QStringLiteral("BackButton"),
                             QStringLiteral("QPushButton{border:none;background:rgba(0,0,0,100);}"), this))
 {
     setObjectName(objectName);
@@ -48,10 +48,12 @@ FilterPanelSheet::FilterPanelSheet(const QString &objectName, QWidget *parent)
     title->setGeometry(0, kStatusBarHeight, qRound(openWidth()), kBarHeight - kStatusBarHeight);
     tablviewSuperview = new QWidget(Contentview);
     tablviewSuperview->setObjectName(QStringLiteral("tablviewSuperview"));
-    m_cancelButton = makeButton(QStringLiteral("取消"), QStringLiteral("cancelButton"),
-                                QStringLiteral("QPushButton{border:none;background:white;color:#323232;}"), Contentview);
-    m_confirmButton = makeButton(QStringLiteral("确定"), QStringLiteral("confirmButton"),
-                                 QStringLiteral("QPushButton{border:none;background:#67a9eb;color:white;}"), Contentview);
+    m_cancelButton
+        = makeButton(QStringLiteral("取消"), QStringLiteral("cancelButton"),
+                     QStringLiteral("QPushButton{border:none;background:white;color:#323232;}"), Contentview);
+    m_confirmButton
+        = makeButton(QStringLiteral("确定"), QStringLiteral("confirmButton"),
+                     QStringLiteral("QPushButton{border:none;background:#67a9eb;color:white;}"), Contentview);
     connect(m_backArea, &QPushButton::clicked, this, &FilterPanelSheet::BackButtonClicked);
     connect(m_cancelButton, &QPushButton::clicked, this, &FilterPanelSheet::Cancle);
     connect(m_confirmButton, &QPushButton::clicked, this, [this] { ConfirmClick(); });

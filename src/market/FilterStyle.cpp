@@ -28,8 +28,8 @@ void setChoiceSelected(QPushButton *button, bool selected)
     button->setChecked(selected);
     const QColor background = selected ? chosenColor() : unchosenColor();
     const QColor title = selected ? QColor(Qt::white) : otherRowColor();
-    button->setStyleSheet(QStringLiteral("QPushButton{border:none;background:%1;color:%2;}")
-                              .arg(background.name(), title.name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{border:none;background:%1;color:%2;}").arg(background.name(), title.name()));
 }
 
 void reportChoice(QPushButton *button, const std::function<void(bool)> &block)

@@ -1,9 +1,9 @@
 #include "market/FirstDetailViewController.h"
 
 #include "api/AppRecommendService.h"
-#include "market/GradientImageView.h"
 #include "kit/core/Log.h"
 #include "kit/views/Label.h"
+#include "market/GradientImageView.h"
 
 namespace {
 
@@ -11,10 +11,7 @@ QString textOf(const QVariantMap &map, const QString &key) { return map.value(ke
 
 } // namespace
 
-FirstDetailViewController::FirstDetailViewController()
-    : BranchDetailViewController(QStringLiteral("公司详情"))
-{
-}
+FirstDetailViewController::FirstDetailViewController() : BranchDetailViewController(QStringLiteral("公司详情")) {}
 
 void FirstDetailViewController::buildFields()
 {
@@ -40,8 +37,8 @@ QString FirstDetailViewController::fillFields(const QVariantMap &result)
     titleImageView->setImageWithURL(QUrl(textOf(company, QStringLiteral("cust_logo"))));
     company_nameLabel->setText(textOf(company, QStringLiteral("cust_name")));
     const QString mobile = textOf(company, QStringLiteral("cust_mobile"));
-    companyTelLabel->setText(!company.value(QStringLiteral("cust_mobile")).isNull() ? mobile
-                                                                                       : textOf(company, QStringLiteral("cust_tel")));
+    companyTelLabel->setText(
+        !company.value(QStringLiteral("cust_mobile")).isNull() ? mobile : textOf(company, QStringLiteral("cust_tel")));
     companyContactLabel->setText(textOf(company, QStringLiteral("cust_manager")));
     const QVariant score = company.value(QStringLiteral("comment_score"));
     comment_scoreLabel->setText(score.isNull() ? QString() : score.toString() + QStringLiteral("分"));

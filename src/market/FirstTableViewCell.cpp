@@ -1,11 +1,11 @@
 #include "market/FirstTableViewCell.h"
 
 #include "common/FloatValue.h"
-#include "market/FirstModel.h"
-#include "market/MarketImages.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
+#include "market/FirstModel.h"
+#include "market/MarketImages.h"
 
 #include <QPushButton>
 
@@ -52,7 +52,8 @@ FirstTableViewCell::FirstTableViewCell(QWidget *parent)
         starArray << star;
     }
     gradeLabel = makeLabel(this, QStringLiteral("gradeLabel"), 12, QColor(255, 150, 0));
-    gradeLabel->setGeometry(QRectF(textLeft + kStars * (starSide + 4) + 6, starTop - 4, W * 0.12, starSide + 8).toRect());
+    gradeLabel->setGeometry(
+        QRectF(textLeft + kStars * (starSide + 4) + 6, starTop - 4, W * 0.12, starSide + 8).toRect());
     attentionLabel = makeLabel(this, QStringLiteral("attentionLabel"), 12, QColor(128, 128, 128));
     attentionLabel->setGeometry(QRectF(W * 0.62, starTop - 4, W * 0.3, starSide + 8).toRect());
     attentionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -60,7 +61,8 @@ FirstTableViewCell::FirstTableViewCell(QWidget *parent)
     collectBtn->setObjectName(QStringLiteral("collectBtn"));
     collectBtn->setCheckable(true);
     collectBtn->setFlat(true);
-    collectBtn->setGeometry(QRectF(W - kit::Screen::w(110), kit::Screen::w(90), kit::Screen::w(80), kit::Screen::w(60)).toRect());
+    collectBtn->setGeometry(
+        QRectF(W - kit::Screen::w(110), kit::Screen::w(90), kit::Screen::w(80), kit::Screen::w(60)).toRect());
     setStarNumber(0);
 }
 
@@ -77,10 +79,7 @@ void FirstTableViewCell::configure(const FirstModel &model)
     showCertIcons(certIconNames(model.cert));
 }
 
-void FirstTableViewCell::setStarNumber(int starNumber)
-{
-    m_starNumber = showStarRating(starArray, starNumber);
-}
+void FirstTableViewCell::setStarNumber(int starNumber) { m_starNumber = showStarRating(starArray, starNumber); }
 
 QStringList FirstTableViewCell::starImageNames() const
 {

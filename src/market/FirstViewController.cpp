@@ -5,11 +5,6 @@
 #include "common/KeyValueCoding.h"
 #include "common/LoginState.h"
 #include "common/QPMAlertController.h"
-#include "market/FirstDetailViewController.h"
-#include "market/FirstTableViewCell.h"
-#include "market/HeaderView.h"
-#include "market/MarketImages.h"
-#include "market/TopBar.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/controllers/TabBarController.h"
@@ -19,6 +14,11 @@
 #include "kit/views/RefreshHeader.h"
 #include "kit/views/Screen.h"
 #include "kit/views/TableView.h"
+#include "market/FirstDetailViewController.h"
+#include "market/FirstTableViewCell.h"
+#include "market/HeaderView.h"
+#include "market/MarketImages.h"
+#include "market/TopBar.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
@@ -92,7 +92,8 @@ void FirstViewController::createHeaderView()
     headerView->SecondBlcok = pushing(QStringLiteral("HuoyuanViewController"));
     headerView->ThirdBlcok = pushing(QStringLiteral("CheyuanViewController"));
     headerView->ForthBlcok = [] {
-        QPMAlertController::alertWithOKTitle(QString(), QStringLiteral("敬请期待！"), kit::AlertController::Style::Alert);
+        QPMAlertController::alertWithOKTitle(QString(), QStringLiteral("敬请期待！"),
+                                             kit::AlertController::Style::Alert);
     };
 }
 
@@ -100,7 +101,8 @@ void FirstViewController::createTableView()
 {
     firstTableView = new kit::TableView(view());
     firstTableView->setObjectName(QStringLiteral("firstTableView"));
-    firstTableView->setGeometry(0, kBarHeight, kit::Screen::width(), kit::Screen::height() - kBarHeight - kTabBarHeight);
+    firstTableView->setGeometry(0, kBarHeight, kit::Screen::width(),
+                                kit::Screen::height() - kBarHeight - kTabBarHeight);
     firstTableView->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
     firstTableView->registerClass<FirstTableViewCell>(kCellIdentifier);
     firstTableView->setDataSource(sharedAs<kit::TableViewDataSource>());
@@ -187,7 +189,8 @@ void FirstViewController::listAnswered(const ReplyEnvelope &reply)
 
 int FirstViewController::numberOfRowsInSection(kit::TableView *, int) { return int(m_dataArray.size()); }
 
-kit::TableViewCell *FirstViewController::cellForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
+kit::TableViewCell *FirstViewController::cellForRowAtIndexPath(kit::TableView *tableView,
+                                                               const kit::IndexPath &indexPath)
 {
     auto *cell = static_cast<FirstTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
     cell->configure(m_dataArray.at(indexPath.row));
@@ -199,7 +202,10 @@ qreal FirstViewController::heightForRowAtIndexPath(kit::TableView *, const kit::
     return kit::Screen::height() * 250.0 / 2208;
 }
 
-qreal FirstViewController::heightForHeaderInSection(kit::TableView *, int) { return kit::Screen::height() * 942.0 / 2208; }
+qreal FirstViewController::heightForHeaderInSection(kit::TableView *, int)
+{
+    return kit::Screen::height() * 942.0 / 2208;
+}
 
 qreal FirstViewController::heightForFooterInSection(kit::TableView *, int) { return 0.1; }
 
@@ -208,8 +214,8 @@ QWidget *FirstViewController::viewForHeaderInSection(kit::TableView *, int) { re
 void FirstViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
-    auto detail = kit::Storyboard::instantiateAs<FirstDetailViewController>(QStringLiteral("Main"),
-                                                                             QStringLiteral("FirstDetailViewController"));
+    auto detail = kit::Storyboard::instantiateAs<FirstDetailViewController>(
+        QStringLiteral("Main"), QStringLiteral("FirstDetailViewController"));
     if (!detail || !navigationController())
         return;
     detail->setCust_id(m_dataArray.at(indexPath.row).cust_id);

@@ -2,9 +2,9 @@
 // The home tab: its own bar with the city button, the banner and entry header, and the recommended
 // logistics companies. Open to guests: nothing about the user is sent.
 #include "common/BaseViewController.h"
-#include "market/FirstModel.h"
 #include "kit/views/TableViewDataSource.h"
 #include "kit/views/TableViewDelegate.h"
+#include "market/FirstModel.h"
 
 #include <QList>
 #include <QPointer>

@@ -21,8 +21,7 @@ void runBlock(const HeaderView::Block &block)
 
 } // namespace
 
-HeaderView::HeaderView(QWidget *parent)
-    : QWidget(parent)
+HeaderView::HeaderView(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("HeaderView { background: white; }"));

@@ -1,9 +1,9 @@
 #pragma once
 // One cargo offer in full, as io_waybill_detail answers it: texts named after the reply keys (numbers kept
 // as the reply wrote them), `cert` the shipper's qualifications. Filled by setValuesForKeysWithDictionary.
+#include <QMetaType>
 #include <QString>
 #include <QVariantList>
-#include <QMetaType>
 
 class HuoyuanDetailModel
 {

@@ -114,9 +114,11 @@ QWidget *HuoyuanDetailViewController::buildGoodsCard(QWidget *parent)
 
 QWidget *HuoyuanDetailViewController::buildButtonBar(QWidget *parent)
 {
-    QPushButton *callButton = makeDetailBarButton("callButton", QStringLiteral("电话"), QStringLiteral("white"), nullptr);
+    QPushButton *callButton
+        = makeDetailBarButton("callButton", QStringLiteral("电话"), QStringLiteral("white"), nullptr);
     m_consultButton = makeDetailBarButton("consultButton", QStringLiteral("咨询"), QStringLiteral("white"), nullptr);
-    QPushButton *shareButton = makeDetailBarButton("shareButton", QStringLiteral("分享"), QStringLiteral("white"), nullptr);
+    QPushButton *shareButton
+        = makeDetailBarButton("shareButton", QStringLiteral("分享"), QStringLiteral("white"), nullptr);
     biddingBtn = makeDetailBarButton("biddingBtn", QStringLiteral("竞价"), QStringLiteral("#67a9eb"), nullptr);
     connect(callButton, &QPushButton::clicked, this, [this] { call(); });
     connect(m_consultButton, &QPushButton::clicked, this, [this] { consult(); });
@@ -221,10 +223,7 @@ void HuoyuanDetailViewController::back()
         navigation->popViewControllerAnimated(true);
 }
 
-void HuoyuanDetailViewController::call()
-{
-    callPhoneNumbers(m_custom_tel);
-}
+void HuoyuanDetailViewController::call() { callPhoneNumbers(m_custom_tel); }
 
 bool HuoyuanDetailViewController::loggedInOrSentToLogin()
 {
@@ -297,7 +296,7 @@ void HuoyuanDetailViewController::bidAnswered(const ReplyEnvelope &reply)
 
 void HuoyuanDetailViewController::setBiddingEnabled(bool enabled)
 {
-    biddingBtn->setStyleSheet(biddingStyle(enabled ? QStringLiteral("#67a9eb") : QStringLiteral("#cccccc"),
-                                           Screen::w(3 * 3)));
+    biddingBtn->setStyleSheet(
+        biddingStyle(enabled ? QStringLiteral("#67a9eb") : QStringLiteral("#cccccc"), Screen::w(3 * 3)));
     biddingBtn->setEnabled(enabled);
 }

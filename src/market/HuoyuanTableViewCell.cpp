@@ -2,8 +2,8 @@
 
 #include "common/CustomLabel.h"
 #include "common/FloatValue.h"
-#include "market/HuoyuanModel.h"
 #include "kit/views/Screen.h"
+#include "market/HuoyuanModel.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

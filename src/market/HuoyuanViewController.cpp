@@ -105,7 +105,8 @@ int HuoyuanViewController::buildAddressLine(int top)
 void HuoyuanViewController::setUpList(QWidget *contentView)
 {
     m_list = std::make_unique<PagedList<HuoyuanModel>>(contentView);
-    setUpMarketTable<HuoyuanModel, HuoyuanTableViewCell>(*m_list, contentView, kCellIdentifier, sharedAs<HuoyuanViewController>());
+    setUpMarketTable<HuoyuanModel, HuoyuanTableViewCell>(*m_list, contentView, kCellIdentifier,
+                                                         sharedAs<HuoyuanViewController>());
     m_list->setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
         requestWithParams(page, std::move(answered), std::move(failed));
     });

@@ -1,9 +1,9 @@
 #include "market/LineDetailViewController.h"
 
 #include "api/AppLineService.h"
+#include "kit/views/Label.h"
 #include "market/GradientImageView.h"
 #include "market/TransportTypes.h"
-#include "kit/views/Label.h"
 
 namespace {
 
@@ -18,10 +18,7 @@ QString regionOf(const QVariantMap &line, const QString &prefix)
 
 } // namespace
 
-LineDetailViewController::LineDetailViewController()
-    : BranchDetailViewController(QStringLiteral("线路详情"))
-{
-}
+LineDetailViewController::LineDetailViewController() : BranchDetailViewController(QStringLiteral("线路详情")) {}
 
 void LineDetailViewController::buildFields()
 {

@@ -9,9 +9,9 @@
 #include "kit/views/Layer.h"
 #include "kit/views/Screen.h"
 #include "kit/views/TableView.h"
+#include "market/ChevronView.h"
 #include "market/CheyuanShaixuanTableViewCell.h"
 #include "market/CheyuanShaixuanTableViewCell2.h"
-#include "market/ChevronView.h"
 #include "market/FilterStyle.h"
 #include "market/PickerNotifications.h"
 #include "market/SelectCountyView.h"
@@ -34,12 +34,12 @@ const char *const kTagProperty = "tag";
 } // namespace
 
 LineFilterView::LineFilterView(QWidget *parent)
-    : FilterPanelSheet(QStringLiteral("LineFilterView"), parent)
-    , transportTypeArray(transport::typeNames())
-    , transportTypeParamArray(transport::typeCodes())
-    , zizhiTitleArray{QStringLiteral("保证金"), QStringLiteral("自有车辆"), QStringLiteral("在线支付")}
-    , zizhiTitleParamArray{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}
-    , zizhiIconArray{QStringLiteral("list_ic_bao"), QStringLiteral("list_ic_zi"), QStringLiteral("list_ic_fu")}
+    : FilterPanelSheet(QStringLiteral("LineFilterView"), parent),
+      transportTypeArray(transport::typeNames()),
+      transportTypeParamArray(transport::typeCodes()),
+      zizhiTitleArray{QStringLiteral("保证金"), QStringLiteral("自有车辆"), QStringLiteral("在线支付")},
+      zizhiTitleParamArray{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+      zizhiIconArray{QStringLiteral("list_ic_bao"), QStringLiteral("list_ic_zi"), QStringLiteral("list_ic_fu")}
 {
     tableview = new kit::TableView(tablviewSuperview);
     tableview->setObjectName(QStringLiteral("filterTable"));
@@ -118,9 +118,9 @@ kit::TableViewCell *LineFilterView::qualificationRow(kit::TableView *tableView)
     for (int i = 0; i < zizhiTitleArray.size(); ++i) {
         auto *button = new QPushButton(zizhiTitleArray.at(i), cell);
         button->setObjectName(QStringLiteral("zizhiButton%1").arg(i + 1));
-        button->setGeometry(QRectF(W * (40 * (i + 1) + 314 * i) / 1242, (i / 3) * H * 150 / 2208, W * 314 / 1242,
-                                   H * 110 / 2208)
-                                .toRect());
+        button->setGeometry(
+            QRectF(W * (40 * (i + 1) + 314 * i) / 1242, (i / 3) * H * 150 / 2208, W * 314 / 1242, H * 110 / 2208)
+                .toRect());
         button->setProperty(kTagProperty, i + 1);
         button->setCheckable(true);
         button->setChecked(subZizhiStringArray.contains(zizhiTitleArray.at(i)));

@@ -2,9 +2,9 @@
 // The filter panel of the dedicated-line list: a region (from the service's regions), a transport type and
 // the company's qualifications. It keeps its choices for its whole life, as request keys, and hands them to
 // the list on confirm; the clear footer resets them.
-#include "market/FilterPanelSheet.h"
 #include "kit/views/TableViewDataSource.h"
 #include "kit/views/TableViewDelegate.h"
+#include "market/FilterPanelSheet.h"
 
 #include <QStringList>
 #include <QVariantMap>

@@ -1,10 +1,10 @@
 #include "market/LineListTableViewCell.h"
 
-#include "market/LineListModel.h"
-#include "market/MarketImages.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
+#include "market/LineListModel.h"
+#include "market/MarketImages.h"
 
 #include <QPushButton>
 
@@ -42,7 +42,8 @@ LineListTableViewCell::LineListTableViewCell(QWidget *parent)
     NameLabel->setGeometry(frameOf(textLeft, Screen::h(30), textWidth - 3 * Screen::w(58), Screen::h(70)));
     certSuperView = new QWidget(this);
     certSuperView->setObjectName(QStringLiteral("certSuperView"));
-    certSuperView->setGeometry(frameOf(W - margin - 3 * Screen::w(58), Screen::h(44), 3 * Screen::w(58), Screen::w(44)));
+    certSuperView->setGeometry(
+        frameOf(W - margin - 3 * Screen::w(58), Screen::h(44), 3 * Screen::w(58), Screen::w(44)));
     const qreal regionWidth = (textWidth - Screen::w(70)) / 2;
     startAddress = makeLabel(this, QStringLiteral("startAddress"), 13, dark);
     startAddress->setGeometry(frameOf(textLeft, Screen::h(106), regionWidth, Screen::h(64)));
@@ -51,7 +52,8 @@ LineListTableViewCell::LineListTableViewCell(QWidget *parent)
     arrow->setAlignment(Qt::AlignCenter);
     arrow->setGeometry(frameOf(textLeft + regionWidth, Screen::h(106), Screen::w(70), Screen::h(64)));
     endAddress = makeLabel(this, QStringLiteral("endAddress"), 13, dark);
-    endAddress->setGeometry(frameOf(textLeft + regionWidth + Screen::w(70), Screen::h(106), regionWidth, Screen::h(64)));
+    endAddress->setGeometry(
+        frameOf(textLeft + regionWidth + Screen::w(70), Screen::h(106), regionWidth, Screen::h(64)));
     companyAddressLabel = makeLabel(this, QStringLiteral("companyAddressLabel"), 12, grey);
     companyAddressLabel->setGeometry(frameOf(textLeft, Screen::h(176), textWidth, Screen::h(60)));
     auto *rule = new QWidget(this);

@@ -1,10 +1,10 @@
 #include "market/MarketScenes.h"
 
 #include "kit/controllers/Storyboard.h"
+#include "market/CheyuanDetailViewController.h"
 #include "market/CheyuanShaixuanTableViewCell.h"
 #include "market/CheyuanShaixuanTableViewCell2.h"
 #include "market/CheyuanShaixuanTableViewCell4.h"
-#include "market/CheyuanDetailViewController.h"
 #include "market/CheyuanTableViewCell3.h"
 #include "market/CheyuanViewController.h"
 #include "market/CityTableViewCell.h"
@@ -41,7 +41,7 @@ void registerMarketScenes()
     kit::Storyboard::registerScreen<FirstDetailViewController>(QStringLiteral("Main"),
                                                                QStringLiteral("FirstDetailViewController"));
     kit::Storyboard::registerScreen<ZhuanxianViewController>(QStringLiteral("Main"),
-                                                              QStringLiteral("ZhuanxianViewController"));
+                                                             QStringLiteral("ZhuanxianViewController"));
     kit::Storyboard::registerScreen<LineDetailViewController>(QStringLiteral("Main"),
                                                               QStringLiteral("LineDetailViewController"));
     registerNib<LineFilterView>("LineFilterView");
@@ -68,5 +68,6 @@ void registerMarketScenes()
                                                            QStringLiteral("HuoyuanViewController"));
     registerNib<ShaixuanGoodsView>("ShaixuanGoodsView");
     // The vehicle market.
-    kit::Storyboard::registerScreen<CheyuanViewController>(QStringLiteral("Main"), QStringLiteral("CheyuanViewController"));
+    kit::Storyboard::registerScreen<CheyuanViewController>(QStringLiteral("Main"),
+                                                           QStringLiteral("CheyuanViewController"));
 }

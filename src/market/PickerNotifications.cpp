@@ -4,16 +4,13 @@
 
 namespace picker {
 
-QStringList choiceParts(const QString &choice)
-{
-    return choice.isNull() ? QStringList() : choice.split(u',');
-}
+QStringList choiceParts(const QString &choice) { return choice.isNull() ? QStringList() : choice.split(u','); }
 
 void postRegionChoice(const QString &title, const QString &selectedString)
 {
-    const QString name = title == kEndTitle ? kSelectedEndAddress
-        : title == kStartTitle              ? kSelectedStartAddress
-                                            : kSelectedAddress;
+    const QString name = title == kEndTitle     ? kSelectedEndAddress
+                         : title == kStartTitle ? kSelectedStartAddress
+                                                : kSelectedAddress;
     kit::NotificationCenter::defaultCenter().postNotificationName(name, {{kSelectedStringKey, selectedString}});
 }
 

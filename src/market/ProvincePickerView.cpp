@@ -8,8 +8,10 @@
 #include <QPushButton>
 
 ProvincePickerView::ProvincePickerView(const QString &objectName, const QString &title, QWidget *parent)
-    : RegionPickerView(objectName, QStringLiteral("取消"), parent), navTitleItem(new kit::NavigationItem),
-      CurrentSelectAddress(new CustomLabel), m_regions(RegionFile::read())
+    : RegionPickerView(objectName, QStringLiteral("取消"), parent),
+      navTitleItem(new kit::NavigationItem),
+      CurrentSelectAddress(new CustomLabel),
+      m_regions(RegionFile::read())
 {
     navTitleItem->setParent(this);
     navTitleItem->setTitle(title);

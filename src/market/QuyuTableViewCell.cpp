@@ -9,8 +9,7 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 
-QuyuTableViewCell::QuyuTableViewCell(QWidget *parent)
-    : kit::TableViewCell(QStringLiteral("QuyuTableViewCell"), parent)
+QuyuTableViewCell::QuyuTableViewCell(QWidget *parent) : kit::TableViewCell(QStringLiteral("QuyuTableViewCell"), parent)
 {
     titleLabel = new kit::Label(this);
     titleLabel->setObjectName(QStringLiteral("titleLabel"));

@@ -29,8 +29,11 @@ const QString kRowCell = QStringLiteral("CheyuanShaixuanTableViewCell");
 } // namespace
 
 RegionPickerView::RegionPickerView(const QString &objectName, const QString &backTitle, QWidget *parent)
-    : QWidget(parent), m_contentView(new QWidget(this)), m_bar(new QWidget(m_contentView)),
-      m_titleLabel(new kit::Label(m_bar)), m_backButton(new QPushButton(backTitle, m_bar))
+    : QWidget(parent),
+      m_contentView(new QWidget(this)),
+      m_bar(new QWidget(m_contentView)),
+      m_titleLabel(new kit::Label(m_bar)),
+      m_backButton(new QPushButton(backTitle, m_bar))
 {
     setObjectName(objectName);
     m_contentView->setObjectName(QStringLiteral("contentView"));
@@ -108,7 +111,7 @@ void RegionPickerView::setLastSelectString(const QString &choice)
 qreal RegionPickerView::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &) { return filterRowHeight(); }
 
 kit::TableViewCell *RegionPickerView::regionRow(kit::TableView *tableView, const QString &text, bool current,
-                                               bool fromService)
+                                                bool fromService)
 {
     if (fromService) {
         auto *cell = static_cast<QuyuTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kQuyuCell));

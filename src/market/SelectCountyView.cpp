@@ -71,10 +71,7 @@ void SelectCountyView::requestRegions(api::Answered answered, api::Failed failed
     api::app_line::io_line_num(m_provinceString, m_cityString, std::move(answered), std::move(failed));
 }
 
-QString SelectCountyView::rowText(int row) const
-{
-    return isServiceDriven() ? wallAt(row) : m_countyArray.value(row);
-}
+QString SelectCountyView::rowText(int row) const { return isServiceDriven() ? wallAt(row) : m_countyArray.value(row); }
 
 bool SelectCountyView::isCurrentRow(const QString &text) const
 {

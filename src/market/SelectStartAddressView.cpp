@@ -4,7 +4,6 @@
 
 SelectStartAddressView::SelectStartAddressView(QWidget *parent)
     : ProvincePickerView(QStringLiteral("SelectStartAddressView"), picker::kStartTitle, parent)
-{
-}
+{}
 
 QString SelectStartAddressView::chainTitle() const { return picker::kStartTitle; }

@@ -13,8 +13,8 @@ ShaixuanTableviewFooter::ShaixuanTableviewFooter(QWidget *parent) : QWidget(pare
     clearBtn = new QPushButton(QStringLiteral("清空筛选"), this);
     clearBtn->setObjectName(QStringLiteral("clearBtn"));
     clearBtn->setFont(kit::Screen::font(14));
-    clearBtn->setStyleSheet(QStringLiteral("QPushButton{border:none;background:white;color:%1;}")
-                                .arg(otherRowColor().name()));
+    clearBtn->setStyleSheet(
+        QStringLiteral("QPushButton{border:none;background:white;color:%1;}").arg(otherRowColor().name()));
     clearBtn->setFixedSize(int(kit::Screen::w(600)), int(filterRowHeight() * 0.8));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 20, 0, 20);

@@ -77,8 +77,7 @@ QPushButton *makeButton(const char *name, const QString &title, const QString &s
 
 } // namespace
 
-ShaixuanView::ShaixuanView(QWidget *parent)
-    : FilterPanelSheet(QStringLiteral("ShaixuanView"), parent)
+ShaixuanView::ShaixuanView(QWidget *parent) : FilterPanelSheet(QStringLiteral("ShaixuanView"), parent)
 {
     auto *column = new QVBoxLayout(tablviewSuperview);
     column->setContentsMargins(0, 0, 0, 0);
@@ -86,10 +85,7 @@ ShaixuanView::ShaixuanView(QWidget *parent)
     column->addWidget(buildRegionFields());
 }
 
-ShaixuanView::~ShaixuanView()
-{
-    kit::NotificationCenter::defaultCenter().removeObserver(this);
-}
+ShaixuanView::~ShaixuanView() { kit::NotificationCenter::defaultCenter().removeObserver(this); }
 
 QWidget *ShaixuanView::buildRegionFields()
 {
@@ -97,8 +93,9 @@ QWidget *ShaixuanView::buildRegionFields()
     fields->setFixedHeight(int(rowHeight()));
     fields->setAutoFillBackground(true);
     fields->setPalette(QPalette(Qt::white));
-    const QString fieldStyle = QStringLiteral("QPushButton{border:1px solid #e5e5e5;border-radius:%1px;background:white;}")
-                                   .arg(int(Screen::width() * 3.0 / 414));
+    const QString fieldStyle
+        = QStringLiteral("QPushButton{border:1px solid #e5e5e5;border-radius:%1px;background:white;}")
+              .arg(int(Screen::width() * 3.0 / 414));
     auto *start = makeButton("startAddressField", QString(), fieldStyle, fields);
     auto *end = makeButton("endAddressField", QString(), fieldStyle, fields);
     startAddressLabel = makeFieldLabel("startAddressLabel", picker::kStartTitle, start);
@@ -124,24 +121,36 @@ QWidget *ShaixuanView::buildRegionFields()
 
 void ShaixuanView::awakeFromNib()
 {
-    chexingArray = {QStringLiteral("全部"),   QStringLiteral("厢式车"), QStringLiteral("平板车"),   QStringLiteral("高低板车"),
-                    QStringLiteral("高栏车"), QStringLiteral("中栏车"), QStringLiteral("低栏车"),   QStringLiteral("罐式车"),
-                    QStringLiteral("保温车"), QStringLiteral("危险品车"), QStringLiteral("铁笼车"), QStringLiteral("冷藏车"),
-                    QStringLiteral("集装箱车"), QStringLiteral("自卸货车"), QStringLiteral("特种车"), QStringLiteral("其他")};
+    chexingArray
+        = {QStringLiteral("全部"),     QStringLiteral("厢式车"),   QStringLiteral("平板车"), QStringLiteral("高低板车"),
+           QStringLiteral("高栏车"),   QStringLiteral("中栏车"),   QStringLiteral("低栏车"), QStringLiteral("罐式车"),
+           QStringLiteral("保温车"),   QStringLiteral("危险品车"), QStringLiteral("铁笼车"), QStringLiteral("冷藏车"),
+           QStringLiteral("集装箱车"), QStringLiteral("自卸货车"), QStringLiteral("特种车"), QStringLiteral("其他")};
     // Every type is its own wire value; "全部" is never sent.
     chexingParamArray = chexingArray;
     chexingParamArray.first() = QString("");
-    chechangArray = {QStringLiteral("全部"), QStringLiteral("4米以下"), QStringLiteral("4~8米"), QStringLiteral("8~12米"),
-                     QStringLiteral("12~20米"), QStringLiteral("20米以上")};
-    chechangParamArray = {QString(""), QStringLiteral("0-4"), QStringLiteral("4-8"), QStringLiteral("8-12"),
-                          QStringLiteral("12-20"), QStringLiteral("20-100")};
-    zaizhongArray = {QStringLiteral("全部"),    QStringLiteral("1吨以下"),  QStringLiteral("1~5吨"),  QStringLiteral("5~10吨"),
-                     QStringLiteral("10~20吨"), QStringLiteral("20~30吨"), QStringLiteral("30吨以上")};
-    zaizhongParamArray = {QString(""),          QStringLiteral("0-1"),   QStringLiteral("1-5"),  QStringLiteral("5-10"),
-                          QStringLiteral("10-20"), QStringLiteral("20-30"), QStringLiteral("30-100")};
-    m_listRows = {{QStringLiteral("车型"), QStringLiteral("car_type"), chexingArray, chexingParamArray, &chexingString},
-                  {QStringLiteral("车长"), QStringLiteral("car_length"), chechangArray, chechangParamArray, &chechangString},
-                  {QStringLiteral("载重"), QStringLiteral("car_weight"), zaizhongArray, zaizhongParamArray, &zaizhongString}};
+    chechangArray = {QStringLiteral("全部"),   QStringLiteral("4米以下"), QStringLiteral("4~8米"),
+                     QStringLiteral("8~12米"), QStringLiteral("12~20米"), QStringLiteral("20米以上")};
+    chechangParamArray = {QString(""),
+                          QStringLiteral("0-4"),
+                          QStringLiteral("4-8"),
+                          QStringLiteral("8-12"),
+                          QStringLiteral("12-20"),
+                          QStringLiteral("20-100")};
+    zaizhongArray
+        = {QStringLiteral("全部"),    QStringLiteral("1吨以下"), QStringLiteral("1~5吨"),   QStringLiteral("5~10吨"),
+           QStringLiteral("10~20吨"), QStringLiteral("20~30吨"), QStringLiteral("30吨以上")};
+    zaizhongParamArray = {QString(""),
+                          QStringLiteral("0-1"),
+                          QStringLiteral("1-5"),
+                          QStringLiteral("5-10"),
+                          QStringLiteral("10-20"),
+                          QStringLiteral("20-30"),
+                          QStringLiteral("30-100")};
+    m_listRows
+        = {{QStringLiteral("车型"), QStringLiteral("car_type"), chexingArray, chexingParamArray, &chexingString},
+           {QStringLiteral("车长"), QStringLiteral("car_length"), chechangArray, chechangParamArray, &chechangString},
+           {QStringLiteral("载重"), QStringLiteral("car_weight"), zaizhongArray, zaizhongParamArray, &zaizhongString}};
 
     tableview = new kit::TableView(tablviewSuperview);
     tableview->setObjectName(QStringLiteral("tableview"));
@@ -159,7 +168,8 @@ void ShaixuanView::awakeFromNib()
     selectCountView = loadPicker<SelectCountyView>(QStringLiteral("SelectCountyView"));
 
     kit::NotificationCenter &center = kit::NotificationCenter::defaultCenter();
-    center.addObserver(this, picker::kSelectedStartAddress, [this](const kit::Notification &n) { changeStartAddress(n); });
+    center.addObserver(this, picker::kSelectedStartAddress,
+                       [this](const kit::Notification &n) { changeStartAddress(n); });
     center.addObserver(this, picker::kSelectedEndAddress, [this](const kit::Notification &n) { changeEndAddress(n); });
     center.addObserver(this, picker::kOtherString, [this](const kit::Notification &n) { changeOtherString(n); });
 }
@@ -228,7 +238,8 @@ kit::TableViewCell *ShaixuanView::listCell(kit::TableView *tableView, int row)
     cell->TitleLabel->setText(list.title);
     // A reused row must not keep another row's choice: no choice reads "全部", as the row comes from its nib.
     cell->subTitleLabel->setText(list.current->isNull() ? picker::kAllValue : *list.current);
-    cell->subTitleLabel->setTextColor(cell->subTitleLabel->text() == picker::kAllValue ? otherRowColor() : chosenColor());
+    cell->subTitleLabel->setTextColor(cell->subTitleLabel->text() == picker::kAllValue ? otherRowColor()
+                                                                                       : chosenColor());
     return cell;
 }
 
@@ -245,8 +256,8 @@ kit::TableViewCell *ShaixuanView::purposeCell(kit::TableView *tableView)
 
 kit::TableViewCell *ShaixuanView::qualificationCell(kit::TableView *tableView)
 {
-    auto *cell =
-        static_cast<CheyuanShaixuanTableViewCell4 *>(tableView->dequeueReusableCellWithIdentifier(kQualificationCell));
+    auto *cell = static_cast<CheyuanShaixuanTableViewCell4 *>(
+        tableView->dequeueReusableCellWithIdentifier(kQualificationCell));
     QPushButton *buttons[] = {cell->firstBtn, cell->secondBtn, cell->thirdBtn};
     for (int i = 0; i < 3; ++i)
         setChoiceSelected(buttons[i], !subZizhiString[i].isNull());

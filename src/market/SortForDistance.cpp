@@ -1,11 +1,11 @@
 #include "market/SortForDistance.h"
 
-#include "market/SortForDistanceTableViewCell.h"
 #include "kit/views/Animation.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
 #include "kit/views/TableView.h"
+#include "market/SortForDistanceTableViewCell.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
@@ -19,8 +19,7 @@ qreal rowHeight() { return kit::Screen::height() * 50.0 / 736; }
 
 } // namespace
 
-SortForDistance::SortForDistance(const QRectF &frame, QWidget *parent)
-    : QWidget(parent)
+SortForDistance::SortForDistance(const QRectF &frame, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SortForDistance"));
     setGeometry(frame.toRect());
@@ -56,13 +55,15 @@ void SortForDistance::setDataArray(const QStringList &dataArray)
 void SortForDistance::show()
 {
     raise();
-    kit::Animation::animate(tableview, "geometry", tableview->geometry(), m_openRect.toRect(), kit::Animation::kStandardMs);
+    kit::Animation::animate(tableview, "geometry", tableview->geometry(), m_openRect.toRect(),
+                            kit::Animation::kStandardMs);
 }
 
 // The backdrop goes behind the list's content at once, while the table still shrinks.
 void SortForDistance::close()
 {
-    kit::Animation::animate(tableview, "geometry", tableview->geometry(), m_zeroRect.toRect(), kit::Animation::kStandardMs);
+    kit::Animation::animate(tableview, "geometry", tableview->geometry(), m_zeroRect.toRect(),
+                            kit::Animation::kStandardMs);
     lower();
 }
 
@@ -84,7 +85,8 @@ int SortForDistance::numberOfRowsInSection(kit::TableView *, int) { return int(m
 
 kit::TableViewCell *SortForDistance::cellForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
 {
-    auto *cell = static_cast<SortForDistanceTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
+    auto *cell
+        = static_cast<SortForDistanceTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
     const int row = indexPath.row;
     QFont badgeFont;
     badgeFont.setPointSizeF(kit::Screen::width() < 414 ? 10 : 11);

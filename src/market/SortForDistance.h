@@ -43,10 +43,10 @@ public:
     Block SelectBlock;
     kit::TableView *tableview = nullptr;
     QPushButton *backButton = nullptr;
-    const QStringList normalDataArray{QStringLiteral("附近"), QStringLiteral("1km"), QStringLiteral("3km"),
-                                      QStringLiteral("5km"), QStringLiteral("10km"), QStringLiteral("全城")};
-    const QStringList paramNormalDataArray{QString(""), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5"),
-                                           QStringLiteral("10"), QString("")};
+    const QStringList normalDataArray{QStringLiteral("附近"), QStringLiteral("1km"),  QStringLiteral("3km"),
+                                      QStringLiteral("5km"),  QStringLiteral("10km"), QStringLiteral("全城")};
+    const QStringList paramNormalDataArray{QString(""),         QStringLiteral("1"),  QStringLiteral("3"),
+                                           QStringLiteral("5"), QStringLiteral("10"), QString("")};
 
 private:
     void report(const QString &title, const QString &value);

@@ -1,9 +1,9 @@
 #include "market/SortForDistanceTableViewCell.h"
 
-#include "market/MarketImages.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
+#include "market/MarketImages.h"
 
 #include <QPushButton>
 

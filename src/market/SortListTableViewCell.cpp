@@ -1,9 +1,9 @@
 #include "market/SortListTableViewCell.h"
 
 #include "common/CustomLabel.h"
-#include "market/MarketImages.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
+#include "market/MarketImages.h"
 
 SortListTableViewCell::SortListTableViewCell(QWidget *parent)
     : kit::TableViewCell(QStringLiteral("SortListTableViewCell"), parent)

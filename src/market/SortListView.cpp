@@ -1,12 +1,12 @@
 #include "market/SortListView.h"
 
 #include "common/CustomLabel.h"
-#include "market/MarketImages.h"
-#include "market/SortListTableViewCell.h"
 #include "kit/views/Animation.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
 #include "kit/views/TableView.h"
+#include "market/MarketImages.h"
+#include "market/SortListTableViewCell.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -35,9 +35,9 @@ SortListView *SortListView::initWithFrame(const QRectF &frame, qreal tableViewWi
 
 SortListView::SortListView(const QRectF &frame, qreal tableViewWidth, qreal tableviewCellHeight,
                            const QStringList &titleDataArray)
-    : titledataArray(titleDataArray.mid(0, 4))
-    , m_frame(frame)
-    , m_cellHeight(tableviewCellHeight)
+    : titledataArray(titleDataArray.mid(0, 4)),
+      m_frame(frame),
+      m_cellHeight(tableviewCellHeight)
 {
     setObjectName(QStringLiteral("SortListView"));
     setGeometry(QRectF(frame.x(), frame.y(), frame.width(), 0).toRect());

@@ -149,9 +149,9 @@ void ZhuanxianViewController::viewDidLoad()
 
 void ZhuanxianViewController::createSortList()
 {
-    sortlistView = SortListView::initWithFrame(QRectF(contentview->rect()), view()->width(),
-                                               kit::Screen::height() * 50 / 736, sorting::sortIconNames(),
-                                               sorting::sortTitles());
+    sortlistView
+        = SortListView::initWithFrame(QRectF(contentview->rect()), view()->width(), kit::Screen::height() * 50 / 736,
+                                      sorting::sortIconNames(), sorting::sortTitles());
     sortlistView->setParent(contentview);
     const std::weak_ptr<ZhuanxianViewController> weakSelf = sharedAs<ZhuanxianViewController>();
     sortlistView->selectBlock = [weakSelf](const QString &title, const QString &value) {
@@ -247,8 +247,8 @@ void ZhuanxianViewController::shaixuanClicked()
 {
     sortlistView->close();
     showSortState(false);
-    for (const QLatin1String key : {app_line::kProvince, app_line::kCity, app_line::kCounty, app_line::kLineDomain,
-                                    app_line::kCert})
+    for (const QLatin1String key :
+         {app_line::kProvince, app_line::kCity, app_line::kCounty, app_line::kLineDomain, app_line::kCert})
         m_selectedParams.remove(key);
     filerView->show();
 }
@@ -290,7 +290,7 @@ void ZhuanxianViewController::didSelectRowAtIndexPath(kit::TableView *tableView,
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
     auto detail = kit::Storyboard::instantiateAs<LineDetailViewController>(QStringLiteral("Main"),
-                                                                          QStringLiteral("LineDetailViewController"));
+                                                                           QStringLiteral("LineDetailViewController"));
     if (!detail || !navigationController())
         return;
     detail->setLine_id(dataArray().at(indexPath.row).line_id);

@@ -1,7 +1,7 @@
 #include "me/MeScenes.h"
 
-#include "me/ThirdViewController.h"
 #include "kit/controllers/Storyboard.h"
+#include "me/ThirdViewController.h"
 
 void registerMeScenes()
 {

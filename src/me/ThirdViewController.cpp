@@ -18,10 +18,7 @@ const QString kCellIdentifier = QStringLiteral("OtherTableViewCell");
 
 } // namespace
 
-ThirdViewController::ThirdViewController()
-    : TabRootViewController(QStringLiteral("我的"))
-{
-}
+ThirdViewController::ThirdViewController() : TabRootViewController(QStringLiteral("我的")) {}
 
 void ThirdViewController::loadView()
 {
@@ -52,10 +49,7 @@ void ThirdViewController::viewWillAppear(bool animated)
         tabs->setTabBarHidden(false);
 }
 
-int ThirdViewController::numberOfRowsInSection(kit::TableView *, int)
-{
-    return 1;
-}
+int ThirdViewController::numberOfRowsInSection(kit::TableView *, int) { return 1; }
 
 kit::TableViewCell *ThirdViewController::cellForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &)
 {
@@ -75,7 +69,8 @@ qreal ThirdViewController::heightForRowAtIndexPath(kit::TableView *, const kit::
 void ThirdViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
-    const auto receivables = kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("MyReceivableViewController"));
+    const auto receivables
+        = kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("MyReceivableViewController"));
     if (kit::NavigationController *navigation = navigationController(); navigation && receivables)
         navigation->pushViewController(receivables, true);
 }

@@ -8,9 +8,7 @@ namespace kit {
 class TableView;
 } // namespace kit
 
-class ThirdViewController : public TabRootViewController,
-                            public kit::TableViewDataSource,
-                            public kit::TableViewDelegate
+class ThirdViewController : public TabRootViewController, public kit::TableViewDataSource, public kit::TableViewDelegate
 {
     Q_OBJECT
 public:

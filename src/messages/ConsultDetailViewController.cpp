@@ -17,7 +17,8 @@ void ConsultDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     navigationItem()->setTitle(title());
-    navigationItem()->setLeftBarButtonItem({QStringLiteral("返回"), QString(), [this] {
+    navigationItem()->setLeftBarButtonItem({QStringLiteral("返回"), QString(),
+                                            [this] {
                                                 if (kit::NavigationController *navigation = navigationController())
                                                     navigation->popViewControllerAnimated(true);
                                             },

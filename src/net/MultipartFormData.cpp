@@ -38,13 +38,10 @@ QByteArray randomBoundary()
 
 } // namespace
 
-MultipartFormData::MultipartFormData(const QVariantMap &fields)
-    : m_fields(fields)
-{
-}
+MultipartFormData::MultipartFormData(const QVariantMap &fields) : m_fields(fields) {}
 
-void MultipartFormData::appendPartWithFileData(const QByteArray &data, const QString &name,
-                                               const QString &fileName, const QString &mimeType)
+void MultipartFormData::appendPartWithFileData(const QByteArray &data, const QString &name, const QString &fileName,
+                                               const QString &mimeType)
 {
     m_fileParts.append({name, fileName, mimeType, data});
 }
@@ -71,6 +68,8 @@ QString MultipartFormData::describeForLog() const
 {
     QString text = kit::redactedJson(m_fields);
     for (const FilePart &file : m_fileParts)
-        text += QStringLiteral(" + part %1 (%2, %3, %4 bytes)").arg(file.name, file.fileName, file.mimeType).arg(file.data.size());
+        text += QStringLiteral(" + part %1 (%2, %3, %4 bytes)")
+                    .arg(file.name, file.fileName, file.mimeType)
+                    .arg(file.data.size());
     return text;
 }

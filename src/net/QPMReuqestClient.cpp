@@ -1,9 +1,9 @@
 #include "net/QPMReuqestClient.h"
 
 #include "kit/core/Log.h"
+#include "kit/core/Settings.h"
 #include "net/ReplyDecoding.h"
 #include "net/SendOnceBody.h"
-#include "kit/core/Settings.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -67,11 +67,9 @@ void QPMReuqestClient::releaseSharedClient()
     s_sharedClient = nullptr;
 }
 
-QPMReuqestClient::QPMReuqestClient()
-    : m_manager(new QNetworkAccessManager(this))
+QPMReuqestClient::QPMReuqestClient() : m_manager(new QNetworkAccessManager(this))
 {
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-            &QPMReuqestClient::dropPendingRequests);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &QPMReuqestClient::dropPendingRequests);
 }
 
 QPMReuqestClient::~QPMReuqestClient()
@@ -93,8 +91,8 @@ void QPMReuqestClient::POST(const QString &URLString, const QVariantMap &paramet
 }
 
 void QPMReuqestClient::POST(const QString &URLString, const QVariantMap &parameters,
-                            const ConstructingBodyBlock &constructingBody, SuccessBlock success,
-                            FailureBlock failure, QObject *context)
+                            const ConstructingBodyBlock &constructingBody, SuccessBlock success, FailureBlock failure,
+                            QObject *context)
 {
     const quint64 id = addPending(URLString, std::move(success), std::move(failure), context);
     MultipartFormData form(parameters);
@@ -131,8 +129,7 @@ QPMReuqestClient::SuccessBlock QPMReuqestClient::decodingOnce(EnvelopeBlock answ
     };
 }
 
-quint64 QPMReuqestClient::addPending(const QString &url, SuccessBlock success, FailureBlock failure,
-                                     QObject *context)
+quint64 QPMReuqestClient::addPending(const QString &url, SuccessBlock success, FailureBlock failure, QObject *context)
 {
     const quint64 id = m_nextId++;
     m_pending.emplace(id, PendingRequest{url, context != nullptr, context, std::move(success), std::move(failure)});
@@ -144,8 +141,9 @@ bool QPMReuqestClient::refuseDisallowedUrl(quint64 id, const QUrl &url)
 {
     if (kit::Settings::isAllowedServiceUrl(url))
         return false;
-    const QString why = QStringLiteral("not sent: %1 is not an https URL, and plain http is allowed only to this machine")
-                            .arg(url.toDisplayString());
+    const QString why
+        = QStringLiteral("not sent: %1 is not an https URL, and plain http is allowed only to this machine")
+              .arg(url.toDisplayString());
     // The blocks never run inside POST, so callers see one order of events whatever the URL.
     QTimer::singleShot(0, this, [this, id, why] { fail(id, {QNetworkReply::ProtocolUnknownError, 0, why}); });
     return true;

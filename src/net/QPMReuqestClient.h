@@ -41,8 +41,8 @@ public:
     // a URL that is not allowed). When `context` is given and is destroyed first, neither runs.
     // A request goes out at most once: a connection that closes without an answer is a failure,
     // never a silent second send.
-    void POST(const QString &URLString, const QVariantMap &parameters, SuccessBlock success,
-              FailureBlock failure, QObject *context = nullptr);
+    void POST(const QString &URLString, const QVariantMap &parameters, SuccessBlock success, FailureBlock failure,
+              QObject *context = nullptr);
     // POSTs a multipart form: each parameter as a text field, then the file parts that
     // `constructingBody` appends. The form is complete when this returns.
     void POST(const QString &URLString, const QVariantMap &parameters, const ConstructingBodyBlock &constructingBody,

@@ -72,8 +72,7 @@ bool isJsonNumber(const QVariant &value)
     }
 }
 
-ReplyEnvelope::ReplyEnvelope(const QVariant &decoded)
-    : m_decoded(decoded)
+ReplyEnvelope::ReplyEnvelope(const QVariant &decoded) : m_decoded(decoded)
 {
     if (decoded.typeId() != QMetaType::QVariantMap)
         return;
@@ -89,20 +88,11 @@ ReplyEnvelope::ReplyEnvelope(const QVariant &decoded)
         m_result = *result;
 }
 
-ReplyEnvelope ReplyEnvelope::fromData(const QByteArray &data)
-{
-    return ReplyEnvelope(changeDataToDic(data));
-}
+ReplyEnvelope ReplyEnvelope::fromData(const QByteArray &data) { return ReplyEnvelope(changeDataToDic(data)); }
 
-bool ReplyEnvelope::resultIsText() const
-{
-    return m_result.typeId() == QMetaType::QString;
-}
+bool ReplyEnvelope::resultIsText() const { return m_result.typeId() == QMetaType::QString; }
 
-QString ReplyEnvelope::resultText() const
-{
-    return resultIsText() ? m_result.toString() : QString();
-}
+QString ReplyEnvelope::resultText() const { return resultIsText() ? m_result.toString() : QString(); }
 
 QVariantMap ReplyEnvelope::resultMap() const
 {

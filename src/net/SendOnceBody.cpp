@@ -2,16 +2,9 @@
 
 #include <cstring>
 
-SendOnceBody::SendOnceBody(const QByteArray &data)
-    : m_data(data)
-{
-    open(QIODevice::ReadOnly);
-}
+SendOnceBody::SendOnceBody(const QByteArray &data) : m_data(data) { open(QIODevice::ReadOnly); }
 
-bool SendOnceBody::reset()
-{
-    return m_rewindAllowed && m_rewindAllowed() && QIODevice::reset();
-}
+bool SendOnceBody::reset() { return m_rewindAllowed && m_rewindAllowed() && QIODevice::reset(); }
 
 qint64 SendOnceBody::readData(char *data, qint64 maxSize)
 {
@@ -22,7 +15,4 @@ qint64 SendOnceBody::readData(char *data, qint64 maxSize)
     return count;
 }
 
-qint64 SendOnceBody::writeData(const char *, qint64)
-{
-    return -1;
-}
+qint64 SendOnceBody::writeData(const char *, qint64) { return -1; }

@@ -1,7 +1,7 @@
 #include "publish/PublishScenes.h"
 
-#include "publish/ForthViewController.h"
 #include "kit/controllers/Storyboard.h"
+#include "publish/ForthViewController.h"
 
 void registerPublishScenes()
 {

@@ -48,7 +48,7 @@ DaiyunshuDetailViewController::~DaiyunshuDetailViewController() = default;
 int DaiyunshuDetailViewController::attentionSuperviewHeight()
 {
     return QFontMetrics(systemFontOfWidth(17)).height() + QFontMetrics(systemFontOfWidth(12)).height()
-        + qRound(Screen::height() * 10 / 736.0);
+           + qRound(Screen::height() * 10 / 736.0);
 }
 
 void DaiyunshuDetailViewController::loadView()
@@ -178,15 +178,9 @@ void DaiyunshuDetailViewController::back()
         navigation->popViewControllerAnimated(true);
 }
 
-void DaiyunshuDetailViewController::Call()
-{
-    presentOrderCallSheet(this, model.custom_tel, model.receiver_tel);
-}
+void DaiyunshuDetailViewController::Call() { presentOrderCallSheet(this, model.custom_tel, model.receiver_tel); }
 
-void DaiyunshuDetailViewController::Start()
-{
-    m_gate->judgeLocationService(this);
-}
+void DaiyunshuDetailViewController::Start() { m_gate->judgeLocationService(this); }
 
 void DaiyunshuDetailViewController::startTransport()
 {

@@ -30,8 +30,7 @@ const QString kCellIdentifier = QStringLiteral("DaiyunshuTableViewCell");
 
 DaiyunshuViewController::DaiyunshuViewController()
     : m_gate(PositionGate::make(PositionGate::City::FromFix, [this] { sendPendingAction(); }))
-{
-}
+{}
 
 DaiyunshuViewController::~DaiyunshuViewController() = default;
 
@@ -41,10 +40,7 @@ const QList<DaiyunshuModel> &DaiyunshuViewController::dataArray() const
     return m_list ? m_list->rows() : none;
 }
 
-kit::TableView *DaiyunshuViewController::tableview() const
-{
-    return m_list ? m_list->tableView() : nullptr;
-}
+kit::TableView *DaiyunshuViewController::tableview() const { return m_list ? m_list->tableView() : nullptr; }
 
 void DaiyunshuViewController::loadView()
 {
@@ -74,10 +70,7 @@ void DaiyunshuViewController::viewDidLoad()
 }
 
 // Every appearance (first display, a page switch, the tab again, back from the orders) asks for page 1.
-void DaiyunshuViewController::viewWillAppear(bool)
-{
-    m_list->beginRefreshing();
-}
+void DaiyunshuViewController::viewWillAppear(bool) { m_list->beginRefreshing(); }
 
 void DaiyunshuViewController::requestWithParameters(const PageRequest &page, PagedListCore::Answered answered,
                                                     PagedListCore::Failed failed)
@@ -101,10 +94,7 @@ std::optional<QList<DaiyunshuModel>> DaiyunshuViewController::rowsOf(const Reply
     return modelsWithArray<DaiyunshuModel>(reply.resultList());
 }
 
-int DaiyunshuViewController::numberOfRowsInSection(kit::TableView *, int)
-{
-    return int(dataArray().size());
-}
+int DaiyunshuViewController::numberOfRowsInSection(kit::TableView *, int) { return int(dataArray().size()); }
 
 kit::TableViewCell *DaiyunshuViewController::cellForRowAtIndexPath(kit::TableView *tableView,
                                                                    const kit::IndexPath &indexPath)
@@ -166,15 +156,9 @@ void DaiyunshuViewController::startRow(const QString &action, const DaiyunshuMod
     judgeLocationService();
 }
 
-void DaiyunshuViewController::judgeLocationService()
-{
-    m_gate->judgeLocationService(this);
-}
+void DaiyunshuViewController::judgeLocationService() { m_gate->judgeLocationService(this); }
 
-void DaiyunshuViewController::sendPendingAction()
-{
-    requestURL(waybill::actionOfState(state), paramModel);
-}
+void DaiyunshuViewController::sendPendingAction() { requestURL(waybill::actionOfState(state), paramModel); }
 
 void DaiyunshuViewController::requestURL(TransportAction action, const DaiyunshuModel &row)
 {
@@ -189,10 +173,12 @@ void DaiyunshuViewController::requestURL(TransportAction action, const Daiyunshu
     const api::app_bill::Position position{PositionGate::storedLatitude(), PositionGate::storedLongitude()};
     switch (action) {
     case TransportAction::Start:
-        api::app_bill::start_transport(LoginState::userNo(), LoginState::userType(), waybill, position, answered, failed);
+        api::app_bill::start_transport(LoginState::userNo(), LoginState::userType(), waybill, position, answered,
+                                       failed);
         break;
     case TransportAction::Arrival:
-        api::app_bill::confirm_arrival(LoginState::userNo(), LoginState::userType(), waybill, position, answered, failed);
+        api::app_bill::confirm_arrival(LoginState::userNo(), LoginState::userType(), waybill, position, answered,
+                                       failed);
         break;
     case TransportAction::Cancel:
         api::app_bill::cancle_transaction(LoginState::userNo(), LoginState::userType(), row.ts_no, answered, failed);

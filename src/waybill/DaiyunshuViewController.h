@@ -3,8 +3,8 @@
 // transport or confirm the arrival of a whole waybill (after a position fix) or cancel it; a tapped row
 // opens the waybill's orders.
 #include "common/PagedList.h"
-#include "kit/views/TableView.h"
 #include "kit/controllers/ViewController.h"
+#include "kit/views/TableView.h"
 #include "kit/views/TableViewDataSource.h"
 #include "kit/views/TableViewDelegate.h"
 #include "waybill/DaiyunshuModel.h"
@@ -50,8 +50,7 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
-    void requestWithParameters(const PageRequest &page, PagedListCore::Answered answered,
-                               PagedListCore::Failed failed);
+    void requestWithParameters(const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed);
     std::optional<QList<DaiyunshuModel>> rowsOf(const ReplyEnvelope &reply);
     void startRow(const QString &action, const DaiyunshuModel &row);
     void sendPendingAction();

@@ -3,13 +3,14 @@
 #include <QPushButton>
 
 FooterCollectionReusableView::FooterCollectionReusableView(QWidget *parent)
-    : kit::ReusableView(QStringLiteral("FooterCollectionReusableView"), parent)
-    , addButton(new QPushButton(QStringLiteral("+"), this))
+    : kit::ReusableView(QStringLiteral("FooterCollectionReusableView"), parent),
+      addButton(new QPushButton(QStringLiteral("+"), this))
 {
     setObjectName(QStringLiteral("FooterCollectionReusableView"));
     addButton->setObjectName(QStringLiteral("addButton"));
-    addButton->setStyleSheet(QStringLiteral("QPushButton { background: white; color: #999999; border: 1px dashed #cccccc;"
-                                            " font-size: 24px; }"));
+    addButton->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: #999999; border: 1px dashed #cccccc;"
+                       " font-size: 24px; }"));
     connect(addButton, &QPushButton::clicked, this, [this] { AddPhotos(); });
 }
 

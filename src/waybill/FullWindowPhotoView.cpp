@@ -7,29 +7,20 @@
 #include <QPainter>
 
 FullWindowPhotoView::FullWindowPhotoView(const QImage &image, QWidget *window)
-    : QWidget(window)
-    , imageView(new kit::ImageView(image, this))
-    , m_opacity(new QGraphicsOpacityEffect(this))
+    : QWidget(window),
+      imageView(new kit::ImageView(image, this)),
+      m_opacity(new QGraphicsOpacityEffect(this))
 {
     setObjectName(QStringLiteral("fullWindowPhoto"));
     imageView->setObjectName(QStringLiteral("fullWindowImage"));
     setGraphicsEffect(m_opacity);
 }
 
-qreal FullWindowPhotoView::alpha() const
-{
-    return m_opacity->opacity();
-}
+qreal FullWindowPhotoView::alpha() const { return m_opacity->opacity(); }
 
-void FullWindowPhotoView::setAlpha(qreal alpha)
-{
-    m_opacity->setOpacity(alpha);
-}
+void FullWindowPhotoView::setAlpha(qreal alpha) { m_opacity->setOpacity(alpha); }
 
-void FullWindowPhotoView::paintEvent(QPaintEvent *)
-{
-    QPainter(this).fillRect(rect(), Qt::black);
-}
+void FullWindowPhotoView::paintEvent(QPaintEvent *) { QPainter(this).fillRect(rect(), Qt::black); }
 
 void FullWindowPhotoView::mousePressEvent(QMouseEvent *event)
 {

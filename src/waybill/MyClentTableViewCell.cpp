@@ -39,8 +39,9 @@ MyClentTableViewCell::MyClentTableViewCell(QWidget *parent)
     confirmBtn->setFocusPolicy(Qt::NoFocus);
     confirmBtn->setFont(Screen::font(14));
     // Rounded by 2/414 of the screen width and clipped to it.
-    confirmBtn->setStyleSheet(QStringLiteral("QPushButton{background:#67a9eb;color:white;border:none;border-radius:%1px;}")
-                                  .arg(Screen::width() * 2.0 / 414.0));
+    confirmBtn->setStyleSheet(
+        QStringLiteral("QPushButton{background:#67a9eb;color:white;border:none;border-radius:%1px;}")
+            .arg(Screen::width() * 2.0 / 414.0));
     connect(confirmBtn, &QPushButton::clicked, this, [this] { confirm(); });
 }
 

@@ -44,10 +44,7 @@ const QList<MyClientOrderBillModel> &MyClientViewController::dataArray() const
     return m_list ? m_list->rows() : none;
 }
 
-kit::TableView *MyClientViewController::tableview() const
-{
-    return m_list ? m_list->tableView() : nullptr;
-}
+kit::TableView *MyClientViewController::tableview() const { return m_list ? m_list->tableView() : nullptr; }
 
 void MyClientViewController::loadView()
 {
@@ -84,10 +81,7 @@ void MyClientViewController::requestWithParams(const PageRequest &page, PagedLis
                                               model.custom_name, std::move(answered), std::move(failed));
 }
 
-int MyClientViewController::numberOfRowsInSection(kit::TableView *, int)
-{
-    return int(dataArray().size());
-}
+int MyClientViewController::numberOfRowsInSection(kit::TableView *, int) { return int(dataArray().size()); }
 
 kit::TableViewCell *MyClientViewController::cellForRowAtIndexPath(kit::TableView *tableView,
                                                                   const kit::IndexPath &indexPath)
@@ -111,7 +105,8 @@ qreal MyClientViewController::heightForRowAtIndexPath(kit::TableView *, const ki
 void MyClientViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
-    const auto detail = kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("YiwanchengDetailViewController"));
+    const auto detail
+        = kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("YiwanchengDetailViewController"));
     if (auto *receiver = dynamic_cast<ClientModelReceiver *>(detail.get()))
         receiver->setClientModel(dataArray().at(indexPath.row));
     if (kit::NavigationController *navigation = navigationController(); navigation && detail)

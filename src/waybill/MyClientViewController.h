@@ -13,9 +13,7 @@
 
 #include <memory>
 
-class MyClientViewController : public BaseViewController,
-                               public kit::TableViewDataSource,
-                               public kit::TableViewDelegate
+class MyClientViewController : public BaseViewController, public kit::TableViewDataSource, public kit::TableViewDelegate
 {
     Q_OBJECT
 public:

@@ -38,9 +38,9 @@ MyReceivableTableViewCell::MyReceivableTableViewCell(QWidget *parent)
 
 const QStringList &MyReceivableTableViewCell::avatarNames()
 {
-    static const QStringList names = {QStringLiteral("charge_ic_head01"), QStringLiteral("charge_ic_head02"),
-                                      QStringLiteral("charge_ic_head03"), QStringLiteral("charge_ic_head04"),
-                                      QStringLiteral("charge_ic_head05")};
+    static const QStringList names
+        = {QStringLiteral("charge_ic_head01"), QStringLiteral("charge_ic_head02"), QStringLiteral("charge_ic_head03"),
+           QStringLiteral("charge_ic_head04"), QStringLiteral("charge_ic_head05")};
     return names;
 }
 

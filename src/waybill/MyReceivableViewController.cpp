@@ -31,10 +31,7 @@ const QList<MyReceivableModel> &MyReceivableViewController::dataArray() const
     return m_list ? m_list->rows() : none;
 }
 
-kit::TableView *MyReceivableViewController::tableview() const
-{
-    return m_list ? m_list->tableView() : nullptr;
-}
+kit::TableView *MyReceivableViewController::tableview() const { return m_list ? m_list->tableView() : nullptr; }
 
 void MyReceivableViewController::loadView()
 {
@@ -81,15 +78,13 @@ void MyReceivableViewController::requestWithParams(const PageRequest &page, Page
                                          std::move(failed));
 }
 
-int MyReceivableViewController::numberOfRowsInSection(kit::TableView *, int)
-{
-    return int(dataArray().size());
-}
+int MyReceivableViewController::numberOfRowsInSection(kit::TableView *, int) { return int(dataArray().size()); }
 
 kit::TableViewCell *MyReceivableViewController::cellForRowAtIndexPath(kit::TableView *tableView,
                                                                       const kit::IndexPath &indexPath)
 {
-    auto *cell = static_cast<MyReceivableTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
+    auto *cell
+        = static_cast<MyReceivableTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
     cell->setModel(dataArray().at(indexPath.row));
     return cell;
 }

@@ -60,10 +60,7 @@ const QList<DaiyunshuSubModel> &OrderBillsViewController::dataArray() const
     return m_list ? m_list->rows() : none;
 }
 
-kit::TableView *OrderBillsViewController::tableview() const
-{
-    return m_list ? m_list->tableView() : nullptr;
-}
+kit::TableView *OrderBillsViewController::tableview() const { return m_list ? m_list->tableView() : nullptr; }
 
 void OrderBillsViewController::loadView()
 {
@@ -126,10 +123,7 @@ std::optional<QList<DaiyunshuSubModel>> OrderBillsViewController::rowsOf(const R
     return modelsWithArray<DaiyunshuSubModel>(reply.resultMap().value(QStringLiteral("order")).toList());
 }
 
-int OrderBillsViewController::numberOfRowsInSection(kit::TableView *, int)
-{
-    return int(dataArray().size());
-}
+int OrderBillsViewController::numberOfRowsInSection(kit::TableView *, int) { return int(dataArray().size()); }
 
 kit::TableViewCell *OrderBillsViewController::cellForRowAtIndexPath(kit::TableView *tableView,
                                                                     const kit::IndexPath &indexPath)
@@ -145,7 +139,7 @@ kit::TableViewCell *OrderBillsViewController::orderCell(kit::TableView *tableVie
     auto *cell = static_cast<DaiyunshuSubTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kOrderCell));
     cell->setModel(order);
     const QString action = waybill::stateOfTitle(titleStr) == WaybillState::Waiting ? QStringLiteral("开始运输")
-                                                                                     : QStringLiteral("运达");
+                                                                                    : QStringLiteral("运达");
     cell->StartTransportBtn->setText(action);
     const std::weak_ptr<OrderBillsViewController> screen = sharedAs<OrderBillsViewController>();
     cell->startBlock = [screen, order, action] {
@@ -179,7 +173,8 @@ qreal OrderBillsViewController::heightForRowAtIndexPath(kit::TableView *, const 
 void OrderBillsViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
-    const auto detail = kit::Storyboard::instantiate(QStringLiteral("Main"), detailSceneOf(waybill::stateOfTitle(titleStr)));
+    const auto detail
+        = kit::Storyboard::instantiate(QStringLiteral("Main"), detailSceneOf(waybill::stateOfTitle(titleStr)));
     if (auto *receiver = dynamic_cast<OrderModelReceiver *>(detail.get()))
         receiver->setModel(dataArray().at(indexPath.row));
     if (kit::NavigationController *navigation = navigationController(); navigation && detail)
@@ -193,10 +188,7 @@ void OrderBillsViewController::startOrder(const QString &action, const Daiyunshu
     judgeLocationService();
 }
 
-void OrderBillsViewController::judgeLocationService()
-{
-    m_gate->judgeLocationService(this);
-}
+void OrderBillsViewController::judgeLocationService() { m_gate->judgeLocationService(this); }
 
 void OrderBillsViewController::requestURL(TransportAction action, const DaiyunshuSubModel &order)
 {
@@ -210,9 +202,11 @@ void OrderBillsViewController::requestURL(TransportAction action, const Daiyunsh
     const api::app_bill::Target target{ts_no, api::app_bill::Order{order.order_no, order.pre_orderno}};
     const api::app_bill::Position position{PositionGate::storedLatitude(), PositionGate::storedLongitude()};
     if (action == TransportAction::Start)
-        api::app_bill::start_transport(LoginState::userNo(), LoginState::userType(), target, position, answered, failed);
+        api::app_bill::start_transport(LoginState::userNo(), LoginState::userType(), target, position, answered,
+                                       failed);
     else
-        api::app_bill::confirm_arrival(LoginState::userNo(), LoginState::userType(), target, position, answered, failed);
+        api::app_bill::confirm_arrival(LoginState::userNo(), LoginState::userType(), target, position, answered,
+                                       failed);
 }
 
 void OrderBillsViewController::showOutcome(TransportAction action, const ReplyEnvelope &reply)

@@ -16,8 +16,10 @@ void presentOrderCallSheet(kit::ViewController *screen, const QString &shipperTe
     using kit::AlertAction;
     auto sheet = kit::AlertController::alertControllerWithTitle(QString(), QString(),
                                                                 kit::AlertController::Style::ActionSheet);
-    sheet->addAction({QStringLiteral("发货方"), AlertAction::Style::Destructive, [shipperTel] { dialOrderPhone(shipperTel); }});
-    sheet->addAction({QStringLiteral("收货方"), AlertAction::Style::Default, [receiverTel] { dialOrderPhone(receiverTel); }});
+    sheet->addAction(
+        {QStringLiteral("发货方"), AlertAction::Style::Destructive, [shipperTel] { dialOrderPhone(shipperTel); }});
+    sheet->addAction(
+        {QStringLiteral("收货方"), AlertAction::Style::Default, [receiverTel] { dialOrderPhone(receiverTel); }});
     sheet->addAction({QStringLiteral("取消"), AlertAction::Style::Cancel, {}});
     screen->presentViewController(sheet, true);
 }

@@ -3,8 +3,8 @@
 #include "kit/views/ImageView.h"
 
 OrderCollectionViewCell::OrderCollectionViewCell(QWidget *parent)
-    : kit::CollectionViewCell(QString(), parent)
-    , imageView(new kit::ImageView(this))
+    : kit::CollectionViewCell(QString(), parent),
+      imageView(new kit::ImageView(this))
 {
     imageView->setObjectName(QStringLiteral("imageView"));
     imageView->setContentMode(kit::ImageView::ContentMode::AspectFill);

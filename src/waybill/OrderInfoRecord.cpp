@@ -21,6 +21,7 @@ std::optional<OrderInfoRecord> OrderInfoRecord::fromReply(const ReplyEnvelope &r
     const QVariant user = result.value(QStringLiteral("user"));
     if (!reply.isSuccess() || user.typeId() != QMetaType::QVariantMap)
         return std::nullopt;
-    return OrderInfoRecord{modelWithDictionary<OrderInfoModel>(user.toMap()), photoUrls(result.value(QStringLiteral("receipt"))),
+    return OrderInfoRecord{modelWithDictionary<OrderInfoModel>(user.toMap()),
+                           photoUrls(result.value(QStringLiteral("receipt"))),
                            photoUrls(result.value(QStringLiteral("damage")))};
 }

@@ -29,10 +29,7 @@ namespace {
 
 const QString kCell = QStringLiteral("OrderCollectionViewCell");
 
-qreal thumbnailSide()
-{
-    return Screen::w(160);
-}
+qreal thumbnailSide() { return Screen::w(160); }
 
 } // namespace
 
@@ -43,8 +40,7 @@ OrderPhotosViewController::OrderPhotosViewController()
     setHidesBottomBarWhenPushed(true);
 }
 
-QWidget *OrderPhotosViewController::makePhotoGrids(const char *receiptOutlet, const char *damageOutlet,
-                                                   QWidget *parent)
+QWidget *OrderPhotosViewController::makePhotoGrids(const char *receiptOutlet, const char *damageOutlet, QWidget *parent)
 {
     kit::CollectionViewFlowLayout layout;
     layout.scrollDirection = kit::CollectionViewFlowLayout::ScrollDirection::Horizontal;
@@ -192,7 +188,7 @@ int OrderPhotosViewController::numberOfItemsInSection(kit::CollectionView *colle
 }
 
 kit::CollectionViewCell *OrderPhotosViewController::cellForItemAtIndexPath(kit::CollectionView *collectionView,
-                                                                          const kit::IndexPath &indexPath)
+                                                                           const kit::IndexPath &indexPath)
 {
     auto *cell = static_cast<OrderCollectionViewCell *>(
         collectionView->dequeueReusableCellWithReuseIdentifier(kCell, indexPath));
@@ -231,15 +227,9 @@ void OrderPhotosViewController::didSelectItemAtIndexPath(kit::CollectionView *co
         showImage(cell->imageView);
 }
 
-void OrderPhotosViewController::uploadHuidanPhotots()
-{
-    uploadPhotosWithCollectionView(m_receiptGrid);
-}
+void OrderPhotosViewController::uploadHuidanPhotots() { uploadPhotosWithCollectionView(m_receiptGrid); }
 
-void OrderPhotosViewController::uploadHuosunPhotos()
-{
-    uploadPhotosWithCollectionView(m_damageGrid);
-}
+void OrderPhotosViewController::uploadHuosunPhotos() { uploadPhotosWithCollectionView(m_damageGrid); }
 
 // The photo goes with the last stored position: no fresh fix is taken for it.
 void OrderPhotosViewController::uploadPhotosWithCollectionView(kit::CollectionView *collectionView)
@@ -268,8 +258,8 @@ void OrderPhotosViewController::uploadPhotosWithCollectionView(kit::CollectionVi
             waybill::showCentred(QStringLiteral("上传失败"));
         }
     };
-    upload->urlString = collectionView == m_damageGrid ? api::app_bill::upload_damege_image()
-                                                       : api::app_bill::upload_receipt_image();
+    upload->urlString
+        = collectionView == m_damageGrid ? api::app_bill::upload_damege_image() : api::app_bill::upload_receipt_image();
     addChildViewController(upload);
     upload->view()->setGeometry(view()->rect());
     upload->view()->setParent(view());

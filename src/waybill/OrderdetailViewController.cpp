@@ -31,8 +31,7 @@ QString finishedButtonStyle(const char *background)
 
 OrderdetailViewController::OrderdetailViewController()
     : m_gate(PositionGate::make(PositionGate::City::Unchanged, [this] { confirmArrival(); }))
-{
-}
+{}
 
 OrderdetailViewController::~OrderdetailViewController() = default;
 
@@ -108,15 +107,9 @@ void OrderdetailViewController::showUser(const OrderInfoModel &user)
     driveTimeLabel->setText(user.time);
 }
 
-void OrderdetailViewController::Call()
-{
-    presentOrderCallSheet(this, model.custom_tel, model.receiver_tel);
-}
+void OrderdetailViewController::Call() { presentOrderCallSheet(this, model.custom_tel, model.receiver_tel); }
 
-void OrderdetailViewController::Yunda()
-{
-    m_gate->judgeLocationService(this);
-}
+void OrderdetailViewController::Yunda() { m_gate->judgeLocationService(this); }
 
 void OrderdetailViewController::confirmArrival()
 {

@@ -115,10 +115,7 @@ void SecondViewController::viewWillAppear(bool animated)
         tabs->setTabBarHidden(false);
 }
 
-void SecondViewController::Daiyunshu()
-{
-    selectPage(DaiyunshuBtn, dvc, false);
-}
+void SecondViewController::Daiyunshu() { selectPage(DaiyunshuBtn, dvc, false); }
 
 // Forward from the waiting page, backward from the completed one.
 void SecondViewController::Genzongzhong()
@@ -127,10 +124,7 @@ void SecondViewController::Genzongzhong()
     selectPage(GenzongzhongBtn, gvc, fromWaiting);
 }
 
-void SecondViewController::Yiwancheng()
-{
-    selectPage(YiwanchengBtn, yvc, true);
-}
+void SecondViewController::Yiwancheng() { selectPage(YiwanchengBtn, yvc, true); }
 
 void SecondViewController::back()
 {

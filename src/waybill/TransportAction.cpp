@@ -37,10 +37,7 @@ QString refusedText(TransportAction action)
     return QStringLiteral("取消失败");
 }
 
-void showCentred(const QString &text)
-{
-    kit::Toast::showMessage(text, 0.3, kit::Toast::Position::Center);
-}
+void showCentred(const QString &text) { kit::Toast::showMessage(text, 0.3, kit::Toast::Position::Center); }
 
 void showCentredOn(QWidget *view, const QString &text)
 {

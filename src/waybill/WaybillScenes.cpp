@@ -11,9 +11,11 @@ void registerWaybillScenes()
 {
     const QString main = QStringLiteral("Main");
     kit::Storyboard::registerScreen<SecondViewController>(main, QStringLiteral("SecondViewController"));
-    kit::Storyboard::registerScreen<DaiyunshuDetailViewController>(main, QStringLiteral("DaiyunshuDetailViewController"));
+    kit::Storyboard::registerScreen<DaiyunshuDetailViewController>(main,
+                                                                   QStringLiteral("DaiyunshuDetailViewController"));
     kit::Storyboard::registerScreen<OrderdetailViewController>(main, QStringLiteral("OrderdetailViewController"));
-    kit::Storyboard::registerScreen<YiwanchengDetailViewController>(main, QStringLiteral("YiwanchengDetailViewController"));
+    kit::Storyboard::registerScreen<YiwanchengDetailViewController>(main,
+                                                                    QStringLiteral("YiwanchengDetailViewController"));
     // Opened by the personal tab.
     kit::Storyboard::registerScreen<MyReceivableViewController>(main, QStringLiteral("MyReceivableViewController"));
 }

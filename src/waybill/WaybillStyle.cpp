@@ -22,9 +22,10 @@ QPushButton *makeBorderedButton(const char *outlet, const QString &title, const 
     auto *button = new QPushButton(title, parent);
     button->setObjectName(QLatin1String(outlet));
     button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(QStringLiteral("QPushButton{background:white;color:%1;border:1px solid %1;border-radius:%2px;}")
-                              .arg(border.name())
-                              .arg(kit::Screen::width() * 3.0 / 414.0));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{background:white;color:%1;border:1px solid %1;border-radius:%2px;}")
+            .arg(border.name())
+            .arg(kit::Screen::width() * 3.0 / 414.0));
     return button;
 }
 
@@ -65,9 +66,6 @@ QString volumeAndWeight(const QString &volume, const QString &weight)
     return QString::asprintf("%.2f立方   %.2f吨", double(floatValue(volume)), double(floatValue(weight)));
 }
 
-QString yuanAmount(const QString &amount)
-{
-    return QString::asprintf("¥  %.2f元", double(floatValue(amount)));
-}
+QString yuanAmount(const QString &amount) { return QString::asprintf("¥  %.2f元", double(floatValue(amount))); }
 
 } // namespace waybill

@@ -18,24 +18,24 @@ void YiwanchengDetailViewController::loadView()
 {
     QWidget *view = makeFilledView(QColor(242, 242, 242));
     auto *column = new QVBoxLayout(view);
-    column->addLayout(waybill::makeDetailRows(
-        {{QStringLiteral("订单号"), "DingdanNumberLabel", &DingdanNumberLabel},
-         {QStringLiteral("起点"), "StartAddressLabel", &StartAddressLabel},
-         {QStringLiteral("终点"), "EndAddressLabel", &EndAddressLabel},
-         {QStringLiteral("货物"), "GoodsTypeLabel", &GoodsTypeLabel},
-         {QStringLiteral("重量"), "GoodsSzieLabel", &GoodsSzieLabel},
-         {QStringLiteral("发货人"), "FahuorenLabel", &FahuorenLabel},
-         {QStringLiteral("发货人电话"), "PhoneNumberLabel", &PhoneNumberLabel},
-         {QStringLiteral("收货人"), "ShouhuoNameLabel", &ShouhuoNameLabel},
-         {QStringLiteral("收货人电话"), "ShouhuoPhoneNumberLabel", &ShouhuoPhoneNumberLabel},
-         {QStringLiteral("车型"), "ServiceLabel", &ServiceLabel},
-         {QStringLiteral("车长"), "HuokuanServiceLabel", &HuokuanServiceLabel},
-         {QStringLiteral("里程"), "DistanceLabel", &DistanceLabel},
-         {QStringLiteral("用车时间"), "YongcheTimeLabel", &YongcheTimeLabel},
-         {QStringLiteral("到达时间"), "FinishedTimeLabel", &FinishedTimeLabel},
-         {QStringLiteral("运费"), "Price", &Price},
-         {QStringLiteral("备注"), "BeizhuForPriceLabel", &BeizhuForPriceLabel}},
-        view));
+    column->addLayout(
+        waybill::makeDetailRows({{QStringLiteral("订单号"), "DingdanNumberLabel", &DingdanNumberLabel},
+                                 {QStringLiteral("起点"), "StartAddressLabel", &StartAddressLabel},
+                                 {QStringLiteral("终点"), "EndAddressLabel", &EndAddressLabel},
+                                 {QStringLiteral("货物"), "GoodsTypeLabel", &GoodsTypeLabel},
+                                 {QStringLiteral("重量"), "GoodsSzieLabel", &GoodsSzieLabel},
+                                 {QStringLiteral("发货人"), "FahuorenLabel", &FahuorenLabel},
+                                 {QStringLiteral("发货人电话"), "PhoneNumberLabel", &PhoneNumberLabel},
+                                 {QStringLiteral("收货人"), "ShouhuoNameLabel", &ShouhuoNameLabel},
+                                 {QStringLiteral("收货人电话"), "ShouhuoPhoneNumberLabel", &ShouhuoPhoneNumberLabel},
+                                 {QStringLiteral("车型"), "ServiceLabel", &ServiceLabel},
+                                 {QStringLiteral("车长"), "HuokuanServiceLabel", &HuokuanServiceLabel},
+                                 {QStringLiteral("里程"), "DistanceLabel", &DistanceLabel},
+                                 {QStringLiteral("用车时间"), "YongcheTimeLabel", &YongcheTimeLabel},
+                                 {QStringLiteral("到达时间"), "FinishedTimeLabel", &FinishedTimeLabel},
+                                 {QStringLiteral("运费"), "Price", &Price},
+                                 {QStringLiteral("备注"), "BeizhuForPriceLabel", &BeizhuForPriceLabel}},
+                                view));
     column->addWidget(makePhotoGrids("huidancollectionview", "huosuncollectionview", view));
     column->addStretch();
 
@@ -113,10 +113,7 @@ void YiwanchengDetailViewController::showUser(const OrderInfoModel &user)
     Price->setText(waybill::yuan(user.goods_value));
 }
 
-void YiwanchengDetailViewController::bakc()
-{
-    back();
-}
+void YiwanchengDetailViewController::bakc() { back(); }
 
 // The bill entry has no numbers of its own: until the record brings them, nothing is dialled.
 void YiwanchengDetailViewController::Call()
@@ -127,10 +124,7 @@ void YiwanchengDetailViewController::Call()
         presentOrderCallSheet(this, custom_tel, receiver_tel);
 }
 
-void YiwanchengDetailViewController::callReceiver()
-{
-    dialOrderPhone(receiver_tel);
-}
+void YiwanchengDetailViewController::callReceiver() { dialOrderPhone(receiver_tel); }
 
 void YiwanchengDetailViewController::reloadCollectionView()
 {

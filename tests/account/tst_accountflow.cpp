@@ -52,7 +52,8 @@ void TestAccountFlow::initTestCase()
     HARNESS_REQUIRE_CJK_FONT();
     m_fixture.start({QStringLiteral("drive-2026"), QStringLiteral("drive-2027"), QStringLiteral("owner-pass")});
     registerAppScenes();
-    m_tabs = kit::Storyboard::instantiateAs<BaseTabBarController>(QStringLiteral("Main"), QStringLiteral("BaseTabBarController"));
+    m_tabs = kit::Storyboard::instantiateAs<BaseTabBarController>(QStringLiteral("Main"),
+                                                                  QStringLiteral("BaseTabBarController"));
     QVERIFY(m_tabs);
     m_fixture.setRoot(m_tabs);
 }

@@ -72,15 +72,19 @@ void TestAccountRules::verifierMatches_data()
     QTest::newRow("other password") << good << "abc124" << false;
     QTest::newRow("empty typed") << good << "" << false;
     QTest::newRow("empty password's verifier") << PasswordVerifier::make(QString()) << "" << true;
-    QTest::newRow("plain password stored") << "abc123" << "abc123" << false;
-    QTest::newRow("nothing stored") << "" << "" << false;
+    QTest::newRow("plain password stored") << "abc123"
+                                           << "abc123" << false;
+    QTest::newRow("nothing stored") << ""
+                                    << "" << false;
     QTest::newRow("other scheme") << with(0, QStringLiteral("sha1")) << "abc123" << false;
     // Made from the right password, but with too few rounds to be trusted.
     const QByteArray salt("0123456789abcdef");
-    const QString weak = QStringList{QStringLiteral("pbkdf2"), QStringLiteral("1000"), QString::fromLatin1(salt.toBase64()),
-                                     QString::fromLatin1(QPasswordDigestor::deriveKeyPbkdf2(
-                                         QCryptographicHash::Sha256, "abc123", salt, 1000, 32).toBase64())}
-                             .join(u'$');
+    const QString weak
+        = QStringList{QStringLiteral("pbkdf2"), QStringLiteral("1000"), QString::fromLatin1(salt.toBase64()),
+                      QString::fromLatin1(
+                          QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, "abc123", salt, 1000, 32)
+                              .toBase64())}
+              .join(u'$');
     QTest::newRow("too few iterations") << weak << "abc123" << false;
     QTest::newRow("absurd iterations") << with(1, QStringLiteral("2000000000")) << "abc123" << false;
     QTest::newRow("damaged salt") << with(2, QStringLiteral("***")) << "abc123" << false;

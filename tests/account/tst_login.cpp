@@ -1,17 +1,17 @@
 // The login screen and the welcome overlay: what is sent, what is stored, what the shell hears and
 // in which order, which tab ends up selected, and what the user is told.
 #include "AccountTesting.h"
+#include "account/ForgetLoginSecretViewController.h"
 #include "account/LoginViewController.h"
 #include "account/PasswordVerifier.h"
-#include "app/LoginGate.h"
 #include "account/SelectViewController.h"
 #include "account/ZhuCeViewController.h"
-#include "account/ForgetLoginSecretViewController.h"
+#include "app/LoginGate.h"
 #include "common/LoginState.h"
 #include "harness/TestMain.h"
-#include "kit/core/NotificationCenter.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/controllers/TabBarController.h"
+#include "kit/core/NotificationCenter.h"
 #include "net/QPMReuqestClient.h"
 
 #include <QLineEdit>
@@ -126,10 +126,7 @@ void TestLogin::init()
 }
 
 // Even after a failure, no reply of this test reaches the next one's screens.
-void TestLogin::cleanup()
-{
-    HARNESS_VERIFY_NO_SECRETS(m_fixture.finishTest());
-}
+void TestLogin::cleanup() { HARNESS_VERIFY_NO_SECRETS(m_fixture.finishTest()); }
 
 void TestLogin::present(const std::shared_ptr<LoginViewController> &login)
 {
@@ -147,23 +144,37 @@ void TestLogin::login_data()
     QTest::addColumn<QString>("storedType"); // user_type in the defaults after the login
 
     const QString none;
-    QTest::newRow("driver 1") << true << true << "type 1" << "Driver" << none << "1";
-    QTest::newRow("driver 4") << true << true << "type 4" << "Driver" << none << "4";
-    QTest::newRow("cargo owner 2") << true << true << "type 2" << "Huozhu" << none << "2";
-    QTest::newRow("type absent") << true << true << "type absent" << "Huozhu" << none << none;
-    QTest::newRow("refused") << true << true << "refused" << none << "账号或密码错误" << "stale";
-    QTest::newRow("not JSON") << true << true << "not JSON" << none << "" << "stale";
+    QTest::newRow("driver 1") << true << true << "type 1"
+                              << "Driver" << none << "1";
+    QTest::newRow("driver 4") << true << true << "type 4"
+                              << "Driver" << none << "4";
+    QTest::newRow("cargo owner 2") << true << true << "type 2"
+                                   << "Huozhu" << none << "2";
+    QTest::newRow("type absent") << true << true << "type absent"
+                                 << "Huozhu" << none << none;
+    QTest::newRow("refused") << true << true << "refused" << none << "账号或密码错误"
+                             << "stale";
+    QTest::newRow("not JSON") << true << true << "not JSON" << none << ""
+                              << "stale";
     // An accepted reply without a login in it is read as one that is not JSON.
-    QTest::newRow("code 1, result a text") << true << true << "result a text" << none << "" << "stale";
-    QTest::newRow("code 1, result a list") << true << true << "result a list" << none << "" << "stale";
-    QTest::newRow("code 1, result null") << true << true << "result null" << none << "" << "stale";
-    QTest::newRow("code 1, no user_no") << true << true << "no user_no" << none << "" << "stale";
-    QTest::newRow("code 1, user_type a list") << true << true << "user_type a list" << none << "" << "stale";
+    QTest::newRow("code 1, result a text") << true << true << "result a text" << none << ""
+                                           << "stale";
+    QTest::newRow("code 1, result a list") << true << true << "result a list" << none << ""
+                                           << "stale";
+    QTest::newRow("code 1, result null") << true << true << "result null" << none << ""
+                                         << "stale";
+    QTest::newRow("code 1, no user_no") << true << true << "no user_no" << none << ""
+                                        << "stale";
+    QTest::newRow("code 1, user_type a list") << true << true << "user_type a list" << none << ""
+                                              << "stale";
     QTest::newRow("transport failure") << true << true << "transport" << none << none << "stale";
     // Either field ending its editing captures both: the other one goes out empty.
-    QTest::newRow("only account edited") << true << false << "service" << none << "账号或密码错误" << "stale";
-    QTest::newRow("only password edited") << false << true << "service" << none << "账号或密码错误" << "stale";
-    QTest::newRow("nothing edited") << false << false << "type 1" << none << "请输入账号和密码！" << "stale";
+    QTest::newRow("only account edited") << true << false << "service" << none << "账号或密码错误"
+                                         << "stale";
+    QTest::newRow("only password edited") << false << true << "service" << none << "账号或密码错误"
+                                          << "stale";
+    QTest::newRow("nothing edited") << false << false << "type 1" << none << "请输入账号和密码！"
+                                    << "stale";
 }
 
 void TestLogin::login()
@@ -181,8 +192,9 @@ void TestLogin::login()
         {QStringLiteral("type 4"), standin::ScriptedReply::envelope(acceptedReply(QStringLiteral("4")))},
         {QStringLiteral("type 2"), standin::ScriptedReply::envelope(acceptedReply(QStringLiteral("2")))},
         {QStringLiteral("type absent"), standin::ScriptedReply::envelope(acceptedReply(QVariant()))},
-        {QStringLiteral("refused"), standin::ScriptedReply::envelope(QVariantMap{
-                                        {QStringLiteral("code"), 0}, {QStringLiteral("result"), QStringLiteral("账号或密码错误")}})},
+        {QStringLiteral("refused"),
+         standin::ScriptedReply::envelope(
+             QVariantMap{{QStringLiteral("code"), 0}, {QStringLiteral("result"), QStringLiteral("账号或密码错误")}})},
         {QStringLiteral("not JSON"), standin::ScriptedReply::raw("<html>busy</html>")},
         {QStringLiteral("result a text"), standin::ScriptedReply::raw(R"({"code":1,"result":"登录成功"})")},
         {QStringLiteral("result a list"), standin::ScriptedReply::raw(R"({"code":1,"result":[{"user_no":"U1001"}]})")},
@@ -190,7 +202,8 @@ void TestLogin::login()
         {QStringLiteral("no user_no"),
          standin::ScriptedReply::raw(R"({"code":1,"result":{"user_name":"张师傅","user_type":"1"}})")},
         {QStringLiteral("user_type a list"),
-         standin::ScriptedReply::raw(R"({"code":1,"result":{"user_name":"张师傅","user_no":"U1001","user_type":["1"]}})")},
+         standin::ScriptedReply::raw(
+             R"({"code":1,"result":{"user_name":"张师傅","user_no":"U1001","user_type":["1"]}})")},
         {QStringLiteral("transport"), standin::ScriptedReply::status(502)}};
     if (answers.contains(answer))
         m_server.scriptReply(kLoginAction, answers.value(answer));
@@ -244,7 +257,8 @@ void TestLogin::login()
         }
         return;
     }
-    QCOMPARE(m_events, (QStringList{kind + QStringLiteral(" tab=2 stored open"), QStringLiteral("Logined tab=3 stored open")}));
+    QCOMPARE(m_events,
+             (QStringList{kind + QStringLiteral(" tab=2 stored open"), QStringLiteral("Logined tab=3 stored open")}));
     QCOMPARE(m_kindInfo, acceptedReply(storedType.isNull() ? QVariant() : QVariant(storedType)));
     QVERIFY(harness::waitFor([&] { return harness::topScreen() == m_tabs.get(); }));
     QVERIFY(!harness::visibleAlert());
@@ -280,10 +294,10 @@ void TestLogin::openers()
     QFETCH(int, selectItem);
     QFETCH(int, tabAfterLogin);
     QFETCH(int, tabAfterCancel);
-    static const QString userNo = m_server.createUser(
-        {{QStringLiteral("user_logid"), QStringLiteral("13900139000")}, {QStringLiteral("user_type"), QStringLiteral("1")},
-         {QStringLiteral("user_name"), QStringLiteral("李师傅")}},
-        QStringLiteral("driver-pass"));
+    static const QString userNo = m_server.createUser({{QStringLiteral("user_logid"), QStringLiteral("13900139000")},
+                                                       {QStringLiteral("user_type"), QStringLiteral("1")},
+                                                       {QStringLiteral("user_name"), QStringLiteral("李师傅")}},
+                                                      QStringLiteral("driver-pass"));
 
     // Opened as the shell's openers do, or with nothing set, as the welcome overlay does.
     auto open = [&] {
@@ -387,7 +401,8 @@ void TestLogin::overlay()
     QVERIFY(typeInto("mima", QStringLiteral("pa55word")));
     QVERIFY(tap("loginBtn"));
     QVERIFY(harness::waitFor([&] { return harness::topScreen() == m_tabs.get(); }));
-    QCOMPARE(m_events, (QStringList{QStringLiteral("Huozhu tab=2 stored open"), QStringLiteral("Logined tab=2 stored open")}));
+    QCOMPARE(m_events,
+             (QStringList{QStringLiteral("Huozhu tab=2 stored open"), QStringLiteral("Logined tab=2 stored open")}));
 
     // The guest choice takes away the overlay's view and nothing else.
     QVERIFY(tap("touristBtn"));

@@ -102,10 +102,7 @@ void TestPasswordReset::init()
     m_fixture.setRoot(m_root);
 }
 
-void TestPasswordReset::cleanup()
-{
-    HARNESS_VERIFY_NO_SECRETS(m_fixture.finishTest());
-}
+void TestPasswordReset::cleanup() { HARNESS_VERIFY_NO_SECRETS(m_fixture.finishTest()); }
 
 std::shared_ptr<ForgetLoginSecretViewController> TestPasswordReset::openReset()
 {
@@ -126,10 +123,11 @@ std::shared_ptr<ChangeSecretViewController> TestPasswordReset::pushChange()
 
 bool TestPasswordReset::fillReset(const QString &secret, const QString &again)
 {
-    m_server.scriptReply(kResetCodeAction, standin::ScriptedReply::envelope(envelope(1, QVariantMap{{QStringLiteral("id"), QStringLiteral("R9")}})));
+    m_server.scriptReply(kResetCodeAction, standin::ScriptedReply::envelope(
+                                               envelope(1, QVariantMap{{QStringLiteral("id"), QStringLiteral("R9")}})));
     return typeInto("phoneNumber", kPhone) && tap("getVeriCodeBtn") && harness::waitFor(noRequestPending)
-        && typeInto("verificodeTextfield", QStringLiteral("731946")) && typeInto("secret", secret)
-        && typeInto("repetitionSecret", again);
+           && typeInto("verificodeTextfield", QStringLiteral("731946")) && typeInto("secret", secret)
+           && typeInto("repetitionSecret", again);
 }
 
 void TestPasswordReset::resetCodeRequest_data()
@@ -137,8 +135,11 @@ void TestPasswordReset::resetCodeRequest_data()
     QTest::addColumn<QString>("phone");
     QTest::addColumn<QVariant>("answer");
     QTest::addColumn<QString>("alert");
-    QTest::newRow("valid, issued") << kPhone << QVariant(envelope(1, QVariantMap{{QStringLiteral("id"), QStringLiteral("R1")}})) << QString();
-    QTest::newRow("valid, refused") << kPhone << QVariant(envelope(0, QStringLiteral("该手机号未注册"))) << "该手机号未注册";
+    QTest::newRow("valid, issued") << kPhone
+                                   << QVariant(envelope(1, QVariantMap{{QStringLiteral("id"), QStringLiteral("R1")}}))
+                                   << QString();
+    QTest::newRow("valid, refused") << kPhone << QVariant(envelope(0, QStringLiteral("该手机号未注册")))
+                                    << "该手机号未注册";
     QTest::newRow("breaks the rule") << "1371234" << QVariant() << "请输入正确的手机号";
     QTest::newRow("range 171") << "17112345678" << QVariant() << "请输入正确的手机号";
 }
@@ -182,11 +183,16 @@ void TestPasswordReset::resetChecks_data()
 {
     QTest::addColumn<QString>("step"); // what the user leaves out
     QTest::addColumn<QString>("alert");
-    QTest::newRow("no new password") << "no secret" << "请输入密码";
-    QTest::newRow("no repetition") << "no repetition" << "请输入密码";
-    QTest::newRow("passwords differ") << "differ" << "两次密码不一致！";
-    QTest::newRow("no code asked for") << "no id" << "请先获取验证码";
-    QTest::newRow("no code typed") << "no code" << "请输入手机号和验证码";
+    QTest::newRow("no new password") << "no secret"
+                                     << "请输入密码";
+    QTest::newRow("no repetition") << "no repetition"
+                                   << "请输入密码";
+    QTest::newRow("passwords differ") << "differ"
+                                      << "两次密码不一致！";
+    QTest::newRow("no code asked for") << "no id"
+                                       << "请先获取验证码";
+    QTest::newRow("no code typed") << "no code"
+                                   << "请输入手机号和验证码";
 }
 
 // Nothing is sent until both passwords match and a phone, a typed code and an issued code id are there.
@@ -196,7 +202,8 @@ void TestPasswordReset::resetChecks()
     QFETCH(QString, alert);
     openReset();
     if (step != QLatin1String("no id")) {
-        m_server.scriptReply(kResetCodeAction, standin::ScriptedReply::envelope(envelope(1, QVariantMap{{QStringLiteral("id"), QStringLiteral("R9")}})));
+        m_server.scriptReply(kResetCodeAction, standin::ScriptedReply::envelope(envelope(
+                                                   1, QVariantMap{{QStringLiteral("id"), QStringLiteral("R9")}})));
         QVERIFY(typeInto("phoneNumber", kPhone));
         QVERIFY(tap("getVeriCodeBtn"));
         QVERIFY(harness::waitFor(noRequestPending));
@@ -208,7 +215,8 @@ void TestPasswordReset::resetChecks()
     if (step != QLatin1String("no secret"))
         QVERIFY(typeInto("secret", QStringLiteral("new-pass")));
     if (step != QLatin1String("no repetition"))
-        QVERIFY(typeInto("repetitionSecret", step == QLatin1String("differ") ? QStringLiteral("new-pasz") : QStringLiteral("new-pass")));
+        QVERIFY(typeInto("repetitionSecret",
+                         step == QLatin1String("differ") ? QStringLiteral("new-pasz") : QStringLiteral("new-pass")));
     m_server.clearJournal();
     QVERIFY(tap("confirmButton"));
     QCOMPARE(waitForAlertMessage(), alert);
@@ -237,8 +245,9 @@ void TestPasswordReset::resetAnswers()
     auto screen = openReset();
     QVERIFY(fillReset(QStringLiteral("new-pass"), QStringLiteral("new-pass")));
     harness::saveScreenshot(QStringLiteral("password"), QStringLiteral("reset-filled"));
-    m_server.scriptReply(kResetAction, answer.typeId() == QMetaType::Int ? standin::ScriptedReply::status(answer.toInt())
-                                                                         : standin::ScriptedReply::envelope(answer));
+    m_server.scriptReply(kResetAction, answer.typeId() == QMetaType::Int
+                                           ? standin::ScriptedReply::status(answer.toInt())
+                                           : standin::ScriptedReply::envelope(answer));
     QVERIFY(tap("confirmButton"));
     QVERIFY(waitForRequests(m_server, kResetAction, 1));
     // The new password goes out under both keys.
@@ -280,16 +289,24 @@ void TestPasswordReset::resetWithStandin()
 
 void TestPasswordReset::changeChecks_data()
 {
-    QTest::addColumn<QString>("old");  // null: never typed
+    QTest::addColumn<QString>("old");   // null: never typed
     QTest::addColumn<QString>("fresh"); // null: never typed
     QTest::addColumn<QString>("alert"); // null: sent
     const QString never;
-    QTest::newRow("old never typed") << never << "new-pass" << "请输入原密码！";
-    QTest::newRow("old wrong") << "0ld-pass" << "new-pass" << "原密码不正确！";
-    QTest::newRow("old typed then cleared") << "" << "new-pass" << "原密码不正确！";
+    QTest::newRow("old never typed") << never << "new-pass"
+                                     << "请输入原密码！";
+    QTest::newRow("old wrong") << "0ld-pass"
+                               << "new-pass"
+                               << "原密码不正确！";
+    QTest::newRow("old typed then cleared") << ""
+                                            << "new-pass"
+                                            << "原密码不正确！";
     QTest::newRow("new never typed") << "old-pass" << never << "请输入新密码！";
-    QTest::newRow("new empty") << "old-pass" << "" << "请输入新密码！";
-    QTest::newRow("all right") << "old-pass" << "new-pass" << never;
+    QTest::newRow("new empty") << "old-pass"
+                               << ""
+                               << "请输入新密码！";
+    QTest::newRow("all right") << "old-pass"
+                               << "new-pass" << never;
 }
 
 void TestPasswordReset::changeChecks()
@@ -326,8 +343,8 @@ void TestPasswordReset::changeAnswers_data()
     QTest::addColumn<QVariant>("answer");
     QTest::addColumn<QString>("toast");
     QTest::newRow("changed") << QVariant(envelope(1, QStringLiteral("ok"))) << "修改成功";
-    QTest::newRow("code as text") << QVariant(QVariantMap{{QStringLiteral("code"), QStringLiteral("1")},
-                                                          {QStringLiteral("result"), QString()}})
+    QTest::newRow("code as text") << QVariant(
+        QVariantMap{{QStringLiteral("code"), QStringLiteral("1")}, {QStringLiteral("result"), QString()}})
                                   << "修改成功";
     QTest::newRow("changed, result null") << QVariant(envelope(1, QVariant::fromValue(nullptr))) << "修改成功";
     QTest::newRow("changed, result a number") << QVariant(envelope(1, 7)) << "修改成功";

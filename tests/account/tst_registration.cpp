@@ -74,14 +74,12 @@ void TestRegistration::init()
     m_fixture.setRoot(m_opener);
 }
 
-void TestRegistration::cleanup()
-{
-    HARNESS_VERIFY_NO_SECRETS(m_fixture.finishTest());
-}
+void TestRegistration::cleanup() { HARNESS_VERIFY_NO_SECRETS(m_fixture.finishTest()); }
 
 std::shared_ptr<ZhuCeViewController> TestRegistration::open()
 {
-    auto screen = kit::Storyboard::instantiateAs<ZhuCeViewController>(kLoginStoryboard, QStringLiteral("ZhuCeViewController"));
+    auto screen
+        = kit::Storyboard::instantiateAs<ZhuCeViewController>(kLoginStoryboard, QStringLiteral("ZhuCeViewController"));
     m_opener->presentViewController(screen, true);
     harness::waitFor([&] { return harness::topScreen() == screen.get(); });
     return screen;
@@ -95,12 +93,17 @@ void TestRegistration::codeRequest_data()
     QTest::addColumn<bool>("sent");
     QTest::newRow("valid") << true << "13812345678" << QString() << true;
     QTest::newRow("valid 147") << true << "14712345678" << QString() << true;
-    QTest::newRow("range 154") << true << "15412345678" << "请输入正确的手机号。" << false;
-    QTest::newRow("ten digits") << true << "1381234567" << "请输入正确的手机号。" << false;
-    QTest::newRow("twelve digits") << true << "138123456789" << "请输入正确的手机号。" << false;
+    QTest::newRow("range 154") << true << "15412345678"
+                               << "请输入正确的手机号。" << false;
+    QTest::newRow("ten digits") << true << "1381234567"
+                                << "请输入正确的手机号。" << false;
+    QTest::newRow("twelve digits") << true << "138123456789"
+                                   << "请输入正确的手机号。" << false;
     // The phone pad has no keys for them: only "138" gets into the field.
-    QTest::newRow("full-width digits") << true << QStringLiteral("138１２３４５６７８") << "请输入正确的手机号。" << false;
-    QTest::newRow("left empty") << true << "" << "请输入正确的手机号。" << false;
+    QTest::newRow("full-width digits") << true << QStringLiteral("138１２３４５６７８") << "请输入正确的手机号。"
+                                       << false;
+    QTest::newRow("left empty") << true << ""
+                                << "请输入正确的手机号。" << false;
     QTest::newRow("never typed") << false << "" << QString() << false;
 }
 
@@ -239,7 +242,8 @@ void TestRegistration::registrationRequest()
     QFETCH(QVariant, answer);
     QFETCH(QString, alert);
     QFETCH(bool, stays);
-    m_server.scriptReply(kCodeAction, standin::ScriptedReply::envelope(envelope(1, QVariantMap{{QStringLiteral("id"), QStringLiteral("C42")}})));
+    m_server.scriptReply(kCodeAction, standin::ScriptedReply::envelope(
+                                          envelope(1, QVariantMap{{QStringLiteral("id"), QStringLiteral("C42")}})));
     m_server.scriptReply(kRegisterAction, answer.typeId() == QMetaType::QByteArray
                                               ? standin::ScriptedReply::raw(answer.toByteArray())
                                               : standin::ScriptedReply::envelope(answer));
@@ -257,16 +261,20 @@ void TestRegistration::registrationRequest()
     harness::saveScreenshot(QStringLiteral("registration"), QStringLiteral("filled"));
     QVERIFY(tap("rigisterBtn"));
     QVERIFY(waitForRequests(m_server, kRegisterAction, 1));
-    QVariantMap expected{{QStringLiteral("user_type"), QStringLiteral("4")},
-                         {QStringLiteral("mobile"), askCode ? QStringLiteral("13987654321") : QStringLiteral("13812345678")},
-                         {QStringLiteral("code"), QStringLiteral("731946")}};
+    QVariantMap expected{
+        {QStringLiteral("user_type"), QStringLiteral("4")},
+        {QStringLiteral("mobile"), askCode ? QStringLiteral("13987654321") : QStringLiteral("13812345678")},
+        {QStringLiteral("code"), QStringLiteral("731946")}};
     if (askCode)
         expected.insert(QStringLiteral("id"), QStringLiteral("C42"));
     QCOMPARE(requestsOf(m_server, kRegisterAction).last().fields, expected);
     QCOMPARE(waitForAlertMessage(), alert);
     QCOMPARE(harness::visibleAlert()->alertTitle(), QString());
-    QCOMPARE(harness::topScreen() == screen.get() || harness::visibleAlert()->presentingViewController() == screen.get(), stays);
-    QVERIFY(m_fixture.log().contains(QStringLiteral("13812345678")) || m_fixture.log().contains(QStringLiteral("13987654321")));
+    QCOMPARE(harness::topScreen() == screen.get()
+                 || harness::visibleAlert()->presentingViewController() == screen.get(),
+             stays);
+    QVERIFY(m_fixture.log().contains(QStringLiteral("13812345678"))
+            || m_fixture.log().contains(QStringLiteral("13987654321")));
 }
 
 void TestRegistration::incompleteForm()
@@ -294,7 +302,9 @@ void TestRegistration::registeredWithStandin()
     m_fixture.log().addSecret(code);
     QVERIFY(typeInto("yanzhengma", code));
     QVERIFY(tap("rigisterBtn"));
-    QVERIFY(harness::waitFor([&] { return harness::visibleAlert() && harness::visibleAlert()->presentingViewController() == m_opener.get(); }));
+    QVERIFY(harness::waitFor([&] {
+        return harness::visibleAlert() && harness::visibleAlert()->presentingViewController() == m_opener.get();
+    }));
     QVERIFY(!harness::visibleAlert()->message().isEmpty());
     harness::saveScreenshot(QStringLiteral("registration"), QStringLiteral("registered-back-at-login"));
     QVERIFY(requestsOf(m_server, kRegisterAction).last().fields.contains(QStringLiteral("id")));

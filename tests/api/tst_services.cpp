@@ -91,22 +91,23 @@ void TestServices::sentBodies_data()
     addRow("io_get_code", "app_login/io_get_code",
            [](Answered a, Failed f) { return app_login::io_get_code("13800138000", a, f); },
            {{"mobile", "13800138000"}});
-    addRow("io_user_register with code id", "app_login/io_user_register",
-           [](Answered a, Failed f) {
-               return app_login::io_user_register("13800138000", "731946", QString("C42"), a, f);
-           },
-           {{"user_type", "4"}, {"mobile", "13800138000"}, {"code", "731946"}, {"id", "C42"}});
+    addRow(
+        "io_user_register with code id", "app_login/io_user_register",
+        [](Answered a, Failed f) { return app_login::io_user_register("13800138000", "731946", QString("C42"), a, f); },
+        {{"user_type", "4"}, {"mobile", "13800138000"}, {"code", "731946"}, {"id", "C42"}});
     addRow("io_user_register without code id", "app_login/io_user_register",
            [](Answered a, Failed f) { return app_login::io_user_register("13800138000", "731946", {}, a, f); },
            {{"user_type", "4"}, {"mobile", "13800138000"}, {"code", "731946"}});
     addRow("get_code2", "app_login/get_code2",
-           [](Answered a, Failed f) { return app_login::get_code2("13800138000", a, f); },
-           {{"mobile", "13800138000"}});
+           [](Answered a, Failed f) { return app_login::get_code2("13800138000", a, f); }, {{"mobile", "13800138000"}});
     addRow("forget_password", "app_login/forget_password",
            [](Answered a, Failed f) {
                return app_login::forget_password("13800138000", "731946", "R9", "new-pass", a, f);
            },
-           {{"mobile", "13800138000"}, {"code", "731946"}, {"id", "R9"}, {"password", "new-pass"},
+           {{"mobile", "13800138000"},
+            {"code", "731946"},
+            {"id", "R9"},
+            {"password", "new-pass"},
             {"new_password", "new-pass"}});
     addRow("io_user_info", "app_user/io_user_info",
            [](Answered a, Failed f) { return app_user::io_user_info("U1001", "1", a, f); },
@@ -115,14 +116,18 @@ void TestServices::sentBodies_data()
            [](Answered a, Failed f) { return app_user::io_car_push_key("U1001", "2", "1a0018970a8f6d3", a, f); },
            {{"user_no", "U1001"}, {"user_type", "2"}, {"push_key", "1a0018970a8f6d3"}});
     addRow("io_send_position", "app_user/io_send_position",
-           [](Answered a, Failed f) { return app_user::io_send_position("U1001", "121.47", "31.23", "上海市黄浦区", a, f); },
-           {{"user_no", "U1001"}, {"user_type", "1"}, {"logintude", "121.47"}, {"latitude", "31.23"},
-            {"car_city", "上海市黄浦区"}});
-    addRow("io_change_user_pass", "app_user/io_change_user_pass",
            [](Answered a, Failed f) {
-               return app_user::io_change_user_pass("U1001", "4", "old-pass", "new-pass", a, f);
+               return app_user::io_send_position("U1001", "121.47", "31.23", "上海市黄浦区", a, f);
            },
-           {{"user_no", "U1001"}, {"user_type", "4"}, {"password", "old-pass"}, {"new_password", "new-pass"}});
+           {{"user_no", "U1001"},
+            {"user_type", "1"},
+            {"logintude", "121.47"},
+            {"latitude", "31.23"},
+            {"car_city", "上海市黄浦区"}});
+    addRow(
+        "io_change_user_pass", "app_user/io_change_user_pass",
+        [](Answered a, Failed f) { return app_user::io_change_user_pass("U1001", "4", "old-pass", "new-pass", a, f); },
+        {{"user_no", "U1001"}, {"user_type", "4"}, {"password", "old-pass"}, {"new_password", "new-pass"}});
     addRow("io_first_page_img", "app_login/io_first_page_img",
            [](Answered a, Failed f) { return app_login::io_first_page_img(a, f); }, {});
     addRow("io_recommend_list", "app_recommend/io_recommend_list",
@@ -138,84 +143,122 @@ void TestServices::sentBodies_data()
         body.insert(more);
         return body;
     };
-    addRow("get_ts_order_main_list", "app_bill/get_ts_order_main_list",
-           [](Answered a, Failed f) { return app_bill::get_ts_order_main_list("U1001", "1", "已运输", 3, a, f); },
-           with({{"status", "已运输"}, {"pagesize", "10"}, {"page", "3"}}));
-    addRow("get_order_main_by_ts_no", "app_bill/get_order_main_by_ts_no",
-           [](Answered a, Failed f) { return app_bill::get_order_main_by_ts_no("U1001", "1", "待接收", 1, "TS1", a, f); },
-           with({{"status", "待接收"}, {"pagesize", "10"}, {"page", "1"}, {"ts_no", "TS1"}}));
-    addRow("start_transport of a whole waybill", "app_bill/start_transport",
-           [position](Answered a, Failed f) {
-               return app_bill::start_transport("U1001", "1", {"TS1", std::nullopt}, position, a, f);
-           },
-           with({{"ts_no", "TS1"}, {"logintude", "121.46"}, {"latitude", "31.23"}}));
-    addRow("confirm_arrival of one order", "app_bill/confirm_arrival",
-           [position](Answered a, Failed f) {
-               return app_bill::confirm_arrival("U1001", "1", {"TS1", app_bill::Order{"DD2", "DD1"}}, position, a, f);
-           },
-           with({{"ts_no", "TS1"}, {"order_no", "DD2"}, {"logintude", "121.46"}, {"latitude", "31.23"},
-                 {"pre_orderno", "DD1"}}));
-    addRow("start_transport of an order without pre_orderno", "app_bill/start_transport",
-           [position](Answered a, Failed f) {
-               return app_bill::start_transport("U1001", "1", {"TS1", app_bill::Order{"DD1", QString()}}, position, a, f);
-           },
-           with({{"ts_no", "TS1"}, {"order_no", "DD1"}, {"logintude", "121.46"}, {"latitude", "31.23"}}));
-    addRow("start_transport of an order with an empty pre_orderno", "app_bill/start_transport",
-           [position](Answered a, Failed f) {
-               return app_bill::start_transport("U1001", "1", {"TS1", app_bill::Order{"DD1", ""}}, position, a, f);
-           },
-           with({{"ts_no", "TS1"}, {"order_no", "DD1"}, {"logintude", "121.46"}, {"latitude", "31.23"},
-                 {"pre_orderno", ""}}));
-    addRow("cancle_transaction", "app_bill/cancle_transaction",
-           [](Answered a, Failed f) { return app_bill::cancle_transaction("U1001", "1", "TS2", a, f); },
-           with({{"ts_no", "TS2"}, {"do_type", "delete"}}));
-    addRow("cancle_transaction without a number", "app_bill/cancle_transaction",
-           [](Answered a, Failed f) { return app_bill::cancle_transaction("U1001", "1", QString(), a, f); },
-           with({{"do_type", "delete"}}));
-    addRow("get_order_info", "app_bill/get_order_info",
-           [](Answered a, Failed f) { return app_bill::get_order_info("U1001", "1", "DD1", a, f); },
-           with({{"order_no", "DD1"}}));
-    addRow("get_order_ts_pay_list: no page size", "app_bill/get_order_ts_pay_list",
-           [](Answered a, Failed f) { return app_bill::get_order_ts_pay_list("U1001", "1", 2, a, f); },
-           with({{"page", "2"}}));
-    addRow("get_user_order_ts_pay_list: the client's name filters, no page size", "app_bill/get_user_order_ts_pay_list",
-           [](Answered a, Failed f) {
-               return app_bill::get_user_order_ts_pay_list("U1001", "1", 1, "杭州恒远物流有限公司", a, f);
-           },
-           with({{"page", "1"}, {"custom_name", "杭州恒远物流有限公司"}}));
-    addRow("conform_get_pay", "app_bill/conform_get_pay",
-           [](Answered a, Failed f) { return app_bill::conform_get_pay("U1001", "1", "DD7", a, f); },
-           with({{"order_no", "DD7"}}));
+    addRow(
+        "get_ts_order_main_list", "app_bill/get_ts_order_main_list",
+        [](Answered a, Failed f) { return app_bill::get_ts_order_main_list("U1001", "1", "已运输", 3, a, f); },
+        with({{"status", "已运输"}, {"pagesize", "10"}, {"page", "3"}}));
+    addRow(
+        "get_order_main_by_ts_no", "app_bill/get_order_main_by_ts_no",
+        [](Answered a, Failed f) { return app_bill::get_order_main_by_ts_no("U1001", "1", "待接收", 1, "TS1", a, f); },
+        with({{"status", "待接收"}, {"pagesize", "10"}, {"page", "1"}, {"ts_no", "TS1"}}));
+    addRow(
+        "start_transport of a whole waybill", "app_bill/start_transport",
+        [position](Answered a, Failed f) {
+            return app_bill::start_transport("U1001", "1", {"TS1", std::nullopt}, position, a, f);
+        },
+        with({{"ts_no", "TS1"}, {"logintude", "121.46"}, {"latitude", "31.23"}}));
+    addRow(
+        "confirm_arrival of one order", "app_bill/confirm_arrival",
+        [position](Answered a, Failed f) {
+            return app_bill::confirm_arrival("U1001", "1", {"TS1", app_bill::Order{"DD2", "DD1"}}, position, a, f);
+        },
+        with({{"ts_no", "TS1"},
+              {"order_no", "DD2"},
+              {"logintude", "121.46"},
+              {"latitude", "31.23"},
+              {"pre_orderno", "DD1"}}));
+    addRow(
+        "start_transport of an order without pre_orderno", "app_bill/start_transport",
+        [position](Answered a, Failed f) {
+            return app_bill::start_transport("U1001", "1", {"TS1", app_bill::Order{"DD1", QString()}}, position, a, f);
+        },
+        with({{"ts_no", "TS1"}, {"order_no", "DD1"}, {"logintude", "121.46"}, {"latitude", "31.23"}}));
+    addRow(
+        "start_transport of an order with an empty pre_orderno", "app_bill/start_transport",
+        [position](Answered a, Failed f) {
+            return app_bill::start_transport("U1001", "1", {"TS1", app_bill::Order{"DD1", ""}}, position, a, f);
+        },
+        with({{"ts_no", "TS1"},
+              {"order_no", "DD1"},
+              {"logintude", "121.46"},
+              {"latitude", "31.23"},
+              {"pre_orderno", ""}}));
+    addRow(
+        "cancle_transaction", "app_bill/cancle_transaction",
+        [](Answered a, Failed f) { return app_bill::cancle_transaction("U1001", "1", "TS2", a, f); },
+        with({{"ts_no", "TS2"}, {"do_type", "delete"}}));
+    addRow(
+        "cancle_transaction without a number", "app_bill/cancle_transaction",
+        [](Answered a, Failed f) { return app_bill::cancle_transaction("U1001", "1", QString(), a, f); },
+        with({{"do_type", "delete"}}));
+    addRow(
+        "get_order_info", "app_bill/get_order_info",
+        [](Answered a, Failed f) { return app_bill::get_order_info("U1001", "1", "DD1", a, f); },
+        with({{"order_no", "DD1"}}));
+    addRow(
+        "get_order_ts_pay_list: no page size", "app_bill/get_order_ts_pay_list",
+        [](Answered a, Failed f) { return app_bill::get_order_ts_pay_list("U1001", "1", 2, a, f); },
+        with({{"page", "2"}}));
+    addRow(
+        "get_user_order_ts_pay_list: the client's name filters, no page size", "app_bill/get_user_order_ts_pay_list",
+        [](Answered a, Failed f) {
+            return app_bill::get_user_order_ts_pay_list("U1001", "1", 1, "杭州恒远物流有限公司", a, f);
+        },
+        with({{"page", "1"}, {"custom_name", "杭州恒远物流有限公司"}}));
+    addRow(
+        "conform_get_pay", "app_bill/conform_get_pay",
+        [](Answered a, Failed f) { return app_bill::conform_get_pay("U1001", "1", "DD7", a, f); },
+        with({{"order_no", "DD7"}}));
     addRow("io_line_num: provinces, no key at all", "app_line/io_line_num",
            [](Answered a, Failed f) { return app_line::io_line_num(a, f); }, {});
     addRow("io_line_num: cities of a province", "app_line/io_line_num",
            [](Answered a, Failed f) { return app_line::io_line_num("广东省", a, f); }, {{"province", "广东省"}});
     addRow("io_line_num: counties of a city, unset texts sent empty", "app_line/io_line_num",
            [](Answered a, Failed f) { return app_line::io_line_num("", "", a, f); }, {{"province", ""}, {"city", ""}});
-    const QVariantMap linePage = {{"account", "U1001"}, {"page", "2"},          {"action", "next"},
-                                  {"line_id", "17"},      {"sort_field", "comment_score"}, {"province", "浙江省"},
-                                  {"city", "杭州市"},     {"line_domain", "2"},     {"cert", QVariantList{"3", "1"}}};
-    addRow("io_line_list sends the list's parameters as they are, cert as an array", "app_line/io_line_list",
-           [linePage](Answered a, Failed f) { return app_line::io_line_list(linePage, a, f); }, linePage);
+    const QVariantMap linePage = {{"account", "U1001"},
+                                  {"page", "2"},
+                                  {"action", "next"},
+                                  {"line_id", "17"},
+                                  {"sort_field", "comment_score"},
+                                  {"province", "浙江省"},
+                                  {"city", "杭州市"},
+                                  {"line_domain", "2"},
+                                  {"cert", QVariantList{"3", "1"}}};
+    addRow(
+        "io_line_list sends the list's parameters as they are, cert as an array", "app_line/io_line_list",
+        [linePage](Answered a, Failed f) { return app_line::io_line_list(linePage, a, f); }, linePage);
     addRow("io_line_detail", "app_line/io_line_detail",
            [](Answered a, Failed f) { return app_line::io_line_detail("17", a, f); }, {{"line_id", "17"}});
-    const QVariantMap nextPage = {{"account", "U1001"}, {"page", "2"}, {"action", "next"}, {"order_no", "HY2612140007"},
-                                  {"latitude", "30.274100"}, {"logintude", "120.155100"}, {"sort_field", "comment_score"},
-                                  {"distance", "5"}, {"goods_weight", "1-5"}, {"time", "3"}};
-    addRow("io_waybill_list sends the list's parameters as they are", "app_waybill/io_waybill_list",
-           [nextPage](Answered a, Failed f) { return app_waybill::io_waybill_list(nextPage, a, f); }, nextPage);
+    const QVariantMap nextPage = {{"account", "U1001"},
+                                  {"page", "2"},
+                                  {"action", "next"},
+                                  {"order_no", "HY2612140007"},
+                                  {"latitude", "30.274100"},
+                                  {"logintude", "120.155100"},
+                                  {"sort_field", "comment_score"},
+                                  {"distance", "5"},
+                                  {"goods_weight", "1-5"},
+                                  {"time", "3"}};
+    addRow(
+        "io_waybill_list sends the list's parameters as they are", "app_waybill/io_waybill_list",
+        [nextPage](Answered a, Failed f) { return app_waybill::io_waybill_list(nextPage, a, f); }, nextPage);
     addRow("io_waybill_detail", "app_waybill/io_waybill_detail",
            [](Answered a, Failed f) { return app_waybill::io_waybill_detail("HY2612140007", a, f); },
            {{"order_no", "HY2612140007"}});
     addRow("grab_bill", "app_message/grab_bill",
            [](Answered a, Failed f) { return app_message::grab_bill("U1001", "1", "HY2612140007", "1500.0", a, f); },
-           {{"user_no", "U1001"}, {"user_type", "1"}, {"order_no", "HY2612140007"}, {"grab_type", "查询"},
+           {{"user_no", "U1001"},
+            {"user_type", "1"},
+            {"order_no", "HY2612140007"},
+            {"grab_type", "查询"},
             {"price", "1500.0"}});
-    const QVariantMap vehiclePage = {{"account", "U1001"}, {"page", "2"}, {"action", "next"},
-                                     {"carbill_no", "CY2612140007"}, {"car_length", "8-12"},
-                                     {"cert", QVariantList{"2", "1"}}, {"driver_type", "干线"}};
-    addRow("io_carbill_list sends the list's parameters as they are, cert as an array", "app_carbill/io_carbill_list",
-           [vehiclePage](Answered a, Failed f) { return app_carbill::io_carbill_list(vehiclePage, a, f); }, vehiclePage);
+    const QVariantMap vehiclePage
+        = {{"account", "U1001"},           {"page", "2"},          {"action", "next"},
+           {"carbill_no", "CY2612140007"}, {"car_length", "8-12"}, {"cert", QVariantList{"2", "1"}},
+           {"driver_type", "干线"}};
+    addRow(
+        "io_carbill_list sends the list's parameters as they are, cert as an array", "app_carbill/io_carbill_list",
+        [vehiclePage](Answered a, Failed f) { return app_carbill::io_carbill_list(vehiclePage, a, f); }, vehiclePage);
     addRow("io_carbill_detail", "app_carbill/io_carbill_detail",
            [](Answered a, Failed f) { return app_carbill::io_carbill_detail("CY2612140007", a, f); },
            {{"carbill_no", "CY2612140007"}});

@@ -1,7 +1,7 @@
 // Start-up and the app delegate: guide or tab bar, launches from a notification, the periodic
 // position fix and its report, the badge rule, the notification handlers of both system versions.
-#include "app/AppDelegate.h"
 #include "account/LoginViewController.h"
+#include "app/AppDelegate.h"
 #include "app/AppScenes.h"
 #include "app/AppSettings.h"
 #include "app/BaseTabBarController.h"
@@ -11,17 +11,17 @@
 #include "harness/LogCapture.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
-#include "kit/testing/ApplicationDouble.h"
-#include "kit/device/Device.h"
-#include "kit/testing/LocationManagerDouble.h"
-#include "kit/testing/MapManagerDouble.h"
 #include "kit/controllers/NavigationController.h"
-#include "kit/testing/PushServiceDouble.h"
-#include "kit/testing/ReverseGeocoderDouble.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/controllers/TabBarItem.h"
-#include "kit/core/UserDefaults.h"
 #include "kit/controllers/Window.h"
+#include "kit/core/UserDefaults.h"
+#include "kit/device/Device.h"
+#include "kit/testing/ApplicationDouble.h"
+#include "kit/testing/LocationManagerDouble.h"
+#include "kit/testing/MapManagerDouble.h"
+#include "kit/testing/PushServiceDouble.h"
+#include "kit/testing/ReverseGeocoderDouble.h"
 #include "messages/PublishViewController.h"
 #include "net/QPMReuqestClient.h"
 #include "standin/Server.h"
@@ -100,7 +100,8 @@ public:
     void setupWithOption(const QVariantMap &launchOptions, const QString &appKey, const QString &channel,
                          bool isProduction) override
     {
-        logStep(QStringLiteral("push set up, tab colours ") + (tabTitleColoursSet() ? QStringLiteral("set") : QStringLiteral("not set")));
+        logStep(QStringLiteral("push set up, tab colours ")
+                + (tabTitleColoursSet() ? QStringLiteral("set") : QStringLiteral("not set")));
         PushServiceDouble::setupWithOption(launchOptions, appKey, channel, isProduction);
     }
 };
@@ -171,7 +172,7 @@ private Q_SLOTS:
 
 private:
     [[nodiscard]] std::shared_ptr<AppDelegate> launch(const QVariantMap &options = {},
-                                        std::chrono::milliseconds interval = AppDelegate::kFixInterval);
+                                                      std::chrono::milliseconds interval = AppDelegate::kFixInterval);
     QList<standin::JournalEntry> positionReports() const;
 
     standin::Server m_server;
@@ -195,9 +196,9 @@ void TestAppDelegate::init()
 {
     m_server.clearJournal();
     auto &defaults = kit::UserDefaults::standard();
-    for (const QLatin1String key : {LoginState::kLogined, LoginState::kUserNo, LoginState::kUserType,
-                                    LoginState::kFirst, LoginState::kLatitude, LoginState::kLongitude,
-                                    LoginState::kProvince, LoginState::kCity, LoginState::kDistrict})
+    for (const QLatin1String key :
+         {LoginState::kLogined, LoginState::kUserNo, LoginState::kUserType, LoginState::kFirst, LoginState::kLatitude,
+          LoginState::kLongitude, LoginState::kProvince, LoginState::kCity, LoginState::kDistrict})
         defaults.removeObjectForKey(key);
     m_application = std::make_shared<RecordingApplication>();
     m_location = std::make_shared<RecordingLocationManager>();
@@ -314,15 +315,15 @@ void TestAppDelegate::startUpOrder()
     {
         harness::LogCapture log({});
         delegate = launch(options);
-        QCOMPARE(startUpSteps(log.lines()),
-                 (QStringList{QStringLiteral("---------didFinishLaunchingWithOptions-----------"),
-                              kStep + QStringLiteral("icon badge 0"), kStep + QStringLiteral("push badge 0"),
-                              kStep + QStringLiteral("map kit started"),
-                              kStep + QStringLiteral("location permission asked"),
-                              kStep + QStringLiteral("location updates started"),
-                              kStep + QStringLiteral("remote notifications registered"),
-                              kStep + QStringLiteral("push set up, tab colours not set"),
-                              QStringLiteral("didFinishLaunchingWithOptions---------")}));
+        QCOMPARE(
+            startUpSteps(log.lines()),
+            (QStringList{QStringLiteral("---------didFinishLaunchingWithOptions-----------"),
+                         kStep + QStringLiteral("icon badge 0"), kStep + QStringLiteral("push badge 0"),
+                         kStep + QStringLiteral("map kit started"), kStep + QStringLiteral("location permission asked"),
+                         kStep + QStringLiteral("location updates started"),
+                         kStep + QStringLiteral("remote notifications registered"),
+                         kStep + QStringLiteral("push set up, tab colours not set"),
+                         QStringLiteral("didFinishLaunchingWithOptions---------")}));
     }
     QCOMPARE(m_application->applicationIconBadgeNumber(), 0);
     QCOMPARE(m_push->badge(), 0);
@@ -439,7 +440,9 @@ void TestAppDelegate::fixTimer()
         m_location->deliverFix(30.0 + cycle, 120.0);
         QVERIFY(!m_location->isUpdating());
         m_geocoder->answer({{QStringLiteral("浙江省"), QStringLiteral("杭州市"), QStringLiteral("西湖区")},
-                            QStringLiteral("浙江省杭州市西湖区"), 0, 0});
+                            QStringLiteral("浙江省杭州市西湖区"),
+                            0,
+                            0});
     }
     QVERIFY(harness::waitFor([&] { return positionReports().size() == 3; }));
     QCOMPARE(positionReports().last().fields.value(QStringLiteral("latitude")).toString(), QStringLiteral("33.00"));

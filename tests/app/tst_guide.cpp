@@ -5,12 +5,12 @@
 #include "common/LoginState.h"
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
-#include "kit/views/PageControl.h"
+#include "kit/controllers/Window.h"
 #include "kit/core/PropertyList.h"
+#include "kit/core/UserDefaults.h"
+#include "kit/views/PageControl.h"
 #include "kit/views/Screen.h"
 #include "kit/views/ScrollView.h"
-#include "kit/core/UserDefaults.h"
-#include "kit/controllers/Window.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -115,7 +115,8 @@ void TestGuide::layout()
     QCOMPARE(guide->button->font().pixelSize(), fontSize);
     QVERIFY(qAbs(guide->button->width() - W * 760.0 / 1242) <= 1);
     QVERIFY(qAbs(guide->button->height() - H * 124.0 / 2208) <= 1);
-    QVERIFY(qAbs(QRectF(guide->button->geometry()).center().y() - QRectF(guide->pageControl->geometry()).center().y()) <= 1);
+    QVERIFY(qAbs(QRectF(guide->button->geometry()).center().y() - QRectF(guide->pageControl->geometry()).center().y())
+            <= 1);
     harness::saveScreenshot(QStringLiteral("guide"), QStringLiteral("page0_") + QString::number(W));
 }
 
@@ -145,9 +146,10 @@ void TestGuide::leavingTheGuide()
 {
     auto guide = std::make_shared<GuideViewController>();
     harness::TestWindow window(guide);
-    const QString cityFile =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Documents/city.plist");
-    const QVariantMap city{{QStringLiteral("version"), QStringLiteral("1.0")}, {QStringLiteral("province"), QStringLiteral("array")}};
+    const QString cityFile
+        = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Documents/city.plist");
+    const QVariantMap city{{QStringLiteral("version"), QStringLiteral("1.0")},
+                           {QStringLiteral("province"), QStringLiteral("array")}};
     QCOMPARE(kit::PropertyList::readDictionary(cityFile), city);
 
     guide->scrollview->setContentOffset(QPointF(2 * kit::Screen::width(), 0));

@@ -93,8 +93,8 @@ void TestStartOrder::coldStart()
     bool startedBeforeFrame = false;
     const harness::FirstPaintWatcher paints(&window, [&] {
         events << kFirstFrame;
-        startedBeforeFrame =
-            defaults.hasKey(QStringLiteral("latitude")) || !kit::Device::push()->deviceToken().isEmpty();
+        startedBeforeFrame
+            = defaults.hasKey(QStringLiteral("latitude")) || !kit::Device::push()->deviceToken().isEmpty();
     });
     const auto application = kit::Device::application();
     application->setMainWindow(&window);
@@ -105,7 +105,8 @@ void TestStartOrder::coldStart()
     QVERIFY(delegate->didFinishLaunchingWithOptions({}));
     QVERIFY(kit::FirstFrame::isWaiting());
 
-    QVERIFY(harness::waitFor([&] { return defaults.hasKey(QStringLiteral("city")) && events.size() >= expected.size(); }));
+    QVERIFY(
+        harness::waitFor([&] { return defaults.hasKey(QStringLiteral("city")) && events.size() >= expected.size(); }));
     QTest::qWait(100);
     QCOMPARE(events, expected);
     QVERIFY(!startedBeforeFrame);

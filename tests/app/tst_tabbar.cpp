@@ -12,14 +12,14 @@
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/controllers/NavigationController.h"
-#include "kit/device/Device.h"
-#include "kit/core/NotificationCenter.h"
-#include "kit/testing/PushServiceDouble.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/controllers/TabBarItem.h"
+#include "kit/core/NotificationCenter.h"
+#include "kit/core/UserDefaults.h"
+#include "kit/device/Device.h"
+#include "kit/testing/PushServiceDouble.h"
 #include "kit/views/Image.h"
 #include "kit/views/TabBar.h"
-#include "kit/core/UserDefaults.h"
 #include "messages/PublishViewController.h"
 #include "net/QPMReuqestClient.h"
 #include "standin/Server.h"
@@ -113,7 +113,8 @@ QStringList chosenButtons(CustomTabBar *bar)
     for (const Slot &slot : slots) {
         const bool looksChosen = showsImage(slot.image, slot.imageName + QStringLiteral("_selected"))
                                  && titleColour(slot.title) == kChosenTitle.rgb();
-        const bool looksNormal = showsImage(slot.image, slot.imageName) && titleColour(slot.title) == kPlatformGrey.rgb();
+        const bool looksNormal
+            = showsImage(slot.image, slot.imageName) && titleColour(slot.title) == kPlatformGrey.rgb();
         const bool isChosen = !slot.button->isEnabled();
         if (!(isChosen ? looksChosen : looksNormal))
             chosen << slot.button->objectName() + QStringLiteral(" (mixed)");
@@ -135,7 +136,6 @@ void verifyBarColours(QWidget *bar)
     QCOMPARE(drawn.pixelColor(0, belowLine), QColor(250, 250, 250));
     QCOMPARE(drawn.pixelColor(right, bottom), QColor(250, 250, 250));
 }
-
 
 } // namespace
 
@@ -262,8 +262,9 @@ void TestTabBar::tabBarLook()
     auto tabs = makeTabs();
     harness::TestWindow window(tabs);
     verifyBarColours(tabs->tabBar());
-    const QStringList images{QStringLiteral("tab_btn_home"), QStringLiteral("tab_btn_put"), QStringLiteral("tab_btn_bill"),
-                             QStringLiteral("tab_btn_new"), QStringLiteral("tab_btn_me")};
+    const QStringList images{QStringLiteral("tab_btn_home"), QStringLiteral("tab_btn_put"),
+                             QStringLiteral("tab_btn_bill"), QStringLiteral("tab_btn_new"),
+                             QStringLiteral("tab_btn_me")};
     QCOMPARE(tabs->viewControllers().size(), size_t(images.size()));
     for (int tab = 0; tab < images.size(); ++tab) {
         const kit::TabBarItem *item = tabs->viewControllers().at(tab)->tabBarItem();
@@ -511,23 +512,23 @@ void TestTabBar::profileRefreshReply_data()
     QTest::newRow("code 1: copied, null kept, missing removed")
         << QByteArray(profile).replace("%1", "1") << QString() << QStringLiteral("浙A12345") << QString();
     QTest::newRow("code \"1\" as text") << QByteArray(profile).replace("%1", "\"1\"") << QString()
-                                       << QStringLiteral("浙A12345") << QString();
-    QTest::newRow("code 4: logged in elsewhere") << QByteArray(profile).replace("%1", "4")
-                                                 << QStringLiteral("已在别的设备登录，请查看")
-                                                 << QStringLiteral("old-car") << QStringLiteral("old-pic");
+                                        << QStringLiteral("浙A12345") << QString();
+    QTest::newRow("code 4: logged in elsewhere")
+        << QByteArray(profile).replace("%1", "4") << QStringLiteral("已在别的设备登录，请查看")
+        << QStringLiteral("old-car") << QStringLiteral("old-pic");
     QTest::newRow("other code") << QByteArray(R"({"code":0,"result":"用户不存在"})") << QStringLiteral("登录出错")
                                 << QStringLiteral("old-car") << QStringLiteral("old-pic");
     QTest::newRow("not JSON") << QByteArray("<html>502</html>") << QStringLiteral("登录出错")
                               << QStringLiteral("old-car") << QStringLiteral("old-pic");
     QTest::newRow("top level is a list") << QByteArray(R"([{"code":1}])") << QStringLiteral("登录出错")
                                          << QStringLiteral("old-car") << QStringLiteral("old-pic");
-    QTest::newRow("code of the wrong type") << QByteArray(R"({"code":{"value":1},"result":{}})")
-                                            << QStringLiteral("登录出错") << QStringLiteral("old-car")
-                                            << QStringLiteral("old-pic");
+    QTest::newRow("code of the wrong type")
+        << QByteArray(R"({"code":{"value":1},"result":{}})") << QStringLiteral("登录出错") << QStringLiteral("old-car")
+        << QStringLiteral("old-pic");
     // A profile of the wrong shape reads as a reply that is not JSON.
-    QTest::newRow("code 1, result of the wrong type") << QByteArray(R"({"code":1,"result":["x"]})")
-                                                      << QStringLiteral("登录出错") << QStringLiteral("old-car")
-                                                      << QStringLiteral("old-pic");
+    QTest::newRow("code 1, result of the wrong type")
+        << QByteArray(R"({"code":1,"result":["x"]})") << QStringLiteral("登录出错") << QStringLiteral("old-car")
+        << QStringLiteral("old-pic");
     QTest::newRow("code 1, result null") << QByteArray(R"({"code":1,"result":null})") << QStringLiteral("登录出错")
                                          << QStringLiteral("old-car") << QStringLiteral("old-pic");
     QTest::newRow("code 1, branches are lists")
@@ -612,12 +613,14 @@ void TestTabBar::pushKitEvents()
     harness::TestWindow window(tabs);
     m_push->connectAndRegister(QStringLiteral("reg-1"));
     QCOMPARE(m_push->binds().size(), 1);
-    QCOMPARE(m_push->binds().first().tags, (QStringList{QStringLiteral("lumetra"), QStringLiteral("orvalen_tavrin_car")}));
+    QCOMPARE(m_push->binds().first().tags,
+             (QStringList{QStringLiteral("lumetra"), QStringLiteral("orvalen_tavrin_car")}));
     QCOMPARE(m_push->binds().first().alias, QStringLiteral("lumetra"));
     QVERIFY(m_push->completeBind(0));
 
     m_push->receiveMessage(QStringLiteral("第一条"), QStringLiteral("内容一"));
-    m_push->receiveMessage(QStringLiteral("第二条"), QStringLiteral("内容二"), {{QStringLiteral("ts_no"), QStringLiteral("T1")}});
+    m_push->receiveMessage(QStringLiteral("第二条"), QStringLiteral("内容二"),
+                           {{QStringLiteral("ts_no"), QStringLiteral("T1")}});
     QCOMPARE(tabs->messageContents().size(), 2);
     QVERIFY(tabs->messageContents().first().contains(QStringLiteral("第二条")));
     QVERIFY(tabs->messageContents().first().contains(QStringLiteral("\"ts_no\":\"T1\"")));

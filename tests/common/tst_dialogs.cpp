@@ -10,16 +10,16 @@
 #include "common/WrongSecretView.h"
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
-#include "kit/testing/ApplicationDouble.h"
-#include "kit/device/Device.h"
-#include "kit/views/Layer.h"
-#include "kit/testing/PushServiceDouble.h"
 #include "kit/controllers/NavigationController.h"
-#include "kit/views/Screen.h"
 #include "kit/controllers/Storyboard.h"
-#include "kit/core/UserDefaults.h"
-#include "kit/views/DimmingView.h"
 #include "kit/controllers/Window.h"
+#include "kit/core/UserDefaults.h"
+#include "kit/device/Device.h"
+#include "kit/testing/ApplicationDouble.h"
+#include "kit/testing/PushServiceDouble.h"
+#include "kit/views/DimmingView.h"
+#include "kit/views/Layer.h"
+#include "kit/views/Screen.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -65,10 +65,7 @@ struct TabbedHost
     }
 };
 
-QRect inWindow(const QWidget *widget)
-{
-    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
-}
+QRect inWindow(const QWidget *widget) { return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()); }
 
 // Dims the host's screen as the cards' callers do before they add a card.
 QWidget *dimScreen(HostScreen &host)
@@ -176,7 +173,8 @@ void TestDialogs::wrongSecretWithoutBlocksStillRemoves()
 {
     auto host = std::make_shared<HostScreen>();
     harness::TestWindow window(host);
-    for (const QString &button : {QStringLiteral("closeButton"), QStringLiteral("firstBtn"), QStringLiteral("secondBtn")}) {
+    for (const QString &button :
+         {QStringLiteral("closeButton"), QStringLiteral("firstBtn"), QStringLiteral("secondBtn")}) {
         QPointer<WrongSecretView> card = kit::Nib::loadAs<WrongSecretView>(QStringLiteral("WrongSecretView"));
         card->setParent(host->view());
         card->setGeometry(40, 200, 300, 200);
@@ -207,8 +205,11 @@ void TestDialogs::loadingStepsCycleExactly()
             circle.circleAnimationTypeOne();
             const auto [start, end] = cycle.at(step);
             QVERIFY2(qRound(circle.strokeStart() * 10) == start && qRound(circle.strokeEnd() * 10) == end,
-                     qPrintable(QStringLiteral("round %1 step %2: %3..%4").arg(round).arg(step + 1)
-                                    .arg(circle.strokeStart()).arg(circle.strokeEnd())));
+                     qPrintable(QStringLiteral("round %1 step %2: %3..%4")
+                                    .arg(round)
+                                    .arg(step + 1)
+                                    .arg(circle.strokeStart())
+                                    .arg(circle.strokeEnd())));
         }
     }
 }
@@ -307,7 +308,8 @@ void TestDialogs::shareSheetGeometry()
     harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("share-%1").arg(QTest::currentDataTag()));
 
     // The share buttons do nothing and leave the sheet up.
-    for (const QString &title : {QStringLiteral("QQ"), QStringLiteral("微信"), QStringLiteral("朋友圈"), QStringLiteral("微博")})
+    for (const QString &title :
+         {QStringLiteral("QQ"), QStringLiteral("微信"), QStringLiteral("朋友圈"), QStringLiteral("微博")})
         QVERIFY(harness::tapText(title));
     QCOMPARE(inWindow(sheet).top(), screen.height() - sheetHeight);
 
@@ -327,8 +329,8 @@ void TestDialogs::shareSheetWithoutTabController()
     kit::Device::install<kit::Application>(application);
     const auto appDelegate = std::make_shared<AppDelegate>();
     application->setDelegate(appDelegate);
-    std::unique_ptr<ShareView> sheet(ShareView::initWithUrl(QStringLiteral("http://127.0.0.1/share/1"), QString(),
-                                                            QString(), QString(), QString()));
+    std::unique_ptr<ShareView> sheet(
+        ShareView::initWithUrl(QStringLiteral("http://127.0.0.1/share/1"), QString(), QString(), QString(), QString()));
     sheet->show();
     QVERIFY(!sheet->parentWidget());
     QVERIFY(!sheet->backdrop());

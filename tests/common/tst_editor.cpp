@@ -6,10 +6,10 @@
 #include "common/PersonalWeightViewController.h"
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
-#include "kit/views/Layer.h"
 #include "kit/controllers/NavigationController.h"
-#include "kit/views/Screen.h"
 #include "kit/controllers/Storyboard.h"
+#include "kit/views/Layer.h"
+#include "kit/views/Screen.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +22,8 @@ struct EditorOnStack
     std::shared_ptr<HostScreen> root = std::make_shared<HostScreen>();
     std::shared_ptr<kit::NavigationController> navigation = std::make_shared<kit::NavigationController>(root);
     harness::TestWindow window{navigation};
-    std::shared_ptr<DetailInfoViewController> editor =
-        kit::Storyboard::instantiateAs<DetailInfoViewController>(QStringLiteral("Main"),
-                                                                 QStringLiteral("DetailInfoViewController"));
+    std::shared_ptr<DetailInfoViewController> editor = kit::Storyboard::instantiateAs<DetailInfoViewController>(
+        QStringLiteral("Main"), QStringLiteral("DetailInfoViewController"));
     QList<QStringList> saved;
 
     void open(const QString &title, const QString &last)
@@ -135,10 +134,14 @@ void TestEditor::editorSaveHandsBackAsTyped_data()
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("retype");
-    QTest::newRow("new text") << "张三" << "Li Si" << true;
-    QTest::newRow("unchanged") << "张三" << "张三" << false;
-    QTest::newRow("emptied") << "张三" << "" << true;
-    QTest::newRow("blanks kept") << "" << " Wang Wu " << true;
+    QTest::newRow("new text") << "张三"
+                              << "Li Si" << true;
+    QTest::newRow("unchanged") << "张三"
+                               << "张三" << false;
+    QTest::newRow("emptied") << "张三"
+                             << "" << true;
+    QTest::newRow("blanks kept") << ""
+                                 << " Wang Wu " << true;
 }
 
 void TestEditor::editorSaveHandsBackAsTyped()
@@ -200,24 +203,42 @@ void TestEditor::overlayFormatsNumber_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("whole") << "12" << "12.0吨";
-    QTest::newRow("two decimals") << "12.34" << "12.3吨";
-    QTest::newRow("zero") << "0" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("letters") << "abc" << "";
-    QTest::newRow("rounds up") << "0.05" << "0.1吨";
-    QTest::newRow("rounds to zero") << "0.04" << "";
-    QTest::newRow("negative") << "-3" << "-3.0吨";
-    QTest::newRow("single precision") << "123456789" << "123456792.0吨";
-    QTest::newRow("blanks and tail") << "  7abc" << "7.0吨";
-    QTest::newRow("tab and newline") << "\t\n5.5" << "5.5吨";
-    QTest::newRow("leading point") << ".5" << "0.5吨";
-    QTest::newRow("plus sign") << "+2" << "2.0吨";
-    QTest::newRow("exponent") << "1.5e2" << "150.0吨";
-    QTest::newRow("bare exponent mark") << "3e" << "3.0吨";
-    QTest::newRow("comma is no decimal point") << "1,5" << "1.0吨";
-    QTest::newRow("sign alone") << "-" << "";
-    QTest::newRow("second point ends it") << "1.2.3" << "1.2吨";
+    QTest::newRow("whole") << "12"
+                           << "12.0吨";
+    QTest::newRow("two decimals") << "12.34"
+                                  << "12.3吨";
+    QTest::newRow("zero") << "0"
+                          << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("letters") << "abc"
+                             << "";
+    QTest::newRow("rounds up") << "0.05"
+                               << "0.1吨";
+    QTest::newRow("rounds to zero") << "0.04"
+                                    << "";
+    QTest::newRow("negative") << "-3"
+                              << "-3.0吨";
+    QTest::newRow("single precision") << "123456789"
+                                      << "123456792.0吨";
+    QTest::newRow("blanks and tail") << "  7abc"
+                                     << "7.0吨";
+    QTest::newRow("tab and newline") << "\t\n5.5"
+                                     << "5.5吨";
+    QTest::newRow("leading point") << ".5"
+                                   << "0.5吨";
+    QTest::newRow("plus sign") << "+2"
+                               << "2.0吨";
+    QTest::newRow("exponent") << "1.5e2"
+                              << "150.0吨";
+    QTest::newRow("bare exponent mark") << "3e"
+                                        << "3.0吨";
+    QTest::newRow("comma is no decimal point") << "1,5"
+                                               << "1.0吨";
+    QTest::newRow("sign alone") << "-"
+                                << "";
+    QTest::newRow("second point ends it") << "1.2.3"
+                                          << "1.2吨";
 }
 
 void TestEditor::overlayFormatsNumber()

@@ -20,16 +20,10 @@ namespace {
 
 QStringList logged;
 
-void collect(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    logged << message;
-}
+void collect(QtMsgType, const QMessageLogContext &, const QString &message) { logged << message; }
 
 // "null" for a property left absent, else its text in quotes.
-QString shown(const QString &value)
-{
-    return value.isNull() ? QStringLiteral("null") : u'"' + value + u'"';
-}
+QString shown(const QString &value) { return value.isNull() ? QStringLiteral("null") : u'"' + value + u'"'; }
 
 } // namespace
 
@@ -49,19 +43,19 @@ void TestKeyValueCoding::assignment_data()
     QTest::addColumn<QString>("weight");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("texts") << QByteArray(R"({"ts_no":"TS1","total_weight":"12.50"})") << "\"TS1\"" << "\"12.50\""
-                           << QStringList();
-    QTest::newRow("numbers as text") << QByteArray(R"({"ts_no":7,"total_weight":12.5})") << "\"7\"" << "\"12.5\""
-                                     << QStringList();
-    QTest::newRow("empty text stays empty") << QByteArray(R"({"ts_no":""})") << "\"\"" << "null" << QStringList();
-    QTest::newRow("null is absent") << QByteArray(R"({"ts_no":null,"total_weight":"1"})") << "null" << "\"1\""
-                                    << QStringList();
+    QTest::newRow("texts") << QByteArray(R"({"ts_no":"TS1","total_weight":"12.50"})") << "\"TS1\""
+                           << "\"12.50\"" << QStringList();
+    QTest::newRow("numbers as text") << QByteArray(R"({"ts_no":7,"total_weight":12.5})") << "\"7\""
+                                     << "\"12.5\"" << QStringList();
+    QTest::newRow("empty text stays empty") << QByteArray(R"({"ts_no":""})") << "\"\""
+                                            << "null" << QStringList();
+    QTest::newRow("null is absent") << QByteArray(R"({"ts_no":null,"total_weight":"1"})") << "null"
+                                    << "\"1\"" << QStringList();
     QTest::newRow("object and array skipped")
-        << QByteArray(R"({"ts_no":{"a":1},"total_weight":[1]})") << "null" << "null"
-        << QStringList{"SampleRecord--------total_weight", "SampleRecord--------ts_no"};
-    QTest::newRow("unknown key logged once")
-        << QByteArray(R"({"ts_no":"TS2","extra":"x"})") << "\"TS2\"" << "null"
-        << QStringList{"SampleRecord--------extra"};
+        << QByteArray(R"({"ts_no":{"a":1},"total_weight":[1]})") << "null"
+        << "null" << QStringList{"SampleRecord--------total_weight", "SampleRecord--------ts_no"};
+    QTest::newRow("unknown key logged once") << QByteArray(R"({"ts_no":"TS2","extra":"x"})") << "\"TS2\""
+                                             << "null" << QStringList{"SampleRecord--------extra"};
 }
 
 void TestKeyValueCoding::assignment()
@@ -83,7 +77,8 @@ void TestKeyValueCoding::assignment()
 
 void TestKeyValueCoding::arrays()
 {
-    const QVariantList rows = QJsonDocument::fromJson(R"([{"ts_no":"A"}, "text", 3, {"ts_no":"B"}])").toVariant().toList();
+    const QVariantList rows
+        = QJsonDocument::fromJson(R"([{"ts_no":"A"}, "text", 3, {"ts_no":"B"}])").toVariant().toList();
     const QList<SampleRecord> records = modelsWithArray<SampleRecord>(rows);
     QCOMPARE(records.size(), 2);
     QCOMPARE(records.at(0).ts_no, QStringLiteral("A"));

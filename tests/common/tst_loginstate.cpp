@@ -38,8 +38,8 @@ private:
     std::unique_ptr<kit::UserDefaults> m_defaults;
 };
 
-static const QStringList kCompanyKeys = {"car_img",  "car_length", "car_no",      "car_tel",    "car_type",
-                                         "car_weight", "cust_name", "cust_mobile", "system_type"};
+static const QStringList kCompanyKeys = {"car_img",    "car_length", "car_no",      "car_tel",    "car_type",
+                                         "car_weight", "cust_name",  "cust_mobile", "system_type"};
 static const QStringList kUserKeys = {"old_img", "user_id", "user_logid", "user_name", "user_pic"};
 
 void TestLoginState::init()
@@ -84,8 +84,8 @@ void TestLoginState::nullKeepsAndMissingRemoves()
                           "car_weight":null,"cust_name":null,"system_type":"1"},
         "branch_user":{"old_img":null,"user_id":null,"user_logid":"139","user_name":null}}})";
     QVERIFY(LoginState::copyProfile(result(reply), *m_defaults));
-    for (const char *kept : {"car_img", "car_length", "car_tel", "car_type", "car_weight", "cust_name", "old_img",
-                             "user_id", "user_name"})
+    for (const char *kept :
+         {"car_img", "car_length", "car_tel", "car_type", "car_weight", "cust_name", "old_img", "user_id", "user_name"})
         QCOMPARE(m_defaults->stringForKey(QLatin1String(kept)), QStringLiteral("old ") + QLatin1String(kept));
     QCOMPARE(m_defaults->stringForKey(QStringLiteral("car_no")), QStringLiteral("浙B7"));
     QCOMPARE(m_defaults->stringForKey(QStringLiteral("system_type")), QStringLiteral("1"));
@@ -99,9 +99,11 @@ void TestLoginState::wholeBranchNullOrMissing_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("companyKept");
     QTest::addColumn<bool>("userKept");
-    QTest::newRow("company branch null") << QByteArray(R"({"code":1,"result":{"branch_company":null,"branch_user":{}}})")
+    QTest::newRow("company branch null") << QByteArray(
+        R"({"code":1,"result":{"branch_company":null,"branch_user":{}}})")
                                          << true << false;
-    QTest::newRow("user branch missing") << QByteArray(R"({"code":1,"result":{"branch_company":{}}})") << false << false;
+    QTest::newRow("user branch missing") << QByteArray(R"({"code":1,"result":{"branch_company":{}}})") << false
+                                         << false;
     QTest::newRow("both null") << QByteArray(R"({"code":1,"result":{"branch_company":null,"branch_user":null}})")
                                << true << true;
 }
@@ -129,10 +131,10 @@ void TestLoginState::wrongShapeChangesNothing_data()
     QTest::newRow("result null") << QByteArray(R"({"code":1,"result":null})");
     QTest::newRow("a branch a text") << QByteArray(R"({"code":1,"result":{"branch_company":null,"branch_user":"x"}})");
     QTest::newRow("both branches lists") << QByteArray(R"({"code":1,"result":{"branch_company":[],"branch_user":[]}})");
-    QTest::newRow("a field a list")
-        << QByteArray(R"({"code":1,"result":{"branch_company":{"car_no":["浙A1"]},"branch_user":{}}})");
-    QTest::newRow("a field an object")
-        << QByteArray(R"({"code":1,"result":{"branch_company":{},"branch_user":{"user_name":{"v":"张三"}}}})");
+    QTest::newRow("a field a list") << QByteArray(
+        R"({"code":1,"result":{"branch_company":{"car_no":["浙A1"]},"branch_user":{}}})");
+    QTest::newRow("a field an object") << QByteArray(
+        R"({"code":1,"result":{"branch_company":{},"branch_user":{"user_name":{"v":"张三"}}}})");
 }
 
 void TestLoginState::wrongShapeChangesNothing()
@@ -248,8 +250,9 @@ void TestLoginState::loginResultShape_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("isLogin");
-    QTest::newRow("all three texts")
-        << QByteArray(R"({"code":1,"result":{"user_name":"张","user_no":"U1","user_type":"1"}})") << true;
+    QTest::newRow("all three texts") << QByteArray(
+        R"({"code":1,"result":{"user_name":"张","user_no":"U1","user_type":"1"}})")
+                                     << true;
     QTest::newRow("user_no a number") << QByteArray(R"({"code":1,"result":{"user_no":1001,"user_type":"1"}})") << true;
     QTest::newRow("user_type absent") << QByteArray(R"({"code":1,"result":{"user_name":"张","user_no":"U1"}})") << true;
     QTest::newRow("user_name null") << QByteArray(R"({"code":1,"result":{"user_name":null,"user_no":"U1"}})") << true;
@@ -261,10 +264,10 @@ void TestLoginState::loginResultShape_data()
     QTest::newRow("user_no empty") << QByteArray(R"({"code":1,"result":{"user_no":"","user_type":"1"}})") << false;
     QTest::newRow("user_no null") << QByteArray(R"({"code":1,"result":{"user_no":null,"user_type":"1"}})") << false;
     QTest::newRow("user_no a flag") << QByteArray(R"({"code":1,"result":{"user_no":true,"user_type":"1"}})") << false;
-    QTest::newRow("user_type a list")
-        << QByteArray(R"({"code":1,"result":{"user_no":"U1","user_type":["1"]}})") << false;
-    QTest::newRow("user_name an object")
-        << QByteArray(R"({"code":1,"result":{"user_name":{},"user_no":"U1"}})") << false;
+    QTest::newRow("user_type a list") << QByteArray(R"({"code":1,"result":{"user_no":"U1","user_type":["1"]}})")
+                                      << false;
+    QTest::newRow("user_name an object") << QByteArray(R"({"code":1,"result":{"user_name":{},"user_no":"U1"}})")
+                                         << false;
 }
 
 void TestLoginState::loginResultShape()
@@ -278,8 +281,9 @@ void TestLoginState::loginResultShape()
 void TestLoginState::sharedKeysAreTheSystemsOwn()
 {
     const QList<std::pair<QLatin1String, const char *>> keys{
-        {LoginState::kPushKey, "push_key"},   {LoginState::kFirst, "first"},     {LoginState::kLatitude, "latitude"},
-        {LoginState::kLongitude, "longitude"}, {LoginState::kProvince, "province"}, {LoginState::kDistrict, "district"},
+        {LoginState::kPushKey, "push_key"},  {LoginState::kFirst, "first"},
+        {LoginState::kLatitude, "latitude"}, {LoginState::kLongitude, "longitude"},
+        {LoginState::kProvince, "province"}, {LoginState::kDistrict, "district"},
         {LoginState::kCity, "city"}};
     for (const auto &[constant, name] : keys)
         QCOMPARE(QString(constant), QString::fromLatin1(name));
@@ -290,7 +294,8 @@ void TestLoginState::emptyTextIsStored()
 {
     storeOldProfile();
     QVERIFY(LoginState::copyProfile(result(R"({"code":1,"result":{"branch_company":{"car_tel":""},
-        "branch_user":{"user_pic":""}}})"), *m_defaults));
+        "branch_user":{"user_pic":""}}})"),
+                                    *m_defaults));
     QVERIFY(m_defaults->hasKey(QStringLiteral("car_tel")));
     QCOMPARE(m_defaults->stringForKey(QStringLiteral("car_tel")), QStringLiteral(""));
     QVERIFY(m_defaults->hasKey(QStringLiteral("user_pic")));

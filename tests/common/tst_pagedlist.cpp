@@ -22,7 +22,8 @@ QVariantMap firstPageBody() { return {{QStringLiteral("page"), QStringLiteral("1
 
 QVariantMap nextPageBody(int page, const QString &lastId)
 {
-    return {{QStringLiteral("page"), QString::number(page)}, {QStringLiteral("action"), QStringLiteral("next")},
+    return {{QStringLiteral("page"), QString::number(page)},
+            {QStringLiteral("action"), QStringLiteral("next")},
             {QStringLiteral("last_id"), lastId}};
 }
 
@@ -161,8 +162,8 @@ void TestPagedList::loadMore_data()
 
     QTest::newRow("full page") << ScriptedReply::envelope(harness::pageOfRows(11, 10)) << 20 << true << QString()
                                << QString() << nextPageBody(3, QStringLiteral("r20"));
-    QTest::newRow("last short page") << ScriptedReply::envelope(harness::pageOfRows(11, 3)) << 13 << false
-                                     << QString() << QString() << nextPageBody(3, QStringLiteral("r13"));
+    QTest::newRow("last short page") << ScriptedReply::envelope(harness::pageOfRows(11, 3)) << 13 << false << QString()
+                                     << QString() << nextPageBody(3, QStringLiteral("r13"));
     QTest::newRow("end of list") << ScriptedReply::envelope(messageEnvelope(1, QStringLiteral("没有更多了"))) << 10
                                  << true << QStringLiteral("没有更多了") << QString()
                                  << nextPageBody(3, QStringLiteral("r10"));
@@ -240,7 +241,8 @@ void TestPagedList::staleNextPageAfterRefresh()
     QCOMPARE(m_screen->list().rows().constLast().title, QStringLiteral("第 110 行"));
     QCOMPARE(m_screen->list().page(), 1);
     QVERIFY(!m_screen->list().header()->isRefreshing());
-    harness::saveScreenshot(QStringLiteral("pagedlist"), QStringLiteral("refreshed-after-stale-") + QTest::currentDataTag());
+    harness::saveScreenshot(QStringLiteral("pagedlist"),
+                            QStringLiteral("refreshed-after-stale-") + QTest::currentDataTag());
 
     m_fixture.server.scriptReply(kPageAction, ScriptedReply::envelope(harness::pageOfRows(111, 10)));
     loadNextPage();

@@ -35,7 +35,7 @@ namespace {
 QByteArray province(int key, const QString &name, const QByteArray &cities)
 {
     return "<key>" + QByteArray::number(key) + "</key><dict><key>" + name.toUtf8() + "</key><dict>" + cities
-        + "</dict></dict>";
+           + "</dict></dict>";
 }
 
 QByteArray city(const QString &key, const QString &name, const QStringList &counties)
@@ -90,15 +90,14 @@ void TestRegionFile::layout_data()
         twelveCities << QStringList{kAll, QStringLiteral("C%1").arg(i)};
         twelveCounties << Lists{{kAll}};
     }
-    QTest::newRow("root keys in number order: 10 after 9") << twelveProvincesBackwards() << twelve << twelveCities
-                                                           << twelveCounties;
+    QTest::newRow("root keys in number order: 10 after 9")
+        << twelveProvincesBackwards() << twelve << twelveCities << twelveCounties;
     QTest::newRow("cities in key order, counties in array order")
         << province(0, QStringLiteral("浙江省"),
                     city(QStringLiteral("330200"), QStringLiteral("宁波市"), {QStringLiteral("海曙区")})
                         + city(QStringLiteral("330100"), QStringLiteral("杭州市"),
                                {QStringLiteral("西湖区"), QStringLiteral("上城区")}))
-        << QStringList{QStringLiteral("浙江省")}
-        << Lists{{kAll, QStringLiteral("杭州市"), QStringLiteral("宁波市")}}
+        << QStringList{QStringLiteral("浙江省")} << Lists{{kAll, QStringLiteral("杭州市"), QStringLiteral("宁波市")}}
         << QList<Lists>{{{kAll, QStringLiteral("西湖区"), QStringLiteral("上城区")}, {kAll, QStringLiteral("海曙区")}}};
     QTest::newRow("empty city dictionary: only the whole province, no county lists")
         << province(0, QStringLiteral("台湾省"), {}) << QStringList{QStringLiteral("台湾省")} << Lists{{kAll}}
@@ -116,7 +115,8 @@ void TestRegionFile::layout()
     QFETCH(Lists, cityLists);
     QFETCH(QList<Lists>, countyLists);
 
-    const RegionFile regions = RegionFile::read(writeFixture("<plist version=\"1.0\"><dict>" + root + "</dict></plist>"));
+    const RegionFile regions
+        = RegionFile::read(writeFixture("<plist version=\"1.0\"><dict>" + root + "</dict></plist>"));
     QCOMPARE(regions.provinces, provinces);
     QCOMPARE(regions.cityLists, cityLists);
     QCOMPARE(regions.countyLists, countyLists);
@@ -126,13 +126,16 @@ void TestRegionFile::damagedFileReadsEmpty_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("logged");
-    const QByteArray good = province(0, QStringLiteral("北京市"),
-                                     city(QStringLiteral("110100"), QStringLiteral("北京市"), {QStringLiteral("东城区")}));
-    const auto plist = [](const QByteArray &root) { return "<plist version=\"1.0\"><dict>" + root + "</dict></plist>"; };
+    const QByteArray good
+        = province(0, QStringLiteral("北京市"),
+                   city(QStringLiteral("110100"), QStringLiteral("北京市"), {QStringLiteral("东城区")}));
+    const auto plist
+        = [](const QByteArray &root) { return "<plist version=\"1.0\"><dict>" + root + "</dict></plist>"; };
     QTest::newRow("missing file") << QByteArray("(none)") << "property list missing or unreadable";
     QTest::newRow("not XML") << QByteArray("\x89PNG garbage") << "damaged";
     QTest::newRow("cut off") << plist(good).left(120) << "damaged";
-    QTest::newRow("root is an array") << QByteArray("<plist version=\"1.0\"><array/></plist>") << "root is not a dictionary";
+    QTest::newRow("root is an array") << QByteArray("<plist version=\"1.0\"><array/></plist>")
+                                      << "root is not a dictionary";
     QTest::newRow("a province key missing (0, 2)")
         << plist(good + province(2, QStringLiteral("河北省"), {})) << "province 1 is missing";
     QTest::newRow("province record with two names")
@@ -140,14 +143,12 @@ void TestRegionFile::damagedFileReadsEmpty_data()
     QTest::newRow("province record is a text") << plist("<key>0</key><string>北京市</string>") << "not a dictionary";
     QTest::newRow("cities are an array") << plist("<key>0</key><dict><key>北京市</key><array/></dict>")
                                          << "cities of 北京市 are not a dictionary";
-    QTest::newRow("counties are a text")
-        << plist(province(0, QStringLiteral("北京市"),
-                          "<key>1</key><dict><key>北京市</key><string>东城区</string></dict>"))
-        << "counties of 北京市 are not an array";
-    QTest::newRow("a county is a number")
-        << plist(province(0, QStringLiteral("北京市"),
-                          "<key>1</key><dict><key>北京市</key><array><integer>3</integer></array></dict>"))
-        << "a county of 北京市 is not a text";
+    QTest::newRow("counties are a text") << plist(
+        province(0, QStringLiteral("北京市"), "<key>1</key><dict><key>北京市</key><string>东城区</string></dict>"))
+                                         << "counties of 北京市 are not an array";
+    QTest::newRow("a county is a number") << plist(province(
+        0, QStringLiteral("北京市"), "<key>1</key><dict><key>北京市</key><array><integer>3</integer></array></dict>"))
+                                          << "a county of 北京市 is not a text";
     QTest::newRow("good province before a damaged one") << plist(good + "<key>1</key><array/>") << "province 1";
 }
 
@@ -175,7 +176,8 @@ void TestRegionFile::shippedFileHoldsTheCountry_data()
     // Counts as china-area-data 5.0.1 gives them, after the reshaping of scripts/make-area-plist.
     QTest::newRow("北京市: the municipality is its own city") << 0 << "北京市" << QStringList{"北京市"} << 1 << 16;
     QTest::newRow("浙江省") << 10 << "浙江省" << QStringList{"杭州市", "宁波市", "温州市"} << 11 << 91;
-    QTest::newRow("湖北省: county-level cities of their own") << 16 << "湖北省" << QStringList{"武汉市", "黄石市"} << 17 << 101;
+    QTest::newRow("湖北省: county-level cities of their own")
+        << 16 << "湖北省" << QStringList{"武汉市", "黄石市"} << 17 << 101;
     QTest::newRow("重庆市: districts and counties in one city") << 21 << "重庆市" << QStringList{"重庆市"} << 1 << 38;
     QTest::newRow("香港特别行政区") << 32 << "香港特别行政区" << QStringList{"香港特别行政区"} << 1 << 18;
     QTest::newRow("澳门特别行政区: the last") << 33 << "澳门特别行政区" << QStringList{"澳门特别行政区"} << 1 << 8;

@@ -60,8 +60,7 @@ void TestSharedHelpers::phoneNumbers_data()
     QTest::newRow("mobile then landline: both unchanged")
         << "13912345678/0571-88886666" << QStringList{"13912345678", "0571-88886666"};
     QTest::newRow("one bare number") << "87654321" << QStringList{"87654321"};
-    QTest::newRow("space inside a landline removed")
-        << "0571-8888 6666" << QStringList{"0571-88886666"};
+    QTest::newRow("space inside a landline removed") << "0571-8888 6666" << QStringList{"0571-88886666"};
     QTest::newRow("empty text") << "" << QStringList{""};
     QTest::newRow("area code carried over two parts")
         << "021-66667777/12345678/1234567" << QStringList{"021-66667777", "021-12345678", "021-1234567"};

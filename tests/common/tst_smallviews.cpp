@@ -9,10 +9,10 @@
 #include "common/myScrollView.h"
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
-#include "kit/views/Layer.h"
-#include "kit/views/Screen.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/controllers/Window.h"
+#include "kit/views/Layer.h"
+#include "kit/views/Screen.h"
 
 #include <QMouseEvent>
 #include <QSet>
@@ -168,7 +168,8 @@ void TestSmallViews::hairline()
     QCOMPARE(NSLayoutConstraintHairline::hairline(constant, scale), expected);
     NSLayoutConstraintHairline measure(constant);
     measure.awakeFromNib();
-    QCOMPARE(measure.constant(), NSLayoutConstraintHairline::hairline(constant, NSLayoutConstraintHairline::mainScreenScale()));
+    QCOMPARE(measure.constant(),
+             NSLayoutConstraintHairline::hairline(constant, NSLayoutConstraintHairline::mainScreenScale()));
 }
 
 void TestSmallViews::scrollViewPassesTapsNotDrags()

@@ -4,8 +4,8 @@
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
-#include "kit/testing/CameraDouble.h"
 #include "kit/device/Device.h"
+#include "kit/testing/CameraDouble.h"
 #include "kit/testing/PhotoPickerDouble.h"
 #include "net/QPMReuqestClient.h"
 #include "standin/Server.h"
@@ -154,9 +154,9 @@ void TestUpload::sheetOffersCameraAlbumCancel()
         styles << action.style;
     }
     QCOMPARE(titles, (QStringList{QStringLiteral("拍照"), QStringLiteral("相册"), QStringLiteral("取消")}));
-    QCOMPARE(styles, (QList<kit::AlertAction::Style>{kit::AlertAction::Style::Destructive,
-                                                      kit::AlertAction::Style::Default,
-                                                      kit::AlertAction::Style::Cancel}));
+    QCOMPARE(styles,
+             (QList<kit::AlertAction::Style>{kit::AlertAction::Style::Destructive, kit::AlertAction::Style::Default,
+                                             kit::AlertAction::Style::Cancel}));
     harness::saveScreenshot(QStringLiteral("upload"), QStringLiteral("source-sheet"));
     QVERIFY(opener.upload->assets.isEmpty());
 }
@@ -265,9 +265,10 @@ void TestUpload::jpegWhenPngFails()
         m_server.clearJournal();
         m_server.scriptReply(kAction, standin::ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}}));
         UploadOnHost opener(m_url);
-        opener.upload->imageWriter = [jpegWorks](const QImage &image, const char *format, int quality, QByteArray *out) {
-            return (qstrcmp(format, "JPEG") == 0 && jpegWorks) && writeImage(image, format, quality, out);
-        };
+        opener.upload->imageWriter
+            = [jpegWorks](const QImage &image, const char *format, int quality, QByteArray *out) {
+                  return (qstrcmp(format, "JPEG") == 0 && jpegWorks) && writeImage(image, format, quality, out);
+              };
         opener.cameraAnswers({filledImage(QSize(40, 30), Qt::darkGreen)});
         const standin::JournalEntry sent = waitForUpload();
         QCOMPARE(sent.fields, opener.upload->params);
@@ -289,13 +290,16 @@ void TestUpload::outcomes_data()
     QTest::addColumn<standin::ScriptedReply>("reply");
     QTest::addColumn<bool>("succeeds");
     QTest::newRow("code 1") << standin::ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}}) << true;
-    QTest::newRow("code as text") << standin::ScriptedReply::envelope(QVariantMap{{"code", "1"}, {"result", "ok"}}) << true;
+    QTest::newRow("code as text") << standin::ScriptedReply::envelope(QVariantMap{{"code", "1"}, {"result", "ok"}})
+                                  << true;
     // The upload reads only `code`: a stored photo with an odd `result` is still a success.
-    QTest::newRow("code 1, result null")
-        << standin::ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", QVariant::fromValue(nullptr)}}) << true;
+    QTest::newRow("code 1, result null") << standin::ScriptedReply::envelope(
+        QVariantMap{{"code", 1}, {"result", QVariant::fromValue(nullptr)}})
+                                         << true;
     QTest::newRow("code 1, result a flag")
         << standin::ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", false}}) << true;
-    QTest::newRow("refused") << standin::ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "上传失败"}}) << false;
+    QTest::newRow("refused") << standin::ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "上传失败"}})
+                             << false;
     QTest::newRow("not JSON") << standin::ScriptedReply::raw("<html>busy</html>") << false;
     QTest::newRow("empty body") << standin::ScriptedReply::raw(QByteArray()) << false;
     QTest::newRow("HTTP 500") << standin::ScriptedReply::status(500) << false;

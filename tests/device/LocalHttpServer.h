@@ -47,8 +47,10 @@ private:
             const HttpAnswer answer = m_answers.isEmpty() ? HttpAnswer{404, "{}"} : m_answers.takeFirst();
             if (answer.hold)
                 return;
-            socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\nContent-Type: application/json\r\n"
-                          "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body);
+            socket->write("HTTP/1.1 " + QByteArray::number(answer.status)
+                          + " X\r\nContent-Type: application/json\r\n"
+                            "Content-Length: "
+                          + QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body);
         });
     }
 

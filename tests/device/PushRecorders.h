@@ -1,8 +1,8 @@
 #pragma once
 // Records what the push kit hands the app: the six NotificationCenter posts and the calls of the
 // notification delegate and the application delegate.
-#include "kit/device/Application.h"
 #include "kit/core/NotificationCenter.h"
+#include "kit/device/Application.h"
 #include "kit/device/PushService.h"
 
 #include <QObject>
@@ -20,15 +20,14 @@ class PushPostRecorder
 public:
     PushPostRecorder()
     {
-        const QStringList names = {kit::PushService::NetworkDidSetupNotification,
-                                   kit::PushService::NetworkDidCloseNotification,
-                                   kit::PushService::NetworkDidRegisterNotification,
-                                   kit::PushService::NetworkDidLoginNotification,
-                                   kit::PushService::NetworkDidReceiveMessageNotification,
-                                   kit::PushService::ServiceErrorNotification};
+        const QStringList names
+            = {kit::PushService::NetworkDidSetupNotification,          kit::PushService::NetworkDidCloseNotification,
+               kit::PushService::NetworkDidRegisterNotification,       kit::PushService::NetworkDidLoginNotification,
+               kit::PushService::NetworkDidReceiveMessageNotification, kit::PushService::ServiceErrorNotification};
         for (const QString &name : names)
-            kit::NotificationCenter::defaultCenter().addObserver(
-                &m_owner, name, [this](const kit::Notification &n) { posts.append({n.name, n.userInfo}); });
+            kit::NotificationCenter::defaultCenter().addObserver(&m_owner, name, [this](const kit::Notification &n) {
+                posts.append({n.name, n.userInfo});
+            });
     }
     int count(const QString &name) const
     {

@@ -1,10 +1,10 @@
 // The address book: vCard escaping, the file kept between runs, access asked once with the answer
 // on a worker thread, and the double.
 #include "harness/TestMain.h"
-#include "kit/testing/AddressBookDouble.h"
 #include "kit/device/Device.h"
 #include "kit/device/SystemAddressBook.h"
 #include "kit/device/VCard.h"
+#include "kit/testing/AddressBookDouble.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -80,8 +80,8 @@ void TestAddressBook::vcardRoundTrip_data()
     QTest::addColumn<QString>("firstName");
     QTest::addColumn<QString>("phone");
     QTest::newRow("chinese name, two numbers") << QStringLiteral("王师傅") << QStringLiteral("13812345678/13987654321");
-    QTest::newRow("newline cannot add a field") << QStringLiteral("张三\nTEL;TYPE=CELL:110\nEND:VCARD")
-                                                << QStringLiteral("1\r\nBEGIN:VCARD");
+    QTest::newRow("newline cannot add a field")
+        << QStringLiteral("张三\nTEL;TYPE=CELL:110\nEND:VCARD") << QStringLiteral("1\r\nBEGIN:VCARD");
     QTest::newRow("separators and backslash") << QStringLiteral("a;b,c\\n\\") << QStringLiteral("+86,1;2");
     QTest::newRow("colon") << QStringLiteral("N:x") << QStringLiteral("tel:1");
     QTest::newRow("empty") << QString() << QString();
@@ -112,10 +112,11 @@ void TestAddressBook::vcardRoundTrip()
 
 void TestAddressBook::vcardReadsFoldedAndForeignCards()
 {
-    const QByteArray text = "garbage line\n"
-                            "begin:vcard\nVERSION:3.0\nN:Doe;Jo\n hn;;;\nTEL;TYPE=HOME,VOICE:555\nX-ODD;A=B:c\nend:vcard\n"
-                            "BEGIN:VCARD\r\nFN:Only Full\r\nEND:VCARD\r\n"
-                            "BEGIN:VCARD\r\nN:Unfinished;Card\r\n";
+    const QByteArray text
+        = "garbage line\n"
+          "begin:vcard\nVERSION:3.0\nN:Doe;Jo\n hn;;;\nTEL;TYPE=HOME,VOICE:555\nX-ODD;A=B:c\nend:vcard\n"
+          "BEGIN:VCARD\r\nFN:Only Full\r\nEND:VCARD\r\n"
+          "BEGIN:VCARD\r\nN:Unfinished;Card\r\n";
     const QList<Person> people = VCard::read(text);
     QCOMPARE(people.size(), 2);
     QCOMPARE(people.at(0).firstName, QStringLiteral("John"));
@@ -147,7 +148,8 @@ void TestAddressBook::accessAskedOnceThenKept()
     QTRY_COMPARE(answers.count(), 2);
     QVERIFY(!accessQuestion());
     QCOMPARE(later.personCount(), 1);
-    QCOMPARE(later.peopleWithFirstName(QStringLiteral("王师傅")).first().phones.first().number, QStringLiteral("138/139"));
+    QCOMPARE(later.peopleWithFirstName(QStringLiteral("王师傅")).first().phones.first().number,
+             QStringLiteral("138/139"));
     // What was added and not saved goes with a revert: the book reads as the file holds it.
     QVERIFY(later.addPerson({QStringLiteral("赵"), QString(), {}}));
     QCOMPARE(later.personCount(), 2);
@@ -181,7 +183,7 @@ void TestAddressBook::doubleFindsExactFirstName()
     Device::addressBook()->requestAccess([&answers](bool granted) { answers.record(granted); });
     QTRY_COMPARE(answers.count(), 1);
     QCOMPARE(answers.onMainThread, QList<bool>({false}));
-    QCOMPARE(Device::addressBook()->peopleWithFirstName(QStringLiteral("王师傅")).size(), 1); // last name not counted
+    QCOMPARE(Device::addressBook()->peopleWithFirstName(QStringLiteral("王师傅")).size(), 1);  // last name not counted
     QCOMPARE(Device::addressBook()->peopleWithFirstName(QStringLiteral("王师傅 ")).size(), 0); // no trimming
     QVERIFY(Device::addressBook()->addPerson({QStringLiteral("赵"), QString(), {}}));
     QVERIFY(Device::addressBook()->save());

@@ -1,9 +1,9 @@
 // Application: badge in the window title, life-cycle calls from window events, launch options,
 // the system version, and the device registry that hands out system services or doubles.
 #include "harness/TestMain.h"
-#include "kit/testing/ApplicationDouble.h"
 #include "kit/device/Device.h"
 #include "kit/device/SystemApplication.h"
+#include "kit/testing/ApplicationDouble.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -93,7 +93,8 @@ void TestApplication::windowEventsDriveLifecycle()
     QCOMPARE(application.applicationState(), ApplicationState::Background);
     sendWindowEvent(&window, QEvent::Hide); // already in the background: no second call
     sendWindowEvent(&window, QEvent::WindowActivate);
-    QCOMPARE(delegate->calls, QStringList({"active", "resign", "active", "resign", "background", "foreground", "active"}));
+    QCOMPARE(delegate->calls,
+             QStringList({"active", "resign", "active", "resign", "background", "foreground", "active"}));
 }
 
 void TestApplication::lifecycleSkipsDelegateThatIsGone()

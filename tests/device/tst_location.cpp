@@ -2,8 +2,8 @@
 // answers (QTest programs see no position plugins, which is the "none" case).
 #include "harness/TestMain.h"
 #include "kit/device/Device.h"
-#include "kit/testing/LocationManagerDouble.h"
 #include "kit/device/SystemLocationManager.h"
+#include "kit/testing/LocationManagerDouble.h"
 
 using namespace kit;
 

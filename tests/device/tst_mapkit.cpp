@@ -3,12 +3,12 @@
 #include "device/LocalHttpServer.h"
 #include "harness/TestMain.h"
 #include "kit/device/Device.h"
-#include "kit/testing/LocationManagerDouble.h"
-#include "kit/testing/LocationServiceDouble.h"
-#include "kit/testing/ReverseGeocoderDouble.h"
 #include "kit/device/SystemLocationService.h"
 #include "kit/device/SystemMapManager.h"
 #include "kit/device/SystemReverseGeocoder.h"
+#include "kit/testing/LocationManagerDouble.h"
+#include "kit/testing/LocationServiceDouble.h"
+#include "kit/testing/ReverseGeocoderDouble.h"
 #include "standin/Server.h"
 
 using namespace kit;
@@ -102,8 +102,8 @@ void TestMapKit::managerStartAndStates_data()
     QTest::addColumn<int>("permission");
     QTest::newRow("good") << QStringLiteral("a1B2c3D4e5F6g7H8i9J0k1L2m3N4o5P6") << QStringLiteral("http://127.0.0.1:9")
                           << true << MapManager::kStateOk << MapManager::kStateOk;
-    QTest::newRow("odd key") << QStringLiteral("key with spaces") << QStringLiteral("https://maps.example.com")
-                             << true << MapManager::kStateOk << MapManager::kPermissionBadKey;
+    QTest::newRow("odd key") << QStringLiteral("key with spaces") << QStringLiteral("https://maps.example.com") << true
+                             << MapManager::kStateOk << MapManager::kPermissionBadKey;
     QTest::newRow("plain http elsewhere") << QStringLiteral("k") << QStringLiteral("http://maps.example.com") << true
                                           << MapManager::kNetworkUnreachable << MapManager::kStateOk;
     QTest::newRow("no key") << QString() << QStringLiteral("http://127.0.0.1:9") << false << -1 << -1;
@@ -184,13 +184,14 @@ void TestMapKit::geocoderAnswers_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("error");
     QTest::addColumn<QStringList>("parts"); // province, city, district, address
-    QTest::newRow("full") << 200
-                          << QByteArray(R"({"status":0,"result":{"province":"浙江省","city":"杭州市","district":"西湖区","formatted_address":"浙江省杭州市西湖区文三路"}})")
-                          << int(GeocodeError::NoError)
-                          << QStringList({"浙江省", "杭州市", "西湖区", "浙江省杭州市西湖区文三路"});
-    QTest::newRow("missing and wrong types") << 200
-                                             << QByteArray(R"({"status":0,"result":{"province":"上海市","city":7,"district":null}})")
-                                             << int(GeocodeError::NoError) << QStringList({"上海市", "", "", ""});
+    QTest::newRow("full")
+        << 200
+        << QByteArray(
+               R"({"status":0,"result":{"province":"浙江省","city":"杭州市","district":"西湖区","formatted_address":"浙江省杭州市西湖区文三路"}})")
+        << int(GeocodeError::NoError) << QStringList({"浙江省", "杭州市", "西湖区", "浙江省杭州市西湖区文三路"});
+    QTest::newRow("missing and wrong types")
+        << 200 << QByteArray(R"({"status":0,"result":{"province":"上海市","city":7,"district":null}})")
+        << int(GeocodeError::NoError) << QStringList({"上海市", "", "", ""});
     QTest::newRow("refused") << 400 << QByteArray(R"({"status":1,"message":"bad lat"})") << int(GeocodeError::Refused)
                              << QStringList({"", "", "", ""});
     QTest::newRow("not json") << 200 << QByteArray("<html>busy</html>") << int(GeocodeError::BadReply)

@@ -1,12 +1,12 @@
 // Photo picker and camera: the renditions of a library photo, the album dialog with its limit,
 // the camera's image-file stand-in, and the doubles.
 #include "harness/TestMain.h"
-#include "kit/testing/CameraDouble.h"
 #include "kit/device/Device.h"
-#include "kit/testing/PhotoPickerDouble.h"
-#include "kit/views/Screen.h"
 #include "kit/device/SystemCamera.h"
 #include "kit/device/SystemPhotoPicker.h"
+#include "kit/testing/CameraDouble.h"
+#include "kit/testing/PhotoPickerDouble.h"
+#include "kit/views/Screen.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -21,7 +21,11 @@ namespace {
 class PickRecorder : public PhotoPickerDelegate
 {
 public:
-    void photoPickerDidFinishPicking(PhotoPicker &, const QList<LibraryPhoto> &chosen) override { photos = chosen; ++answers; }
+    void photoPickerDidFinishPicking(PhotoPicker &, const QList<LibraryPhoto> &chosen) override
+    {
+        photos = chosen;
+        ++answers;
+    }
     void photoPickerDidCancel(PhotoPicker &) override { ++cancels; }
     QList<LibraryPhoto> photos;
     int answers = 0;
@@ -37,7 +41,7 @@ QString writeImage(const QString &folder, const QString &name, const QSize &size
     return path;
 }
 
-template <class Widget>
+template<class Widget>
 Widget *visibleTopLevel(const QString &objectName)
 {
     const QList<QWidget *> windows = QApplication::topLevelWidgets();

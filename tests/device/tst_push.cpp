@@ -3,11 +3,11 @@
 // remote payloads, service errors, reconnection after the service restarts.
 #include "device/PushRecorders.h"
 #include "harness/TestMain.h"
-#include "kit/testing/ApplicationDouble.h"
 #include "kit/device/Device.h"
-#include "kit/views/NotificationBanner.h"
-#include "kit/testing/PushServiceDouble.h"
 #include "kit/device/SystemPushService.h"
+#include "kit/testing/ApplicationDouble.h"
+#include "kit/testing/PushServiceDouble.h"
+#include "kit/views/NotificationBanner.h"
 #include "standin/Server.h"
 
 #include <QPushButton>
@@ -92,12 +92,13 @@ void TestPush::notificationRoutes_data()
     const int active = int(ApplicationState::Active);
     const int background = int(ApplicationState::Background);
     const int alert = PushNotificationDelegate::PresentAlert;
-    QTest::newRow("10, active, shown as banner") << "10.0" << true << active << alert << QStringList{"willPresent:新货源"} << 1;
+    QTest::newRow("10, active, shown as banner")
+        << "10.0" << true << active << alert << QStringList{"willPresent:新货源"} << 1;
     QTest::newRow("10, active, not shown") << "10.0" << true << active << 0 << QStringList{"willPresent:新货源"} << 0;
     QTest::newRow("10, background: system banner") << "10.0" << true << background << alert << QStringList{} << 1;
     QTest::newRow("9, active") << "9.3" << true << active << alert << QStringList{"withCompletion:新货源"} << 0;
-    QTest::newRow("10 without notification delegate") << "10.0" << false << active << alert
-                                                       << QStringList{"withCompletion:新货源"} << 0;
+    QTest::newRow("10 without notification delegate")
+        << "10.0" << false << active << alert << QStringList{"withCompletion:新货源"} << 0;
 }
 
 void TestPush::notificationRoutes()
@@ -110,7 +111,7 @@ void TestPush::notificationRoutes()
     QFETCH(int, banners);
     m_application->setSystemVersion(version);
     m_application->simulate(state == int(ApplicationState::Active) ? LifecycleEvent::DidBecomeActive
-                                                                    : LifecycleEvent::DidEnterBackground);
+                                                                   : LifecycleEvent::DidEnterBackground);
     m_handlers->presentationOptions = presentation;
     PushServiceDouble push;
     const int types = PushService::TypeAlert | PushService::TypeBadge | PushService::TypeSound;
@@ -144,10 +145,10 @@ void TestPush::doublePostsConnectionEventsAndMessages()
     QStringList names;
     for (const auto &post : posts.posts)
         names << post.name;
-    QCOMPARE(names, QStringList({PushService::NetworkDidSetupNotification, PushService::NetworkDidRegisterNotification,
-                                 PushService::NetworkDidLoginNotification,
-                                 PushService::NetworkDidReceiveMessageNotification,
-                                 PushService::ServiceErrorNotification, PushService::NetworkDidCloseNotification}));
+    QCOMPARE(names,
+             QStringList({PushService::NetworkDidSetupNotification, PushService::NetworkDidRegisterNotification,
+                          PushService::NetworkDidLoginNotification, PushService::NetworkDidReceiveMessageNotification,
+                          PushService::ServiceErrorNotification, PushService::NetworkDidCloseNotification}));
     QCOMPARE(push.registrationID(), QStringLiteral("1a0018970a8f6d3"));
     QCOMPARE(posts.posts.at(1).userInfo.value("RegistrationID").toString(), QStringLiteral("1a0018970a8f6d3"));
     const QVariantMap message = posts.posts.at(3).userInfo;
@@ -248,7 +249,8 @@ void TestPush::customMessageAndRemotePayloadReachHandlers()
     QTRY_COMPARE(posts.count(PushService::NetworkDidLoginNotification), 1);
     const QVariantMap byId{{"registration_id", push->registrationID()}};
 
-    const QVariantMap message{{"title", "新货源"}, {"content", "杭州→上海 20吨"}, {"extras", QVariantMap{{"bill", "88"}}}};
+    const QVariantMap message{
+        {"title", "新货源"}, {"content", "杭州→上海 20吨"}, {"extras", QVariantMap{{"bill", "88"}}}};
     QCOMPARE(server.sendPush(byId, {{"message", message}}), 1);
     QTRY_COMPARE(posts.count(PushService::NetworkDidReceiveMessageNotification), 1);
     const QVariantMap received = posts.last(PushService::NetworkDidReceiveMessageNotification).userInfo;

@@ -1,9 +1,9 @@
 // Styled text from tag markup and the dialer's dial-character filter.
 #include "harness/TestMain.h"
 #include "kit/device/Device.h"
-#include "kit/testing/DialerDouble.h"
 #include "kit/device/StyledText.h"
 #include "kit/device/SystemDialer.h"
+#include "kit/testing/DialerDouble.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -71,16 +71,17 @@ void TestTextAndDial::styledRuns_data()
     QTest::addColumn<QString>("markup");
     QTest::addColumn<QString>("runs");
     QTest::newRow("nested styles add up")
-        << QStringLiteral("<titleColor><titleFont>张三</titleFont></titleColor><contentFont><contentColor>【司机】</contentColor></contentFont>")
+        << QStringLiteral("<titleColor><titleFont>张三</titleFont></titleColor><contentFont><contentColor>【司机】</"
+                          "contentColor></contentFont>")
         << QStringLiteral("张三|20px#ffffff / 【司机】|12px#c2f3ff");
     QTest::newRow("fonts only") << QStringLiteral("<titleFont>¥</titleFont><contentFont>0.00</contentFont>")
                                 << QStringLiteral("¥|20px / 0.00|12px");
-    QTest::newRow("unknown tag shows as text") << QStringLiteral("<b>粗</b><titleFont>x</titleFont>")
-                                               << QStringLiteral("<b>粗</b>| / x|20px");
-    QTest::newRow("stray closing tag shows as text") << QStringLiteral("a</titleFont>b")
-                                                     << QStringLiteral("a</titleFont>b|");
-    QTest::newRow("unclosed tag styles to the end") << QStringLiteral("a<titleColor>b")
-                                                    << QStringLiteral("a| / b|#ffffff");
+    QTest::newRow("unknown tag shows as text")
+        << QStringLiteral("<b>粗</b><titleFont>x</titleFont>") << QStringLiteral("<b>粗</b>| / x|20px");
+    QTest::newRow("stray closing tag shows as text")
+        << QStringLiteral("a</titleFont>b") << QStringLiteral("a</titleFont>b|");
+    QTest::newRow("unclosed tag styles to the end")
+        << QStringLiteral("a<titleColor>b") << QStringLiteral("a| / b|#ffffff");
     QTest::newRow("entities") << QStringLiteral("<titleFont>1 &lt; 2 &amp;&amp; 3 &gt; 2</titleFont>")
                               << QStringLiteral("1 < 2 && 3 > 2|20px");
     QTest::newRow("empty") << QString() << QString();

@@ -1,18 +1,18 @@
 #include "harness/Harness.h"
 
 #include "kit/controllers/AlertController.h"
-#include "kit/views/Animation.h"
 #include "kit/controllers/Toast.h"
 #include "kit/controllers/ViewController.h"
 #include "kit/controllers/Window.h"
+#include "kit/views/Animation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -20,13 +20,11 @@
 
 namespace harness {
 
-bool hasCjkFont()
-{
-    return !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty();
-}
+bool hasCjkFont() { return !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty(); }
 
 TestWindow::TestWindow(const std::shared_ptr<kit::ViewController> &root)
-    : m_window(std::make_unique<kit::Window>()), m_previousTimeScale(kit::Animation::timeScale())
+    : m_window(std::make_unique<kit::Window>()),
+      m_previousTimeScale(kit::Animation::timeScale())
 {
     kit::Animation::setTimeScale(0);
     m_window->makeKeyAndVisible();
@@ -43,7 +41,8 @@ TestWindow::~TestWindow()
 void TestWindow::setRoot(const std::shared_ptr<kit::ViewController> &root) { m_window->setRootViewController(root); }
 
 FirstPaintWatcher::FirstPaintWatcher(QWidget *window, std::function<void()> painted)
-    : m_window(window), m_painted(std::move(painted))
+    : m_window(window),
+      m_painted(std::move(painted))
 {
     qApp->installEventFilter(this);
 }

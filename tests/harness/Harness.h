@@ -79,8 +79,8 @@ QString saveScreenshot(const QString &suite, const QString &step);
 } // namespace harness
 
 // In a UI test's initTestCase(): stops at once when Chinese text would draw as boxes.
-#define HARNESS_REQUIRE_CJK_FONT()                                                                        \
-    do {                                                                                                  \
-        if (!harness::hasCjkFont())                                                                       \
-            QFAIL("No font with Chinese glyphs is installed: run scripts/setup (installs fonts-wqy-microhei)"); \
+#define HARNESS_REQUIRE_CJK_FONT()                                                                                     \
+    do {                                                                                                               \
+        if (!harness::hasCjkFont())                                                                                    \
+            QFAIL("No font with Chinese glyphs is installed: run scripts/setup (installs fonts-wqy-microhei)");        \
     } while (false)

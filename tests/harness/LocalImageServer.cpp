@@ -7,8 +7,7 @@
 
 namespace harness {
 
-LocalImageServer::LocalImageServer(QObject *parent)
-    : QTcpServer(parent)
+LocalImageServer::LocalImageServer(QObject *parent) : QTcpServer(parent)
 {
     listen(QHostAddress::LocalHost);
     connect(this, &QTcpServer::newConnection, this, [this] {
@@ -50,8 +49,8 @@ void LocalImageServer::answer(QTcpSocket *socket)
         type = "text/html", body = "<html>no image</html>";
     else
         status = "404 Not Found", type = "text/plain", body = "missing";
-    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: "
-                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type
+                  + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     socket->disconnectFromHost();
 }
 

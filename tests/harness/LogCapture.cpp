@@ -4,8 +4,7 @@
 
 namespace harness {
 
-LogCapture::LogCapture(QStringList secrets)
-    : m_secrets(std::move(secrets))
+LogCapture::LogCapture(QStringList secrets) : m_secrets(std::move(secrets))
 {
     s_current = this;
     m_previous = qInstallMessageHandler(&LogCapture::handle);

@@ -1,10 +1,10 @@
 #include "harness/PagedListFixture.h"
 
 #include "common/PlainAlert.h"
+#include "kit/views/Label.h"
 #include "kit/views/Screen.h"
 #include "kit/views/ScrollView.h"
 #include "kit/views/TableView.h"
-#include "kit/views/Label.h"
 #include "kit/views/TableViewCell.h"
 #include "standin/Server.h"
 
@@ -101,7 +101,8 @@ void pullDown(kit::ScrollView *scrollView)
 void pullUp(kit::ScrollView *scrollView)
 {
     scrollView->setContentOffset(scrollView->maximumContentOffset());
-    drag(scrollView, QPoint(scrollView->width() / 2, scrollView->height() * 3 / 4), QPoint(0, -scrollView->height() / 2));
+    drag(scrollView, QPoint(scrollView->width() / 2, scrollView->height() * 3 / 4),
+         QPoint(0, -scrollView->height() / 2));
 }
 
 } // namespace harness

@@ -30,10 +30,7 @@ struct FixtureRow
 class PagedListScreen : public BaseViewController, public kit::TableViewDataSource
 {
 public:
-    explicit PagedListScreen(int pageSize = 10)
-        : m_pageSize(pageSize)
-    {
-    }
+    explicit PagedListScreen(int pageSize = 10) : m_pageSize(pageSize) {}
 
     PagedList<FixtureRow> &list() { return *m_list; }
     kit::TableView *table() const { return m_list->tableView(); }

@@ -14,16 +14,16 @@ void releaseStandardLocations();
 
 } // namespace harness
 
-#define LUMETRA_TEST_MAIN(TestClass)                                                   \
-    int main(int argc, char *argv[])                                                   \
-    {                                                                                  \
-        QTemporaryDir home;                                                            \
-        harness::isolateStandardLocations(home.path());                                \
-        QApplication app(argc, argv);                                                  \
-        QApplication::setApplicationName(QStringLiteral("Lumetra"));                   \
-        QApplication::setOrganizationName(QStringLiteral("Lumetra"));                  \
-        TestClass test;                                                                \
-        const int status = QTest::qExec(&test, argc, argv);                            \
-        harness::releaseStandardLocations();                                           \
-        return status;                                                                 \
+#define LUMETRA_TEST_MAIN(TestClass)                                                                                   \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        QTemporaryDir home;                                                                                            \
+        harness::isolateStandardLocations(home.path());                                                                \
+        QApplication app(argc, argv);                                                                                  \
+        QApplication::setApplicationName(QStringLiteral("Lumetra"));                                                   \
+        QApplication::setOrganizationName(QStringLiteral("Lumetra"));                                                  \
+        TestClass test;                                                                                                \
+        const int status = QTest::qExec(&test, argc, argv);                                                            \
+        harness::releaseStandardLocations();                                                                           \
+        return status;                                                                                                 \
     }

@@ -2,15 +2,15 @@
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
-#include "kit/views/Animation.h"
 #include "kit/controllers/NavigationController.h"
-#include "kit/views/SearchBar.h"
 #include "kit/controllers/SearchController.h"
 #include "kit/controllers/StatusBar.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/controllers/Toast.h"
 #include "kit/controllers/Window.h"
+#include "kit/views/Animation.h"
+#include "kit/views/SearchBar.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -32,7 +32,10 @@ public:
     StatusBarStyle statusBarStyle = StatusBarStyle::Default;
     StatusBarStyle preferredStatusBarStyle() const override { return statusBarStyle; }
     ~Probe() override { g_events << m_name + QStringLiteral(".dealloc"); }
-    bool allowsInteractivePop() const override { return navigationController() && navigationController()->viewControllers().size() > 1; }
+    bool allowsInteractivePop() const override
+    {
+        return navigationController() && navigationController()->viewControllers().size() > 1;
+    }
 
 protected:
     void viewDidLoad() override { g_events << m_name + QStringLiteral(".load"); }
@@ -94,17 +97,15 @@ void TestControllers::lifecycleOrder_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("push") << "push"
                           << QStringList{"B.load", "A.willDisappear", "B.willAppear", "A.didDisappear", "B.didAppear"};
-    QTest::newRow("pop") << "pop"
-                         << QStringList{"B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear"};
+    QTest::newRow("pop") << "pop" << QStringList{"B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear"};
     QTest::newRow("present") << "present"
-                             << QStringList{"M.load", "nav.willDisappear", "A.willDisappear", "M.willAppear",
-                                            "M.didAppear", "nav.didDisappear", "A.didDisappear"};
-    QTest::newRow("dismiss") << "dismiss"
-                             << QStringList{"M.willDisappear", "nav.willAppear", "A.willAppear", "M.didDisappear",
-                                            "nav.didAppear", "A.didAppear"};
-    QTest::newRow("tab switch") << "tab"
-                                << QStringList{"T.load", "nav.willDisappear", "A.willDisappear", "T.willAppear",
-                                               "nav.didDisappear", "A.didDisappear", "T.didAppear"};
+                             << QStringList{"M.load",      "nav.willDisappear", "A.willDisappear", "M.willAppear",
+                                            "M.didAppear", "nav.didDisappear",  "A.didDisappear"};
+    QTest::newRow("dismiss") << "dismiss" << QStringList{"M.willDisappear", "nav.willAppear", "A.willAppear",
+                                                         "M.didDisappear",  "nav.didAppear",  "A.didAppear"};
+    QTest::newRow("tab switch") << "tab" << QStringList{"T.load",       "nav.willDisappear", "A.willDisappear",
+                                                        "T.willAppear", "nav.didDisappear",  "A.didDisappear",
+                                                        "T.didAppear"};
 }
 
 // A tab bar holding a navigation stack (nav with root A) and a second tab T; M is presented.
@@ -208,7 +209,8 @@ void TestControllers::popFromOwnButtonIsSafe()
         auto b = probe("B");
         auto *button = new QPushButton(QStringLiteral("返回"), b->view());
         NavigationController *navigation = nav.get();
-        QObject::connect(button, &QPushButton::clicked, b.get(), [navigation] { navigation->popViewControllerAnimated(false); });
+        QObject::connect(button, &QPushButton::clicked, b.get(),
+                         [navigation] { navigation->popViewControllerAnimated(false); });
         nav->pushViewController(b, false);
     }
     QVERIFY(harness::tapText(QStringLiteral("返回")));
@@ -308,8 +310,8 @@ void TestControllers::alertStylesAndTapByTitle()
     for (QWidget *panel : panels) {
         const QRect box(panel->mapTo(window.window(), QPoint(0, 0)), panel->size());
         for (const QPoint &corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
-            QVERIFY2(drawn.pixelColor(corner) != QColor(Qt::white), qPrintable(QStringLiteral("square corner at %1,%2")
-                                                                                    .arg(corner.x()).arg(corner.y())));
+            QVERIFY2(drawn.pixelColor(corner) != QColor(Qt::white),
+                     qPrintable(QStringLiteral("square corner at %1,%2").arg(corner.x()).arg(corner.y())));
     }
     harness::saveScreenshot(QStringLiteral("controllers"), QStringLiteral("alert_%1_%2").arg(style).arg(actions));
     QVERIFY(harness::tapText(QStringLiteral("删除")));
@@ -432,7 +434,8 @@ void TestControllers::statusBarFollowsDecidingScreen()
     QCOMPARE(screen->statusBarStyle(), Style::LightContent);
 
     // An alert lies over the screen without taking the bar over.
-    auto alert = AlertController::alertControllerWithTitle(QStringLiteral("提示"), QString(), AlertController::Style::Alert);
+    auto alert
+        = AlertController::alertControllerWithTitle(QStringLiteral("提示"), QString(), AlertController::Style::Alert);
     light->presentViewController(alert, false);
     QCOMPARE(screen->statusBarDecider(), light.get());
     alert->dismissViewControllerAnimated(false);

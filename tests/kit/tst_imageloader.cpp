@@ -21,10 +21,7 @@ QImage filled(const QColor &color)
     return image;
 }
 
-QColor centre(const ImageView &view)
-{
-    return view.image().isNull() ? QColor() : view.image().pixelColor(4, 4);
-}
+QColor centre(const ImageView &view) { return view.image().isNull() ? QColor() : view.image().pixelColor(4, 4); }
 
 } // namespace
 

@@ -3,8 +3,8 @@
 #include "kit/core/Log.h"
 #include "kit/core/NotificationCenter.h"
 #include "kit/core/PropertyList.h"
-#include "kit/views/Screen.h"
 #include "kit/core/UserDefaults.h"
+#include "kit/views/Screen.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -76,8 +76,8 @@ void TestKitCore::userDefaultsAbsentValueRemovesKey_data()
     QTest::newRow("no value") << QVariant() << false << QString();
     QTest::newRow("JSON null") << QVariant::fromValue(nullptr) << false << QString();
     QTest::newRow("empty text") << QVariant(QStringLiteral("")) << true << QStringLiteral("");
-    QTest::newRow("empty text from a reply") << QJsonDocument::fromJson(R"({"v":""})").toVariant().toMap().value("v")
-                                             << true << QStringLiteral("");
+    QTest::newRow("empty text from a reply")
+        << QJsonDocument::fromJson(R"({"v":""})").toVariant().toMap().value("v") << true << QStringLiteral("");
     QTest::newRow("text") << QVariant(QStringLiteral("x")) << true << QStringLiteral("x");
     QTest::newRow("zero") << QVariant(0) << true << QStringLiteral("0");
 }
@@ -170,7 +170,8 @@ void TestKitCore::everyObserverGetsEveryPost()
     center.addObserver(&second, QStringLiteral("SelectedAddress"), [&](const Notification &n) {
         seen << QStringLiteral("second:") + n.userInfo.value(QStringLiteral("selectedString")).toString();
     });
-    center.postNotificationName(QStringLiteral("SelectedAddress"), {{QStringLiteral("selectedString"), QStringLiteral("浙江省")}});
+    center.postNotificationName(QStringLiteral("SelectedAddress"),
+                                {{QStringLiteral("selectedString"), QStringLiteral("浙江省")}});
     QCOMPARE(seen, (QStringList{QStringLiteral("first:浙江省"), QStringLiteral("second:浙江省")}));
 }
 
@@ -198,7 +199,8 @@ void TestKitCore::plistRoundTrip()
         {QStringLiteral("on"), true},
         {QStringLiteral("off"), false},
         {QStringLiteral("when"), QDateTime(QDate(2026, 12, 14), QTime(6, 0), Qt::UTC)},
-        {QStringLiteral("list"), QVariantList{QStringLiteral("a"), qlonglong(2), QVariantMap{{QStringLiteral("k"), QStringLiteral("v")}}}},
+        {QStringLiteral("list"),
+         QVariantList{QStringLiteral("a"), qlonglong(2), QVariantMap{{QStringLiteral("k"), QStringLiteral("v")}}}},
     };
     QVERIFY(PropertyList::writeFile(path, root));
     QCOMPARE(PropertyList::readDictionary(path), root);
@@ -262,7 +264,8 @@ void TestKitCore::redaction()
     for (const char *key : {"password", "new_password", "code", "old_id", "user_no", "PASSWORD", "Pay_Password", "Code",
                             "account", "latitude", "logintude"})
         QCOMPARE(logged.value(QLatin1String(key)).toString(), QStringLiteral("***"));
-    QCOMPARE(logged.value(QStringLiteral("nested")).toMap().value(QStringLiteral("id_num")).toString(), QStringLiteral("***"));
+    QCOMPARE(logged.value(QStringLiteral("nested")).toMap().value(QStringLiteral("id_num")).toString(),
+             QStringLiteral("***"));
 }
 
 void TestKitCore::screenMeasures()

@@ -6,12 +6,12 @@
 #include "harness/PagedListFixture.h"
 #include "harness/ScreenFixture.h"
 #include "harness/TestMain.h"
+#include "kit/controllers/PageViewController.h"
+#include "kit/core/NotificationCenter.h"
 #include "kit/views/CollectionView.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Keyboard.h"
 #include "kit/views/Label.h"
-#include "kit/core/NotificationCenter.h"
-#include "kit/controllers/PageViewController.h"
 #include "kit/views/PickerView.h"
 #include "kit/views/RefreshFooter.h"
 #include "kit/views/RefreshHeader.h"
@@ -29,9 +29,7 @@ constexpr int kRowHeight = 60;
 class GoodsCell : public TableViewCell
 {
 public:
-    GoodsCell()
-        : avatar(new ImageView(this))
-        , title(new Label(this))
+    GoodsCell() : avatar(new ImageView(this)), title(new Label(this))
     {
         avatar->setGeometry(15, 10, 40, 40);
         avatar->setCornerRadius(20);
@@ -45,10 +43,7 @@ public:
 class ListScreen : public ViewController, public TableViewDataSource, public TableViewDelegate
 {
 public:
-    explicit ListScreen(QUrl avatarUrl)
-        : m_avatarUrl(std::move(avatarUrl))
-    {
-    }
+    explicit ListScreen(QUrl avatarUrl) : m_avatarUrl(std::move(avatarUrl)) {}
     int rows = 0;
     int lastSelected = -1;
     TableView *table = nullptr;
@@ -82,7 +77,8 @@ protected:
     int numberOfRowsInSection(TableView *, int) override { return rows; }
     TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &ip) override
     {
-        auto *cell = static_cast<GoodsCell *>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("GoodsCell")));
+        auto *cell
+            = static_cast<GoodsCell *>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("GoodsCell")));
         cell->title->setText(QStringLiteral("货源 %1").arg(ip.row));
         cell->avatar->setImageWithURL(m_avatarUrl, placeholder());
         return cell;
@@ -114,10 +110,7 @@ private:
 class Page : public ViewController
 {
 public:
-    explicit Page(QString text)
-        : m_text(std::move(text))
-    {
-    }
+    explicit Page(QString text) : m_text(std::move(text)) {}
 
 protected:
     void viewDidLoad() override
@@ -156,12 +149,14 @@ protected:
         phone->setPlaceholder(QStringLiteral("请输入手机号"));
         phone->setKeyboardType(TextField::KeyboardType::NumberPad);
         phone->setGeometry(15, 30, 384, 40);
-        NotificationCenter::defaultCenter().addObserver(this, Keyboard::kWillShowNotification, [this](const Notification &n) {
-            keyboardEvents.append(QStringLiteral("show %1").arg(n.userInfo.value(Keyboard::kFrameKey).toRect().top()));
-        });
-        NotificationCenter::defaultCenter().addObserver(this, Keyboard::kWillHideNotification, [this](const Notification &) {
-            keyboardEvents.append(QStringLiteral("hide"));
-        });
+        NotificationCenter::defaultCenter().addObserver(
+            this, Keyboard::kWillShowNotification, [this](const Notification &n) {
+                keyboardEvents.append(
+                    QStringLiteral("show %1").arg(n.userInfo.value(Keyboard::kFrameKey).toRect().top()));
+            });
+        NotificationCenter::defaultCenter().addObserver(
+            this, Keyboard::kWillHideNotification,
+            [this](const Notification &) { keyboardEvents.append(QStringLiteral("hide")); });
 
         picker = new PickerView(view());
         picker->setGeometry(0, 80, 414, 180);
@@ -194,8 +189,10 @@ protected:
         previous->setGeometry(15, 650, 180, 40);
         auto *next = new QPushButton(QStringLiteral("下一页"), view());
         next->setGeometry(219, 650, 180, 40);
-        QObject::connect(previous, &QPushButton::clicked, this, [this] { turnTo(0, PageViewController::NavigationDirection::Reverse); });
-        QObject::connect(next, &QPushButton::clicked, this, [this] { turnTo(1, PageViewController::NavigationDirection::Forward); });
+        QObject::connect(previous, &QPushButton::clicked, this,
+                         [this] { turnTo(0, PageViewController::NavigationDirection::Reverse); });
+        QObject::connect(next, &QPushButton::clicked, this,
+                         [this] { turnTo(1, PageViewController::NavigationDirection::Forward); });
     }
 
     int numberOfComponentsInPickerView(PickerView *) override { return 2; }
@@ -214,7 +211,8 @@ protected:
             view->selectRow(0, 1, true);
         }
         const int province = view->selectedRowInComponent(0);
-        choice->setText(QStringLiteral("已选：%1 %2").arg(provinces.at(province), cities.at(province).at(component == 0 ? 0 : row)));
+        choice->setText(QStringLiteral("已选：%1 %2")
+                            .arg(provinces.at(province), cities.at(province).at(component == 0 ? 0 : row)));
     }
 
     int numberOfItemsInSection(CollectionView *, int) override { return int(lengths.size()); }
@@ -337,10 +335,12 @@ void TestKitScreens::formFieldWheelsGridAndPages()
 
     QVERIFY(harness::findByText(QStringLiteral("第1页")));
     QVERIFY(harness::tapText(QStringLiteral("下一页")));
-    QVERIFY(harness::waitFor([] { return harness::findByText(QStringLiteral("第2页")) && !harness::findByText(QStringLiteral("第1页")); }));
+    QVERIFY(harness::waitFor(
+        [] { return harness::findByText(QStringLiteral("第2页")) && !harness::findByText(QStringLiteral("第1页")); }));
     harness::saveScreenshot(QStringLiteral("kitscreens"), QStringLiteral("form"));
     QVERIFY(harness::tapText(QStringLiteral("上一页")));
-    QVERIFY(harness::waitFor([] { return harness::findByText(QStringLiteral("第1页")) && !harness::findByText(QStringLiteral("第2页")); }));
+    QVERIFY(harness::waitFor(
+        [] { return harness::findByText(QStringLiteral("第1页")) && !harness::findByText(QStringLiteral("第2页")); }));
 }
 
 LUMETRA_TEST_MAIN(TestKitScreens)

@@ -1,12 +1,12 @@
 // Smaller kit views: the plain-text label, the flow grid, the picker wheels, the page controller
 // and the text input glue with its keyboard notifications.
 #include "harness/TestMain.h"
+#include "kit/controllers/PageViewController.h"
+#include "kit/core/NotificationCenter.h"
 #include "kit/views/Animation.h"
 #include "kit/views/CollectionView.h"
 #include "kit/views/Keyboard.h"
 #include "kit/views/Label.h"
-#include "kit/core/NotificationCenter.h"
-#include "kit/controllers/PageViewController.h"
 #include "kit/views/PickerView.h"
 #include "kit/views/TextField.h"
 #include "kit/views/TextView.h"
@@ -23,7 +23,7 @@ class Grid : public kit::CollectionViewDataSource, public kit::CollectionViewDel
 public:
     QList<int> counts;
     QList<kit::IndexPath> selected;
-    QSizeF wideFirst; // size of item 0.0 when set
+    QSizeF wideFirst;         // size of item 0.0 when set
     QList<int> hiddenFooters; // sections whose footer the data source hides
 
     int numberOfSectionsInCollectionView(kit::CollectionView *) override { return int(counts.size()); }
@@ -105,11 +105,7 @@ struct PickerFixture
 class Page : public kit::ViewController
 {
 public:
-    explicit Page(QStringList *log, QString name)
-        : m_log(log)
-        , m_name(std::move(name))
-    {
-    }
+    explicit Page(QStringList *log, QString name) : m_log(log), m_name(std::move(name)) {}
 
 protected:
     void viewWillAppear(bool) override { m_log->append(m_name + QStringLiteral(" will appear")); }
@@ -126,8 +122,14 @@ class FieldWatcher : public kit::TextFieldDelegate
 {
 public:
     QStringList events;
-    void textFieldDidBeginEditing(kit::TextField *field) override { events.append(QStringLiteral("begin ") + field->objectName()); }
-    void textFieldDidEndEditing(kit::TextField *field) override { events.append(QStringLiteral("end ") + field->objectName()); }
+    void textFieldDidBeginEditing(kit::TextField *field) override
+    {
+        events.append(QStringLiteral("begin ") + field->objectName());
+    }
+    void textFieldDidEndEditing(kit::TextField *field) override
+    {
+        events.append(QStringLiteral("end ") + field->objectName());
+    }
 };
 
 } // namespace
@@ -188,7 +190,8 @@ void TestKitViews::flowLayoutVerticalAndHorizontal()
     layout.minimumLineSpacing = 8;
     layout.footerReferenceSize = QSizeF(0, 30);
     QSizeF content;
-    // 300 wide: two items a line (a third would need 290 of the 280 points), spread over the line; the last line keeps the left.
+    // 300 wide: two items a line (a third would need 290 of the 280 points), spread over the line; the last line keeps
+    // the left.
     auto sections = layout.place(QSizeF(300, 500), {std::vector<QSizeF>(5, layout.itemSize)}, {}, &content);
     const auto &items = sections.at(0).items;
     QCOMPARE(items.at(0), QRectF(10, 5, 90, 40));
@@ -313,9 +316,8 @@ void TestKitViews::pickerUserTurnTellsDelegate()
     QVERIFY(row > 4);
     QCOMPARE(wheels.selections.last(), qMakePair(1, row));
     auto *scroller = picker.findChild<kit::ScrollView *>(QStringLiteral("pickerWheel1"));
-    auto offsetOfRow = [](int r) {
-        return r * kit::PickerView::kDefaultRowHeight - (216 - kit::PickerView::kDefaultRowHeight) / 2;
-    };
+    auto offsetOfRow
+        = [](int r) { return r * kit::PickerView::kDefaultRowHeight - (216 - kit::PickerView::kDefaultRowHeight) / 2; };
     QCOMPARE(scroller->contentOffset().y(), offsetOfRow(row));
 
     // A tap that stops the turning wheel lets it come to rest on the nearest row, reported like any turn.
@@ -371,7 +373,8 @@ void TestKitViews::pageControllerDirection()
     QTRY_VERIFY(finished);
     QCOMPARE(second->view()->geometry(), QRect(0, 0, 300, 400));
     QVERIFY(first->view()->isHidden());
-    QCOMPARE(log, QStringList({"first will disappear", "second will appear", "first did disappear", "second did appear"}));
+    QCOMPARE(log,
+             QStringList({"first will disappear", "second will appear", "first did disappear", "second did appear"}));
     QCOMPARE(pager->childViewControllers().size(), size_t(1));
     QCOMPARE(pager->viewControllers().front(), second);
 }
@@ -464,8 +467,9 @@ void TestKitViews::keyboardNotificationsFollowFocus()
     button->setFocus();
     first->setFocus();
     kit::Keyboard::endEditing(&window);
-    QCOMPARE(posts.join(','), QStringList({"KeyboardWillShow", "KeyboardWillShow", "KeyboardWillHide", "KeyboardWillShow",
-                                 "KeyboardWillHide"}).join(','));
+    QCOMPARE(posts.join(','), QStringList({"KeyboardWillShow", "KeyboardWillShow", "KeyboardWillHide",
+                                           "KeyboardWillShow", "KeyboardWillHide"})
+                                  .join(','));
     QCOMPARE(frames.first(), QRect(0, 736 - 279, 414, 279));
     QVERIFY(!first->hasFocus());
     QVERIFY(!kit::Keyboard::shared().isShown());

@@ -89,15 +89,12 @@ struct Fixture
     void wheelDown()
     {
         const QPointF at(200, 300);
-        QWheelEvent event(at, f_global(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(at, f_global(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
         QApplication::sendEvent(&table, &event);
     }
     QPointF f_global(QPointF at) const { return table.mapToGlobal(at); }
-    void waitForRest()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!table.isMoving() && !table.isDragging(), 5000);
-    }
+    void waitForRest() { QTRY_VERIFY_WITH_TIMEOUT(!table.isMoving() && !table.isDragging(), 5000); }
 };
 
 } // namespace
@@ -209,8 +206,7 @@ void TestTableView::reloadAfterDataShrank()
     QVERIFY(f.rows.outOfRange.isEmpty());
     QCOMPARE(f.table.numberOfRowsInSection(0), 5);
     QCOMPARE(f.table.contentOffset().y(), 0.0);
-    QCOMPARE(f.visibleTitles(),
-             QStringList({"row 0.0", "row 0.1", "row 0.2", "row 0.3", "row 0.4"}));
+    QCOMPARE(f.visibleTitles(), QStringList({"row 0.0", "row 0.1", "row 0.2", "row 0.3", "row 0.4"}));
     QCOMPARE(f.table.contentSize().height(), 5 * 44.0);
 }
 

@@ -1,6 +1,7 @@
 // The filter panel widgets: the two-choice and three-toggle rules, the collapsible header's touch and
 // closed look, the clear footer, and blocks an owner left unset.
 #include "app/AppScenes.h"
+#include "common/CustomLabel.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/Storyboard.h"
 #include "market/ChevronView.h"
@@ -10,7 +11,6 @@
 #include "market/CheyuanTableViewCell3.h"
 #include "market/FilterStyle.h"
 #include "market/ShaixuanTableviewFooter.h"
-#include "common/CustomLabel.h"
 
 #include <QPushButton>
 #include <QtMath>
@@ -77,8 +77,8 @@ void TestFilterWidgets::threeToggles_data()
     QTest::newRow("first on") << Flags{false, false, false} << 0 << Flags{true, false, false} << QStringList{"1:true"};
     QTest::newRow("selected toggle off, others untouched")
         << Flags{true, true, true} << 1 << Flags{true, false, true} << QStringList{"2:false"};
-    QTest::newRow("third beside a chosen first") << Flags{true, false, false} << 2 << Flags{true, false, true}
-                                                 << QStringList{"3:true"};
+    QTest::newRow("third beside a chosen first")
+        << Flags{true, false, false} << 2 << Flags{true, false, true} << QStringList{"3:true"};
 }
 
 void TestFilterWidgets::threeToggles()
@@ -97,7 +97,9 @@ void TestFilterWidgets::threeToggles()
         setChoiceSelected(buttons[i], before[i]);
     QStringList heard;
     const auto report = [&heard](int number) {
-        return [&heard, number](bool selected) { heard << QStringLiteral("%1:%2").arg(number).arg(selected ? "true" : "false"); };
+        return [&heard, number](bool selected) {
+            heard << QStringLiteral("%1:%2").arg(number).arg(selected ? "true" : "false");
+        };
     };
     row->firstBtnBlock = report(1);
     row->SecondBtnBlock = report(2);
@@ -119,8 +121,8 @@ void TestFilterWidgets::twoChoices_data()
     QTest::newRow("second replaces first; only its block runs")
         << Flags{true, false} << 1 << Flags{false, true} << QStringList{"2:true"};
     QTest::newRow("first replaces second") << Flags{false, true} << 0 << Flags{true, false} << QStringList{"1:true"};
-    QTest::newRow("selected one again: none chosen") << Flags{false, true} << 1 << Flags{false, false}
-                                                    << QStringList{"2:false"};
+    QTest::newRow("selected one again: none chosen")
+        << Flags{false, true} << 1 << Flags{false, false} << QStringList{"2:false"};
 }
 
 void TestFilterWidgets::twoChoices()

@@ -34,13 +34,20 @@ const QString kBid = QStringLiteral("app_message/grab_bill");
 
 QVariantMap offer(const QVariant &score)
 {
-    return {{"order_no", "HY-REPLY-1"},        {"custom_name", "王先生"},
-            {"custom_tel", "0571-86021234/13912345678"}, {"custom_address", "浙江省杭州市西湖区文一路8号"},
-            {"receiver_address", "上海市浦东新区港湾大道1号"}, {"goods_name", "钢材"},
-            {"goods_volume", "12"},            {"goods_weight", "3.5"},
-            {"order_date01", "2026-12-15"},    {"order_date02", QVariant::fromValue(nullptr)},
-            {"created_at", "2026-12-14 09:30"}, {"remark", "需要带尾板"},
-            {"comment_score", score},          {"cust_logo", QVariant::fromValue(nullptr)}};
+    return {{"order_no", "HY-REPLY-1"},
+            {"custom_name", "王先生"},
+            {"custom_tel", "0571-86021234/13912345678"},
+            {"custom_address", "浙江省杭州市西湖区文一路8号"},
+            {"receiver_address", "上海市浦东新区港湾大道1号"},
+            {"goods_name", "钢材"},
+            {"goods_volume", "12"},
+            {"goods_weight", "3.5"},
+            {"order_date01", "2026-12-15"},
+            {"order_date02", QVariant::fromValue(nullptr)},
+            {"created_at", "2026-12-14 09:30"},
+            {"remark", "需要带尾板"},
+            {"comment_score", score},
+            {"cust_logo", QVariant::fromValue(nullptr)}};
 }
 
 ScriptedReply detailReply(const QVariant &score = "3.7")
@@ -64,7 +71,8 @@ QStringList starNames()
 
 void logIn(const QString &userNo)
 {
-    LoginState::storeLogin({{"user_no", userNo}, {"user_type", "1"}, {"user_name", "张建国"}}, "13800000001", QString());
+    LoginState::storeLogin({{"user_no", userNo}, {"user_type", "1"}, {"user_name", "张建国"}}, "13800000001",
+                           QString());
 }
 
 } // namespace
@@ -114,10 +122,7 @@ void TestGoodsDetail::initTestCase()
     m_driver = m_server.createUser({{"user_logid", "13700000041"}, {"user_type", "1"}}, "driver-pass");
 }
 
-void TestGoodsDetail::cleanupTestCase()
-{
-    m_fixture.stop();
-}
+void TestGoodsDetail::cleanupTestCase() { m_fixture.stop(); }
 
 void TestGoodsDetail::init()
 {
@@ -221,7 +226,8 @@ void TestGoodsDetail::detailFailures_data()
     QTest::addColumn<ScriptedReply>("reply");
     QTest::addColumn<QString>("toast");
     QTest::newRow("transport failure") << ScriptedReply::status(502) << "服务器错误。。。";
-    QTest::newRow("a message text") << ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "货源不存在"}}) << "";
+    QTest::newRow("a message text") << ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "货源不存在"}})
+                                    << "";
     QTest::newRow("not JSON") << ScriptedReply::raw("<html>") << "";
 }
 
@@ -248,14 +254,26 @@ void TestGoodsDetail::bids_data()
     QTest::addColumn<bool>("buttonActive");
 
     const ScriptedReply taken = ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "竞价成功"}});
-    QTest::newRow("nothing typed") << "" << taken << "" << "" << "" << true;
-    QTest::newRow("zero") << "0" << taken << "" << "" << "" << true;
-    QTest::newRow("negative") << "-3" << taken << "" << "" << "" << true;
-    QTest::newRow("1500 taken") << "1500" << taken << "1500.0" << "货源竞价成功" << "" << false;
-    QTest::newRow("refused") << "1500" << ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "您已对该货源竞价"}})
-                             << "1500.0" << "" << "您已对该货源竞价" << false;
-    QTest::newRow("transport failure gives the button back")
-        << "1500" << ScriptedReply::status(500) << "1500.0" << "服务器错误。。。" << "" << true;
+    QTest::newRow("nothing typed") << "" << taken << ""
+                                   << ""
+                                   << "" << true;
+    QTest::newRow("zero") << "0" << taken << ""
+                          << ""
+                          << "" << true;
+    QTest::newRow("negative") << "-3" << taken << ""
+                              << ""
+                              << "" << true;
+    QTest::newRow("1500 taken") << "1500" << taken << "1500.0"
+                                << "货源竞价成功"
+                                << "" << false;
+    QTest::newRow("refused") << "1500"
+                             << ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "您已对该货源竞价"}})
+                             << "1500.0"
+                             << ""
+                             << "您已对该货源竞价" << false;
+    QTest::newRow("transport failure gives the button back") << "1500" << ScriptedReply::status(500) << "1500.0"
+                                                             << "服务器错误。。。"
+                                                             << "" << true;
 }
 
 void TestGoodsDetail::bids()
@@ -279,8 +297,11 @@ void TestGoodsDetail::bids()
         QVERIFY(sent.isEmpty());
     } else {
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().fields, (QVariantMap{{"user_no", m_driver}, {"user_type", "1"}, {"order_no", "HY-OPENER-1"},
-                                                   {"grab_type", "查询"}, {"price", price}}));
+        QCOMPARE(sent.first().fields, (QVariantMap{{"user_no", m_driver},
+                                                   {"user_type", "1"},
+                                                   {"order_no", "HY-OPENER-1"},
+                                                   {"grab_type", "查询"},
+                                                   {"price", price}}));
     }
     if (!alert.isEmpty())
         QCOMPARE(harness::waitForAlertMessage(), alert);
@@ -320,7 +341,8 @@ void TestGoodsDetail::guestIsSentToLogin()
     open(true);
     QVERIFY(harness::tapName(button));
     QVERIFY(harness::waitFor([] {
-        return harness::topScreen() && harness::topScreen()->metaObject()->className() == QLatin1String("LoginViewController");
+        return harness::topScreen()
+               && harness::topScreen()->metaObject()->className() == QLatin1String("LoginViewController");
     }));
     QVERIFY(harness::requestsOf(m_server, kBid).isEmpty());
     QCOMPARE(m_navigation->topViewController(), m_detail.get());

@@ -1,10 +1,10 @@
 // The goods-source row: the model takes a reply row as it comes (unknown keys logged once, null left empty,
 // numbers as text) and the cell shows route length, weight and remark in the market's formats.
+#include "common/CustomLabel.h"
 #include "common/KeyValueCoding.h"
 #include "harness/TestMain.h"
 #include "market/HuoyuanModel.h"
 #include "market/HuoyuanTableViewCell.h"
-#include "common/CustomLabel.h"
 
 #include <QAbstractButton>
 
@@ -12,10 +12,7 @@ namespace {
 
 QStringList g_logLines;
 
-void recordLine(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    g_logLines << message;
-}
+void recordLine(QtMsgType, const QMessageLogContext &, const QString &message) { g_logLines << message; }
 
 } // namespace
 
@@ -64,14 +61,21 @@ void TestGoodsRows::cellTexts_data()
     QTest::addColumn<QString>("remark");
 
     QTest::newRow("numbers with two decimals, empty remark")
-        << QVariantMap{{"distance", "12.345"}, {"goods_weight", "3"}, {"remark", ""}} << "全程12.35千米" << "3.00吨"
+        << QVariantMap{{"distance", "12.345"}, {"goods_weight", "3"}, {"remark", ""}} << "全程12.35千米"
+        << "3.00吨"
         << "无";
-    QTest::newRow("missing distance, weight and remark") << QVariantMap() << "全程0.00千米" << "0.00吨" << "";
+    QTest::newRow("missing distance, weight and remark") << QVariantMap() << "全程0.00千米"
+                                                         << "0.00吨"
+                                                         << "";
     QTest::newRow("null remark, text that is no number")
         << QVariantMap{{"distance", "远"}, {"goods_weight", "12.5吨"}, {"remark", QVariant::fromValue(nullptr)}}
-        << "全程0.00千米" << "12.50吨" << "";
+        << "全程0.00千米"
+        << "12.50吨"
+        << "";
     QTest::newRow("a remark") << QVariantMap{{"distance", 800}, {"goods_weight", 0.5}, {"remark", "需要带尾板"}}
-                              << "全程800.00千米" << "0.50吨" << "需要带尾板";
+                              << "全程800.00千米"
+                              << "0.50吨"
+                              << "需要带尾板";
 }
 
 void TestGoodsRows::cellTexts()

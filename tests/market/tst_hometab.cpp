@@ -45,8 +45,9 @@ QVariantMap envelope(int code, const QVariant &result)
 
 QVariantMap company(const QString &id, const QVariant &score, const QVariantList &cert = {})
 {
-    return {{"cust_id", id},     {"cust_name", "公司" + id},  {"cust_regadd", "浙江省杭州市西湖区"},
-            {"comment_score", score}, {"concern_count", 12}, {"cert", cert}, {"cust_logo", QVariant()}};
+    return {{"cust_id", id},          {"cust_name", "公司" + id}, {"cust_regadd", "浙江省杭州市西湖区"},
+            {"comment_score", score}, {"concern_count", 12},      {"cert", cert},
+            {"cust_logo", QVariant()}};
 }
 
 QVariantMap cert(const QString &name) { return {{"cust_cert_name", name}}; }
@@ -160,8 +161,7 @@ void TestHomeTab::carouselPages_data()
 {
     QTest::addColumn<QVariantMap>("img");
     QTest::addColumn<QStringList>("pages");
-    QTest::newRow("three") << QVariantMap{{"1", "a"}, {"2", "b"}, {"3", "c"}}
-                           << QStringList{"c", "a", "b", "c", "a"};
+    QTest::newRow("three") << QVariantMap{{"1", "a"}, {"2", "b"}, {"3", "c"}} << QStringList{"c", "a", "b", "c", "a"};
     QTest::newRow("more than three: the first three")
         << QVariantMap{{"1", "a"}, {"2", "b"}, {"3", "c"}, {"4", "d"}} << QStringList{"c", "a", "b", "c", "a"};
     QTest::newRow("two repeated") << QVariantMap{{"1", "a"}, {"2", "b"}} << QStringList{"a", "a", "b", "a", "a"};
@@ -265,8 +265,8 @@ void TestHomeTab::listReplies_data()
     QTest::addColumn<ScriptedReply>("reply");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("toast");
-    QTest::newRow("rows") << ScriptedReply::envelope(envelope(1, QVariantList{company("C1", 1), company("C2", 2)}))
-                          << 2 << QString();
+    QTest::newRow("rows") << ScriptedReply::envelope(envelope(1, QVariantList{company("C1", 1), company("C2", 2)})) << 2
+                          << QString();
     QTest::newRow("refused with a text") << ScriptedReply::envelope(envelope(0, "暂无数据")) << 0 << QString();
     QTest::newRow("code 0 with rows") << ScriptedReply::envelope(envelope(0, QVariantList{company("C1", 1)})) << 0
                                       << QString();
@@ -324,14 +324,19 @@ FirstDetailViewController *TestHomeTab::openDetail(const QVariantMap &result)
 
 void TestHomeTab::detailFields()
 {
-    const QVariantMap result{
-        {"company",
-         QVariantMap{{"cust_name", "杭州顺通物流有限公司"}, {"cust_mobile", QVariant()}, {"cust_tel", "0571-86021234"},
-                     {"cust_manager", QVariant()}, {"comment_score", 4.5}, {"comment_count", 37},
-                     {"cust_regadd", "浙江省杭州市"}, {"cust_content", "整车零担"}}},
-        {"branch", QVariantList{QVariantMap{{"branch_name", "上海分公司"}, {"branch_leader", "王伟"},
-                                            {"branch_tel", "021-60001234"}, {"branch_city", QVariant()},
-                                            {"branch_add", "黄浦区人民路1号"}}}}};
+    const QVariantMap result{{"company", QVariantMap{{"cust_name", "杭州顺通物流有限公司"},
+                                                     {"cust_mobile", QVariant()},
+                                                     {"cust_tel", "0571-86021234"},
+                                                     {"cust_manager", QVariant()},
+                                                     {"comment_score", 4.5},
+                                                     {"comment_count", 37},
+                                                     {"cust_regadd", "浙江省杭州市"},
+                                                     {"cust_content", "整车零担"}}},
+                             {"branch", QVariantList{QVariantMap{{"branch_name", "上海分公司"},
+                                                                 {"branch_leader", "王伟"},
+                                                                 {"branch_tel", "021-60001234"},
+                                                                 {"branch_city", QVariant()},
+                                                                 {"branch_add", "黄浦区人民路1号"}}}}};
     auto *detail = openDetail(result);
     QVERIFY(detail);
     QCOMPARE(harness::requestsOf(m_fixture.server, kDetail).first().fields, (QVariantMap{{"cust_id", "C1001"}}));
@@ -365,11 +370,16 @@ void TestHomeTab::branchTabsAndPhoneSheet()
     QFETCH(QString, tel);
     QFETCH(QStringList, sheet);
     QFETCH(QStringList, dialled);
-    const QVariantList branches{
-        QVariantMap{{"branch_name", "北京"}, {"branch_leader", "李"}, {"branch_tel", "010-1"},
-                    {"branch_city", "北京市"}, {"branch_add", "东城区"}},
-        QVariantMap{{"branch_name", "上海"}, {"branch_leader", "张"}, {"branch_tel", tel}, {"branch_city", "上海市"},
-                    {"branch_add", "黄浦区"}}};
+    const QVariantList branches{QVariantMap{{"branch_name", "北京"},
+                                            {"branch_leader", "李"},
+                                            {"branch_tel", "010-1"},
+                                            {"branch_city", "北京市"},
+                                            {"branch_add", "东城区"}},
+                                QVariantMap{{"branch_name", "上海"},
+                                            {"branch_leader", "张"},
+                                            {"branch_tel", tel},
+                                            {"branch_city", "上海市"},
+                                            {"branch_add", "黄浦区"}}};
     auto *detail = openDetail({{"company", QVariantMap()}, {"branch", branches}});
     QVERIFY(detail);
     kit::CollectionView *tabs = detail->strip->areasCollectionVIew;
@@ -395,9 +405,9 @@ void TestHomeTab::sortList()
 {
     QWidget host;
     host.resize(414, 300);
-    SortListView *sort = SortListView::initWithFrame(QRectF(0, 0, 414, 300), 414, 50,
-                                                     {"float_ic_order", "float_ic_time", "float_ic_comment", "float_ic_fire"},
-                                                     {"智能排序", "时间最近", "好评优先", "人气最高"});
+    SortListView *sort = SortListView::initWithFrame(
+        QRectF(0, 0, 414, 300), 414, 50, {"float_ic_order", "float_ic_time", "float_ic_comment", "float_ic_fire"},
+        {"智能排序", "时间最近", "好评优先", "人气最高"});
     sort->setParent(&host);
     QStringList reports;
     sort->selectBlock = [&](const QString &title, const QString &value) { reports << title + "|" + value; };

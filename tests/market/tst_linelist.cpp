@@ -67,7 +67,8 @@ void postRegion(const QString &selected)
 void postTransport(const QString &title, const QString &text, const QString &param)
 {
     kit::NotificationCenter::defaultCenter().postNotificationName(
-        picker::kOtherString, {{picker::kTitleKey, title}, {picker::kOtherStringKey, text}, {picker::kParamStringKey, param}});
+        picker::kOtherString,
+        {{picker::kTitleKey, title}, {picker::kOtherStringKey, text}, {picker::kParamStringKey, param}});
 }
 
 } // namespace
@@ -199,8 +200,8 @@ void TestLineList::nextPageCarriesTheCursor()
     QCOMPARE(m_list->dataArray().size(), 20);
 
     // A short page hides the footer, though the list holds more than ten.
-    m_fixture.server.scriptReply(kList, ScriptedReply::envelope(envelope(1, harness::pageOfRows(21, 9)
-                                                                                .value("result"))));
+    m_fixture.server.scriptReply(kList,
+                                 ScriptedReply::envelope(envelope(1, harness::pageOfRows(21, 9).value("result"))));
     harness::pullUp(m_list->tableview());
     QVERIFY(harness::waitForRequests(m_fixture.server, kList, 3));
     QVERIFY(harness::waitFor(harness::noRequestPending));
@@ -266,8 +267,9 @@ void TestLineList::filterHandBack()
     QVERIFY(harness::tapName(QStringLiteral("zizhiButton3")));
     harness::saveScreenshot(QStringLiteral("linelist"), QStringLiteral("filter-open"));
     confirmFilter();
-    QCOMPARE(sentPages().last(), (QVariantMap{{"page", "1"}, {"province", "广东省"}, {"city", "深圳市"},
-                                              {"cert", QVariantList{"1", "3"}}}));
+    QCOMPARE(
+        sentPages().last(),
+        (QVariantMap{{"page", "1"}, {"province", "广东省"}, {"city", "深圳市"}, {"cert", QVariantList{"1", "3"}}}));
     QVERIFY(!m_list->dataArray().isEmpty());
 
     // Reopened: the choices are kept; switching "保证金" off and back on puts it after "在线支付".
@@ -278,15 +280,17 @@ void TestLineList::filterHandBack()
     postTransport(picker::kTransportTitle, QStringLiteral("冷链运输"), QStringLiteral("2"));
     postRegion(QStringLiteral("浙江省"));
     confirmFilter();
-    QCOMPARE(sentPages().last(), (QVariantMap{{"page", "1"}, {"province", "浙江省"}, {"line_domain", "2"},
-                                              {"cert", QVariantList{"3", "1"}}}));
+    QCOMPARE(
+        sentPages().last(),
+        (QVariantMap{{"page", "1"}, {"province", "浙江省"}, {"line_domain", "2"}, {"cert", QVariantList{"3", "1"}}}));
 
     // "全部" takes the transport type away; a list of another title changes nothing.
     m_list->shaixuanClicked();
     postTransport(QStringLiteral("货物类型"), QStringLiteral("冷链运输"), QStringLiteral("9"));
     postTransport(picker::kTransportTitle, picker::kAllValue, QString());
     confirmFilter();
-    QCOMPARE(sentPages().last(), (QVariantMap{{"page", "1"}, {"province", "浙江省"}, {"cert", QVariantList{"3", "1"}}}));
+    QCOMPARE(sentPages().last(),
+             (QVariantMap{{"page", "1"}, {"province", "浙江省"}, {"cert", QVariantList{"3", "1"}}}));
 
     // Cleared, the panel hands an empty choice.
     m_list->shaixuanClicked();
@@ -331,8 +335,8 @@ void TestLineList::filterRowsShowTheChoice()
     QCOMPARE(valueOf(0)->text(), QStringLiteral("广东省,广州市,越秀区"));
     QCOMPARE(valueOf(0)->textColor(), QColor(103, 169, 235));
     QCOMPARE(valueOf(1)->text(), QStringLiteral("冷链运输"));
-    QCOMPARE(panel->shaixuanInfo, (QVariantMap{{"province", "广东省"}, {"city", "广州市"}, {"county", "越秀区"},
-                                               {"line_domain", "2"}}));
+    QCOMPARE(panel->shaixuanInfo,
+             (QVariantMap{{"province", "广东省"}, {"city", "广州市"}, {"county", "越秀区"}, {"line_domain", "2"}}));
 
     // The closed qualification section sums up the switched-on texts in switch-on order.
     QVERIFY(harness::tap(qualificationHeader(panel)));
@@ -340,8 +344,9 @@ void TestLineList::filterRowsShowTheChoice()
     QVERIFY(harness::tapName(QStringLiteral("zizhiButton1")));
     QVERIFY(harness::tapName(QStringLiteral("zizhiButton2")));
     QVERIFY(harness::tap(qualificationHeader(panel)));
-    QVERIFY(harness::waitFor([panel] { return panel->findChild<QPushButton *>(QStringLiteral("zizhiButton1")) == nullptr
-                                              || !panel->zizhiOpened; }));
+    QVERIFY(harness::waitFor([panel] {
+        return panel->findChild<QPushButton *>(QStringLiteral("zizhiButton1")) == nullptr || !panel->zizhiOpened;
+    }));
     QVERIFY(harness::waitFor([] { return harness::findByText(QStringLiteral("保证金,自有车辆")) != nullptr; }));
     harness::saveScreenshot(QStringLiteral("linelist"), QStringLiteral("filter-chosen"));
 
@@ -353,14 +358,19 @@ void TestLineList::filterRowsShowTheChoice()
 
 void TestLineList::rowShowsIconsCountAndDials()
 {
-    const QVariantList rows{
-        QVariantMap{{"line_id", "7"}, {"cust_name", "杭州顺通物流有限公司"}, {"cust_tel", "0571 8602 1234"},
-                    {"concern_count", 12}, {"custom_province", "浙江省"}, {"custom_city", "杭州市"},
-                    {"custom_country", QVariant()}, {"receiver_province", "上海市"}, {"receiver_city", "上海市"},
-                    {"receiver_country", "黄浦区"},
-                    {"cert", QVariantList{QVariantMap{{"cust_cert_name", "cash_online"}},
-                                          QVariantMap{{"cust_cert_name", "company_auto"}}}}},
-        QVariantMap{{"line_id", "8"}, {"cust_name", "无资质公司"}, {"cust_tel", ""}}};
+    const QVariantList rows{QVariantMap{{"line_id", "7"},
+                                        {"cust_name", "杭州顺通物流有限公司"},
+                                        {"cust_tel", "0571 8602 1234"},
+                                        {"concern_count", 12},
+                                        {"custom_province", "浙江省"},
+                                        {"custom_city", "杭州市"},
+                                        {"custom_country", QVariant()},
+                                        {"receiver_province", "上海市"},
+                                        {"receiver_city", "上海市"},
+                                        {"receiver_country", "黄浦区"},
+                                        {"cert", QVariantList{QVariantMap{{"cust_cert_name", "cash_online"}},
+                                                              QVariantMap{{"cust_cert_name", "company_auto"}}}}},
+                            QVariantMap{{"line_id", "8"}, {"cust_name", "无资质公司"}, {"cust_tel", ""}}};
     m_fixture.server.scriptReply(kList, ScriptedReply::envelope(envelope(1, rows)));
     openList();
     QCOMPARE(m_list->dataArray().size(), 2);
@@ -400,18 +410,26 @@ void TestLineList::rowOpensTheLineDetail()
 // domain code shows as its name; the branch address is the street address alone.
 void TestLineList::detailFields()
 {
-    const QVariantMap line{{"cust_name", "杭州顺通物流有限公司"}, {"custom_province", "浙江省"},
-                           {"custom_city", "杭州市"},     {"custom_country", QVariant()},
-                           {"receiver_province", "广东省"}, {"receiver_city", "深圳市"},
-                           {"receiver_country", "福田区"}, {"line_type", "整车"},
-                           {"line_domain", 2},             {"line_feature", QVariant()},
-                           {"line_rate", "重货0.45元/公斤"}, {"line_time", QVariant()},
+    const QVariantMap line{{"cust_name", "杭州顺通物流有限公司"},
+                           {"custom_province", "浙江省"},
+                           {"custom_city", "杭州市"},
+                           {"custom_country", QVariant()},
+                           {"receiver_province", "广东省"},
+                           {"receiver_city", "深圳市"},
+                           {"receiver_country", "福田区"},
+                           {"line_type", "整车"},
+                           {"line_domain", 2},
+                           {"line_feature", QVariant()},
+                           {"line_rate", "重货0.45元/公斤"},
+                           {"line_time", QVariant()},
                            {"remark", "节假日正常发车"}};
-    const QVariantList branches{QVariantMap{{"branch_name", "深圳分公司"}, {"branch_leader", QVariant()},
-                                            {"branch_tel", "0755-1/0755-2"}, {"branch_city", "深圳市"},
+    const QVariantList branches{QVariantMap{{"branch_name", "深圳分公司"},
+                                            {"branch_leader", QVariant()},
+                                            {"branch_tel", "0755-1/0755-2"},
+                                            {"branch_city", "深圳市"},
                                             {"branch_add", "福田区深南大道1号"}}};
-    m_fixture.server.scriptReply(kDetail, ScriptedReply::envelope(envelope(1, QVariantMap{{"line", line},
-                                                                                         {"branch", branches}})));
+    m_fixture.server.scriptReply(
+        kDetail, ScriptedReply::envelope(envelope(1, QVariantMap{{"line", line}, {"branch", branches}})));
     auto detail = std::make_shared<LineDetailViewController>();
     detail->setLine_id(QStringLiteral("17"));
     m_stack = std::make_shared<kit::NavigationController>(detail);

@@ -144,8 +144,8 @@ void TestRegionPickers::initTestCase()
     m_server.seedDemo();
     qputenv("LUMETRA_API_BASE", m_server.baseUrl().toString().toUtf8());
     registerAppScenes();
-    for (const QString &name : {picker::kSelectedStartAddress, picker::kSelectedEndAddress, picker::kSelectedAddress,
-                                picker::kOtherString})
+    for (const QString &name :
+         {picker::kSelectedStartAddress, picker::kSelectedEndAddress, picker::kSelectedAddress, picker::kOtherString})
         kit::NotificationCenter::defaultCenter().addObserver(&m_observer, name, [this](const kit::Notification &n) {
             m_posted << Posted{n.name, n.userInfo};
         });
@@ -197,22 +197,31 @@ void TestRegionPickers::choicePostsItsNotification_data()
     QTest::addColumn<QStringList>("path");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("start: a county") << "SelectStartAddressView" << "" << QStringList{"浙江省", "杭州市", "西湖区"}
-                                     << "SelectedStartAddress" << "浙江省,杭州市,西湖区";
-    QTest::newRow("start: whole province") << "SelectStartAddressView" << "" << QStringList{"浙江省", "全境"}
-                                           << "SelectedStartAddress" << "浙江省";
-    QTest::newRow("end: whole city") << "SelectEndAddresView" << "" << QStringList{"浙江省", "杭州市", "全境"}
-                                     << "SelectedEndAddress" << "浙江省,杭州市";
-    QTest::newRow("end: municipality") << "SelectEndAddresView" << "" << QStringList{"北京市", "北京市", "东城区"}
-                                       << "SelectedEndAddress" << "北京市,北京市,东城区";
-    QTest::newRow("end: the last province") << "SelectEndAddresView" << "" << QStringList{"澳门特别行政区", "澳门特别行政区", "大堂區"}
-                                            << "SelectedEndAddress" << "澳门特别行政区,澳门特别行政区,大堂區";
-    QTest::newRow("service: a county") << "SelectEndAddresView" << "选择地区" << QStringList{"浙江省", "杭州市", "西湖区"}
-                                       << "SelectedAddress" << "浙江省,杭州市,西湖区";
-    QTest::newRow("service: whole province") << "SelectEndAddresView" << "选择地区" << QStringList{"广东省", "全境"}
-                                             << "SelectedAddress" << "广东省";
-    QTest::newRow("service: whole city") << "SelectEndAddresView" << "选择地区" << QStringList{"广东省", "深圳市", "全境"}
-                                         << "SelectedAddress" << "广东省,深圳市";
+    QTest::newRow("start: a county") << "SelectStartAddressView"
+                                     << "" << QStringList{"浙江省", "杭州市", "西湖区"} << "SelectedStartAddress"
+                                     << "浙江省,杭州市,西湖区";
+    QTest::newRow("start: whole province") << "SelectStartAddressView"
+                                           << "" << QStringList{"浙江省", "全境"} << "SelectedStartAddress"
+                                           << "浙江省";
+    QTest::newRow("end: whole city") << "SelectEndAddresView"
+                                     << "" << QStringList{"浙江省", "杭州市", "全境"} << "SelectedEndAddress"
+                                     << "浙江省,杭州市";
+    QTest::newRow("end: municipality") << "SelectEndAddresView"
+                                       << "" << QStringList{"北京市", "北京市", "东城区"} << "SelectedEndAddress"
+                                       << "北京市,北京市,东城区";
+    QTest::newRow("end: the last province")
+        << "SelectEndAddresView"
+        << "" << QStringList{"澳门特别行政区", "澳门特别行政区", "大堂區"} << "SelectedEndAddress"
+        << "澳门特别行政区,澳门特别行政区,大堂區";
+    QTest::newRow("service: a county") << "SelectEndAddresView"
+                                       << "选择地区" << QStringList{"浙江省", "杭州市", "西湖区"} << "SelectedAddress"
+                                       << "浙江省,杭州市,西湖区";
+    QTest::newRow("service: whole province") << "SelectEndAddresView"
+                                             << "选择地区" << QStringList{"广东省", "全境"} << "SelectedAddress"
+                                             << "广东省";
+    QTest::newRow("service: whole city") << "SelectEndAddresView"
+                                         << "选择地区" << QStringList{"广东省", "深圳市", "全境"} << "SelectedAddress"
+                                         << "广东省,深圳市";
 }
 
 void TestRegionPickers::choicePostsItsNotification()
@@ -268,9 +277,7 @@ void TestRegionPickers::serviceRegionsInThreeShapes()
     for (const standin::JournalEntry &entry : m_server.journal())
         if (entry.action == kLineNum)
             sent << entry.fields;
-    QCOMPARE(sent, (QList<QVariantMap>{{},
-                                       {{"province", "广东省"}},
-                                       {{"province", "广东省"}, {"city", "深圳市"}}}));
+    QCOMPARE(sent, (QList<QVariantMap>{{}, {{"province", "广东省"}}, {{"province", "广东省"}, {"city", "深圳市"}}}));
 }
 
 void TestRegionPickers::failedRepliesLeaveOnlyWhatTheySay_data()
@@ -288,10 +295,10 @@ void TestRegionPickers::failedRepliesLeaveOnlyWhatTheySay()
     QFETCH(QString, reply);
     QFETCH(QStringList, provinces);
     QFETCH(QStringList, cities);
-    const standin::ScriptedReply scripted =
-        reply == "text" ? standin::ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "暂无数据"}})
-        : reply == "not json" ? standin::ScriptedReply::raw("<html>oops</html>")
-                              : standin::ScriptedReply::status(500);
+    const standin::ScriptedReply scripted
+        = reply == "text"       ? standin::ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "暂无数据"}})
+          : reply == "not json" ? standin::ScriptedReply::raw("<html>oops</html>")
+                                : standin::ScriptedReply::status(500);
 
     auto *picker = load<SelectEndAddresView>(QStringLiteral("SelectEndAddresView"));
     picker->navTitleItem->setTitle(QStringLiteral("选择地区"));
@@ -317,10 +324,10 @@ void TestRegionPickers::staleReplyIsDropped()
 {
     auto *city = load<SelectCityView>(QStringLiteral("SelectCityView"));
     city->titleItem->setTitle(QStringLiteral("选择地区"));
-    m_server.scriptReply(kLineNum,
-                         standin::ScriptedReply::envelope(
-                             QVariantMap{{"code", 1}, {"result", QVariantList{QVariantMap{{"wall", "杭州市"}, {"num", 2}}}}})
-                             .delayed(400));
+    m_server.scriptReply(
+        kLineNum, standin::ScriptedReply::envelope(
+                      QVariantMap{{"code", 1}, {"result", QVariantList{QVariantMap{{"wall", "杭州市"}, {"num", 2}}}}})
+                      .delayed(400));
     city->setProvinceString(QStringLiteral("浙江省"));
     city->show();
     QVERIFY(harness::waitFor([&] { return m_server.journal().size() == 1; }));
@@ -336,9 +343,10 @@ void TestRegionPickers::pickerGoneBeforeItsReply()
 {
     auto *picker = load<SelectEndAddresView>(QStringLiteral("SelectEndAddresView"));
     picker->navTitleItem->setTitle(QStringLiteral("选择地区"));
-    m_server.scriptReply(kLineNum, standin::ScriptedReply::envelope(
-                                       QVariantMap{{"code", 1}, {"result", QVariantList{QVariantMap{{"wall", "浙江省"}}}}})
-                                       .delayed(200));
+    m_server.scriptReply(kLineNum,
+                         standin::ScriptedReply::envelope(
+                             QVariantMap{{"code", 1}, {"result", QVariantList{QVariantMap{{"wall", "浙江省"}}}}})
+                             .delayed(200));
     picker->show();
     QVERIFY(harness::waitFor([&] { return m_server.journal().size() == 1; }));
     delete picker;
@@ -355,8 +363,8 @@ void TestRegionPickers::currentRow_data()
     QTest::newRow("placeholder: nothing current") << "起点" << QStringList() << QStringList() << QStringList();
     QTest::newRow("a county") << "浙江省,杭州市,西湖区" << QStringList{"浙江省"} << QStringList{"杭州市"}
                               << QStringList{"西湖区"};
-    QTest::newRow("a whole city: no county current") << "浙江省,杭州市" << QStringList{"浙江省"}
-                                                     << QStringList{"杭州市"} << QStringList();
+    QTest::newRow("a whole city: no county current")
+        << "浙江省,杭州市" << QStringList{"浙江省"} << QStringList{"杭州市"} << QStringList();
     QTest::newRow("a whole province") << "浙江省" << QStringList{"浙江省"} << QStringList() << QStringList();
 }
 

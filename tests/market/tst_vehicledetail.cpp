@@ -31,12 +31,18 @@ const QString kPhones = QStringLiteral("13812345678/0571-86021234");
 
 QVariantMap vehicle(const QVariantMap &changes = {})
 {
-    QVariantMap offer{{"carbill_no", "CY-REPLY-1"},   {"car_driver", kDriver},
-                      {"car_tel", kPhones},           {"car_no", "浙A12345"},
-                      {"carbill_time", "2026-12-15至2026-12-18"}, {"custom_city", "浙江省,杭州市,西湖区"},
-                      {"created_at", "2026-12-14 09:30"}, {"car_type", "厢式车"},
-                      {"car_length", "4.2"},          {"car_weight", QVariant::fromValue(nullptr)},
-                      {"cert", QVariantList{"1"}},    {"car_imgage", QVariant::fromValue(nullptr)}};
+    QVariantMap offer{{"carbill_no", "CY-REPLY-1"},
+                      {"car_driver", kDriver},
+                      {"car_tel", kPhones},
+                      {"car_no", "浙A12345"},
+                      {"carbill_time", "2026-12-15至2026-12-18"},
+                      {"custom_city", "浙江省,杭州市,西湖区"},
+                      {"created_at", "2026-12-14 09:30"},
+                      {"car_type", "厢式车"},
+                      {"car_length", "4.2"},
+                      {"car_weight", QVariant::fromValue(nullptr)},
+                      {"cert", QVariantList{"1"}},
+                      {"car_imgage", QVariant::fromValue(nullptr)}};
     for (auto it = changes.cbegin(); it != changes.cend(); ++it)
         offer.insert(it.key(), it.value());
     return offer;
@@ -108,10 +114,7 @@ void TestVehicleDetail::initTestCase()
     registerMarketScenes();
 }
 
-void TestVehicleDetail::cleanupTestCase()
-{
-    m_fixture.stop();
-}
+void TestVehicleDetail::cleanupTestCase() { m_fixture.stop(); }
 
 void TestVehicleDetail::init()
 {
@@ -154,13 +157,15 @@ void TestVehicleDetail::showsTheOffer_data()
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("weight");
     QTest::addColumn<bool>("badges");
-    QTest::newRow("4.2 m, no weight, one certificate") << QVariantMap{} << "4.20米" << "0.00吨" << true;
+    QTest::newRow("4.2 m, no weight, one certificate") << QVariantMap{} << "4.20米"
+                                                       << "0.00吨" << true;
     QTest::newRow("numbers as numbers, no certificate")
-        << QVariantMap{{"car_length", 9.6}, {"car_weight", 18}, {"cert", QVariantList{}}} << "9.60米" << "18.00吨"
-        << false;
+        << QVariantMap{{"car_length", 9.6}, {"car_weight", 18}, {"cert", QVariantList{}}} << "9.60米"
+        << "18.00吨" << false;
     QTest::newRow("a length that reads as no number, cert null")
         << QVariantMap{{"car_length", "约7米"}, {"car_weight", "12.345"}, {"cert", QVariant::fromValue(nullptr)}}
-        << "0.00米" << "12.35吨" << false;
+        << "0.00米"
+        << "12.35吨" << false;
 }
 
 void TestVehicleDetail::showsTheOffer()
@@ -197,7 +202,8 @@ void TestVehicleDetail::detailFailures_data()
     QTest::addColumn<ScriptedReply>("reply");
     QTest::addColumn<QString>("toast");
     QTest::newRow("transport failure") << ScriptedReply::status(502) << "服务器错误。。。";
-    QTest::newRow("a message text") << ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "车源不存在或已下架"}})
+    QTest::newRow("a message text") << ScriptedReply::envelope(
+        QVariantMap{{"code", 0}, {"result", "车源不存在或已下架"}})
                                     << "";
     QTest::newRow("not JSON") << ScriptedReply::raw("<html>") << "";
 }

@@ -14,6 +14,7 @@
 #include "kit/controllers/Toast.h"
 #include "kit/core/NotificationCenter.h"
 #include "kit/core/UserDefaults.h"
+#include "kit/views/Label.h"
 #include "kit/views/RefreshFooter.h"
 #include "kit/views/RefreshHeader.h"
 #include "kit/views/Screen.h"
@@ -25,10 +26,8 @@
 #include "market/MarketConditionBar.h"
 #include "market/PickerNotifications.h"
 #include "market/ShaixuanView.h"
-#include "market/SortListView.h"
 #include "market/SortForDistance.h"
-
-#include "kit/views/Label.h"
+#include "market/SortListView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -313,16 +312,16 @@ void TestVehicleMarket::filterKeysRemovedOnOpenAndHandedBackOnConfirm()
                                                                   {{picker::kSelectedStringKey, "浙江省"}});
     QTest::mouseClick(panel->tableview->headerViewForSection(2), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto *qualifications = static_cast<CheyuanShaixuanTableViewCell4 *>(panel->tableview->cellForRowAtIndexPath({2, 0}));
+    auto *qualifications
+        = static_cast<CheyuanShaixuanTableViewCell4 *>(panel->tableview->cellForRowAtIndexPath({2, 0}));
     qualifications->thirdBtn->click();
     qualifications->firstBtn->click();
     harness::saveScreenshot("vehiclemarket", "filter");
     QVERIFY(harness::tapName("confirmButton"));
     QVERIFY(harness::waitForRequests(m_server, kList, 2));
-    QCOMPARE(lastListRequest(m_server), (QVariantMap{{"account", m_driver},
-                                                     {"page", "1"},
-                                                     {"receiver_city", "浙江省"},
-                                                     {"cert", QVariantList{"3", "1"}}}));
+    QCOMPARE(lastListRequest(m_server),
+             (QVariantMap{
+                 {"account", m_driver}, {"page", "1"}, {"receiver_city", "浙江省"}, {"cert", QVariantList{"3", "1"}}}));
     QVERIFY(waitForList());
     for (const CheyuanModel &row : m_list->dataArray())
         QVERIFY(row.cert.contains("1") && row.cert.contains("3"));

@@ -25,9 +25,12 @@ private Q_SLOTS:
 
 void TestVehicleRows::modelTakesTheReplyRow()
 {
-    const QVariantMap row = {{"carbill_no", "CY2612140007"},     {"distance", 12.34},
-                             {"car_length", 9.6},                {"car_tel", QVariant::fromValue(nullptr)},
-                             {"cert", QVariantList{"2", "1"}},   {"common_city", QVariantList{"杭州市", "上海市"}},
+    const QVariantMap row = {{"carbill_no", "CY2612140007"},
+                             {"distance", 12.34},
+                             {"car_length", 9.6},
+                             {"car_tel", QVariant::fromValue(nullptr)},
+                             {"cert", QVariantList{"2", "1"}},
+                             {"common_city", QVariantList{"杭州市", "上海市"}},
                              {"car_img", "http://127.0.0.1/u/1"}};
     const CheyuanModel model = modelWithDictionary<CheyuanModel>(row);
     QCOMPARE(model.carbill_no, QStringLiteral("CY2612140007"));
@@ -69,9 +72,13 @@ void TestVehicleRows::cellShowsTheOffer_data()
     QTest::addColumn<int>("chips");
 
     QTest::newRow("12.34 km, two certificates, three cities")
-        << QVariantMap{{"car_type", "厢式车"}, {"car_length", "4.2"}, {"distance", "12.34"},
-                       {"cert", QVariantList{"1", "3"}}, {"common_city", QVariantList{"杭州市", "上海市", "南京市"}}}
-        << "厢式车 4.2米" << "距离12.3公里" << true << 3;
+        << QVariantMap{{"car_type", "厢式车"},
+                       {"car_length", "4.2"},
+                       {"distance", "12.34"},
+                       {"cert", QVariantList{"1", "3"}},
+                       {"common_city", QVariantList{"杭州市", "上海市", "南京市"}}}
+        << "厢式车 4.2米"
+        << "距离12.3公里" << true << 3;
     QTest::newRow("no distance, no certificate, no cities")
         << QVariantMap{{"car_type", "平板车"}, {"car_length", 13}, {"cert", QVariantList{}}} << "平板车 13米"
         << "距离0.0公里" << false << 0;

@@ -56,33 +56,59 @@ void TestReplyDecoding::envelope_data()
     QTest::addColumn<QString>("resultKind");
     QTest::addColumn<QString>("resultText");
 
-    QTest::newRow("success with object") << QByteArray(R"({"code":1,"result":{"user_no":"12"}})") << 1 << "object" << "";
-    QTest::newRow("success with rows") << QByteArray(R"({"code":1,"result":[{"id":1},{"id":2}]})") << 1 << "array" << "";
-    QTest::newRow("list with nothing to list") << QByteArray(R"({"code":1,"result":"暂无数据"})") << 1 << "text" << "暂无数据";
-    QTest::newRow("refusal with message") << QByteArray(R"({"code":0,"result":"密码错误"})") << 0 << "text" << "密码错误";
-    QTest::newRow("logged in elsewhere") << QByteArray(R"({"code":4,"result":"x"})") << 4 << "text" << "x";
-    QTest::newRow("code as text") << QByteArray(R"({"code":"1","result":{}})") << 1 << "object" << "";
-    QTest::newRow("code as text with spaces and tail") << QByteArray(R"({"code":" 4abc"})") << 4 << "absent" << "";
-    QTest::newRow("code as non-numeric text") << QByteArray(R"({"code":"ok","result":"m"})") << 0 << "text" << "m";
-    QTest::newRow("code as fraction") << QByteArray(R"({"code":1.7,"result":"m"})") << 1 << "text" << "m";
-    QTest::newRow("code too large") << QByteArray(R"({"code":1e300})") << std::numeric_limits<int>::max() << "absent" << "";
-    QTest::newRow("code too large as text") << QByteArray(R"({"code":"99999999999999"})") << std::numeric_limits<int>::max() << "absent" << "";
-    QTest::newRow("code absent") << QByteArray(R"({"result":"m"})") << 0 << "text" << "m";
-    QTest::newRow("result absent") << QByteArray(R"({"code":1})") << 1 << "absent" << "";
+    QTest::newRow("success with object") << QByteArray(R"({"code":1,"result":{"user_no":"12"}})") << 1 << "object"
+                                         << "";
+    QTest::newRow("success with rows") << QByteArray(R"({"code":1,"result":[{"id":1},{"id":2}]})") << 1 << "array"
+                                       << "";
+    QTest::newRow("list with nothing to list") << QByteArray(R"({"code":1,"result":"暂无数据"})") << 1 << "text"
+                                               << "暂无数据";
+    QTest::newRow("refusal with message") << QByteArray(R"({"code":0,"result":"密码错误"})") << 0 << "text"
+                                          << "密码错误";
+    QTest::newRow("logged in elsewhere") << QByteArray(R"({"code":4,"result":"x"})") << 4 << "text"
+                                         << "x";
+    QTest::newRow("code as text") << QByteArray(R"({"code":"1","result":{}})") << 1 << "object"
+                                  << "";
+    QTest::newRow("code as text with spaces and tail") << QByteArray(R"({"code":" 4abc"})") << 4 << "absent"
+                                                       << "";
+    QTest::newRow("code as non-numeric text") << QByteArray(R"({"code":"ok","result":"m"})") << 0 << "text"
+                                              << "m";
+    QTest::newRow("code as fraction") << QByteArray(R"({"code":1.7,"result":"m"})") << 1 << "text"
+                                      << "m";
+    QTest::newRow("code too large") << QByteArray(R"({"code":1e300})") << std::numeric_limits<int>::max() << "absent"
+                                    << "";
+    QTest::newRow("code too large as text")
+        << QByteArray(R"({"code":"99999999999999"})") << std::numeric_limits<int>::max() << "absent"
+        << "";
+    QTest::newRow("code absent") << QByteArray(R"({"result":"m"})") << 0 << "text"
+                                 << "m";
+    QTest::newRow("result absent") << QByteArray(R"({"code":1})") << 1 << "absent"
+                                   << "";
     // Shapes no action answers with read like a body that is not JSON.
-    QTest::newRow("code null") << QByteArray(R"({"code":null,"result":"m"})") << 0 << "absent" << "";
-    QTest::newRow("code object") << QByteArray(R"({"code":{"v":1},"result":"m"})") << 0 << "absent" << "";
-    QTest::newRow("code array") << QByteArray(R"({"code":[1],"result":"m"})") << 0 << "absent" << "";
-    QTest::newRow("code flag") << QByteArray(R"({"code":true,"result":"m"})") << 0 << "absent" << "";
+    QTest::newRow("code null") << QByteArray(R"({"code":null,"result":"m"})") << 0 << "absent"
+                               << "";
+    QTest::newRow("code object") << QByteArray(R"({"code":{"v":1},"result":"m"})") << 0 << "absent"
+                                 << "";
+    QTest::newRow("code array") << QByteArray(R"({"code":[1],"result":"m"})") << 0 << "absent"
+                                << "";
+    QTest::newRow("code flag") << QByteArray(R"({"code":true,"result":"m"})") << 0 << "absent"
+                               << "";
     // A service that did the work but answered an odd result has still succeeded.
-    QTest::newRow("result null") << QByteArray(R"({"code":1,"result":null})") << 1 << "absent" << "";
-    QTest::newRow("result number") << QByteArray(R"({"code":1,"result":5})") << 1 << "absent" << "";
-    QTest::newRow("result flag") << QByteArray(R"({"code":1,"result":true})") << 1 << "absent" << "";
-    QTest::newRow("refusal with a flag") << QByteArray(R"({"code":4,"result":false})") << 4 << "absent" << "";
-    QTest::newRow("array at top level") << QByteArray(R"([{"code":1,"result":"m"}])") << 0 << "absent" << "";
-    QTest::newRow("not JSON") << QByteArray("<html>502 Bad Gateway</html>") << 0 << "absent" << "";
-    QTest::newRow("truncated JSON") << QByteArray(R"({"code":1,"result":{"a")") << 0 << "absent" << "";
-    QTest::newRow("empty body") << QByteArray() << 0 << "absent" << "";
+    QTest::newRow("result null") << QByteArray(R"({"code":1,"result":null})") << 1 << "absent"
+                                 << "";
+    QTest::newRow("result number") << QByteArray(R"({"code":1,"result":5})") << 1 << "absent"
+                                   << "";
+    QTest::newRow("result flag") << QByteArray(R"({"code":1,"result":true})") << 1 << "absent"
+                                 << "";
+    QTest::newRow("refusal with a flag") << QByteArray(R"({"code":4,"result":false})") << 4 << "absent"
+                                         << "";
+    QTest::newRow("array at top level") << QByteArray(R"([{"code":1,"result":"m"}])") << 0 << "absent"
+                                        << "";
+    QTest::newRow("not JSON") << QByteArray("<html>502 Bad Gateway</html>") << 0 << "absent"
+                              << "";
+    QTest::newRow("truncated JSON") << QByteArray(R"({"code":1,"result":{"a")") << 0 << "absent"
+                                    << "";
+    QTest::newRow("empty body") << QByteArray() << 0 << "absent"
+                                << "";
 }
 
 void TestReplyDecoding::envelope()
@@ -96,7 +122,7 @@ void TestReplyDecoding::envelope()
     QCOMPARE(reply.code(), code);
     QCOMPARE(reply.isSuccess(), code == 1);
     QCOMPARE(reply.resultText(), resultText);
-    const QString kind = !reply.result().isValid()                          ? QStringLiteral("absent")
+    const QString kind = !reply.result().isValid()                           ? QStringLiteral("absent")
                          : reply.resultIsText()                              ? QStringLiteral("text")
                          : reply.result().typeId() == QMetaType::QVariantMap ? QStringLiteral("object")
                                                                              : QStringLiteral("array");

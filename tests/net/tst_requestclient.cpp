@@ -6,8 +6,8 @@
 #include "net/ServiceUrls.h"
 #include "standin/Server.h"
 
-#include <QJsonDocument>
 #include <QEventLoop>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -40,7 +40,10 @@ public:
         });
     }
 
-    QString url(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path); }
+    QString url(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path);
+    }
     void answer(int status, const QByteArray &body)
     {
         answerRaw("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: text/html\r\nContent-Length: "
@@ -204,10 +207,11 @@ void TestRequestClient::actionUrlFromSetting()
     QCOMPARE(serviceBaseUrl(), QStringLiteral(LUMETRA_DEFAULT_API_BASE));
 }
 
-static const QVariantMap kProfileRequest = {{QStringLiteral("user_no"), QStringLiteral("0012")},
-                                            {QStringLiteral("user_type"), QStringLiteral("1")},
-                                            {QStringLiteral("password"), QStringLiteral("秘密 \"x\"")},
-                                            {QStringLiteral("cert"), QStringList{QStringLiteral("1"), QStringLiteral("3")}}};
+static const QVariantMap kProfileRequest
+    = {{QStringLiteral("user_no"), QStringLiteral("0012")},
+       {QStringLiteral("user_type"), QStringLiteral("1")},
+       {QStringLiteral("password"), QStringLiteral("秘密 \"x\"")},
+       {QStringLiteral("cert"), QStringList{QStringLiteral("1"), QStringLiteral("3")}}};
 
 void TestRequestClient::jsonPostAsTheServiceReadsIt()
 {
@@ -226,7 +230,8 @@ void TestRequestClient::jsonPostAsTheServiceReadsIt()
     QCOMPARE(entry.fields.keys(), kProfileRequest.keys());
     QCOMPARE(entry.fields.value(QStringLiteral("user_no")), QVariant(QStringLiteral("0012")));
     QCOMPARE(entry.fields.value(QStringLiteral("password")).toString(), QStringLiteral("秘密 \"x\""));
-    QCOMPARE(entry.fields.value(QStringLiteral("cert")).toStringList(), QStringList({QStringLiteral("1"), QStringLiteral("3")}));
+    QCOMPARE(entry.fields.value(QStringLiteral("cert")).toStringList(),
+             QStringList({QStringLiteral("1"), QStringLiteral("3")}));
     QVERIFY(entry.files.isEmpty());
     QCOMPARE(client->pendingRequestCount(), 0);
 }
@@ -252,18 +257,21 @@ void TestRequestClient::multipartAsTheServiceReadsIt()
     standin.scriptReply(action, standin::ScriptedReply::envelope(QVariantMap{{QStringLiteral("code"), 1}}));
     const QByteArray jpeg = QByteArray("\xff\xd8\xff\xe0", 4) + QByteArray(5000, '\x7f') + QByteArray("\xff\xd9", 2);
     Outcome outcome;
-    client->POST(standinUrl(action), {{QStringLiteral("user_no"), QStringLiteral("0012")}, {QStringLiteral("type"), QStringLiteral("2")}},
-                 [&](MultipartFormData &form) {
-                     form.appendPartWithFileData(jpeg, QStringLiteral("file"), QStringLiteral("feedback.jpg"),
-                                                 QStringLiteral("image/jpg"));
-                 },
-                 outcome.success(), outcome.failure());
+    client->POST(
+        standinUrl(action),
+        {{QStringLiteral("user_no"), QStringLiteral("0012")}, {QStringLiteral("type"), QStringLiteral("2")}},
+        [&](MultipartFormData &form) {
+            form.appendPartWithFileData(jpeg, QStringLiteral("file"), QStringLiteral("feedback.jpg"),
+                                        QStringLiteral("image/jpg"));
+        },
+        outcome.success(), outcome.failure());
     QTRY_COMPARE(outcome.successes, 1);
 
     QCOMPARE(standin.journal().size(), 1);
     const standin::JournalEntry &entry = standin.journal().first();
     QCOMPARE(entry.action, action);
-    QCOMPARE(entry.fields, (QVariantMap{{QStringLiteral("user_no"), QStringLiteral("0012")}, {QStringLiteral("type"), QStringLiteral("2")}}));
+    QCOMPARE(entry.fields, (QVariantMap{{QStringLiteral("user_no"), QStringLiteral("0012")},
+                                        {QStringLiteral("type"), QStringLiteral("2")}}));
     QCOMPARE(entry.files.size(), 1);
     QCOMPARE(entry.files.first().field, QStringLiteral("file"));
     QCOMPARE(entry.files.first().fileName, QStringLiteral("feedback.jpg"));
@@ -277,15 +285,16 @@ void TestRequestClient::multipartOnTheWire()
     peer.answer(200, R"({"code":1})");
     QByteArray photo("\x89PNG\r\n\x1a\n", 8);
     photo += QByteArray(3000, '\0') + "\r\n--not-a-boundary\r\n";
-    QVariantMap fields = {{QStringLiteral("user_no"), QStringLiteral("0012")},
-                          {QStringLiteral("order_id"), QStringLiteral("运单 7")}};
+    QVariantMap fields
+        = {{QStringLiteral("user_no"), QStringLiteral("0012")}, {QStringLiteral("order_id"), QStringLiteral("运单 7")}};
     Outcome outcome;
-    client->POST(peer.url(QStringLiteral("/index.php/api/app_order/io_upload")), fields,
-                 [&](MultipartFormData &form) {
-                     form.appendPartWithFileData(photo, QStringLiteral("file"), QStringLiteral("feedback.png"),
-                                                 QStringLiteral("image/png"));
-                 },
-                 outcome.success(), outcome.failure());
+    client->POST(
+        peer.url(QStringLiteral("/index.php/api/app_order/io_upload")), fields,
+        [&](MultipartFormData &form) {
+            form.appendPartWithFileData(photo, QStringLiteral("file"), QStringLiteral("feedback.png"),
+                                        QStringLiteral("image/png"));
+        },
+        outcome.success(), outcome.failure());
     fields.clear(); // the form was taken when the call was made
     photo.fill('x');
     QTRY_COMPARE(outcome.successes, 1);
@@ -323,8 +332,8 @@ void TestRequestClient::replyShapes_data()
     using standin::ScriptedReply;
     QTest::newRow("success") << ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", QVariantMap{{"a", "b"}}}})
                              << true << 1 << true;
-    QTest::newRow("refusal with message") << ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "账号不存在"}})
-                                          << true << 0 << true;
+    QTest::newRow("refusal with message")
+        << ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "账号不存在"}}) << true << 0 << true;
     QTest::newRow("code as text") << ScriptedReply::raw(R"({"code":"1","result":[]})") << true << 1 << true;
     QTest::newRow("not JSON") << ScriptedReply::raw("<html>error</html>\r\n\x01") << true << 0 << false;
     QTest::newRow("empty body") << ScriptedReply::raw({}) << true << 0 << false;
@@ -348,7 +357,8 @@ void TestRequestClient::replyShapes()
     client->setTransferTimeout(300);
 
     Outcome outcome;
-    client->POST(standinUrl(action), {{QStringLiteral("id"), QStringLiteral("5")}}, outcome.success(), outcome.failure());
+    client->POST(standinUrl(action), {{QStringLiteral("id"), QStringLiteral("5")}}, outcome.success(),
+                 outcome.failure());
     QTRY_COMPARE(outcome.calls(), 1);
     QCOMPARE(outcome.successes, delivered ? 1 : 0);
     if (reply.kind == standin::ScriptedReply::RawBody)
@@ -405,12 +415,13 @@ void TestRequestClient::closedConnectionIsNotResent()
     const QVariantMap fields{{QStringLiteral("user_no"), QStringLiteral("0012")}};
     Outcome outcome;
     if (multipart)
-        client->POST(standinUrl(action), fields,
-                     [](MultipartFormData &form) {
-                         form.appendPartWithFileData(QByteArray(2000, 'j'), QStringLiteral("file"),
-                                                     QStringLiteral("a.jpg"), QStringLiteral("image/jpg"));
-                     },
-                     outcome.success(), outcome.failure());
+        client->POST(
+            standinUrl(action), fields,
+            [](MultipartFormData &form) {
+                form.appendPartWithFileData(QByteArray(2000, 'j'), QStringLiteral("file"), QStringLiteral("a.jpg"),
+                                            QStringLiteral("image/jpg"));
+            },
+            outcome.success(), outcome.failure());
     else
         client->POST(standinUrl(action), fields, outcome.success(), outcome.failure());
     QTRY_COMPARE(outcome.calls(), 1);

@@ -23,10 +23,7 @@ struct HttpResult
 class StandinClient
 {
 public:
-    explicit StandinClient(const QUrl &base)
-        : m_base(base)
-    {
-    }
+    explicit StandinClient(const QUrl &base) : m_base(base) {}
 
     HttpResult postJson(const QString &action, const QVariantMap &fields, int timeoutMs = 5000)
     {

@@ -43,9 +43,9 @@ QByteArray uploadBody(const QVariantMap &fields, const QByteArray &fileField, co
     QByteArray body;
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         body += "--b\r\nContent-Disposition: form-data; name=\"" + it.key().toUtf8() + "\"\r\n\r\n"
-            + it.value().toString().toUtf8() + "\r\n";
+                + it.value().toString().toUtf8() + "\r\n";
     body += "--b\r\nContent-Disposition: form-data; name=\"" + fileField
-        + "\"; filename=\"feedback.png\"\r\nContent-Type: image/png\r\n\r\n" + data + "\r\n";
+            + "\"; filename=\"feedback.png\"\r\nContent-Type: image/png\r\n\r\n" + data + "\r\n";
     return body + "--b--\r\n";
 }
 
@@ -124,7 +124,8 @@ QPair<QString, QString> TestStandinAccounts::requestCode(const QString &action, 
 
 void TestStandinAccounts::loginAcceptsTheRightPassword()
 {
-    const HttpResult reply = m_client->postJson(kLogin, loginFields(QStringLiteral("13900000002"), QStringLiteral("owner2026")));
+    const HttpResult reply
+        = m_client->postJson(kLogin, loginFields(QStringLiteral("13900000002"), QStringLiteral("owner2026")));
     QCOMPARE(reply.code(), 1);
     const QVariantMap result = reply.result().toMap();
     QCOMPARE(result.value("user_type").toString(), QStringLiteral("2"));
@@ -167,7 +168,8 @@ void TestStandinAccounts::registrationSendsAnInitialPassword()
     QCOMPARE(sms.first().at(0).toString(), kNewPhone);
     QCOMPARE(sms.first().at(1).toString(), code);
 
-    const HttpResult reply = m_client->postJson(kRegister, {{"user_type", "4"}, {"mobile", kNewPhone}, {"code", code}, {"id", id}});
+    const HttpResult reply
+        = m_client->postJson(kRegister, {{"user_type", "4"}, {"mobile", kNewPhone}, {"code", code}, {"id", id}});
     QCOMPARE(reply.code(), 1);
     QVERIFY(!reply.result().toString().isEmpty());
     // The initial password reaches the user only as a text message.
@@ -181,21 +183,22 @@ void TestStandinAccounts::registrationSendsAnInitialPassword()
 void TestStandinAccounts::registrationRefusals_data()
 {
     QTest::addColumn<QVariantMap>("changes"); // replaces request keys; an invalid QVariant removes the key
-    QTest::addColumn<QString>("codePhone"); // where the code was sent
+    QTest::addColumn<QString>("codePhone");   // where the code was sent
     QTest::addColumn<int>("advanceSeconds");
     QTest::addColumn<int>("wrongTriesFirst");
     QTest::addColumn<QString>("message");
     QTest::newRow("wrong code") << QVariantMap{{"code", "wrong"}} << kNewPhone << 0 << 0 << "验证码错误";
     QTest::newRow("expired code") << QVariantMap() << kNewPhone << 601 << 0 << "验证码已过期，请重新获取";
-    QTest::newRow("just before expiry, wrong code") << QVariantMap{{"code", "wrong"}} << kNewPhone << 599 << 0 << "验证码错误";
+    QTest::newRow("just before expiry, wrong code")
+        << QVariantMap{{"code", "wrong"}} << kNewPhone << 599 << 0 << "验证码错误";
     QTest::newRow("code sent to another phone") << QVariantMap() << kOtherPhone << 0 << 0 << "验证码与手机号不匹配";
-    QTest::newRow("code sent to another phone, no id") << QVariantMap{{"id", QVariant()}} << kOtherPhone << 0 << 0
-                                                       << "请先获取验证码";
+    QTest::newRow("code sent to another phone, no id")
+        << QVariantMap{{"id", QVariant()}} << kOtherPhone << 0 << 0 << "请先获取验证码";
     QTest::newRow("unknown code id") << QVariantMap{{"id", "nope"}} << kNewPhone << 0 << 0 << "请先获取验证码";
-    QTest::newRow("right code after five wrong tries") << QVariantMap() << kNewPhone << 0 << 5
-                                                       << "验证码错误次数过多，请重新获取";
-    QTest::newRow("phone already registered") << QVariantMap{{"mobile", kDriverPhone}} << kNewPhone << 0 << 0
-                                              << "该手机号已注册";
+    QTest::newRow("right code after five wrong tries")
+        << QVariantMap() << kNewPhone << 0 << 5 << "验证码错误次数过多，请重新获取";
+    QTest::newRow("phone already registered")
+        << QVariantMap{{"mobile", kDriverPhone}} << kNewPhone << 0 << 0 << "该手机号已注册";
     QTest::newRow("not a mobile number") << QVariantMap{{"mobile", "12345678901"}} << kNewPhone << 0 << 0
                                          << "请输入正确的手机号";
     QTest::newRow("unknown user type") << QVariantMap{{"user_type", "9"}} << kNewPhone << 0 << 0 << "用户类型不正确";
@@ -229,10 +232,13 @@ void TestStandinAccounts::codeRequestRefusals_data()
     QTest::addColumn<QString>("mobile");
     QTest::addColumn<QString>("message");
     QTest::newRow("register: registered phone") << kGetCode << kDriverPhone << "该手机号已注册";
-    QTest::newRow("register: bad phone") << kGetCode << "1380000000" << "请输入正确的手机号";
-    QTest::newRow("register: SQL in phone") << kGetCode << "13800000001' --" << "请输入正确的手机号";
+    QTest::newRow("register: bad phone") << kGetCode << "1380000000"
+                                         << "请输入正确的手机号";
+    QTest::newRow("register: SQL in phone") << kGetCode << "13800000001' --"
+                                            << "请输入正确的手机号";
     QTest::newRow("reset: unknown phone") << kGetResetCode << kNewPhone << "该手机号未注册";
-    QTest::newRow("reset: bad phone") << kGetResetCode << "" << "请输入正确的手机号";
+    QTest::newRow("reset: bad phone") << kGetResetCode << ""
+                                      << "请输入正确的手机号";
 }
 
 void TestStandinAccounts::codeRequestRefusals()
@@ -295,8 +301,8 @@ void TestStandinAccounts::aNewerCodeVoidsTheOlderOnes()
 void TestStandinAccounts::loginLockout_data()
 {
     QTest::addColumn<int>("spreadSeconds"); // between the wrong passwords
-    QTest::addColumn<int>("waitSeconds"); // after the last one
-    QTest::addColumn<bool>("reset"); // a password reset before the right password
+    QTest::addColumn<int>("waitSeconds");   // after the last one
+    QTest::addColumn<bool>("reset");        // a password reset before the right password
     QTest::addColumn<QString>("lastWrongAnswer");
     QTest::addColumn<QString>("rightPasswordAnswer"); // empty: accepted
     const QString wrong = QStringLiteral("账号或密码错误");
@@ -322,14 +328,19 @@ void TestStandinAccounts::loginLockout()
     }
     QCOMPARE(m_client->postJson(kLogin, loginFields(kDriverPhone, "driver2027")).result().toString(), lastWrongAnswer);
     // Another account is not held back.
-    QCOMPARE(m_client->postJson(kLogin, loginFields(QStringLiteral("13900000002"), QStringLiteral("owner2026"))).code(), 1);
+    QCOMPARE(m_client->postJson(kLogin, loginFields(QStringLiteral("13900000002"), QStringLiteral("owner2026"))).code(),
+             1);
     m_server->advanceClock(waitSeconds);
     QString password = kDriverPassword;
     if (reset) {
         password = QStringLiteral("pw-after-reset");
         const auto [id, code] = requestCode(kGetResetCode, kDriverPhone);
-        QCOMPARE(m_client->postJson(kReset, {{"mobile", kDriverPhone}, {"code", code}, {"id", id},
-                                             {"password", password}, {"new_password", password}})
+        QCOMPARE(m_client
+                     ->postJson(kReset, {{"mobile", kDriverPhone},
+                                         {"code", code},
+                                         {"id", id},
+                                         {"password", password},
+                                         {"new_password", password}})
                      .code(),
                  1);
     }
@@ -352,8 +363,8 @@ void TestStandinAccounts::codesAndInitialPasswordsAreNotStored()
         const HttpResult issued = client.postJson(kGetCode, {{"mobile", kNewPhone}});
         QCOMPARE(issued.code(), 1);
         code = server.lastSmsCode(kNewPhone);
-        const QVariantMap fields{{"user_type", "1"}, {"mobile", kNewPhone}, {"code", code},
-                                 {"id", issued.result().toMap().value("id")}};
+        const QVariantMap fields{
+            {"user_type", "1"}, {"mobile", kNewPhone}, {"code", code}, {"id", issued.result().toMap().value("id")}};
         QCOMPARE(client.postJson(kRegister, fields).code(), 1);
         initialPassword = QRegularExpression("([a-z0-9]{8})").match(server.lastSmsText(kNewPhone)).captured(1);
     }
@@ -386,7 +397,8 @@ void TestStandinAccounts::resetSetsANewPassword()
     const auto [id, code] = requestCode(kGetResetCode, kDriverPhone);
     QVERIFY(!id.isEmpty());
     const HttpResult reply = m_client->postJson(
-        kReset, {{"mobile", kDriverPhone}, {"code", code}, {"id", id}, {"password", "新密码-1"}, {"new_password", "新密码-1"}});
+        kReset,
+        {{"mobile", kDriverPhone}, {"code", code}, {"id", id}, {"password", "新密码-1"}, {"new_password", "新密码-1"}});
     QCOMPARE(reply.code(), 1);
     QCOMPARE(m_client->postJson(kLogin, loginFields(kDriverPhone, kDriverPassword)).code(), 0);
     QCOMPARE(m_client->postJson(kLogin, loginFields(kDriverPhone, "新密码-1")).code(), 1);
@@ -408,7 +420,8 @@ void TestStandinAccounts::resetRefusals_data()
                                       << "两次输入的密码不一致";
     QTest::newRow("empty password") << QVariantMap{{"password", ""}, {"new_password", ""}} << kDriverPhone << false << 0
                                     << "请输入新密码";
-    QTest::newRow("unknown phone") << QVariantMap{{"mobile", kNewPhone}} << kDriverPhone << false << 0 << "该手机号未注册";
+    QTest::newRow("unknown phone") << QVariantMap{{"mobile", kNewPhone}} << kDriverPhone << false << 0
+                                   << "该手机号未注册";
 }
 
 void TestStandinAccounts::resetRefusals()
@@ -419,7 +432,8 @@ void TestStandinAccounts::resetRefusals()
     QFETCH(int, advanceSeconds);
     QFETCH(QString, message);
     const auto [id, code] = requestCode(kGetResetCode, codePhone);
-    QVariantMap fields{{"mobile", kDriverPhone}, {"code", code}, {"id", id}, {"password", "pw-1"}, {"new_password", "pw-1"}};
+    QVariantMap fields{
+        {"mobile", kDriverPhone}, {"code", code}, {"id", id}, {"password", "pw-1"}, {"new_password", "pw-1"}};
     if (usedBefore)
         QCOMPARE(m_client->postJson(kReset, fields).code(), 1);
     for (auto it = changes.cbegin(); it != changes.cend(); ++it)
@@ -438,12 +452,16 @@ void TestStandinAccounts::changeOfPassword_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("passwordAfter");
-    QTest::newRow("accepted") << QVariantMap() << 1 << "修改成功" << "changed-1";
+    QTest::newRow("accepted") << QVariantMap() << 1 << "修改成功"
+                              << "changed-1";
     QTest::newRow("new password with quotes") << QVariantMap{{"new_password", "x' OR '1'='1"}} << 1 << "修改成功"
                                               << "x' OR '1'='1";
-    QTest::newRow("wrong old password") << QVariantMap{{"password", "driver2025"}} << 0 << "原密码不正确" << kDriverPassword;
-    QTest::newRow("empty new password") << QVariantMap{{"new_password", ""}} << 0 << "新密码不能为空" << kDriverPassword;
-    QTest::newRow("wrong user type") << QVariantMap{{"user_type", "2"}} << 0 << "用户不存在，请重新登录" << kDriverPassword;
+    QTest::newRow("wrong old password") << QVariantMap{{"password", "driver2025"}} << 0 << "原密码不正确"
+                                        << kDriverPassword;
+    QTest::newRow("empty new password") << QVariantMap{{"new_password", ""}} << 0 << "新密码不能为空"
+                                        << kDriverPassword;
+    QTest::newRow("wrong user type") << QVariantMap{{"user_type", "2"}} << 0 << "用户不存在，请重新登录"
+                                     << kDriverPassword;
 }
 
 void TestStandinAccounts::changeOfPassword()
@@ -502,8 +520,9 @@ HttpResult postFrom(const QHostAddress &source, quint16 port, const QString &act
     QSignalSpy disconnected(&socket, &QTcpSocket::disconnected);
     socket.connectToHost(QHostAddress::LocalHost, port);
     const QByteArray json = QJsonDocument::fromVariant(fields).toJson(QJsonDocument::Compact);
-    socket.write("POST /index.php/api/" + action.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                 "Content-Type: application/json\r\nConnection: close\r\nContent-Length: "
+    socket.write("POST /index.php/api/" + action.toUtf8()
+                 + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                   "Content-Type: application/json\r\nConnection: close\r\nContent-Length: "
                  + QByteArray::number(json.size()) + "\r\n\r\n" + json);
     if (!disconnected.wait(5000))
         return {};
@@ -536,8 +555,8 @@ void TestStandinAccounts::pushKeyAndPosition_data()
     QTest::addColumn<QVariantMap>("fields");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
-    const QVariantMap position{{"user_type", "1"}, {"logintude", "120.15"}, {"latitude", "30.27"},
-                               {"car_city", "浙江省杭州市西湖区"}};
+    const QVariantMap position{
+        {"user_type", "1"}, {"logintude", "120.15"}, {"latitude", "30.27"}, {"car_city", "浙江省杭州市西湖区"}};
     QTest::newRow("push key") << kPushKey << QVariantMap{{"push_key", "1a0018970a"}} << 1 << "绑定成功";
     QTest::newRow("empty push key") << kPushKey << QVariantMap{{"push_key", ""}} << 0 << "推送标识不能为空";
     QTest::newRow("position") << kPosition << position << 1 << "上传成功";
@@ -582,7 +601,8 @@ void TestStandinAccounts::avatarUploadIsServedBack()
     QCOMPARE(image.status, 200);
     QCOMPARE(image.body, kPng);
     QCOMPARE(image.contentType, QByteArray("image/png"));
-    const QVariantMap user = m_client->postJson(kUserInfo, driverIdentity()).result().toMap().value("branch_user").toMap();
+    const QVariantMap user
+        = m_client->postJson(kUserInfo, driverIdentity()).result().toMap().value("branch_user").toMap();
     QCOMPARE(user.value("user_pic").toString(), url.toString());
     QCOMPARE(user.value("old_img").toString(), url.toString());
 }
@@ -602,8 +622,9 @@ void TestStandinAccounts::avatarUploadRefusals()
     QFETCH(QByteArray, fileField);
     QFETCH(QByteArray, data);
     QFETCH(QString, message);
-    const HttpResult reply = m_client->postRaw(QStringLiteral("/index.php/api/") + kUpload,
-                                               "multipart/form-data; boundary=b", uploadBody(driverIdentity(), fileField, data));
+    const HttpResult reply
+        = m_client->postRaw(QStringLiteral("/index.php/api/") + kUpload, "multipart/form-data; boundary=b",
+                            uploadBody(driverIdentity(), fileField, data));
     QCOMPARE(reply.code(), 0);
     QCOMPARE(reply.result().toString(), message);
 }
@@ -620,10 +641,12 @@ void TestStandinAccounts::sqlMetacharactersChangeNothing_data()
     };
     QTest::newRow("login") << kLogin << loginFields(kDriverPhone, kDriverPassword);
     QTest::newRow("code") << kGetCode << QVariantMap{{"mobile", kNewPhone}};
-    QTest::newRow("register") << kRegister << QVariantMap{{"user_type", "4"}, {"mobile", kNewPhone}, {"code", "1"}, {"id", "1"}};
+    QTest::newRow("register") << kRegister
+                              << QVariantMap{{"user_type", "4"}, {"mobile", kNewPhone}, {"code", "1"}, {"id", "1"}};
     QTest::newRow("reset code") << kGetResetCode << QVariantMap{{"mobile", kDriverPhone}};
-    QTest::newRow("reset") << kReset << QVariantMap{{"mobile", kDriverPhone}, {"code", "1"}, {"id", "1"},
-                                                    {"password", "x"}, {"new_password", "x"}};
+    QTest::newRow("reset")
+        << kReset
+        << QVariantMap{{"mobile", kDriverPhone}, {"code", "1"}, {"id", "1"}, {"password", "x"}, {"new_password", "x"}};
     QTest::newRow("change") << kChangePass << with({{"password", kDriverPassword}, {"new_password", kDriverPassword}});
     QTest::newRow("user info") << kUserInfo << identity;
     QTest::newRow("push key") << kPushKey << with({{"push_key", "k"}});
@@ -635,8 +658,8 @@ void TestStandinAccounts::sqlMetacharactersChangeNothing()
 {
     QFETCH(QString, action);
     QFETCH(QVariantMap, fields);
-    const QStringList payloads = {"' OR '1'='1", "x'; DROP TABLE users; --", "\"); DELETE FROM sms_codes; --",
-                                  "100001' --"};
+    const QStringList payloads
+        = {"' OR '1'='1", "x'; DROP TABLE users; --", "\"); DELETE FROM sms_codes; --", "100001' --"};
     const QVariant profileBefore = m_client->postJson(kUserInfo, driverIdentity()).result();
     for (const QString &key : fields.keys()) {
         if (action == kChangePass && key == QLatin1String("new_password"))
@@ -644,10 +667,10 @@ void TestStandinAccounts::sqlMetacharactersChangeNothing()
         for (const QString &payload : payloads) {
             QVariantMap request = fields;
             request[key] = payload;
-            const HttpResult reply = action == kUpload
-                ? m_client->postRaw(QStringLiteral("/index.php/api/") + kUpload, "multipart/form-data; boundary=b",
-                                    uploadBody(request, "file", kPng))
-                : m_client->postJson(action, request);
+            const HttpResult reply = action == kUpload ? m_client->postRaw(QStringLiteral("/index.php/api/") + kUpload,
+                                                                           "multipart/form-data; boundary=b",
+                                                                           uploadBody(request, "file", kPng))
+                                                       : m_client->postJson(action, request);
             QCOMPARE(reply.status, 200);
             const QStringList identityKeys = {"user_no", "user_logid", "password", "mobile", "code", "id"};
             if (identityKeys.contains(key))

@@ -27,16 +27,16 @@ const QString kWaiting = QStringLiteral("待接收");
 const QString kTravelling = QStringLiteral("已运输");
 const QString kArrived = QStringLiteral("已到货");
 
-const QStringList kWaybillKeys = {"banlance_fee01", "custom_name", "custom_tel",   "order_status",
-                                  "record_count",   "total_fee",   "total_num",    "total_volume",
-                                  "total_weight",   "ts_date",     "ts_no"};
+const QStringList kWaybillKeys
+    = {"banlance_fee01", "custom_name",  "custom_tel",   "order_status", "record_count", "total_fee",
+       "total_num",      "total_volume", "total_weight", "ts_date",      "ts_no"};
 const QStringList kOrderKeys = {"created_at",       "custom_address", "custom_name",  "custom_tel", "goods_count",
                                 "goods_name",       "goods_value",    "goods_weight", "order_no",   "pre_orderno",
                                 "receiver_address", "receiver_name",  "receiver_tel", "status",     "ts_no"};
 const QStringList kClientKeys = {"cust_id", "custom_name", "fee", "num"};
-const QStringList kBillKeys = {"assign_date",  "banlance_fee01",   "created_at", "custom_address", "custom_name",
-                               "distance",     "goods_count",      "goods_name", "goods_unitno",   "goods_volume",
-                               "goods_weight", "order_no",         "receiver_address", "time_diff"};
+const QStringList kBillKeys = {"assign_date",  "banlance_fee01", "created_at",       "custom_address", "custom_name",
+                               "distance",     "goods_count",    "goods_name",       "goods_unitno",   "goods_volume",
+                               "goods_weight", "order_no",       "receiver_address", "time_diff"};
 
 } // namespace
 
@@ -89,8 +89,9 @@ void TestStandinBill::init()
     m_server->seedDemo();
     QVERIFY(m_server->start());
     m_client = std::make_unique<StandinClient>(m_server->baseUrl());
-    const HttpResult login = m_client->postJson(
-        QStringLiteral("app_login/io_user_login"), {{"c_no", "c01"}, {"user_logid", "13800000001"}, {"password", "driver2026"}});
+    const HttpResult login
+        = m_client->postJson(QStringLiteral("app_login/io_user_login"),
+                             {{"c_no", "c01"}, {"user_logid", "13800000001"}, {"password", "driver2026"}});
     m_driverNo = login.result().toMap().value("user_no").toString();
     QVERIFY(!m_driverNo.isEmpty());
 }
@@ -408,7 +409,8 @@ void TestStandinBill::billsOfOneClient()
         QCOMPARE(QStringList(bill.keys()), kBillKeys);
         QCOMPARE(bill.value("custom_name").toString(), name);
         sum += bill.value("banlance_fee01").toDouble();
-        units.insert(bill.value("goods_unitno").isNull() ? QStringLiteral("null") : bill.value("goods_unitno").toString());
+        units.insert(bill.value("goods_unitno").isNull() ? QStringLiteral("null")
+                                                         : bill.value("goods_unitno").toString());
     }
     QCOMPARE(QString::number(sum, 'f', 2), owing.value("fee").toString());
     QCOMPARE(units, (QSet<QString>{"null", "", "吨"}));
@@ -446,7 +448,8 @@ void TestStandinBill::confirmPayment()
     else if (which == "unknown")
         fields.insert("order_no", "DD000");
     else if (which == "foreign")
-        fields.insert("user_no", m_server->createUser({{"user_logid", "13700000009"}, {"user_type", "1"}}, "other-pass"));
+        fields.insert("user_no",
+                      m_server->createUser({{"user_logid", "13700000009"}, {"user_type", "1"}}, "other-pass"));
     const HttpResult reply = m_client->postJson(kConfirmPay, fields);
     QCOMPARE(reply.code(), code);
     QCOMPARE(reply.result().toString(), result);
@@ -459,9 +462,10 @@ void TestStandinBill::confirmPayment()
              !paid);
     const QVariantMap after = clientNamed(name);
     QCOMPARE(after.value("num").toInt(), client.value("num").toInt() - (paid ? 1 : 0));
-    QCOMPARE(after.value("fee").toDouble(),
-             QString::number(client.value("fee").toDouble() - (paid ? bill.value("banlance_fee01").toDouble() : 0), 'f', 2)
-                 .toDouble());
+    QCOMPARE(
+        after.value("fee").toDouble(),
+        QString::number(client.value("fee").toDouble() - (paid ? bill.value("banlance_fee01").toDouble() : 0), 'f', 2)
+            .toDouble());
 }
 
 LUMETRA_TEST_MAIN(TestStandinBill)

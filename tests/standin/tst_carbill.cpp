@@ -83,7 +83,8 @@ void TestCarbill::listPage_data()
     const RowCheck any = [](const QVariantMap &) { return true; };
     QTest::newRow("a guest without position: no distance")
         << QVariantMap{{"page", "1"}} << 10 << RowCheck([](const QVariantMap &row) {
-               return row.contains("distance") && row.value("distance").isNull() && row.value("car_img").toString().startsWith("http");
+               return row.contains("distance") && row.value("distance").isNull()
+                      && row.value("car_img").toString().startsWith("http");
            });
     QTest::newRow("radius of 3 km, distances from the position")
         << withDemoPosition({{"page", "1"}, {"distance", "3"}}) << 10
@@ -91,13 +92,13 @@ void TestCarbill::listPage_data()
     QTest::newRow("type, length and load ranges")
         << QVariantMap{{"car_type", "厢式车"}, {"car_length", "4-8"}, {"car_weight", "1-10"}} << -1
         << RowCheck([](const QVariantMap &row) {
-               return row.value("car_type") == "厢式车" && number(row, "car_length") > 4 && number(row, "car_length") <= 8
-                      && number(row, "car_weight") > 1 && number(row, "car_weight") <= 10;
+               return row.value("car_type") == "厢式车" && number(row, "car_length") > 4
+                      && number(row, "car_length") <= 8 && number(row, "car_weight") > 1
+                      && number(row, "car_weight") <= 10;
            });
-    QTest::newRow("lengths from 0 hold the shortest") << QVariantMap{{"car_length", "0-4"}} << -1
-                                                       << RowCheck([](const QVariantMap &row) {
-                                                              return number(row, "car_length") <= 4;
-                                                          });
+    QTest::newRow("lengths from 0 hold the shortest")
+        << QVariantMap{{"car_length", "0-4"}} << -1
+        << RowCheck([](const QVariantMap &row) { return number(row, "car_length") <= 4; });
     QTest::newRow("purpose and every chosen qualification")
         << QVariantMap{{"driver_type", "干线"}, {"cert", QVariantList{"3", "1"}}} << -1
         << RowCheck([](const QVariantMap &row) {
@@ -105,12 +106,12 @@ void TestCarbill::listPage_data()
                       && texts(row, "cert").contains("3");
            });
     QTest::newRow("start region with spaces as separators")
-        << QVariantMap{{"custom_city", "浙江省 杭州市"}} << 10
-        << RowCheck([](const QVariantMap &row) { return row.value("custom_city").toString().startsWith("浙江省,杭州市,"); });
-    QTest::newRow("end region by province") << QVariantMap{{"receiver_city", "浙江省"}} << -1
-                                            << RowCheck([](const QVariantMap &row) {
-                                                   return row.value("receiver_city").toString().startsWith("浙江省,");
-                                               });
+        << QVariantMap{{"custom_city", "浙江省 杭州市"}} << 10 << RowCheck([](const QVariantMap &row) {
+               return row.value("custom_city").toString().startsWith("浙江省,杭州市,");
+           });
+    QTest::newRow("end region by province")
+        << QVariantMap{{"receiver_city", "浙江省"}} << -1
+        << RowCheck([](const QVariantMap &row) { return row.value("receiver_city").toString().startsWith("浙江省,"); });
     QTest::newRow("a name that only begins a province matches nothing")
         << QVariantMap{{"custom_city", "浙江"}} << 0 << any;
 }

@@ -130,11 +130,12 @@ void TestStandinCore::journalRecordsJsonFields()
 
 void TestStandinCore::multipartFieldsAndFiles()
 {
-    const QByteArray body = multipartBody(
-        "XyZ", {"Content-Disposition: form-data; name=\"user_no\"\r\n\r\n100001",
-                "Content-Disposition: form-data; name=\"note\"\r\n\r\n第一行\r\n第二行",
-                "Content-Disposition: form-data; name=\"file\"; filename=\"回单 照片.png\"\r\n"
-                "Content-Type: image/png\r\n\r\n" + kPng});
+    const QByteArray body
+        = multipartBody("XyZ", {"Content-Disposition: form-data; name=\"user_no\"\r\n\r\n100001",
+                                "Content-Disposition: form-data; name=\"note\"\r\n\r\n第一行\r\n第二行",
+                                "Content-Disposition: form-data; name=\"file\"; filename=\"回单 照片.png\"\r\n"
+                                "Content-Type: image/png\r\n\r\n"
+                                    + kPng});
     m_client->postRaw(QStringLiteral("/index.php/api/app_waybill/upload"), "multipart/form-data; boundary=XyZ", body);
     QCOMPARE(m_server->journal().size(), 1);
     const standin::JournalEntry entry = m_server->journal().first();
@@ -150,8 +151,9 @@ void TestStandinCore::multipartFieldsAndFiles()
 void TestStandinCore::multipartExtendedFileName()
 {
     const auto parsed = standin::parseMultipart(
-        "b", multipartBody("b", {"Content-Disposition: form-data; name=\"file\"; filename*=UTF-8''%E5%9B%BE.jpg\r\n\r\nx",
-                                 "content-disposition: form-data; name=\"q\\\"uoted\"\r\n\r\n"}));
+        "b",
+        multipartBody("b", {"Content-Disposition: form-data; name=\"file\"; filename*=UTF-8''%E5%9B%BE.jpg\r\n\r\nx",
+                            "content-disposition: form-data; name=\"q\\\"uoted\"\r\n\r\n"}));
     QVERIFY(parsed);
     QCOMPARE(parsed->files.first().fileName, QStringLiteral("图.jpg"));
     QCOMPARE(parsed->fields.value(QStringLiteral("q\"uoted")).toString(), QString());
@@ -166,14 +168,16 @@ void TestStandinCore::malformedBodies_data()
     QTest::newRow("JSON syntax") << QByteArray("application/json") << QByteArray("{\"a\":") << 400;
     QTest::newRow("JSON array") << QByteArray("application/json") << QByteArray("[1,2]") << 400;
     QTest::newRow("no boundary") << QByteArray("multipart/form-data") << multipartBody("b", {part}) << 400;
-    QTest::newRow("wrong boundary") << QByteArray("multipart/form-data; boundary=zz") << multipartBody("b", {part}) << 400;
+    QTest::newRow("wrong boundary") << QByteArray("multipart/form-data; boundary=zz") << multipartBody("b", {part})
+                                    << 400;
     QTest::newRow("truncated") << QByteArray("multipart/form-data; boundary=b") << QByteArray("--b\r\n" + part) << 400;
-    QTest::newRow("part without headers end") << QByteArray("multipart/form-data; boundary=b")
-                                              << multipartBody("b", {"Content-Disposition: form-data; name=\"a\""}) << 400;
+    QTest::newRow("part without headers end")
+        << QByteArray("multipart/form-data; boundary=b")
+        << multipartBody("b", {"Content-Disposition: form-data; name=\"a\""}) << 400;
     QTest::newRow("part without name") << QByteArray("multipart/form-data; boundary=b")
                                        << multipartBody("b", {"Content-Disposition: form-data\r\n\r\nx"}) << 400;
-    QTest::newRow("header line without colon") << QByteArray("multipart/form-data; boundary=b")
-                                               << multipartBody("b", {"garbage\r\n\r\nx"}) << 400;
+    QTest::newRow("header line without colon")
+        << QByteArray("multipart/form-data; boundary=b") << multipartBody("b", {"garbage\r\n\r\nx"}) << 400;
     QTest::newRow("form-urlencoded") << QByteArray("application/x-www-form-urlencoded") << QByteArray("a=1") << 415;
     QTest::newRow("JSON sent as text") << QByteArray("text/plain") << QByteArray("{\"a\":\"1\"}") << 415;
     QTest::newRow("no type") << QByteArray() << QByteArray("{\"a\":\"1\"}") << 415;
@@ -184,7 +188,8 @@ void TestStandinCore::malformedBodies()
     QFETCH(QByteArray, contentType);
     QFETCH(QByteArray, body);
     QFETCH(int, status);
-    const HttpResult reply = m_client->postRaw(QStringLiteral("/index.php/api/app_user/io_upload_img"), contentType, body);
+    const HttpResult reply
+        = m_client->postRaw(QStringLiteral("/index.php/api/app_user/io_upload_img"), contentType, body);
     QCOMPARE(reply.status, status);
     QCOMPARE(reply.code(), 0);
     QVERIFY(!reply.result().toString().isEmpty());
@@ -194,8 +199,8 @@ void TestStandinCore::malformedBodies()
 void TestStandinCore::oversizedBodyRefused()
 {
     const QByteArray big(standin::kMaxBodyBytes + 1, 'x');
-    const QByteArray body = multipartBody(
-        "b", {"Content-Disposition: form-data; name=\"file\"; filename=\"a.png\"\r\n\r\n" + big});
+    const QByteArray body
+        = multipartBody("b", {"Content-Disposition: form-data; name=\"file\"; filename=\"a.png\"\r\n\r\n" + big});
     const HttpResult reply = m_client->postRaw(QStringLiteral("/index.php/api/app_user/io_upload_img"),
                                                "multipart/form-data; boundary=b", body, 30000);
     QCOMPARE(reply.status, 413);
@@ -205,8 +210,9 @@ void TestStandinCore::oversizedBodyRefused()
 void TestStandinCore::scriptedEnvelopeIsOneShot()
 {
     const QString action = QStringLiteral("app_login/io_user_login");
-    const QVariantMap envelope{{QStringLiteral("code"), QStringLiteral("1")},
-                               {QStringLiteral("result"), QVariantMap{{QStringLiteral("user_no"), QStringLiteral("7")}}}};
+    const QVariantMap envelope{
+        {QStringLiteral("code"), QStringLiteral("1")},
+        {QStringLiteral("result"), QVariantMap{{QStringLiteral("user_no"), QStringLiteral("7")}}}};
     m_server->scriptReply(action, ScriptedReply::envelope(envelope));
     QCOMPARE(m_client->postJson(action, {}).json(), envelope);
     // The next request gets the action's own answer again, and both are journalled.
@@ -223,8 +229,8 @@ void TestStandinCore::scriptedKinds_data()
     QTest::newRow("empty body") << ScriptedReply::raw({}) << 200 << QByteArray();
     QTest::newRow("HTTP 500") << ScriptedReply::status(500) << 500 << QByteArray();
     QTest::newRow("HTTP 404") << ScriptedReply::status(404) << 404 << QByteArray();
-    QTest::newRow("for an action nobody implements") << ScriptedReply::envelope(QVariantMap{{"code", 1}})
-                                                     << 200 << QByteArray("{\"code\":1}");
+    QTest::newRow("for an action nobody implements")
+        << ScriptedReply::envelope(QVariantMap{{"code", 1}}) << 200 << QByteArray("{\"code\":1}");
 }
 
 void TestStandinCore::scriptedKinds()
@@ -312,9 +318,10 @@ void TestStandinCore::journalNotKeptInMemory()
     QVERIFY(m_server->setJournalFile(path));
     m_server->setJournalKept(false);
     QSignalSpy received(m_server.get(), &Server::requestReceived);
-    const QByteArray upload = multipartBody(
-        "b", {"Content-Disposition: form-data; name=\"file\"; filename=\"a.png\"\r\n\r\n" + kPng});
-    m_client->postRaw(QStringLiteral("/index.php/api/app_user/io_upload_img"), "multipart/form-data; boundary=b", upload);
+    const QByteArray upload
+        = multipartBody("b", {"Content-Disposition: form-data; name=\"file\"; filename=\"a.png\"\r\n\r\n" + kPng});
+    m_client->postRaw(QStringLiteral("/index.php/api/app_user/io_upload_img"), "multipart/form-data; boundary=b",
+                      upload);
     QVERIFY(m_server->journal().isEmpty());
     QCOMPARE(received.size(), 1);
     QCOMPARE(received.first().first().value<standin::JournalEntry>().files.first().data, kPng);
@@ -340,8 +347,8 @@ void TestStandinCore::databaseFilesAreOwnerOnly()
                       QStringLiteral("pw-123456"));
     const QStringList files = QDir(dir.path()).entryList({QStringLiteral("standin.sqlite*")}, QDir::Files);
     QVERIFY2(files.contains(QStringLiteral("standin.sqlite")) && files.size() > 1, qPrintable(files.join(u' ')));
-    const QFileDevice::Permissions othersAndGroup = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                                                    | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    const QFileDevice::Permissions othersAndGroup
+        = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
     for (const QString &name : files)
         QVERIFY2(!(QFileInfo(dir.filePath(name)).permissions() & othersAndGroup), qPrintable(name));
 }

@@ -113,20 +113,21 @@ void TestGoods::listPage_data()
                                                return number(a, "concern_count") >= number(b, "concern_count");
                                            });
     QTest::newRow("start province and city")
-        << QVariantMap{{"custom_city", "浙江省,杭州市"}} << 10
-        << RowCheck([](const QVariantMap &row) { return row.value("custom_city").toString().startsWith("浙江省,杭州市,"); })
+        << QVariantMap{{"custom_city", "浙江省,杭州市"}} << 10 << RowCheck([](const QVariantMap &row) {
+               return row.value("custom_city").toString().startsWith("浙江省,杭州市,");
+           })
         << newestFirst;
     QTest::newRow("a name that only begins a province matches nothing")
         << QVariantMap{{"custom_city", "浙江"}} << 0 << any << newestFirst;
-    QTest::newRow("weight, volume, variety, type and age")
-        << QVariantMap{{"goods_weight", "1-20"}, {"goods_volume", "0-80"}, {"goods_variety", "工业品"},
-                       {"goods_type", "普货"}, {"time", "30"}}
-        << -1 << RowCheck([](const QVariantMap &row) {
-               return number(row, "goods_weight") > 1 && number(row, "goods_weight") <= 20
-                      && number(row, "goods_volume") <= 80 && row.value("goods_variety") == "工业品"
-                      && row.value("goods_type") == "普货";
-           })
-        << newestFirst;
+    QTest::newRow("weight, volume, variety, type and age") << QVariantMap{
+        {"goods_weight", "1-20"},
+        {"goods_volume", "0-80"},
+        {"goods_variety", "工业品"},
+        {"goods_type", "普货"},
+        {"time", "30"}} << -1 << RowCheck([](const QVariantMap &row) {
+        return number(row, "goods_weight") > 1 && number(row, "goods_weight") <= 20 && number(row, "goods_volume") <= 80
+               && row.value("goods_variety") == "工业品" && row.value("goods_type") == "普货";
+    }) << newestFirst;
 }
 
 void TestGoods::listPage()
@@ -211,9 +212,9 @@ void TestGoods::detail()
     const HttpResult reply = post("app_waybill/io_waybill_detail", {{"order_no", page.first().value("order_no")}});
     QCOMPARE(reply.code(), 1);
     const QVariantMap offer = reply.result().toMap();
-    for (const char *key : {"order_no", "custom_name", "custom_tel", "custom_address", "receiver_address", "goods_name",
-                            "goods_volume", "goods_weight", "order_date01", "comment_score", "cust_logo", "remark",
-                            "order_date02", "cert", "logintude"})
+    for (const char *key :
+         {"order_no", "custom_name", "custom_tel", "custom_address", "receiver_address", "goods_name", "goods_volume",
+          "goods_weight", "order_date01", "comment_score", "cust_logo", "remark", "order_date02", "cert", "logintude"})
         QVERIFY2(offer.contains(QLatin1String(key)), key);
     QCOMPARE(offer.value("order_no"), page.first().value("order_no"));
 
@@ -230,12 +231,21 @@ void TestGoods::bids_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("a driver's first bid") << "driver" << "1" << "1500.0" << 1 << "竞价成功";
-    QTest::newRow("the same driver again") << "driver" << "1" << "1400.0" << 0 << "您已对该货源竞价，请勿重复竞价";
-    QTest::newRow("a price of zero") << "driver" << "1" << "0.0" << 0 << "报价有误";
-    QTest::newRow("a cargo owner") << "owner" << "2" << "1500.0" << 0 << "只有司机可以竞价";
-    QTest::newRow("a user type that is not the account's") << "driver" << "2" << "1500.0" << 0
-                                                           << "用户不存在，请重新登录";
+    QTest::newRow("a driver's first bid") << "driver"
+                                          << "1"
+                                          << "1500.0" << 1 << "竞价成功";
+    QTest::newRow("the same driver again") << "driver"
+                                           << "1"
+                                           << "1400.0" << 0 << "您已对该货源竞价，请勿重复竞价";
+    QTest::newRow("a price of zero") << "driver"
+                                     << "1"
+                                     << "0.0" << 0 << "报价有误";
+    QTest::newRow("a cargo owner") << "owner"
+                                   << "2"
+                                   << "1500.0" << 0 << "只有司机可以竞价";
+    QTest::newRow("a user type that is not the account's") << "driver"
+                                                           << "2"
+                                                           << "1500.0" << 0 << "用户不存在，请重新登录";
 }
 
 void TestGoods::bids()

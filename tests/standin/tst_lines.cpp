@@ -8,8 +8,8 @@
 #include "standin/Server.h"
 
 #include <QSet>
-#include <limits>
 
+#include <limits>
 
 using Rows = QList<QVariantMap>;
 
@@ -101,15 +101,15 @@ void TestLines::lineNum_data()
     QCOMPARE(standin::demoLines({}).size(), 153);
     QTest::newRow("provinces: most lines first, then by name")
         << QVariantMap() << Rows{{{"wall", "山东省"}, {"num", 9}}} << int(provinces.size()) << "";
-    QTest::newRow("cities of a province") << QVariantMap{{"province", "广东省"}}
-                                          << Rows{{{"wall", "广州市"}, {"num", 5}}, {{"wall", "深圳市"}, {"num", 4}}} << 2
-                                          << "";
+    QTest::newRow("cities of a province")
+        << QVariantMap{{"province", "广东省"}}
+        << Rows{{{"wall", "广州市"}, {"num", 5}}, {{"wall", "深圳市"}, {"num", 4}}} << 2 << "";
     QTest::newRow("counties of a city") << QVariantMap{{"province", "广东省"}, {"city", "深圳市"}}
                                         << Rows{{{"wall", "福田区"}, {"num", 4}}} << 1 << "";
     QTest::newRow("a province without lines") << QVariantMap{{"province", "西藏自治区"}} << Rows() << 0 << "暂无数据";
     QTest::newRow("empty texts") << QVariantMap{{"province", ""}, {"city", ""}} << Rows() << 0 << "暂无数据";
-    QTest::newRow("a key that is no text") << QVariantMap{{"province", QVariantList{"广东省"}}} << Rows() << 0
-                                           << "暂无数据";
+    QTest::newRow("a key that is no text")
+        << QVariantMap{{"province", QVariantList{"广东省"}}} << Rows() << 0 << "暂无数据";
 }
 
 void TestLines::lineNum()
@@ -140,15 +140,14 @@ void TestLines::listPages_data()
     QTest::addColumn<QStringList>("ids");
 
     QTest::newRow("page 1 in the lines' own order") << QVariantMap{{"page", "1"}} << numbered(1, 10);
-    QTest::newRow("the account changes nothing") << QVariantMap{{"page", "1"}, {"account", "U1"}}
-                                                          << numbered(1, 10);
-    QTest::newRow("next page after the cursor") << QVariantMap{{"page", "2"}, {"action", "next"}, {"line_id", "10"}}
-                                                << numbered(11, 20);
+    QTest::newRow("the account changes nothing") << QVariantMap{{"page", "1"}, {"account", "U1"}} << numbered(1, 10);
+    QTest::newRow("next page after the cursor")
+        << QVariantMap{{"page", "2"}, {"action", "next"}, {"line_id", "10"}} << numbered(11, 20);
     QTest::newRow("the cursor wins over the page number")
         << QVariantMap{{"page", "9"}, {"action", "next"}, {"line_id", "140"}} << numbered(141, 150);
     QTest::newRow("page number without the cursor") << QVariantMap{{"page", "3"}} << numbered(21, 30);
-    QTest::newRow("the last, short page") << QVariantMap{{"page", "16"}, {"action", "next"}, {"line_id", "150"}}
-                                          << numbered(151, 153);
+    QTest::newRow("the last, short page")
+        << QVariantMap{{"page", "16"}, {"action", "next"}, {"line_id", "150"}} << numbered(151, 153);
     QTest::newRow("newest first") << QVariantMap{{"page", "1"}, {"sort_field", "line_id"}}
                                   << QStringList{"153", "152", "151", "150", "149", "148", "147", "146", "145", "144"};
 }
@@ -206,7 +205,8 @@ void TestLines::listFilters()
     QVERIFY(!all.isEmpty());
     if (count >= 0)
         QCOMPARE(all.size(), count);
-    static const QMap<QString, QString> certOfCode = {{"1", "cash_insure"}, {"2", "company_auto"}, {"3", "cash_online"}};
+    static const QMap<QString, QString> certOfCode
+        = {{"1", "cash_insure"}, {"2", "company_auto"}, {"3", "cash_online"}};
     for (const QVariantMap &row : all) {
         for (const char *key : {"province", "city", "county"})
             if (fields.contains(key))
@@ -224,9 +224,12 @@ void TestLines::cursorWalksEveryLineOnce_data()
 {
     QTest::addColumn<QString>("sortField");
     QTest::addColumn<QString>("key"); // the key that may only fall from page to page
-    QTest::newRow("smart order") << "" << "";
-    QTest::newRow("best score first") << "comment_score" << "comment_score";
-    QTest::newRow("most followers first") << "concern_count" << "concern_count";
+    QTest::newRow("smart order") << ""
+                                 << "";
+    QTest::newRow("best score first") << "comment_score"
+                                      << "comment_score";
+    QTest::newRow("most followers first") << "concern_count"
+                                          << "concern_count";
 }
 
 void TestLines::cursorWalksEveryLineOnce()
@@ -251,7 +254,9 @@ void TestLines::cursorWalksEveryLineOnce()
                 previous = row.value(key).toDouble();
             }
         }
-        ask = {{"page", QString::number(page + 1)}, {"action", "next"}, {"line_id", seen.last()},
+        ask = {{"page", QString::number(page + 1)},
+               {"action", "next"},
+               {"line_id", seen.last()},
                {"sort_field", sortField}};
     }
     QCOMPARE(seen.size(), 153);
@@ -285,9 +290,9 @@ void TestLines::detail()
     const HttpResult reply = post(QStringLiteral("app_line/io_line_detail"), {{"line_id", "3"}});
     QCOMPARE(reply.code(), 1);
     const QVariantMap line = reply.result().toMap().value("line").toMap();
-    for (const char *key : {"cust_logo", "cust_name", "custom_province", "custom_city", "custom_country",
-                               "receiver_province", "receiver_city", "receiver_country", "line_type", "line_domain",
-                               "line_feature", "line_rate", "line_time"})
+    for (const char *key :
+         {"cust_logo", "cust_name", "custom_province", "custom_city", "custom_country", "receiver_province",
+          "receiver_city", "receiver_country", "line_type", "line_domain", "line_feature", "line_rate", "line_time"})
         QCOMPARE(line.value(QLatin1String(key)), listed.value(QLatin1String(key)));
     QVERIFY(line.contains("remark"));
     QVERIFY(!listed.contains("remark"));

@@ -17,8 +17,7 @@ namespace {
 class Device
 {
 public:
-    explicit Device(const QUrl &url)
-        : m_frames(&m_socket, &QWebSocket::textMessageReceived)
+    explicit Device(const QUrl &url) : m_frames(&m_socket, &QWebSocket::textMessageReceived)
     {
         QSignalSpy connected(&m_socket, &QWebSocket::connected);
         m_socket.open(url);
@@ -62,10 +61,7 @@ private:
     bool m_connected = false;
 };
 
-QString standinExecutable()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/lumetra-standin");
-}
+QString standinExecutable() { return QCoreApplication::applicationDirPath() + QStringLiteral("/lumetra-standin"); }
 
 } // namespace
 
@@ -100,10 +96,7 @@ void TestStandinPush::init()
     QVERIFY(m_server->start());
 }
 
-void TestStandinPush::cleanup()
-{
-    m_server.reset();
-}
+void TestStandinPush::cleanup() { m_server.reset(); }
 
 void TestStandinPush::registrationKeepsAKnownId()
 {
@@ -173,7 +166,8 @@ void TestStandinPush::deliveryByTarget_data()
     QTest::newRow("tag of one") << QVariantMap{{"tag", "a"}} << QList<bool>{true, false, false};
     QTest::newRow("registration id") << QVariantMap{{"registration_id", "C"}} << QList<bool>{false, false, true};
     QTest::newRow("unknown alias") << QVariantMap{{"alias", "nobody"}} << QList<bool>{false, false, false};
-    QTest::newRow("empty alias matches no unbound device") << QVariantMap{{"alias", ""}} << QList<bool>{false, false, false};
+    QTest::newRow("empty alias matches no unbound device")
+        << QVariantMap{{"alias", ""}} << QList<bool>{false, false, false};
 }
 
 void TestStandinPush::deliveryByTarget()
@@ -200,8 +194,9 @@ void TestStandinPush::notificationAndMessageShapes()
     Device device(m_server->pushUrl());
     device.registerWith();
     device.call({{"type", "bind"}, {"seq", 1}, {"alias", "lumetra"}});
-    m_server->sendPush({{"alias", "lumetra"}},
-                       {{"notification", QVariantMap{{"alert", "新货源"}, {"badge", 2}, {"extras", QVariantMap{{"bill_no", "W1"}}}}}});
+    m_server->sendPush(
+        {{"alias", "lumetra"}},
+        {{"notification", QVariantMap{{"alert", "新货源"}, {"badge", 2}, {"extras", QVariantMap{{"bill_no", "W1"}}}}}});
     const QVariantMap notification = device.next();
     QCOMPARE(notification.value("type").toString(), QStringLiteral("notification"));
     const QVariantMap payload = notification.value("payload").toMap();
@@ -211,8 +206,9 @@ void TestStandinPush::notificationAndMessageShapes()
     QCOMPARE(aps.value("badge").toInt(), 2);
     QCOMPARE(aps.value("sound").toString(), QStringLiteral("default"));
 
-    m_server->sendPush({{"alias", "lumetra"}},
-                       {{"message", QVariantMap{{"title", "标题"}, {"content", "内容"}, {"extras", QVariantMap{{"k", 1}}}}}});
+    m_server->sendPush(
+        {{"alias", "lumetra"}},
+        {{"message", QVariantMap{{"title", "标题"}, {"content", "内容"}, {"extras", QVariantMap{{"k", 1}}}}}});
     const QVariantMap message = device.next();
     QCOMPARE(message.value("type").toString(), QStringLiteral("message"));
     QCOMPARE(message.value("title").toString(), QStringLiteral("标题"));
@@ -225,10 +221,11 @@ void TestStandinPush::adminEndpoint_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("delivered");
-    QTest::newRow("notification") << QByteArray(R"({"target":{"alias":"lumetra"},"notification":{"alert":"a","badge":1}})")
+    QTest::newRow("notification") << QByteArray(
+        R"({"target":{"alias":"lumetra"},"notification":{"alert":"a","badge":1}})")
                                   << 200 << 1;
-    QTest::newRow("message to a tag nobody has") << QByteArray(R"({"target":{"tag":"none"},"message":{"title":"t"}})")
-                                                 << 200 << 0;
+    QTest::newRow("message to a tag nobody has")
+        << QByteArray(R"({"target":{"tag":"none"},"message":{"title":"t"}})") << 200 << 0;
     QTest::newRow("no target") << QByteArray(R"({"notification":{"alert":"a"}})") << 400 << -1;
     QTest::newRow("nothing to send") << QByteArray(R"({"target":{"alias":"lumetra"}})") << 400 << -1;
     QTest::newRow("not JSON") << QByteArray("alias=lumetra") << 400 << -1;

@@ -42,7 +42,8 @@ inline void logInDriver()
 // The body every request of the driver starts with, and more.
 inline QVariantMap driverBody(const QVariantMap &more)
 {
-    QVariantMap body{{QStringLiteral("user_no"), QStringLiteral("100001")}, {QStringLiteral("user_type"), QStringLiteral("1")}};
+    QVariantMap body{{QStringLiteral("user_no"), QStringLiteral("100001")},
+                     {QStringLiteral("user_type"), QStringLiteral("1")}};
     body.insert(more);
     return body;
 }
@@ -78,10 +79,7 @@ inline DaiyunshuViewController *currentPage(const SecondViewController &tab)
     return static_cast<DaiyunshuViewController *>(tab.pageVc->viewControllers().front().get());
 }
 
-inline QStringList toasts()
-{
-    return harness::toasts();
-}
+inline QStringList toasts() { return harness::toasts(); }
 
 // Taps the action button named `button` of an order's detail: nothing is sent until the fix, then the
 // order's body with the fix goes to `action`. Returns whether it went so; the outcome is left to answer.
@@ -92,9 +90,12 @@ inline bool sendsOrderAfterFix(const standin::Server &server, Doubles &doubles, 
         return false;
     doubles.service->deliverFix(31.234567, 121.456789);
     return harness::waitForRequests(server, action, 1)
-        && lastFields(server, action)
-        == driverBody({{"ts_no", order.ts_no}, {"order_no", order.order_no}, {"pre_orderno", order.pre_orderno},
-                       {"latitude", "31.23"}, {"logintude", "121.46"}});
+           && lastFields(server, action)
+                  == driverBody({{"ts_no", order.ts_no},
+                                 {"order_no", order.order_no},
+                                 {"pre_orderno", order.pre_orderno},
+                                 {"latitude", "31.23"},
+                                 {"logintude", "121.46"}});
 }
 
 // The text of the visible label named `outlet`.
@@ -105,7 +106,8 @@ inline QString textOf(const char *outlet)
 }
 
 // A `get_order_info` answer: the order record `user` and its photo items.
-inline QVariantMap recordReply(const QVariantMap &user, const QVariantList &receipt = {}, const QVariantList &damage = {})
+inline QVariantMap recordReply(const QVariantMap &user, const QVariantList &receipt = {},
+                               const QVariantList &damage = {})
 {
     return {{"code", 1}, {"result", QVariantMap{{"user", user}, {"receipt", receipt}, {"damage", damage}}}};
 }

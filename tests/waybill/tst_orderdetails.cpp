@@ -99,11 +99,16 @@ void TestOrderDetails::vehicleText_data()
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("both") << "9.6" << "厢式货车" << "9.60米 厢式货车";
-    QTest::newRow("null length") << QString() << "厢式货车" << "厢式货车";
+    QTest::newRow("both") << "9.6"
+                          << "厢式货车"
+                          << "9.60米 厢式货车";
+    QTest::newRow("null length") << QString() << "厢式货车"
+                                 << "厢式货车";
     QTest::newRow("null type") << "9.6" << QString() << "9.60米";
     QTest::newRow("both null") << QString() << QString() << "";
-    QTest::newRow("empty texts read as zero and empty") << "" << "" << "0.00米 ";
+    QTest::newRow("empty texts read as zero and empty") << ""
+                                                        << ""
+                                                        << "0.00米 ";
 }
 
 void TestOrderDetails::vehicleText()
@@ -134,18 +139,18 @@ void TestOrderDetails::awaitingShowsTheOrderAtOnce()
 
 void TestOrderDetails::awaitingShowsTheRecord()
 {
-    m_server.scriptReply(kOrderInfo, ScriptedReply::envelope(recordReply(
-                                         {{"img", m_server.baseUrl().toString() + "/uploads/none.png"},
-                                          {"custom_user", "陈立伟"},
-                                          {"custom_name", "杭州恒远物流有限公司"},
-                                          {"comment_count", "12"},
-                                          {"comment_score", "4.75"},
-                                          {"custom_address", "浙江省杭州市西湖区中山路1号"},
-                                          {"receiver_address", "江苏省南京市玄武区人民路2号"},
-                                          {"goods_count", "3.7"},
-                                          {"goods_value", "1234.5"},
-                                          {"car_length", "9.6"},
-                                          {"car_type", QVariant::fromValue(nullptr)}})));
+    m_server.scriptReply(
+        kOrderInfo, ScriptedReply::envelope(recordReply({{"img", m_server.baseUrl().toString() + "/uploads/none.png"},
+                                                         {"custom_user", "陈立伟"},
+                                                         {"custom_name", "杭州恒远物流有限公司"},
+                                                         {"comment_count", "12"},
+                                                         {"comment_score", "4.75"},
+                                                         {"custom_address", "浙江省杭州市西湖区中山路1号"},
+                                                         {"receiver_address", "江苏省南京市玄武区人民路2号"},
+                                                         {"goods_count", "3.7"},
+                                                         {"goods_value", "1234.5"},
+                                                         {"car_length", "9.6"},
+                                                         {"car_type", QVariant::fromValue(nullptr)}})));
     openAwaiting();
     QVERIFY(harness::waitFor([] { return textOf("CompanyName") == QStringLiteral("杭州恒远物流有限公司"); }));
     QCOMPARE(textOf("NameLabel"), QStringLiteral("陈立伟"));
@@ -164,10 +169,14 @@ void TestOrderDetails::awaitingRecordRefused_data()
 {
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("toast");
-    QTest::newRow("refused") << "refused" << "刷新失败";
-    QTest::newRow("not JSON") << "not json" << "刷新失败";
-    QTest::newRow("result of the wrong shape") << "text result" << "刷新失败";
-    QTest::newRow("transport failure") << "transport" << "服务器错误。。。";
+    QTest::newRow("refused") << "refused"
+                             << "刷新失败";
+    QTest::newRow("not JSON") << "not json"
+                              << "刷新失败";
+    QTest::newRow("result of the wrong shape") << "text result"
+                                               << "刷新失败";
+    QTest::newRow("transport failure") << "transport"
+                                       << "服务器错误。。。";
 }
 
 void TestOrderDetails::awaitingRecordRefused()
@@ -189,9 +198,12 @@ void TestOrderDetails::awaitingStartOutcomes_data()
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("toast");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("started") << "ok" << "开始运输" << true;
-    QTest::newRow("refused still closes") << "refused" << "开始失败" << true;
-    QTest::newRow("transport failure stays") << "transport" << "" << false;
+    QTest::newRow("started") << "ok"
+                             << "开始运输" << true;
+    QTest::newRow("refused still closes") << "refused"
+                                          << "开始失败" << true;
+    QTest::newRow("transport failure stays") << "transport"
+                                             << "" << false;
 }
 
 void TestOrderDetails::awaitingStartOutcomes()

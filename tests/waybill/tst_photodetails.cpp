@@ -44,10 +44,17 @@ QVariantList photoItems(const QString &url, int count)
 
 QVariantMap fullUser()
 {
-    return {{"custom_user", "陈立伟"},   {"custom_tel", "0571-8888 6666"}, {"receiver_user", "王海"},
-            {"receiver_tel", "138 0000 0002"}, {"goods_value", "1234.5"},       {"car_length", "9.6"},
-            {"car_type", "厢式货车"},          {"distance", "320公里"},         {"time", "2026-12-10 08:00"},
-            {"remark", "含税"},                {"arrival_date", "2026-12-11 17:30"}};
+    return {{"custom_user", "陈立伟"},
+            {"custom_tel", "0571-8888 6666"},
+            {"receiver_user", "王海"},
+            {"receiver_tel", "138 0000 0002"},
+            {"goods_value", "1234.5"},
+            {"car_length", "9.6"},
+            {"car_type", "厢式货车"},
+            {"distance", "320公里"},
+            {"time", "2026-12-10 08:00"},
+            {"remark", "含税"},
+            {"arrival_date", "2026-12-11 17:30"}};
 }
 
 // The first order of the waybill at `index` of page 1 in `status`, as the orders list hands it over.
@@ -64,8 +71,7 @@ DaiyunshuSubModel orderOf(const QString &status, int index)
     api::app_bill::get_order_main_by_ts_no(
         "100001", "1", status, 1, tsNo,
         [&](const ReplyEnvelope &reply) {
-            order = modelWithDictionary<DaiyunshuSubModel>(
-                reply.resultMap().value("order").toList().value(0).toMap());
+            order = modelWithDictionary<DaiyunshuSubModel>(reply.resultMap().value("order").toList().value(0).toMap());
         },
         [](const RequestError &) {});
     harness::waitFor([&] { return order.has_value(); });
@@ -284,10 +290,18 @@ void TestPhotoDetails::nullVehicleFields_data()
     QTest::addColumn<QString>("combined");
     QTest::addColumn<QString>("lengthLabel");
     QTest::addColumn<QString>("typeLabel");
-    QTest::newRow("both") << QVariant("9.6") << QVariant("厢式货车") << "9.60米 厢式货车" << "9.60米" << "厢式货车";
-    QTest::newRow("null length") << kNull << QVariant("厢式货车") << "厢式货车" << "" << "厢式货车";
-    QTest::newRow("null type") << QVariant("9.6") << kNull << "9.60米" << "9.60米" << "";
-    QTest::newRow("both null") << kNull << kNull << "" << "" << "";
+    QTest::newRow("both") << QVariant("9.6") << QVariant("厢式货车") << "9.60米 厢式货车"
+                          << "9.60米"
+                          << "厢式货车";
+    QTest::newRow("null length") << kNull << QVariant("厢式货车") << "厢式货车"
+                                 << ""
+                                 << "厢式货车";
+    QTest::newRow("null type") << QVariant("9.6") << kNull << "9.60米"
+                               << "9.60米"
+                               << "";
+    QTest::newRow("both null") << kNull << kNull << ""
+                               << ""
+                               << "";
 }
 
 void TestPhotoDetails::nullVehicleFields()
@@ -326,11 +340,11 @@ void TestPhotoDetails::footerOrButtonByPhotoCount()
     QFETCH(int, receipts);
     QFETCH(int, damages);
     const QString url = m_server.baseUrl().toString() + "/uploads/none.png";
-    m_server.scriptReply(kOrderInfo, ScriptedReply::envelope(recordReply(fullUser(), photoItems(url, receipts),
-                                                                         photoItems(url, damages))));
+    m_server.scriptReply(kOrderInfo, ScriptedReply::envelope(
+                                         recordReply(fullUser(), photoItems(url, receipts), photoItems(url, damages))));
     auto detail = openLoaded(Entry::InTransit, m_travellingBare);
-    const QList<QPair<kit::CollectionView *, int>> grids = {{detail->receiptGrid(), receipts},
-                                                            {detail->damageGrid(), damages}};
+    const QList<QPair<kit::CollectionView *, int>> grids
+        = {{detail->receiptGrid(), receipts}, {detail->damageGrid(), damages}};
     const QList<QPushButton *> buttons = {detail->uploadHuidanPhotosButton, detail->uploadHuosunPhotosButton};
     for (int i = 0; i < grids.size(); ++i) {
         kit::CollectionView *grid = grids.at(i).first;
@@ -356,9 +370,12 @@ void TestPhotoDetails::failedLoadLeavesTheGridsEmpty_data()
 {
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("toast");
-    QTest::newRow("refused") << "refused" << "刷新失败";
-    QTest::newRow("not JSON") << "not json" << "刷新失败";
-    QTest::newRow("transport failure") << "transport" << "服务器错误。。。";
+    QTest::newRow("refused") << "refused"
+                             << "刷新失败";
+    QTest::newRow("not JSON") << "not json"
+                              << "刷新失败";
+    QTest::newRow("transport failure") << "transport"
+                                       << "服务器错误。。。";
 }
 
 // A reload empties both grids at once; a reload that fails leaves them empty and the labels as they were.
@@ -407,9 +424,9 @@ void TestPhotoDetails::uploadFieldsPerEntry()
         kit::UserDefaults::standard().removeObjectForKey(LoginState::kLongitude);
     }
     const bool buttonWanted = grid == "damage button";
-    const DaiyunshuSubModel order = buttonWanted ? m_travelling
-        : entry == int(Entry::InTransit)         ? m_travellingBare
-                                                 : m_completed;
+    const DaiyunshuSubModel order = buttonWanted                     ? m_travelling
+                                    : entry == int(Entry::InTransit) ? m_travellingBare
+                                                                     : m_completed;
     auto detail = openLoaded(Entry(entry), order);
     kit::CollectionView *collection = grid == "receipt" ? detail->receiptGrid() : detail->damageGrid();
     const int before = collection->numberOfItemsInSection(0);
@@ -439,9 +456,12 @@ void TestPhotoDetails::uploadOutcomes_data()
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("toast");
     QTest::addColumn<int>("loads");
-    QTest::newRow("uploaded") << "ok" << "上传成功" << 2;
-    QTest::newRow("refused") << "refused" << "上传失败" << 1;
-    QTest::newRow("transport failure") << "transport" << "上传失败" << 1;
+    QTest::newRow("uploaded") << "ok"
+                              << "上传成功" << 2;
+    QTest::newRow("refused") << "refused"
+                             << "上传失败" << 1;
+    QTest::newRow("transport failure") << "transport"
+                                       << "上传失败" << 1;
 }
 
 // Success reloads the record (the activity indicator shows again while it loads); failure reloads nothing.
@@ -522,8 +542,7 @@ void TestPhotoDetails::billEntryCallsDialTheRecordsNumbers()
     QVERIFY(harness::waitFor([] { return textOf("FahuorenLabel") == QStringLiteral("陈立伟"); }));
     callBoth();
     QVERIFY(harness::tapName(QStringLiteral("callReceiverButton")));
-    QCOMPARE(m_doubles.dialer->dialledNumbers(),
-             (QStringList{"0571-88886666", "13800000002", "13800000002"}));
+    QCOMPARE(m_doubles.dialer->dialledNumbers(), (QStringList{"0571-88886666", "13800000002", "13800000002"}));
 }
 
 void TestPhotoDetails::arrivalOutcomes_data()
@@ -531,9 +550,12 @@ void TestPhotoDetails::arrivalOutcomes_data()
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("toast");
     QTest::addColumn<bool>("disabled");
-    QTest::newRow("arrived") << "ok" << "成功运达" << true;
-    QTest::newRow("refused") << "refused" << "运达失败" << false;
-    QTest::newRow("transport failure") << "transport" << "" << false;
+    QTest::newRow("arrived") << "ok"
+                             << "成功运达" << true;
+    QTest::newRow("refused") << "refused"
+                             << "运达失败" << false;
+    QTest::newRow("transport failure") << "transport"
+                                       << "" << false;
 }
 
 void TestPhotoDetails::arrivalOutcomes()

@@ -161,7 +161,8 @@ MyReceivableViewController *TestReceivables::openReceivables()
     if (!harness::tapText(QStringLiteral("我的应收")))
         return nullptr;
     kit::NavigationController *navigation = m_tab->navigationController();
-    harness::waitFor([&] { return qobject_cast<MyReceivableViewController *>(navigation->topViewController()) != nullptr; });
+    harness::waitFor(
+        [&] { return qobject_cast<MyReceivableViewController *>(navigation->topViewController()) != nullptr; });
     auto *receivables = qobject_cast<MyReceivableViewController *>(navigation->topViewController());
     if (receivables)
         waitForList(receivables->tableview());
@@ -237,7 +238,8 @@ void TestReceivables::clientRow()
     QCOMPARE(cell->priceLabel->text(), QStringLiteral("¥ 1200.00"));
     QCOMPARE(receivables->tableview()->rectForRowAtIndexPath({0, 0}).height(), kit::Screen::height() * 70.0 / 736.0);
     const QImage avatar = cell->titleImageView->image();
-    QVERIFY(std::any_of(MyReceivableTableViewCell::avatarNames().cbegin(), MyReceivableTableViewCell::avatarNames().cend(),
+    QVERIFY(std::any_of(MyReceivableTableViewCell::avatarNames().cbegin(),
+                        MyReceivableTableViewCell::avatarNames().cend(),
                         [&](const QString &name) { return MyReceivableTableViewCell::avatarImage(name) == avatar; }));
     m_server.scriptReply(kClients, ScriptedReply::envelope(pageOf(false, 2, 1)));
     receivables->tableview()->refreshHeader()->beginRefreshing();
@@ -399,8 +401,8 @@ void TestReceivables::billsOfAClient()
     QFETCH(QString, shown);
     QVariantMap bill = billRow(1, unit.isValid() ? unit : QVariant::fromValue(nullptr));
     bill.insert("goods_count", count);
-    m_server.scriptReply(kBills, ScriptedReply::envelope(QVariantMap{
-                                     {"code", 1}, {"result", QVariantMap{{"list", QVariantList{bill}}}}}));
+    m_server.scriptReply(kBills, ScriptedReply::envelope(
+                                     QVariantMap{{"code", 1}, {"result", QVariantMap{{"list", QVariantList{bill}}}}}));
     MyClientViewController *bills = openBills(pageOf(false, 1, 1));
     QVERIFY(bills);
     QCOMPARE(bills->navigationItem()->title(), kClient);
@@ -461,7 +463,8 @@ void TestReceivables::confirmDialog()
     QCOMPARE(dialog->titleLabel->text(), QStringLiteral("请确认收款金额"));
     QCOMPARE(dialog->contentLabel->text(), QStringLiteral("¥ 1200.00"));
     QCOMPARE(dialog->secondBtn->text(), QStringLiteral("确定"));
-    QCOMPARE(dialog->size(), QSize(qRound(kit::Screen::width() * 300.0 / 414.0), qRound(kit::Screen::height() * 5.0 / 24.0)));
+    QCOMPARE(dialog->size(),
+             QSize(qRound(kit::Screen::width() * 300.0 / 414.0), qRound(kit::Screen::height() * 5.0 / 24.0)));
     QCOMPARE(dialog->geometry().center(), dimming->rect().center());
     if (button == "firstBtn")
         harness::saveScreenshot("receivables", "confirm_dialog");
@@ -526,9 +529,8 @@ void TestReceivables::billOpensCompletedDetail()
     QVERIFY(bills);
     bills->didSelectRowAtIndexPath(bills->tableview(), {0, 1});
     kit::NavigationController *navigation = m_tab->navigationController();
-    QVERIFY(harness::waitFor([&] {
-        return qobject_cast<YiwanchengDetailViewController *>(navigation->topViewController()) != nullptr;
-    }));
+    QVERIFY(harness::waitFor(
+        [&] { return qobject_cast<YiwanchengDetailViewController *>(navigation->topViewController()) != nullptr; }));
     QVERIFY(harness::waitFor([] { return harness::findByName("DingdanNumberLabel") != nullptr; }));
     QCOMPARE(static_cast<QLabel *>(harness::findByName("DingdanNumberLabel"))->text(), QStringLiteral("DD8"));
     QVERIFY(harness::waitForRequests(m_server, kOrderInfo, 1));

@@ -20,8 +20,8 @@ enum class Screen { StatePage, Orders };
 struct Trigger
 {
     Screen screen;
-    QString title;   // of the state page, or of the page that opened the orders
-    QString action;  // the action the tap sends
+    QString title;  // of the state page, or of the page that opened the orders
+    QString action; // the action the tap sends
 };
 
 const QString kNoLocation = QStringLiteral("您未开启定位服务，不可使用此功能");
@@ -216,7 +216,8 @@ void TestWaybillActions::cityFromTheListScreens()
     QFETCH(Trigger, trigger);
     QFETCH(bool, geocodeFirst);
     open(trigger);
-    m_server.scriptReply(trigger.action, ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}}).delayed(200));
+    m_server.scriptReply(trigger.action,
+                         ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}}).delayed(200));
     tapStart();
     m_doubles.service->deliverFix(31.234567, 121.456789);
     QCOMPARE(m_doubles.geocoder->requests().size(), 1);
@@ -226,8 +227,10 @@ void TestWaybillActions::cityFromTheListScreens()
     answer.addressDetail.city = QStringLiteral("上海市");
     if (geocodeFirst)
         m_doubles.geocoder->answer(answer, kit::GeocodeError::NetworkError);
-    QVERIFY(harness::waitFor([] { return harness::toasts().contains(QStringLiteral("开始运输"))
-                                         || harness::toasts().contains(QStringLiteral("已运达")); }));
+    QVERIFY(harness::waitFor([] {
+        return harness::toasts().contains(QStringLiteral("开始运输"))
+               || harness::toasts().contains(QStringLiteral("已运达"));
+    }));
     if (!geocodeFirst)
         m_doubles.geocoder->answer(answer);
     QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kCity), QStringLiteral("上海市"));
@@ -243,18 +246,30 @@ void TestWaybillActions::outcomes_data()
     const Trigger stateArrival{Screen::StatePage, "跟踪中", kArrival};
     const Trigger orderStart{Screen::Orders, "待运输", kStart};
     const Trigger orderArrival{Screen::Orders, "跟踪中", kArrival};
-    QTest::newRow("state page start, done") << stateStart << "ok" << "开始运输" << true;
-    QTest::newRow("state page start, refused") << stateStart << "refused" << "开始失败" << false;
-    QTest::newRow("state page start, transport") << stateStart << "transport" << "服务器错误。。。" << false;
-    QTest::newRow("state page arrival, done") << stateArrival << "ok" << "已运达" << true;
-    QTest::newRow("state page arrival, refused") << stateArrival << "refused" << "运达失败" << false;
-    QTest::newRow("state page arrival, transport") << stateArrival << "transport" << "服务器错误。。。" << false;
-    QTest::newRow("orders start, done") << orderStart << "ok" << "开始运输" << true;
-    QTest::newRow("orders start, refused") << orderStart << "refused" << "开始失败" << false;
-    QTest::newRow("orders start, transport") << orderStart << "transport" << "" << false;
-    QTest::newRow("orders arrival, done") << orderArrival << "ok" << "已运达" << true;
-    QTest::newRow("orders arrival, refused") << orderArrival << "refused" << "运达失败" << false;
-    QTest::newRow("orders arrival, transport") << orderArrival << "transport" << "" << false;
+    QTest::newRow("state page start, done") << stateStart << "ok"
+                                            << "开始运输" << true;
+    QTest::newRow("state page start, refused") << stateStart << "refused"
+                                               << "开始失败" << false;
+    QTest::newRow("state page start, transport") << stateStart << "transport"
+                                                 << "服务器错误。。。" << false;
+    QTest::newRow("state page arrival, done") << stateArrival << "ok"
+                                              << "已运达" << true;
+    QTest::newRow("state page arrival, refused") << stateArrival << "refused"
+                                                 << "运达失败" << false;
+    QTest::newRow("state page arrival, transport") << stateArrival << "transport"
+                                                   << "服务器错误。。。" << false;
+    QTest::newRow("orders start, done") << orderStart << "ok"
+                                        << "开始运输" << true;
+    QTest::newRow("orders start, refused") << orderStart << "refused"
+                                           << "开始失败" << false;
+    QTest::newRow("orders start, transport") << orderStart << "transport"
+                                             << "" << false;
+    QTest::newRow("orders arrival, done") << orderArrival << "ok"
+                                          << "已运达" << true;
+    QTest::newRow("orders arrival, refused") << orderArrival << "refused"
+                                             << "运达失败" << false;
+    QTest::newRow("orders arrival, transport") << orderArrival << "transport"
+                                               << "" << false;
 }
 
 void TestWaybillActions::outcomes()
@@ -268,7 +283,8 @@ void TestWaybillActions::outcomes()
     if (reply == "ok")
         m_server.scriptReply(trigger.action, ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}}));
     else if (reply == "refused")
-        m_server.scriptReply(trigger.action, ScriptedReply::envelope(QVariantMap{{"code", 2}, {"result", "运单已开始运输"}}));
+        m_server.scriptReply(trigger.action,
+                             ScriptedReply::envelope(QVariantMap{{"code", 2}, {"result", "运单已开始运输"}}));
     else
         m_server.scriptReply(trigger.action, ScriptedReply::status(500));
     m_server.clearJournal();
@@ -307,7 +323,8 @@ void TestWaybillActions::cancelSendsAtOnceWithoutPosition()
     // A second cancel of the same waybill is refused by the service.
     m_server.scriptReply(kCancel, ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "运单不存在"}}));
     kit::Toast::clearHistory();
-    QVERIFY(harness::tap(static_cast<DaiyunshuTableViewCell *>(table()->cellForRowAtIndexPath({0, 0}))->AllCancleButton));
+    QVERIFY(
+        harness::tap(static_cast<DaiyunshuTableViewCell *>(table()->cellForRowAtIndexPath({0, 0}))->AllCancleButton));
     QVERIFY(harness::waitFor([] { return !harness::toasts().isEmpty(); }));
     QCOMPARE(harness::toasts(), QStringList{"取消失败"});
 }
@@ -315,9 +332,9 @@ void TestWaybillActions::cancelSendsAtOnceWithoutPosition()
 // An order record without pre_orderno sends the one-order body without that key, and the screen goes on.
 void TestWaybillActions::orderWithoutPreOrderNo()
 {
-    m_server.scriptReply(kOrders, ScriptedReply::envelope(QVariantMap{
-                                      {"code", 1},
-                                      {"result", QVariantMap{{"order", QVariantList{QVariantMap{{"order_no", "DD9"}}}}}}}));
+    m_server.scriptReply(
+        kOrders, ScriptedReply::envelope(QVariantMap{
+                     {"code", 1}, {"result", QVariantMap{{"order", QVariantList{QVariantMap{{"order_no", "DD9"}}}}}}}));
     m_tab = showWaybillTab(m_fixture);
     waitForList(currentPage(*m_tab)->tableview());
     m_orders = std::make_shared<OrderBillsViewController>();

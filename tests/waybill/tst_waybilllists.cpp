@@ -21,11 +21,16 @@ namespace {
 
 QVariantMap waybillRow(int n)
 {
-    return {{"ts_no", QStringLiteral("TS%1").arg(n)},      {"ts_date", "2026-12-14 08:30:00"},
-            {"custom_name", "杭州恒远物流有限公司"},          {"custom_tel", "0571-86021234"},
-            {"total_volume", "8.345"},                      {"total_weight", "3"},
-            {"banlance_fee01", "1234.5"},                   {"total_num", "36"},
-            {"record_count", "3"},                          {"order_status", "待接收"},
+    return {{"ts_no", QStringLiteral("TS%1").arg(n)},
+            {"ts_date", "2026-12-14 08:30:00"},
+            {"custom_name", "杭州恒远物流有限公司"},
+            {"custom_tel", "0571-86021234"},
+            {"total_volume", "8.345"},
+            {"total_weight", "3"},
+            {"banlance_fee01", "1234.5"},
+            {"total_num", "36"},
+            {"record_count", "3"},
+            {"order_status", "待接收"},
             {"total_fee", "1763.57"}};
 }
 
@@ -39,9 +44,14 @@ QVariantMap pageOf(int first, int count)
 
 QVariantMap orderRow(const QString &customTel, const QVariant &receiverTel)
 {
-    QVariantMap row{{"order_no", "DD1"}, {"pre_orderno", ""}, {"created_at", "2026-12-14 07:30:00"},
-                    {"custom_address", "浙江省杭州市西湖区文三路1号"}, {"receiver_address", "江苏省南京市玄武区中山路2号"},
-                    {"goods_name", "电子元件"}, {"custom_tel", customTel}, {"ts_no", "TS1"}};
+    QVariantMap row{{"order_no", "DD1"},
+                    {"pre_orderno", ""},
+                    {"created_at", "2026-12-14 07:30:00"},
+                    {"custom_address", "浙江省杭州市西湖区文三路1号"},
+                    {"receiver_address", "江苏省南京市玄武区中山路2号"},
+                    {"goods_name", "电子元件"},
+                    {"custom_tel", customTel},
+                    {"ts_no", "TS1"}};
     if (receiverTel.isValid())
         row.insert("receiver_tel", receiverTel);
     return row;
@@ -128,9 +138,15 @@ void TestWaybillLists::statePages_data()
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("startTitle"); // empty: no start button
     QTest::addColumn<bool>("cancelShown");
-    QTest::newRow("待运输") << "DaiyunshuBtn" << "待接收" << "开始运输" << true;
-    QTest::newRow("跟踪中") << "GenzongzhongBtn" << "已运输" << "全部运达" << false;
-    QTest::newRow("已完成") << "YiwanchengBtn" << "已到货" << "" << false;
+    QTest::newRow("待运输") << "DaiyunshuBtn"
+                            << "待接收"
+                            << "开始运输" << true;
+    QTest::newRow("跟踪中") << "GenzongzhongBtn"
+                            << "已运输"
+                            << "全部运达" << false;
+    QTest::newRow("已完成") << "YiwanchengBtn"
+                            << "已到货"
+                            << "" << false;
 }
 
 void TestWaybillLists::statePages()
@@ -341,18 +357,27 @@ void TestWaybillLists::ordersRequestAndReplyShapes_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<bool>("alert");
     const QByteArray two = R"({"code":1,"result":{"order":[{"order_no":"DD1"},{"order_no":"DD2"}]}})";
-    QTest::newRow("orders") << "待运输" << "待接收" << two << 2 << false;
-    QTest::newRow("orders of a travelling waybill") << "跟踪中" << "已运输" << two << 2 << false;
-    QTest::newRow("orders of a completed waybill") << "已完成" << "已到货" << two << 2 << false;
-    QTest::newRow("code 1, array") << "待运输" << "待接收" << QByteArray(R"({"code":1,"result":[{"order_no":"DD1"}]})")
-                                  << 0 << false;
-    QTest::newRow("code 1, text") << "待运输" << "待接收" << QByteArray(R"({"code":1,"result":"order"})") << 0 << false;
-    QTest::newRow("code 1, number") << "待运输" << "待接收" << QByteArray(R"({"code":1,"result":7})") << 0 << false;
-    QTest::newRow("code 1, order not a list") << "待运输" << "待接收"
-                                              << QByteArray(R"({"code":1,"result":{"order":"DD1"}})") << 0 << false;
-    QTest::newRow("refused with a message") << "待运输" << "待接收"
-                                            << QByteArray(R"({"code":0,"result":"运单不存在"})") << 0 << true;
-    QTest::newRow("not JSON") << "待运输" << "待接收" << QByteArray("<html>502</html>") << 0 << true;
+    QTest::newRow("orders") << "待运输"
+                            << "待接收" << two << 2 << false;
+    QTest::newRow("orders of a travelling waybill") << "跟踪中"
+                                                    << "已运输" << two << 2 << false;
+    QTest::newRow("orders of a completed waybill") << "已完成"
+                                                   << "已到货" << two << 2 << false;
+    QTest::newRow("code 1, array") << "待运输"
+                                   << "待接收" << QByteArray(R"({"code":1,"result":[{"order_no":"DD1"}]})") << 0
+                                   << false;
+    QTest::newRow("code 1, text") << "待运输"
+                                  << "待接收" << QByteArray(R"({"code":1,"result":"order"})") << 0 << false;
+    QTest::newRow("code 1, number") << "待运输"
+                                    << "待接收" << QByteArray(R"({"code":1,"result":7})") << 0 << false;
+    QTest::newRow("code 1, order not a list")
+        << "待运输"
+        << "待接收" << QByteArray(R"({"code":1,"result":{"order":"DD1"}})") << 0 << false;
+    QTest::newRow("refused with a message")
+        << "待运输"
+        << "待接收" << QByteArray(R"({"code":0,"result":"运单不存在"})") << 0 << true;
+    QTest::newRow("not JSON") << "待运输"
+                              << "待接收" << QByteArray("<html>502</html>") << 0 << true;
 }
 
 void TestWaybillLists::ordersRequestAndReplyShapes()
@@ -399,7 +424,8 @@ void TestWaybillLists::callSheet_data()
                                      << QStringList{"13800000001"};
     QTest::newRow("empty number") << "待运输" << QVariant("") << QVariant("13900000002") << "发货方" << QStringList();
     QTest::newRow("absent number") << "待运输" << QVariant("13800000001") << QVariant() << "收货方" << QStringList();
-    QTest::newRow("cancel") << "待运输" << QVariant("13800000001") << QVariant("13900000002") << "取消" << QStringList();
+    QTest::newRow("cancel") << "待运输" << QVariant("13800000001") << QVariant("13900000002") << "取消"
+                            << QStringList();
 }
 
 void TestWaybillLists::callSheet()
@@ -409,9 +435,10 @@ void TestWaybillLists::callSheet()
     QFETCH(QVariant, receiverTel);
     QFETCH(QString, choice);
     QFETCH(QStringList, dialled);
-    m_server.scriptReply(kOrders, ScriptedReply::envelope(QVariantMap{
-                                      {"code", 1},
-                                      {"result", QVariantMap{{"order", QVariantList{orderRow(customTel.toString(), receiverTel)}}}}}));
+    m_server.scriptReply(
+        kOrders, ScriptedReply::envelope(QVariantMap{
+                     {"code", 1},
+                     {"result", QVariantMap{{"order", QVariantList{orderRow(customTel.toString(), receiverTel)}}}}}));
     const auto orders = showOrders(title);
     QVERIFY(harness::waitFor([&] { return orders->dataArray().size() == 1; }));
     QVERIFY(waitForList(orders->tableview()));
@@ -433,9 +460,15 @@ void TestWaybillLists::rowsOpenOrdersAndDetails_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("detail");
-    QTest::newRow("待运输") << "DaiyunshuBtn" << "待运输" << "DaiyunshuDetailViewController";
-    QTest::newRow("跟踪中") << "GenzongzhongBtn" << "跟踪中" << "OrderdetailViewController";
-    QTest::newRow("已完成") << "YiwanchengBtn" << "已完成" << "YiwanchengDetailViewController";
+    QTest::newRow("待运输") << "DaiyunshuBtn"
+                            << "待运输"
+                            << "DaiyunshuDetailViewController";
+    QTest::newRow("跟踪中") << "GenzongzhongBtn"
+                            << "跟踪中"
+                            << "OrderdetailViewController";
+    QTest::newRow("已完成") << "YiwanchengBtn"
+                            << "已完成"
+                            << "YiwanchengDetailViewController";
 }
 
 // A waybill row opens its orders; an order row opens the detail of its state with the order; back on the
@@ -454,7 +487,8 @@ void TestWaybillLists::rowsOpenOrdersAndDetails()
     const QString tsNo = page->dataArray().first().ts_no;
     page->didSelectRowAtIndexPath(page->tableview(), {0, 0});
     kit::NavigationController *navigation = m_tab->navigationController();
-    QVERIFY(harness::waitFor([&] { return qobject_cast<OrderBillsViewController *>(navigation->topViewController()); }));
+    QVERIFY(
+        harness::waitFor([&] { return qobject_cast<OrderBillsViewController *>(navigation->topViewController()); }));
     auto *orders = qobject_cast<OrderBillsViewController *>(navigation->topViewController());
     QCOMPARE(orders->ts_no, tsNo);
     QCOMPARE(orders->titleStr, title);
@@ -466,7 +500,7 @@ void TestWaybillLists::rowsOpenOrdersAndDetails()
     orders->didSelectRowAtIndexPath(orders->tableview(), {0, 0});
     QVERIFY(harness::waitFor([&] {
         return navigation->topViewController() != orders
-            && QLatin1String(navigation->topViewController()->metaObject()->className()) == detail;
+               && QLatin1String(navigation->topViewController()->metaObject()->className()) == detail;
     }));
     QVERIFY(!navigation->isTransitioning() || harness::waitFor([&] { return !navigation->isTransitioning(); }));
     if (auto *awaiting = qobject_cast<DaiyunshuDetailViewController *>(navigation->topViewController()))

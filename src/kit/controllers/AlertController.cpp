@@ -1,9 +1,9 @@
 #include "kit/controllers/AlertController.h"
 
-#include "kit/views/DimmingView.h"
-#include "kit/core/Log.h"
-#include "kit/views/Screen.h"
 #include "kit/controllers/Window.h"
+#include "kit/core/Log.h"
+#include "kit/views/DimmingView.h"
+#include "kit/views/Screen.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -48,8 +48,8 @@ constexpr unsigned kBottomCorners = BottomLeft | BottomRight;
 void roundPanelCorners(QWidget *button, unsigned corners)
 {
     QString radii;
-    const std::pair<Corners, const char *> names[] = {
-        {TopLeft, "top-left"}, {TopRight, "top-right"}, {BottomLeft, "bottom-left"}, {BottomRight, "bottom-right"}};
+    const std::pair<Corners, const char *> names[]
+        = {{TopLeft, "top-left"}, {TopRight, "top-right"}, {BottomLeft, "bottom-left"}, {BottomRight, "bottom-right"}};
     for (const auto &[corner, name] : names)
         if (corners & corner)
             radii += QStringLiteral("border-%1-radius:%2px;").arg(QLatin1String(name)).arg(kPanelRadius);
@@ -59,14 +59,16 @@ void roundPanelCorners(QWidget *button, unsigned corners)
 
 } // namespace
 
-std::shared_ptr<AlertController> AlertController::alertControllerWithTitle(const QString &title,
-                                                                         const QString &message, Style style)
+std::shared_ptr<AlertController> AlertController::alertControllerWithTitle(const QString &title, const QString &message,
+                                                                           Style style)
 {
     return std::make_shared<AlertController>(title, message, style);
 }
 
 AlertController::AlertController(const QString &title, const QString &message, Style style)
-    : m_alertTitle(title), m_message(message), m_style(style)
+    : m_alertTitle(title),
+      m_message(message),
+      m_style(style)
 {
     setModalPresentationStyle(PresentationStyle::OverFullScreen);
 }
@@ -101,9 +103,10 @@ QWidget *AlertController::makeActionButton(const AlertAction &action, QWidget *p
     QFont font = Screen::font(17);
     font.setBold(action.style == AlertAction::Style::Cancel);
     button->setFont(font);
-    button->setStyleSheet(QStringLiteral("QPushButton{border:none;border-top:1px solid #dddddd;color:%1;background:white;"
-                                         "border-radius:0px;}QPushButton:pressed{background:#eeeeee;}")
-                              .arg(colorFor(action.style).name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{border:none;border-top:1px solid #dddddd;color:%1;background:white;"
+                       "border-radius:0px;}QPushButton:pressed{background:#eeeeee;}")
+            .arg(colorFor(action.style).name()));
     connect(button, &QPushButton::clicked, this, [this, action] { runAction(action); });
     return button;
 }
@@ -123,8 +126,8 @@ QWidget *AlertController::buildCard(QWidget *backdrop)
     QList<AlertAction> ordered = m_actions;
     std::stable_partition(ordered.begin(), ordered.end(),
                           [](const AlertAction &a) { return a.style == AlertAction::Style::Cancel; });
-    QBoxLayout *buttons = ordered.size() == 2 ? static_cast<QBoxLayout *>(new QHBoxLayout)
-                                              : static_cast<QBoxLayout *>(new QVBoxLayout);
+    QBoxLayout *buttons
+        = ordered.size() == 2 ? static_cast<QBoxLayout *>(new QHBoxLayout) : static_cast<QBoxLayout *>(new QVBoxLayout);
     buttons->setSpacing(0);
     QList<QWidget *> row;
     for (const AlertAction &action : (ordered.size() == 2 ? ordered : m_actions)) {
@@ -176,7 +179,8 @@ QWidget *AlertController::buildSheet(QWidget *backdrop)
     if (!grouped.isEmpty()) {
         const bool textsOnTop = groupLayout->count() > grouped.size();
         roundPanelCorners(grouped.first(), textsOnTop ? NoCorner : kTopCorners);
-        roundPanelCorners(grouped.last(), kBottomCorners | (grouped.size() == 1 && !textsOnTop ? kTopCorners : NoCorner));
+        roundPanelCorners(grouped.last(),
+                          kBottomCorners | (grouped.size() == 1 && !textsOnTop ? kTopCorners : NoCorner));
     }
     layout->addWidget(group);
     if (cancelGroup)

@@ -1,7 +1,7 @@
 #include "kit/controllers/NavigationBar.h"
 
-#include "kit/views/Image.h"
 #include "kit/controllers/NavigationItem.h"
+#include "kit/views/Image.h"
 #include "kit/views/Screen.h"
 
 #include <QHBoxLayout>
@@ -26,8 +26,12 @@ QIcon backChevron(const QColor &color)
 } // namespace
 
 NavigationBar::NavigationBar(QWidget *parent)
-    : QWidget(parent), m_titleLabel(new QLabel(this)), m_leftBox(new QWidget(this)), m_rightBox(new QWidget(this)),
-      m_leftLayout(new QHBoxLayout(m_leftBox)), m_rightLayout(new QHBoxLayout(m_rightBox))
+    : QWidget(parent),
+      m_titleLabel(new QLabel(this)),
+      m_leftBox(new QWidget(this)),
+      m_rightBox(new QWidget(this)),
+      m_leftLayout(new QHBoxLayout(m_leftBox)),
+      m_rightLayout(new QHBoxLayout(m_rightBox))
 {
     setObjectName(QStringLiteral("navigationBar"));
     m_titleLabel->setObjectName(QStringLiteral("navigationTitle"));
@@ -92,8 +96,8 @@ QWidget *NavigationBar::makeButton(const BarButtonItem &item)
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;color:%1;}")
-                              .arg(m_titleColor.name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{border:none;background:transparent;color:%1;}").arg(m_titleColor.name()));
     button->setFont(Screen::font(15));
     if (!item.imageName.isEmpty()) {
         button->setIcon(imageNamed(item.imageName));

@@ -1,8 +1,8 @@
 #include "kit/controllers/NavigationController.h"
 
-#include "kit/views/Animation.h"
 #include "kit/controllers/NavigationBar.h"
 #include "kit/controllers/TabBarController.h"
+#include "kit/views/Animation.h"
 
 #include <QMouseEvent>
 #include <QTimer>

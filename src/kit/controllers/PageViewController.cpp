@@ -1,7 +1,7 @@
 #include "kit/controllers/PageViewController.h"
 
-#include "kit/views/Animation.h"
 #include "kit/core/Log.h"
+#include "kit/views/Animation.h"
 
 #include <QEvent>
 

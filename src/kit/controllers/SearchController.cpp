@@ -10,8 +10,7 @@ namespace kit {
 
 SearchController::SearchController(std::shared_ptr<ViewController> searchResultsController)
     : m_resultsController(std::move(searchResultsController))
-{
-}
+{}
 
 SearchBar *SearchController::searchBar()
 {

@@ -4,8 +4,8 @@
 // text and of the active state, so it can filter what the results screen lists. A screen adds it as a
 // child and places its view where the bar belongs; where that is under the status bar, the bar's colour
 // continues up behind the status bar and the bar itself sits below it.
-#include "kit/views/SearchBar.h"
 #include "kit/controllers/ViewController.h"
+#include "kit/views/SearchBar.h"
 
 #include <functional>
 #include <memory>

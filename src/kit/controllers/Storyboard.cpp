@@ -1,7 +1,7 @@
 #include "kit/controllers/Storyboard.h"
 
-#include "kit/core/Log.h"
 #include "kit/controllers/ViewController.h"
+#include "kit/core/Log.h"
 
 #include <QHash>
 

@@ -40,7 +40,10 @@ public:
     // Every view in it that has a Q_INVOKABLE awakeFromNib() gets that call once it is built.
     static QWidget *load(const QString &name);
     template<class T>
-    static T *loadAs(const QString &name) { return qobject_cast<T *>(load(name)); }
+    static T *loadAs(const QString &name)
+    {
+        return qobject_cast<T *>(load(name));
+    }
 };
 
 } // namespace kit

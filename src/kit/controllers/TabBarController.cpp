@@ -21,10 +21,7 @@ void TabBarController::loadView()
     setView(view);
 }
 
-void TabBarController::viewDidLoad()
-{
-    setViewControllers(m_tabs);
-}
+void TabBarController::viewDidLoad() { setViewControllers(m_tabs); }
 
 TabBar *TabBarController::tabBar()
 {

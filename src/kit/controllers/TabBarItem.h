@@ -16,11 +16,23 @@ public:
     }
 
     QString title() const { return m_title; }
-    void setTitle(const QString &title) { m_title = title; Q_EMIT changed(); }
+    void setTitle(const QString &title)
+    {
+        m_title = title;
+        Q_EMIT changed();
+    }
     QString imageName() const { return m_imageName; }
-    void setImageName(const QString &name) { m_imageName = name; Q_EMIT changed(); }
+    void setImageName(const QString &name)
+    {
+        m_imageName = name;
+        Q_EMIT changed();
+    }
     QString selectedImageName() const { return m_selectedImageName; }
-    void setSelectedImageName(const QString &name) { m_selectedImageName = name; Q_EMIT changed(); }
+    void setSelectedImageName(const QString &name)
+    {
+        m_selectedImageName = name;
+        Q_EMIT changed();
+    }
     QColor titleColor(bool selected) const { return selected ? m_selectedTitleColor : m_titleColor; }
     void setTitleColor(const QColor &color, bool selected)
     {

@@ -1,7 +1,7 @@
 #include "kit/controllers/Toast.h"
 
-#include "kit/views/Screen.h"
 #include "kit/controllers/Window.h"
+#include "kit/views/Screen.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -62,7 +62,8 @@ QLabel *makeToastLabel(const QString &text, QWidget *window)
     label->setAlignment(Qt::AlignCenter);
     label->setFont(Screen::font(15));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setStyleSheet(QStringLiteral("QLabel{background:rgba(0,0,0,200);color:white;border-radius:8px;padding:10px;}"));
+    label->setStyleSheet(
+        QStringLiteral("QLabel{background:rgba(0,0,0,200);color:white;border-radius:8px;padding:10px;}"));
     // As wide as its text needs, up to four fifths of the window; only longer texts wrap.
     label->ensurePolished(); // the padding becomes the contents margins
     const int extra = label->contentsMargins().left() + label->contentsMargins().right();

@@ -1,10 +1,10 @@
 #include "kit/controllers/ViewController.h"
 
-#include "kit/views/Animation.h"
-#include "kit/core/Log.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/controllers/Window.h"
+#include "kit/core/Log.h"
+#include "kit/views/Animation.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -277,7 +277,8 @@ void ViewController::dismissPresented(bool animated, std::function<void()> compl
         // The presented screen may be handling the tap that dismissed it: let it go afterwards.
         QTimer::singleShot(0, [presented] {});
     };
-    const QPoint below(0, presentedView->parentWidget() ? presentedView->parentWidget()->height() : presentedView->height());
+    const QPoint below(0, presentedView->parentWidget() ? presentedView->parentWidget()->height()
+                                                        : presentedView->height());
     Animation::animate(presentedView, "pos", presentedView->pos(), below, animated ? Animation::kStandardMs : 0,
                        std::move(finish));
 }

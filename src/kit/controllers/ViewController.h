@@ -84,7 +84,10 @@ public:
 
     std::shared_ptr<ViewController> sharedSelf() { return shared_from_this(); }
     template<class T>
-    std::shared_ptr<T> sharedAs() { return std::dynamic_pointer_cast<T>(shared_from_this()); }
+    std::shared_ptr<T> sharedAs()
+    {
+        return std::dynamic_pointer_cast<T>(shared_from_this());
+    }
 
 protected:
     virtual void loadView();

@@ -1,7 +1,7 @@
 #include "kit/controllers/Window.h"
 
-#include "kit/views/Screen.h"
 #include "kit/controllers/StatusBar.h"
+#include "kit/views/Screen.h"
 
 #include <QPointer>
 
@@ -24,10 +24,7 @@ Window::Window(QWidget *parent) : QWidget(parent)
     m_statusBar->setGeometry(0, 0, width(), StatusBar::kHeight);
 }
 
-Window::~Window()
-{
-    takeViewsBack(m_root.get());
-}
+Window::~Window() { takeViewsBack(m_root.get()); }
 
 // Screens, presented ones included, may outlive the window or their place in it when something still holds
 // them: they take their views back before the window's children are destroyed.

@@ -8,7 +8,8 @@ namespace kit {
 
 QString documentsDirectory()
 {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Documents");
+    const QString path
+        = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Documents");
     QDir().mkpath(path);
     return path;
 }

@@ -17,11 +17,11 @@ const QString kRedacted = QStringLiteral("***");
 
 bool isSecretKey(const QString &key)
 {
-    static const QSet<QString> secretKeys = {
-        QStringLiteral("password"), QStringLiteral("new_password"), QStringLiteral("code"),
-        QStringLiteral("old_password"), QStringLiteral("pay_password"), QStringLiteral("user_no"),
-        // The market lists send the user number as `account`, and the driver's position.
-        QStringLiteral("account"), QStringLiteral("latitude"), QStringLiteral("logintude")};
+    static const QSet<QString> secretKeys
+        = {QStringLiteral("password"), QStringLiteral("new_password"), QStringLiteral("code"),
+           QStringLiteral("old_password"), QStringLiteral("pay_password"), QStringLiteral("user_no"),
+           // The market lists send the user number as `account`, and the driver's position.
+           QStringLiteral("account"), QStringLiteral("latitude"), QStringLiteral("logintude")};
     return secretKeys.contains(key.toLower()); // "PASSWORD" is as secret as "password"
 }
 
@@ -61,7 +61,8 @@ QVariantMap redactedForLog(const QVariantMap &map)
 
 QString redactedJson(const QVariantMap &map)
 {
-    return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(redactedForLog(map))).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject::fromVariantMap(redactedForLog(map))).toJson(QJsonDocument::Compact));
 }
 
 } // namespace kit

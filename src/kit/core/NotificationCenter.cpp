@@ -14,8 +14,8 @@ void NotificationCenter::addObserver(QObject *owner, const QString &name, Handle
 {
     if (!owner || !handler)
         return;
-    const bool firstForOwner = std::none_of(m_observers.begin(), m_observers.end(),
-                                            [owner](const Observer &o) { return o.owner == owner; });
+    const bool firstForOwner
+        = std::none_of(m_observers.begin(), m_observers.end(), [owner](const Observer &o) { return o.owner == owner; });
     m_observers.push_back({m_nextId++, owner, name, std::move(handler)});
     if (firstForOwner)
         connect(owner, &QObject::destroyed, this, [this, owner] { forgetOwner(owner); });
@@ -23,9 +23,8 @@ void NotificationCenter::addObserver(QObject *owner, const QString &name, Handle
 
 void NotificationCenter::removeObserver(QObject *owner, const QString &name)
 {
-    std::erase_if(m_observers, [&](const Observer &o) {
-        return o.owner.data() == owner && (name.isEmpty() || o.name == name);
-    });
+    std::erase_if(m_observers,
+                  [&](const Observer &o) { return o.owner.data() == owner && (name.isEmpty() || o.name == name); });
 }
 
 void NotificationCenter::forgetOwner(QObject *owner)

@@ -28,7 +28,8 @@ bool isLoopbackHost(const QString &host)
         return false;
     for (const QString &part : parts) {
         const bool digitsOnly = !part.isEmpty() && part.size() <= 3
-            && std::all_of(part.begin(), part.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+                                && std::all_of(part.begin(), part.end(),
+                                               [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
         if (!digitsOnly || part.toInt() > 255)
             return false;
     }

@@ -24,10 +24,7 @@ QString standardFilePath()
 }
 
 // No value at all, or JSON null. An empty text or list is a value and is stored.
-bool isAbsent(const QVariant &value)
-{
-    return !value.isValid() || value.isNull();
-}
+bool isAbsent(const QVariant &value) { return !value.isValid() || value.isNull(); }
 
 // The file holds the password verifier and the profile: only its owner may read it.
 std::unique_ptr<QSettings> ownerOnlySettings(const QString &filePath)
@@ -55,8 +52,7 @@ void UserDefaults::resetStandard()
     instance.reset();
 }
 
-UserDefaults::UserDefaults(const QString &filePath)
-    : m_settings(ownerOnlySettings(filePath))
+UserDefaults::UserDefaults(const QString &filePath) : m_settings(ownerOnlySettings(filePath))
 {
     if (m_settings->status() != QSettings::NoError)
         qCWarning(lcKit) << "user defaults could not be read, starting empty:" << filePath;

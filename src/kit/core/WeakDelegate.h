@@ -6,7 +6,7 @@
 
 namespace kit {
 
-template <class Delegate>
+template<class Delegate>
 class WeakDelegate
 {
 public:
@@ -14,7 +14,7 @@ public:
     std::shared_ptr<Delegate> lock() const { return m_delegate.lock(); }
 
     // Runs `call` with the delegate while it lives; the strong reference keeps it alive for the call.
-    template <class Call>
+    template<class Call>
     void call(Call &&call) const
     {
         if (const std::shared_ptr<Delegate> delegate = m_delegate.lock())

@@ -8,10 +8,7 @@
 
 namespace kit {
 
-Application::Application()
-    : m_systemVersion(Settings::value("LUMETRA_SYSTEM_VERSION", DefaultSystemVersion))
-{
-}
+Application::Application() : m_systemVersion(Settings::value("LUMETRA_SYSTEM_VERSION", DefaultSystemVersion)) {}
 
 Application::~Application() = default;
 

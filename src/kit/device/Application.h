@@ -28,13 +28,17 @@ public:
     virtual void applicationDidBecomeActive() {}
     virtual void applicationWillTerminate() {}
 
-    virtual void didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray &deviceToken) { Q_UNUSED(deviceToken) }
+    virtual void didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray &deviceToken)
+    {
+        Q_UNUSED(deviceToken)
+    }
     virtual void didFailToRegisterForRemoteNotificationsWithError(const QString &error) { Q_UNUSED(error) }
     virtual void didReceiveLocalNotification(const QVariantMap &userInfo) { Q_UNUSED(userInfo) }
     // The two receive forms of a remote notification that systems before version 10 use.
     virtual void didReceiveRemoteNotification(const QVariantMap &userInfo) { Q_UNUSED(userInfo) }
-    virtual void didReceiveRemoteNotificationWithCompletion(const QVariantMap &userInfo,
-                                                            std::function<void(BackgroundFetchResult)> completionHandler)
+    virtual void
+    didReceiveRemoteNotificationWithCompletion(const QVariantMap &userInfo,
+                                               std::function<void(BackgroundFetchResult)> completionHandler)
     {
         Q_UNUSED(userInfo)
         if (completionHandler)

@@ -1,24 +1,24 @@
 #include "kit/device/Device.h"
 
+#include "kit/core/Settings.h"
 #include "kit/device/AddressBook.h"
 #include "kit/device/Application.h"
 #include "kit/device/Camera.h"
 #include "kit/device/Dialer.h"
-#include "kit/device/PhotoPicker.h"
 #include "kit/device/LocationManager.h"
 #include "kit/device/LocationService.h"
 #include "kit/device/MapManager.h"
+#include "kit/device/PhotoPicker.h"
 #include "kit/device/PushService.h"
 #include "kit/device/ReverseGeocoder.h"
-#include "kit/core/Settings.h"
 #include "kit/device/SystemAddressBook.h"
 #include "kit/device/SystemApplication.h"
 #include "kit/device/SystemCamera.h"
-#include "kit/device/SystemPhotoPicker.h"
 #include "kit/device/SystemDialer.h"
 #include "kit/device/SystemLocationManager.h"
 #include "kit/device/SystemLocationService.h"
 #include "kit/device/SystemMapManager.h"
+#include "kit/device/SystemPhotoPicker.h"
 #include "kit/device/SystemPushService.h"
 #include "kit/device/SystemReverseGeocoder.h"
 
@@ -29,7 +29,7 @@
 namespace kit {
 namespace {
 
-template <class Service>
+template<class Service>
 struct Slot
 {
     static Device::Provider<Service> &provider()
@@ -50,10 +50,7 @@ struct Slot
     }
 };
 
-void dropEverythingAtExit()
-{
-    Device::reset();
-}
+void dropEverythingAtExit() { Device::reset(); }
 
 // Held instances are QObjects living on the application's event loop: they go before it does.
 void ensureDroppedAtExit()
@@ -65,7 +62,7 @@ void ensureDroppedAtExit()
     }
 }
 
-template <class Service, class System>
+template<class Service, class System>
 std::shared_ptr<Service> oneForProcess()
 {
     ensureDroppedAtExit();
@@ -77,7 +74,7 @@ std::shared_ptr<Service> oneForProcess()
     return instance;
 }
 
-template <class Service, class System>
+template<class Service, class System>
 std::shared_ptr<Service> newForCaller()
 {
     ensureDroppedAtExit();
@@ -124,7 +121,7 @@ std::shared_ptr<ReverseGeocoder> Device::makeReverseGeocoder()
 std::shared_ptr<PhotoPicker> Device::makePhotoPicker() { return newForCaller<PhotoPicker, SystemPhotoPicker>(); }
 std::shared_ptr<Camera> Device::makeCamera() { return newForCaller<Camera, SystemCamera>(); }
 
-template <class Service>
+template<class Service>
 void Device::setProvider(Provider<Service> provider)
 {
     ensureDroppedAtExit();
@@ -156,10 +153,7 @@ void Device::reset()
     Slot<Camera>::clear();
 }
 
-void Device::setServiceBase(const QUrl &base)
-{
-    serviceBaseUrl() = base;
-}
+void Device::setServiceBase(const QUrl &base) { serviceBaseUrl() = base; }
 
 QUrl Device::serviceBase()
 {

@@ -23,7 +23,7 @@ class ReverseGeocoder;
 class Device
 {
 public:
-    template <class Service>
+    template<class Service>
     using Provider = std::function<std::shared_ptr<Service>()>;
 
     // Services the process holds one of.
@@ -41,10 +41,10 @@ public:
     static std::shared_ptr<Camera> makeCamera();
 
     // Sets where Service comes from; an empty provider restores the system implementation.
-    template <class Service>
+    template<class Service>
     static void setProvider(Provider<Service> provider);
     // Every request for Service answers `instance`: the usual way to put in a double.
-    template <class Service>
+    template<class Service>
     static void install(std::shared_ptr<Service> instance)
     {
         setProvider<Service>([instance] { return instance; });

@@ -37,7 +37,9 @@ QImage LibraryPhoto::fullResolutionImage() const
 QImage LibraryPhoto::fitted(const QSize &box) const
 {
     if (m_path.isEmpty())
-        return m_image.isNull() ? QImage() : m_image.scaled(box.boundedTo(m_image.size()), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return m_image.isNull()
+                   ? QImage()
+                   : m_image.scaled(box.boundedTo(m_image.size()), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return readFittedImage(m_path, box);
 }
 
@@ -50,23 +52,15 @@ QImage LibraryPhoto::screenSizeImage() const
     const int shorter = qMin(screen.width(), screen.height());
     const QImage full = fitted(QSize(longer, longer));
     const QSize box = full.width() >= full.height() ? QSize(longer, shorter) : QSize(shorter, longer);
-    return full.size().boundedTo(box) == full.size() ? full : full.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return full.size().boundedTo(box) == full.size() ? full
+                                                     : full.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage LibraryPhoto::aspectRatioThumbnail() const
-{
-    return fitted(QSize(kAspectThumbnailSide, kAspectThumbnailSide));
-}
+QImage LibraryPhoto::aspectRatioThumbnail() const { return fitted(QSize(kAspectThumbnailSide, kAspectThumbnailSide)); }
 
-QImage LibraryPhoto::thumbnail() const
-{
-    return squareThumbnail(aspectRatioThumbnail(), kThumbnailSide);
-}
+QImage LibraryPhoto::thumbnail() const { return squareThumbnail(aspectRatioThumbnail(), kThumbnailSide); }
 
-QImage CameraShot::thumbnail() const
-{
-    return squareThumbnail(image, LibraryPhoto::kThumbnailSide);
-}
+QImage CameraShot::thumbnail() const { return squareThumbnail(image, LibraryPhoto::kThumbnailSide); }
 
 QImage readFittedImage(const QString &path, const QSize &box)
 {

@@ -9,15 +9,9 @@ bool LocationManager::isAuthorized(AuthorizationStatus status)
     return status == AuthorizationStatus::AuthorizedAlways || status == AuthorizationStatus::AuthorizedWhenInUse;
 }
 
-void LocationManager::startUpdatingLocation()
-{
-    m_updating = true;
-}
+void LocationManager::startUpdatingLocation() { m_updating = true; }
 
-void LocationManager::stopUpdatingLocation()
-{
-    m_updating = false;
-}
+void LocationManager::stopUpdatingLocation() { m_updating = false; }
 
 void LocationManager::deliverLocations(const QList<Location> &locations)
 {

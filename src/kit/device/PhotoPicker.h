@@ -1,8 +1,8 @@
 #pragma once
 // The album picker: opens on the album folder, lets the user choose up to a maximum count of
 // photos, and answers its delegate with the chosen ones (or that the user cancelled).
-#include "kit/device/LibraryPhoto.h"
 #include "kit/core/WeakDelegate.h"
+#include "kit/device/LibraryPhoto.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
 #include "kit/device/PushService.h"
 
-#include "kit/device/Application.h"
-#include "kit/device/Device.h"
 #include "kit/core/Log.h"
 #include "kit/core/NotificationCenter.h"
+#include "kit/device/Application.h"
+#include "kit/device/Device.h"
 
 namespace kit {
 namespace {
@@ -37,8 +37,8 @@ void PushService::handleRemoteNotification(const QVariantMap &userInfo)
 void PushService::deliverRemoteNotification(const QVariantMap &payload)
 {
     const std::shared_ptr<Application> application = Device::application();
-    const bool notificationDelegatePath =
-        m_hasNotificationDelegate && application->systemVersionNumber() >= kNotificationDelegateVersion;
+    const bool notificationDelegatePath
+        = m_hasNotificationDelegate && application->systemVersionNumber() >= kNotificationDelegateVersion;
     if (!notificationDelegatePath) {
         if (const auto appDelegate = application->delegate())
             appDelegate->didReceiveRemoteNotificationWithCompletion(payload, [](BackgroundFetchResult) {});

@@ -59,7 +59,8 @@ public:
     static inline const QString NetworkDidRegisterNotification = QStringLiteral("kit.push.networkDidRegister");
     static inline const QString NetworkDidLoginNotification = QStringLiteral("kit.push.networkDidLogin");
     // userInfo: "title", "content", "extras".
-    static inline const QString NetworkDidReceiveMessageNotification = QStringLiteral("kit.push.networkDidReceiveMessage");
+    static inline const QString NetworkDidReceiveMessageNotification
+        = QStringLiteral("kit.push.networkDidReceiveMessage");
     // userInfo: "error" (text), "code".
     static inline const QString ServiceErrorNotification = QStringLiteral("kit.push.serviceError");
 
@@ -74,7 +75,8 @@ public:
     int notificationTypes() const { return m_types; }
 
     virtual void setupWithOption(const QVariantMap &launchOptions, const QString &appKey, const QString &channel,
-                                 bool isProduction) = 0;
+                                 bool isProduction)
+        = 0;
     // The device token the platform issued, handed over by the application delegate.
     virtual void registerDeviceToken(const QByteArray &deviceToken) { m_deviceToken = deviceToken; }
     QByteArray deviceToken() const { return m_deviceToken; }

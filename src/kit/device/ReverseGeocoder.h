@@ -43,7 +43,8 @@ class ReverseGeocodeDelegate
 public:
     virtual ~ReverseGeocodeDelegate() = default;
     virtual void onGetReverseGeoCodeResult(ReverseGeocoder &geocoder, const ReverseGeocodeResult &result,
-                                           GeocodeError error) = 0;
+                                           GeocodeError error)
+        = 0;
 };
 
 class ReverseGeocoder

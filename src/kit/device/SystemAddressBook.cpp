@@ -1,8 +1,8 @@
 #include "kit/device/SystemAddressBook.h"
 
+#include "kit/core/Log.h"
 #include "kit/device/Application.h"
 #include "kit/device/Device.h"
-#include "kit/core/Log.h"
 #include "kit/device/VCard.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "kit/device/SystemApplication.h"
 
+#include "kit/core/Log.h"
 #include "kit/device/Device.h"
 #include "kit/device/FirstFrame.h"
-#include "kit/core/Log.h"
 
 #include <QApplication>
 #include <QEvent>

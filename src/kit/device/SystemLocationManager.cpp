@@ -1,9 +1,9 @@
 #include "kit/device/SystemLocationManager.h"
 
-#include "kit/device/Device.h"
-#include "kit/device/FirstFrame.h"
 #include "kit/core/Log.h"
 #include "kit/core/Settings.h"
+#include "kit/device/Device.h"
+#include "kit/device/FirstFrame.h"
 
 #include <QFileInfo>
 #include <QGeoPositionInfoSource>
@@ -163,8 +163,9 @@ void SystemLocationManager::openPositionSource()
     // Queued: the delegate may let go of this manager, which must not happen inside the source's signal.
     connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, &SystemLocationManager::positionUpdated,
             Qt::QueuedConnection);
-    connect(m_source, &QGeoPositionInfoSource::errorOccurred, this,
-            [this](QGeoPositionInfoSource::Error error) { deliverError(describe(error)); }, Qt::QueuedConnection);
+    connect(
+        m_source, &QGeoPositionInfoSource::errorOccurred, this,
+        [this](QGeoPositionInfoSource::Error error) { deliverError(describe(error)); }, Qt::QueuedConnection);
 }
 
 void SystemLocationManager::positionUpdated(const QGeoPositionInfo &info)

@@ -24,8 +24,8 @@ private:
 };
 
 SystemLocationService::SystemLocationService()
-    : m_forwarder(std::make_shared<Forwarder>(*this))
-    , m_manager(Device::makeLocationManager())
+    : m_forwarder(std::make_shared<Forwarder>(*this)),
+      m_manager(Device::makeLocationManager())
 {
     m_manager->setDelegate(m_forwarder);
     m_manager->setDesiredAccuracy(LocationManager::kAccuracyBest);

@@ -26,7 +26,7 @@ SystemPhotoPicker::~SystemPhotoPicker()
 QStringList SystemPhotoPicker::albumImages(const QString &folder)
 {
     const QStringList patterns = {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png"),
-                                  QStringLiteral("*.bmp"), QStringLiteral("*.gif"), QStringLiteral("*.webp")};
+                                  QStringLiteral("*.bmp"), QStringLiteral("*.gif"),  QStringLiteral("*.webp")};
     QStringList paths;
     const QFileInfoList files = QDir(folder).entryInfoList(patterns, QDir::Files | QDir::Readable, QDir::Time);
     for (const QFileInfo &file : files)
@@ -64,7 +64,7 @@ void SystemPhotoPicker::present(QWidget *from)
     // The cancel button, Escape and the window's close all reject the dialog; a pick only hides it.
     connect(dialog, &QDialog::rejected, this, [this, dialog] {
         if (m_dialog != dialog)
-            return; // already answered
+            return;       // already answered
         m_dialog.clear(); // the dialog deletes itself; the next present() opens a new one
         deliverCancel();
     });

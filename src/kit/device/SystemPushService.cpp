@@ -1,11 +1,11 @@
 #include "kit/device/SystemPushService.h"
 
+#include "kit/core/Log.h"
+#include "kit/core/Settings.h"
 #include "kit/device/Application.h"
 #include "kit/device/Device.h"
 #include "kit/device/FirstFrame.h"
-#include "kit/core/Log.h"
 #include "kit/views/NotificationBanner.h"
-#include "kit/core/Settings.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,10 +18,7 @@ namespace {
 
 const QString kRegistrationIdKey = QStringLiteral("push/registrationId");
 
-QString text(const char *latin1)
-{
-    return QString::fromLatin1(latin1);
-}
+QString text(const char *latin1) { return QString::fromLatin1(latin1); }
 
 } // namespace
 
@@ -73,8 +70,8 @@ void SystemPushService::setReconnectDelays(int firstMs, int longestMs)
     m_longestReconnectMs = longestMs;
 }
 
-void SystemPushService::setupWithOption(const QVariantMap &launchOptions, const QString &appKey,
-                                        const QString &channel, bool isProduction)
+void SystemPushService::setupWithOption(const QVariantMap &launchOptions, const QString &appKey, const QString &channel,
+                                        bool isProduction)
 {
     m_appKey = appKey;
     m_channel = channel;
@@ -223,7 +220,8 @@ void SystemPushService::presentBanner(const QVariantMap &payload)
 
 void SystemPushService::send(const QVariantMap &message)
 {
-    m_socket->sendTextMessage(QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(message)).toJson(QJsonDocument::Compact)));
+    m_socket->sendTextMessage(
+        QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(message)).toJson(QJsonDocument::Compact)));
 }
 
 } // namespace kit

@@ -1,8 +1,8 @@
 #include "kit/device/SystemReverseGeocoder.h"
 
-#include "kit/device/Device.h"
 #include "kit/core/Log.h"
 #include "kit/core/Settings.h"
+#include "kit/device/Device.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,17 +15,11 @@ namespace {
 
 constexpr int kTransferTimeoutMs = 10000;
 
-QString coordinateText(double degrees)
-{
-    return QString::number(degrees, 'f', 6);
-}
+QString coordinateText(double degrees) { return QString::number(degrees, 'f', 6); }
 
 } // namespace
 
-SystemReverseGeocoder::SystemReverseGeocoder()
-{
-    m_network.setTransferTimeout(kTransferTimeoutMs);
-}
+SystemReverseGeocoder::SystemReverseGeocoder() { m_network.setTransferTimeout(kTransferTimeoutMs); }
 
 SystemReverseGeocoder::~SystemReverseGeocoder()
 {
@@ -70,8 +64,9 @@ bool SystemReverseGeocoder::reverseGeoCode(const ReverseGeocodeOption &option)
     QNetworkReply *reply = m_network.get(request);
     // Queued: the delegate may let go of this geocoder, and with it the reply, which must not happen
     // inside the reply's own signal.
-    connect(reply, &QNetworkReply::finished, this, [this, reply, option] { replyFinished(reply, option); },
-            Qt::QueuedConnection);
+    connect(
+        reply, &QNetworkReply::finished, this, [this, reply, option] { replyFinished(reply, option); },
+        Qt::QueuedConnection);
     return true;
 }
 

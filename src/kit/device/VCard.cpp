@@ -42,8 +42,10 @@ QString typeOfLabel(const QString &label)
 
 QString labelOfParameters(const QString &parameters)
 {
-    const QString type = parameters.section(QLatin1String("TYPE="), 1).section(QLatin1Char(','), 0, 0)
-                             .section(QLatin1Char(';'), 0, 0).toUpper();
+    const QString type = parameters.section(QLatin1String("TYPE="), 1)
+                             .section(QLatin1Char(','), 0, 0)
+                             .section(QLatin1Char(';'), 0, 0)
+                             .toUpper();
     return type == kMobileType ? AddressBook::MobileLabel : type.toLower();
 }
 

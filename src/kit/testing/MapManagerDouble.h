@@ -16,7 +16,10 @@ public:
     void setStarts(bool starts) { m_starts = starts; }
     QString key() const { return m_key; }
 
-    void reportNetworkState(int state) { m_delegate.call([state](MapGeneralDelegate &d) { d.onGetNetworkState(state); }); }
+    void reportNetworkState(int state)
+    {
+        m_delegate.call([state](MapGeneralDelegate &d) { d.onGetNetworkState(state); });
+    }
     void reportPermissionState(int state)
     {
         m_delegate.call([state](MapGeneralDelegate &d) { d.onGetPermissionState(state); });

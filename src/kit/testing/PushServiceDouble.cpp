@@ -5,8 +5,8 @@
 
 namespace kit {
 
-void PushServiceDouble::setupWithOption(const QVariantMap &launchOptions, const QString &appKey,
-                                        const QString &channel, bool isProduction)
+void PushServiceDouble::setupWithOption(const QVariantMap &launchOptions, const QString &appKey, const QString &channel,
+                                        bool isProduction)
 {
     m_setups.append({launchOptions, appKey, channel, isProduction});
 }

@@ -2,12 +2,11 @@
 
 #include "kit/core/Log.h"
 
-
 namespace kit {
 
 CollectionView::CollectionView(const CollectionViewFlowLayout &layout, QWidget *parent)
-    : ScrollView(parent)
-    , m_layout(layout)
+    : ScrollView(parent),
+      m_layout(layout)
 {
     setBackgroundColor(Qt::white);
 }
@@ -125,10 +124,7 @@ CollectionViewCell *CollectionView::cellForItemAtIndexPath(const IndexPath &inde
     return m_visibleCells.at(indexPath);
 }
 
-QList<CollectionViewCell *> CollectionView::visibleCells() const
-{
-    return m_visibleCells.cells();
-}
+QList<CollectionViewCell *> CollectionView::visibleCells() const { return m_visibleCells.cells(); }
 
 QWidget *CollectionView::footerViewForSection(int section) const
 {
@@ -192,7 +188,8 @@ void CollectionView::layoutContent()
         return;
     m_inLayout = true;
     const QRectF visible(contentOffset(), size());
-    m_visibleCells.recycle(m_pool, [&](const IndexPath &ip) { return !frameForItemAtIndexPath(ip).intersects(visible); });
+    m_visibleCells.recycle(m_pool,
+                           [&](const IndexPath &ip) { return !frameForItemAtIndexPath(ip).intersects(visible); });
     // Grids are short: a scan of the frames is cheaper than keeping an index.
     for (int section = 0; section < numberOfSections(); ++section) {
         const auto &items = m_frames[size_t(section)].items;

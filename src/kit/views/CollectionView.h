@@ -2,9 +2,9 @@
 // A grid of items in sections, placed by a flow layout (vertical or horizontal), with a footer
 // view per section, item selection, and cells reused by identifier: only items in view have
 // widgets. Item counts are asked once per reload.
+#include "kit/core/DelegateRef.h"
 #include "kit/views/CollectionViewCell.h"
 #include "kit/views/CollectionViewFlowLayout.h"
-#include "kit/core/DelegateRef.h"
 #include "kit/views/IndexPath.h"
 #include "kit/views/ReusePool.h"
 #include "kit/views/ScrollView.h"

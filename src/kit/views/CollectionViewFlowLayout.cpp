@@ -13,7 +13,8 @@ struct Axes
     qreal down(const QSizeF &s) const { return horizontal ? s.width() : s.height(); }
     QRectF rect(qreal acrossPos, qreal downPos, const QSizeF &s) const
     {
-        return horizontal ? QRectF(downPos, acrossPos, s.width(), s.height()) : QRectF(acrossPos, downPos, s.width(), s.height());
+        return horizontal ? QRectF(downPos, acrossPos, s.width(), s.height())
+                          : QRectF(acrossPos, downPos, s.width(), s.height());
     }
 };
 
@@ -40,8 +41,9 @@ CollectionViewFlowLayout::place(const QSizeF &viewSize, const std::vector<std::v
         size_t lineStart = 0;
         // Full lines spread their items over the line's length; the last line keeps the minimum spacing.
         auto placeLine = [&](size_t end, bool last) {
-            const qreal used = std::accumulate(sizes.begin() + qsizetype(lineStart), sizes.begin() + qsizetype(end), 0.0,
-                                               [&](qreal sum, const QSizeF &size) { return sum + axes.across(size); });
+            const qreal used
+                = std::accumulate(sizes.begin() + qsizetype(lineStart), sizes.begin() + qsizetype(end), 0.0,
+                                  [&](qreal sum, const QSizeF &size) { return sum + axes.across(size); });
             const size_t count = end - lineStart;
             qreal spacing = minimumInteritemSpacing;
             if (!last && count > 1)

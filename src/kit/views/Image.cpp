@@ -3,9 +3,9 @@
 #include "kit/core/Log.h"
 
 #include <QFile>
-#include <QSvgRenderer>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QSvgRenderer>
 
 namespace kit {
 namespace {

@@ -14,10 +14,7 @@ constexpr qint64 kMemoryCacheBytes = 32 * 1024 * 1024;
 constexpr qint64 kDiskCacheBytes = 100 * 1024 * 1024;
 constexpr int kTimeoutMs = 15000;
 
-int costOf(const QImage &image)
-{
-    return int(qMin<qint64>(image.sizeInBytes(), kMemoryCacheBytes));
-}
+int costOf(const QImage &image) { return int(qMin<qint64>(image.sizeInBytes(), kMemoryCacheBytes)); }
 } // namespace
 
 ImageLoader &ImageLoader::shared()
@@ -28,9 +25,9 @@ ImageLoader &ImageLoader::shared()
 }
 
 ImageLoader::ImageLoader(const QString &cacheDirectory, QObject *parent)
-    : QObject(parent)
-    , m_disk(new QNetworkDiskCache(this))
-    , m_memory(int(kMemoryCacheBytes))
+    : QObject(parent),
+      m_disk(new QNetworkDiskCache(this)),
+      m_memory(int(kMemoryCacheBytes))
 {
     QDir().mkpath(cacheDirectory);
     m_disk->setCacheDirectory(cacheDirectory);
@@ -49,10 +46,7 @@ bool ImageLoader::isSupportedUrl(const QUrl &url)
            && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-QString ImageLoader::cacheDirectory() const
-{
-    return m_disk->cacheDirectory();
-}
+QString ImageLoader::cacheDirectory() const { return m_disk->cacheDirectory(); }
 
 QImage ImageLoader::cachedImage(const QUrl &url) const
 {
@@ -60,10 +54,7 @@ QImage ImageLoader::cachedImage(const QUrl &url) const
     return image ? *image : QImage();
 }
 
-void ImageLoader::clearMemoryCache()
-{
-    m_memory.clear();
-}
+void ImageLoader::clearMemoryCache() { m_memory.clear(); }
 
 void ImageLoader::loadImage(const QUrl &url, QObject *context, Completion completion)
 {

@@ -7,16 +7,9 @@
 
 namespace kit {
 
-ImageView::ImageView(QWidget *parent)
-    : QWidget(parent)
-{
-}
+ImageView::ImageView(QWidget *parent) : QWidget(parent) {}
 
-ImageView::ImageView(const QImage &image, QWidget *parent)
-    : QWidget(parent)
-    , m_image(image)
-{
-}
+ImageView::ImageView(const QImage &image, QWidget *parent) : QWidget(parent), m_image(image) {}
 
 void ImageView::setImage(const QImage &image)
 {
@@ -47,10 +40,7 @@ void ImageView::setImageWithURL(const QUrl &url, const QImage &placeholder)
     });
 }
 
-QSize ImageView::sizeHint() const
-{
-    return m_image.isNull() ? QSize(0, 0) : m_image.size();
-}
+QSize ImageView::sizeHint() const { return m_image.isNull() ? QSize(0, 0) : m_image.size(); }
 
 QRectF ImageView::targetRect() const
 {

@@ -23,10 +23,7 @@ Keyboard &Keyboard::shared()
     return keyboard;
 }
 
-Keyboard::Keyboard()
-{
-    connect(qApp, &QApplication::focusChanged, this, &Keyboard::focusChanged);
-}
+Keyboard::Keyboard() { connect(qApp, &QApplication::focusChanged, this, &Keyboard::focusChanged); }
 
 QRect Keyboard::frameIn(const QWidget *window)
 {
@@ -88,9 +85,6 @@ private:
 
 } // namespace
 
-void Keyboard::endEditingOnBackgroundTouch(QWidget *view)
-{
-    view->installEventFilter(new BackgroundTouchFilter(view));
-}
+void Keyboard::endEditingOnBackgroundTouch(QWidget *view) { view->installEventFilter(new BackgroundTouchFilter(view)); }
 
 } // namespace kit

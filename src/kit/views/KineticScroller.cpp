@@ -8,10 +8,7 @@ namespace kit {
 namespace {
 constexpr qint64 kVelocityWindowMs = 100;
 
-qreal clampSpeed(qreal v)
-{
-    return qBound(-KineticScroller::kMaxSpeed, v, KineticScroller::kMaxSpeed);
-}
+qreal clampSpeed(qreal v) { return qBound(-KineticScroller::kMaxSpeed, v, KineticScroller::kMaxSpeed); }
 } // namespace
 
 void KineticScroller::beginDrag(QPointF position, qint64 timeMs)
@@ -54,10 +51,7 @@ QPointF KineticScroller::glideDistance(QPointF velocity, qreal elapsedMs)
     return velocity * ((std::pow(kDecelerationRate, elapsedMs) - 1.0) / lnRate);
 }
 
-QPointF KineticScroller::glideTotal(QPointF velocity)
-{
-    return velocity * (-1.0 / std::log(kDecelerationRate));
-}
+QPointF KineticScroller::glideTotal(QPointF velocity) { return velocity * (-1.0 / std::log(kDecelerationRate)); }
 
 qreal KineticScroller::glideDuration(QPointF velocity)
 {

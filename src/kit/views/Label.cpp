@@ -4,13 +4,9 @@
 
 namespace kit {
 
-Label::Label(QWidget *parent)
-    : Label(QString(), parent)
-{
-}
+Label::Label(QWidget *parent) : Label(QString(), parent) {}
 
-Label::Label(const QString &text, QWidget *parent)
-    : QLabel(parent)
+Label::Label(const QString &text, QWidget *parent) : QLabel(parent)
 {
     QLabel::setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::NoTextInteraction);
@@ -18,10 +14,7 @@ Label::Label(const QString &text, QWidget *parent)
     setText(text);
 }
 
-QColor Label::textColor() const
-{
-    return palette().color(QPalette::WindowText);
-}
+QColor Label::textColor() const { return palette().color(QPalette::WindowText); }
 
 void Label::setTextColor(const QColor &color)
 {

@@ -1,7 +1,7 @@
 #include "kit/views/PickerView.h"
 
-#include "kit/views/Label.h"
 #include "kit/core/Log.h"
+#include "kit/views/Label.h"
 #include "kit/views/PickerWheel.h"
 
 #include <QPainter>
@@ -27,9 +27,7 @@ protected:
 
 } // namespace
 
-PickerView::PickerView(QWidget *parent)
-    : QWidget(parent)
-    , m_band(new SelectionBand(this))
+PickerView::PickerView(QWidget *parent) : QWidget(parent), m_band(new SelectionBand(this))
 {
     m_band->setAttribute(Qt::WA_TransparentForMouseEvents);
 }

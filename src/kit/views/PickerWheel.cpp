@@ -9,9 +9,9 @@
 namespace kit {
 
 PickerWheel::PickerWheel(PickerView *picker, int component)
-    : ScrollView(picker)
-    , m_picker(picker)
-    , m_component(component)
+    : ScrollView(picker),
+      m_picker(picker),
+      m_component(component)
 {
     setObjectName(QStringLiteral("pickerWheel%1").arg(component));
     connect(this, &ScrollView::didEndScrolling, this, &PickerWheel::cameToRest);
@@ -44,10 +44,7 @@ void PickerWheel::resizeEvent(QResizeEvent *event)
     setContentOffset(QPointF(0, offsetForRow(m_selected)));
 }
 
-qreal PickerWheel::offsetForRow(int row) const
-{
-    return row * m_rowHeight - contentInset().top();
-}
+qreal PickerWheel::offsetForRow(int row) const { return row * m_rowHeight - contentInset().top(); }
 
 int PickerWheel::rowAtOffset(qreal offsetY) const
 {

@@ -3,14 +3,13 @@
 #include "kit/views/Label.h"
 #include "kit/views/ScrollView.h"
 
-
 namespace kit {
 
 RefreshControl::RefreshControl(ScrollView *scrollView, Block block, int height)
-    : QWidget(scrollView)
-    , m_scrollView(scrollView)
-    , m_block(std::move(block))
-    , m_stateLabel(new Label(this))
+    : QWidget(scrollView),
+      m_scrollView(scrollView),
+      m_block(std::move(block)),
+      m_stateLabel(new Label(this))
 {
     m_stateLabel->setAlignment(Qt::AlignCenter);
     m_stateLabel->setTextColor(QColor(90, 90, 90));

@@ -57,10 +57,7 @@ qreal RefreshFooter::neededInset() const
     return kHeight + (footerTop() - scrollView()->contentSize().height());
 }
 
-void RefreshFooter::updateInset()
-{
-    applyInset(neededInset());
-}
+void RefreshFooter::updateInset() { applyInset(neededInset()); }
 
 void RefreshFooter::reposition()
 {
@@ -95,10 +92,7 @@ void RefreshFooter::draggingEnded()
         beginRefreshing();
 }
 
-void RefreshFooter::refreshingChanged(bool)
-{
-    updateInset();
-}
+void RefreshFooter::refreshingChanged(bool) { updateInset(); }
 
 void RefreshFooter::visibilityChanged()
 {
@@ -106,10 +100,7 @@ void RefreshFooter::visibilityChanged()
     reposition();
 }
 
-void RefreshFooter::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-}
+void RefreshFooter::mousePressEvent(QMouseEvent *event) { event->accept(); }
 
 void RefreshFooter::mouseReleaseEvent(QMouseEvent *event)
 {

@@ -8,8 +8,8 @@
 namespace kit {
 
 RefreshHeader::RefreshHeader(ScrollView *scrollView, Block block)
-    : RefreshControl(scrollView, std::move(block), kHeight)
-    , m_timeLabel(new Label(this))
+    : RefreshControl(scrollView, std::move(block), kHeight),
+      m_timeLabel(new Label(this))
 {
     setObjectName(QStringLiteral("refreshHeader"));
     if (scrollView->m_header)
@@ -80,7 +80,8 @@ void RefreshHeader::refreshingChanged(bool refreshing)
         return;
     }
     applyInset(0);
-    m_timeLabel->setText(QStringLiteral("最后更新：今天 %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm"))));
+    m_timeLabel->setText(
+        QStringLiteral("最后更新：今天 %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm"))));
 }
 
 } // namespace kit

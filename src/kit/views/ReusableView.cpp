@@ -5,15 +5,11 @@
 namespace kit {
 
 ReusableView::ReusableView(const QString &reuseIdentifier, QWidget *parent)
-    : QWidget(parent)
-    , m_reuseIdentifier(reuseIdentifier)
-{
-}
+    : QWidget(parent),
+      m_reuseIdentifier(reuseIdentifier)
+{}
 
-void ReusableView::prepareForReuse()
-{
-    setSelected(false);
-}
+void ReusableView::prepareForReuse() { setSelected(false); }
 
 void ReusableView::setSelected(bool selected, bool)
 {

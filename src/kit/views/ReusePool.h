@@ -1,13 +1,13 @@
 #pragma once
 // Cells out of view, kept per reuse identifier, and the factories that make new ones.
+#include "kit/views/ReusableView.h"
+
 #include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
-
-#include "kit/views/ReusableView.h"
 
 namespace kit {
 

@@ -26,9 +26,7 @@ qreal easeOutCubic(qreal t)
 }
 } // namespace
 
-ScrollView::ScrollView(QWidget *parent)
-    : QWidget(parent)
-    , m_content(new QWidget(this))
+ScrollView::ScrollView(QWidget *parent) : QWidget(parent), m_content(new QWidget(this))
 {
     m_content->setObjectName(QStringLiteral("contentView"));
     m_content->move(0, 0);
@@ -40,10 +38,7 @@ ScrollView::ScrollView(QWidget *parent)
 
 ScrollView::~ScrollView() = default;
 
-QColor ScrollView::backgroundColor() const
-{
-    return palette().color(QPalette::Window);
-}
+QColor ScrollView::backgroundColor() const { return palette().color(QPalette::Window); }
 
 void ScrollView::setBackgroundColor(const QColor &color)
 {
@@ -53,15 +48,9 @@ void ScrollView::setBackgroundColor(const QColor &color)
     setAutoFillBackground(true);
 }
 
-RefreshHeader *ScrollView::refreshHeader() const
-{
-    return m_header;
-}
+RefreshHeader *ScrollView::refreshHeader() const { return m_header; }
 
-RefreshFooter *ScrollView::refreshFooter() const
-{
-    return m_footer;
-}
+RefreshFooter *ScrollView::refreshFooter() const { return m_footer; }
 
 void ScrollView::setContentSize(const QSizeF &size)
 {
@@ -84,10 +73,7 @@ void ScrollView::setContentInset(const QMarginsF &inset)
         settleIntoBounds();
 }
 
-QPointF ScrollView::minimumContentOffset() const
-{
-    return {-m_inset.left(), -m_inset.top()};
-}
+QPointF ScrollView::minimumContentOffset() const { return {-m_inset.left(), -m_inset.top()}; }
 
 QPointF ScrollView::maximumContentOffset() const
 {
@@ -349,8 +335,9 @@ void ScrollView::tick()
             }
             const QPointF overshoot(qBound(-kBounceMaxOvershoot, speed.x() * 40, kBounceMaxOvershoot),
                                     qBound(-kBounceMaxOvershoot, speed.y() * 40, kBounceMaxOvershoot));
-            animateTo(bound + QPointF(position.x() != bound.x() ? overshoot.x() : 0,
-                                      position.y() != bound.y() ? overshoot.y() : 0),
+            animateTo(bound
+                          + QPointF(position.x() != bound.x() ? overshoot.x() : 0,
+                                    position.y() != bound.y() ? overshoot.y() : 0),
                       kBounceOutMs, Motion::Animation);
             return;
         }

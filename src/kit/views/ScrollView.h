@@ -3,6 +3,8 @@
 // after the finger lifts, and by program (animated or not). Content is laid out in content
 // coordinates on contentView(); subclasses that create their subviews on demand (tables,
 // grids, wheels) do it in layoutContent(), which runs after every change of the offset.
+#include "kit/views/KineticScroller.h"
+
 #include <QElapsedTimer>
 #include <QMarginsF>
 #include <QPointF>
@@ -12,8 +14,6 @@
 #include <QWidget>
 
 #include <functional>
-
-#include "kit/views/KineticScroller.h"
 
 namespace kit {
 

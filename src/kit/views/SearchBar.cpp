@@ -16,10 +16,10 @@ private:
 };
 
 SearchBar::SearchBar(QWidget *parent)
-    : QWidget(parent)
-    , m_field(new TextField(this))
-    , m_cancelButton(new QPushButton(QStringLiteral("取消"), this))
-    , m_fieldDelegate(std::make_shared<FieldDelegate>(this))
+    : QWidget(parent),
+      m_field(new TextField(this)),
+      m_cancelButton(new QPushButton(QStringLiteral("取消"), this)),
+      m_fieldDelegate(std::make_shared<FieldDelegate>(this))
 {
     setObjectName(QStringLiteral("searchBar"));
     setFixedHeight(kHeight);

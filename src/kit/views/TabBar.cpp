@@ -1,8 +1,8 @@
 #include "kit/views/TabBar.h"
 
+#include "kit/controllers/TabBarItem.h"
 #include "kit/views/Image.h"
 #include "kit/views/Screen.h"
-#include "kit/controllers/TabBarItem.h"
 
 #include <QPainter>
 #include <QToolButton>
@@ -11,10 +11,7 @@
 
 namespace kit {
 
-TabBar::TabBar(QWidget *parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("tabBar"));
-}
+TabBar::TabBar(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("tabBar")); }
 
 void TabBar::setItems(const QList<TabBarItem *> &items)
 {
@@ -73,8 +70,8 @@ void TabBar::refreshButton(int index)
     if (look.image != shown.image)
         button->setIcon(QIcon(pixmapNamed(look.image, QSize(52, 52))));
     if (look.titleColor != shown.titleColor)
-        button->setStyleSheet(QStringLiteral("QToolButton{border:none;background:transparent;color:%1;}")
-                                  .arg(look.titleColor.name()));
+        button->setStyleSheet(
+            QStringLiteral("QToolButton{border:none;background:transparent;color:%1;}").arg(look.titleColor.name()));
     shown = look;
 }
 
@@ -97,9 +94,6 @@ void TabBar::resizeEvent(QResizeEvent *event)
     layoutButtons();
 }
 
-void TabBar::paintEvent(QPaintEvent *)
-{
-    QPainter(this).fillRect(rect(), m_tint);
-}
+void TabBar::paintEvent(QPaintEvent *) { QPainter(this).fillRect(rect(), m_tint); }
 
 } // namespace kit

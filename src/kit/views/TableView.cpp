@@ -2,16 +2,11 @@
 
 #include "kit/core/Log.h"
 
-
 #include <algorithm>
 
 namespace kit {
 
-TableView::TableView(QWidget *parent)
-    : ScrollView(parent)
-{
-    setBackgroundColor(Qt::white);
-}
+TableView::TableView(QWidget *parent) : ScrollView(parent) { setBackgroundColor(Qt::white); }
 
 TableView::~TableView() = default;
 
@@ -23,15 +18,9 @@ void TableView::setSeparatorStyle(SeparatorStyle style)
     });
 }
 
-void TableView::setTableHeaderView(QWidget *view)
-{
-    replaceTableView(m_tableHeaderView, view);
-}
+void TableView::setTableHeaderView(QWidget *view) { replaceTableView(m_tableHeaderView, view); }
 
-void TableView::setTableFooterView(QWidget *view)
-{
-    replaceTableView(m_tableFooterView, view);
-}
+void TableView::setTableFooterView(QWidget *view) { replaceTableView(m_tableFooterView, view); }
 
 void TableView::replaceTableView(QPointer<QWidget> &slot, QWidget *view)
 {
@@ -71,24 +60,23 @@ TableView::Section TableView::measureSection(TableViewDataSource &dataSource, in
     const auto delegate = m_delegate.lock();
     auto orDefault = [](qreal asked, qreal fallback) { return asked < 0 ? fallback : asked; };
     Section s;
-    s.headerHeight = orDefault(delegate ? delegate->heightForHeaderInSection(this, section) : -1, m_sectionHeaderHeight);
-    s.footerHeight = orDefault(delegate ? delegate->heightForFooterInSection(this, section) : -1, m_sectionFooterHeight);
+    s.headerHeight
+        = orDefault(delegate ? delegate->heightForHeaderInSection(this, section) : -1, m_sectionHeaderHeight);
+    s.footerHeight
+        = orDefault(delegate ? delegate->heightForFooterInSection(this, section) : -1, m_sectionFooterHeight);
     const int rows = qMax(0, dataSource.numberOfRowsInSection(this, section));
     s.rowTops.resize(size_t(rows) + 1);
     qreal y = 0;
     for (int row = 0; row < rows; ++row) {
         s.rowTops[size_t(row)] = y;
-        y += qMax<qreal>(0, orDefault(delegate ? delegate->heightForRowAtIndexPath(this, {section, row}) : -1,
-                                      m_rowHeight));
+        y += qMax<qreal>(
+            0, orDefault(delegate ? delegate->heightForRowAtIndexPath(this, {section, row}) : -1, m_rowHeight));
     }
     s.rowTops[size_t(rows)] = y;
     return s;
 }
 
-qreal TableView::sectionsTop() const
-{
-    return m_tableHeaderView ? m_tableHeaderView->height() : 0;
-}
+qreal TableView::sectionsTop() const { return m_tableHeaderView ? m_tableHeaderView->height() : 0; }
 
 void TableView::placeSections()
 {
@@ -192,15 +180,9 @@ TableViewCell *TableView::cellForRowAtIndexPath(const IndexPath &indexPath) cons
     return m_visibleCells.at(indexPath);
 }
 
-QList<TableViewCell *> TableView::visibleCells() const
-{
-    return m_visibleCells.cells();
-}
+QList<TableViewCell *> TableView::visibleCells() const { return m_visibleCells.cells(); }
 
-QList<IndexPath> TableView::indexPathsForVisibleRows() const
-{
-    return m_visibleCells.indexPaths();
-}
+QList<IndexPath> TableView::indexPathsForVisibleRows() const { return m_visibleCells.indexPaths(); }
 
 QWidget *TableView::headerViewForSection(int section) const
 {
@@ -359,9 +341,8 @@ void TableView::layoutRows(qreal top, qreal bottom)
             showCell(cell, ip);
         }
     }
-    m_visibleCells.forEach([this](const IndexPath &ip, TableViewCell *cell) {
-        cell->setGeometry(rectForRowAtIndexPath(ip).toRect());
-    });
+    m_visibleCells.forEach(
+        [this](const IndexPath &ip, TableViewCell *cell) { cell->setGeometry(rectForRowAtIndexPath(ip).toRect()); });
 }
 
 void TableView::showCell(TableViewCell *cell, const IndexPath &indexPath)

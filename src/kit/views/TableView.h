@@ -7,10 +7,10 @@
 #include "kit/views/IndexPath.h"
 #include "kit/views/ReusePool.h"
 #include "kit/views/ScrollView.h"
-#include "kit/views/VisibleCells.h"
 #include "kit/views/TableViewCell.h"
 #include "kit/views/TableViewDataSource.h"
 #include "kit/views/TableViewDelegate.h"
+#include "kit/views/VisibleCells.h"
 
 #include <QList>
 #include <QPointer>

@@ -14,14 +14,12 @@ const QColor kDetailColor(142, 142, 147);
 
 TableViewCell::TableViewCell(const QString &reuseIdentifier, QWidget *parent)
     : TableViewCell(Style::Default, reuseIdentifier, parent)
-{
-}
+{}
 
 TableViewCell::TableViewCell(Style style, const QString &reuseIdentifier, QWidget *parent)
-    : ReusableView(reuseIdentifier, parent)
-    , m_style(style)
-{
-}
+    : ReusableView(reuseIdentifier, parent),
+      m_style(style)
+{}
 
 Label *TableViewCell::textLabel()
 {

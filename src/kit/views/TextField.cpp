@@ -1,7 +1,7 @@
 #include "kit/views/TextField.h"
 
-#include "kit/views/Keyboard.h"
 #include "kit/core/NotificationCenter.h"
+#include "kit/views/Keyboard.h"
 
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
@@ -24,8 +24,7 @@ QString typablePattern(TextField::KeyboardType type)
 }
 } // namespace
 
-TextField::TextField(QWidget *parent)
-    : QLineEdit(parent)
+TextField::TextField(QWidget *parent) : QLineEdit(parent)
 {
     Keyboard::shared();
     setFrame(false);
@@ -57,8 +56,7 @@ void TextField::setKeyboardType(KeyboardType type)
 {
     m_keyboardType = type;
     const QString pattern = typablePattern(type);
-    setValidator(pattern.isEmpty() ? nullptr
-                                   : new QRegularExpressionValidator(QRegularExpression(pattern), this));
+    setValidator(pattern.isEmpty() ? nullptr : new QRegularExpressionValidator(QRegularExpression(pattern), this));
     applyInputMethodHints();
 }
 

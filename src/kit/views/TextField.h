@@ -2,9 +2,9 @@
 // A one-line text field: placeholder, secure entry, a keyboard type (number and decimal pads
 // accept only what their keys could type), a delegate told when editing begins and ends, and the
 // "TextFieldTextDidChange" notification (userInfo "object": the field) on every edit by the user.
-#include <QLineEdit>
-
 #include "kit/core/DelegateRef.h"
+
+#include <QLineEdit>
 
 namespace kit {
 

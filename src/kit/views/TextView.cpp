@@ -1,12 +1,11 @@
 #include "kit/views/TextView.h"
 
-#include "kit/views/Keyboard.h"
 #include "kit/core/NotificationCenter.h"
+#include "kit/views/Keyboard.h"
 
 namespace kit {
 
-TextView::TextView(QWidget *parent)
-    : QPlainTextEdit(parent)
+TextView::TextView(QWidget *parent) : QPlainTextEdit(parent)
 {
     Keyboard::shared();
     setFrameShape(QFrame::NoFrame);

@@ -1,9 +1,9 @@
 #pragma once
 // A multi-line text view with a placeholder, a delegate told when editing begins and ends and
 // when the text changes, and the "TextViewTextDidChange" notification (userInfo "object": the view).
-#include <QPlainTextEdit>
-
 #include "kit/core/DelegateRef.h"
+
+#include <QPlainTextEdit>
 
 namespace kit {
 
