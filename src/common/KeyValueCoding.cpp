@@ -7,11 +7,18 @@
 
 namespace {
 
+// Between class name and key; a record may name its own with the class info "skippedKeySeparator".
+QString skippedKeySeparator(const QMetaObject &metaObject)
+{
+    const int index = metaObject.indexOfClassInfo("skippedKeySeparator");
+    return index < 0 ? QStringLiteral("--------") : QString::fromLatin1(metaObject.classInfo(index).value());
+}
+
 // A record logs each unknown key once: replies repeat the same keys on every row and page.
 void logSkippedKey(const QMetaObject &metaObject, const QString &key)
 {
     static QSet<QString> logged;
-    const QString line = QString::fromLatin1(metaObject.className()) + QStringLiteral("--------") + key;
+    const QString line = QString::fromLatin1(metaObject.className()) + skippedKeySeparator(metaObject) + key;
     if (!logged.contains(line)) {
         logged.insert(line);
         qCInfo(lcApp).noquote() << line;

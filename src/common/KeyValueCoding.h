@@ -7,7 +7,8 @@
 // Sets each text property of `gadget` whose name is a key of `dictionary`: a text is taken as it is, a
 // number or a boolean as its text; a null value leaves the property absent (a null QString, never an empty
 // one). A list property takes an array as it is. A key without a property, or a value of another shape, is
-// skipped and logged as "<class>--------<key>", once per class and key.
+// skipped and logged as "<class>--------<key>" (or with the record's class info "skippedKeySeparator" between
+// them), once per class and key.
 void setValuesForKeysWithDictionary(void *gadget, const QMetaObject &metaObject, const QVariantMap &dictionary);
 
 template<class Model>

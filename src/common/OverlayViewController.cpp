@@ -1,0 +1,61 @@
+#include "common/OverlayViewController.h"
+
+#include "kit/controllers/TabBarController.h"
+
+#include <QEvent>
+#include <QPushButton>
+
+void OverlayViewController::loadView()
+{
+    auto *view = new QWidget;
+    m_dimmedLayer = new QPushButton(view);
+    m_dimmedLayer->setObjectName(QStringLiteral("dimmedLayer"));
+    m_dimmedLayer->setFocusPolicy(Qt::NoFocus);
+    m_dimmedLayer->setStyleSheet(QStringLiteral("QPushButton{border:none;background:rgba(0,0,0,102);}"));
+    view->installEventFilter(this);
+    setView(view);
+}
+
+void OverlayViewController::setDimmedLayerAction(std::function<void()> close)
+{
+    connect(m_dimmedLayer, &QPushButton::clicked, this, [close = std::move(close)] { close(); });
+}
+
+void OverlayViewController::layOver(kit::ViewController *opener)
+{
+    opener->addChildViewController(sharedSelf());
+    QWidget *host = opener->view();
+    view()->setParent(host);
+    view()->setGeometry(host->rect());
+    host->installEventFilter(this);
+    view()->lower();
+    view()->hide();
+}
+
+void OverlayViewController::bringToFront()
+{
+    m_shown = true;
+    view()->show();
+    view()->raise();
+}
+
+void OverlayViewController::sendToBack()
+{
+    // Hidden as well as lowered: nothing of it may show through where the opener draws nothing.
+    m_shown = false;
+    view()->lower();
+    view()->hide();
+    if (kit::TabBarController *tabs = tabBarController())
+        tabs->setTabBarHidden(m_hideBottomBar);
+}
+
+bool OverlayViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == view()->parentWidget())
+            view()->setGeometry(view()->parentWidget()->rect());
+        else if (watched == view())
+            m_dimmedLayer->setGeometry(view()->rect());
+    }
+    return BaseViewController::eventFilter(watched, event);
+}
