@@ -4,9 +4,9 @@
 #include "account/FormTextField.h"
 #include "account/PasswordVerifier.h"
 #include "api/AppUserService.h"
+#include "common/Feedback.h"
 #include "common/LoginState.h"
 #include "common/PlainAlert.h"
-#include "kit/controllers/Toast.h"
 #include "kit/core/Log.h"
 #include "kit/views/Keyboard.h"
 #include "kit/views/Screen.h"
@@ -18,12 +18,6 @@
 #include <QVBoxLayout>
 
 using kit::Screen;
-
-namespace {
-
-void showBriefly(const QString &text) { kit::Toast::showMessage(text, 0.3, kit::Toast::Position::Center); }
-
-} // namespace
 
 ChangeSecretViewController::ChangeSecretViewController()
 {
@@ -97,7 +91,7 @@ void ChangeSecretViewController::save()
         LoginState::userNo(), LoginState::userType(), *oldSecret, *newSecret,
         [self](const ReplyEnvelope &reply) { self->changeAnswered(reply); },
         [self](const RequestError &error) {
-            showBriefly(QStringLiteral("网络出错，请重试"));
+            feedback::showCentred(QStringLiteral("网络出错，请重试"));
             qCInfo(lcApp).noquote() << error.description;
         });
     qCInfo(lcApp).noquote() << kit::redactedJson(sent);
@@ -105,5 +99,5 @@ void ChangeSecretViewController::save()
 
 void ChangeSecretViewController::changeAnswered(const ReplyEnvelope &reply)
 {
-    showBriefly(reply.isSuccess() ? QStringLiteral("修改成功") : QStringLiteral("修改失败，请重试"));
+    feedback::showCentred(reply.isSuccess() ? QStringLiteral("修改成功") : QStringLiteral("修改失败，请重试"));
 }

@@ -4,9 +4,9 @@
 #include "account/FormTextField.h"
 #include "account/VerificationCodeRequester.h"
 #include "api/AppLoginService.h"
+#include "common/Feedback.h"
 #include "common/PlainAlert.h"
 #include "kit/controllers/NavigationBar.h"
-#include "kit/controllers/Toast.h"
 #include "kit/core/Log.h"
 #include "kit/views/Keyboard.h"
 #include "kit/views/Screen.h"
@@ -135,7 +135,7 @@ void ForgetLoginSecretViewController::resetAnswered(const ReplyEnvelope &reply)
     if (reply.isSuccess())
         back();
     else
-        kit::Toast::showMessage(reply.resultText(), 0.3, kit::Toast::Position::Center);
+        feedback::showCentred(reply.resultText());
 }
 
 void ForgetLoginSecretViewController::back() { dismissViewControllerAnimated(true); }

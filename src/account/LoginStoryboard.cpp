@@ -1,9 +1,11 @@
 #include "account/LoginStoryboard.h"
 
+#include "account/ChangeSecretViewController.h"
 #include "account/ForgetLoginSecretViewController.h"
 #include "account/LoginViewController.h"
 #include "account/SelectViewController.h"
 #include "account/ZhuCeViewController.h"
+#include "common/Openers.h"
 #include "kit/controllers/Storyboard.h"
 
 namespace {
@@ -23,6 +25,13 @@ void registerLoginStoryboard()
     registerScene<SelectViewController>("SelectViewController");
     registerScene<ZhuCeViewController>("ZhuCeViewController");
     registerScene<ForgetLoginSecretViewController>("ForgetLoginSecretViewController");
+    openers::openLoginScreen.registerMaker([](const std::shared_ptr<kit::TabBarController> &tabs, int selectItem) {
+        auto login = std::make_shared<LoginViewController>();
+        login->setBaseTabContrl(tabs);
+        login->setTabBarSelectItem(selectItem);
+        return login;
+    });
+    openers::openChangeSecret.registerMaker([] { return std::make_shared<ChangeSecretViewController>(); });
 }
 
 std::shared_ptr<kit::ViewController> presentLoginScene(kit::ViewController *presenter, const QString &identifier)

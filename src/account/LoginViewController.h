@@ -24,13 +24,10 @@ public:
 
     // The tab bar whose selected tab this screen changes; may stay unset. The openers set both
     // properties through the meta-object, so they need not know this class.
-    Q_INVOKABLE void setBaseTabContrl(const std::shared_ptr<kit::TabBarController> &controller)
-    {
-        m_baseTabContrl = controller;
-    }
+    void setBaseTabContrl(const std::shared_ptr<kit::TabBarController> &controller) { m_baseTabContrl = controller; }
     const std::shared_ptr<kit::TabBarController> &baseTabContrl() const { return m_baseTabContrl; }
     // The tab to select after a login; 0 means the opener recorded none.
-    Q_INVOKABLE void setTabBarSelectItem(int index) { m_tabBarSelectItem = index; }
+    void setTabBarSelectItem(int index) { m_tabBarSelectItem = index; }
     int tabBarSelectItem() const { return m_tabBarSelectItem; }
 
     // Logs in with the captured account and password.

@@ -1,8 +1,6 @@
 #include "app/LoginGate.h"
 
-#include "account/LoginStoryboard.h"
-#include "account/LoginViewController.h"
-#include "kit/controllers/Storyboard.h"
+#include "common/Openers.h"
 #include "kit/controllers/TabBarController.h"
 
 #include <QHash>
@@ -18,11 +16,8 @@ int tabBarSelectItemForTitle(const QString &title)
 
 void presentLoginScreen(const std::shared_ptr<kit::TabBarController> &tabs, int selectItem)
 {
-    auto login
-        = kit::Storyboard::instantiateAs<LoginViewController>(kLoginStoryboard, QStringLiteral("LoginViewController"));
-    if (!login || !tabs)
+    if (!tabs)
         return;
-    login->setBaseTabContrl(tabs);
-    login->setTabBarSelectItem(selectItem);
-    tabs->presentViewController(login, true);
+    if (auto login = openers::openLoginScreen(tabs, selectItem))
+        tabs->presentViewController(login, true);
 }

@@ -13,6 +13,6 @@ class TabBarController;
 // "我的" 4); 0 for any other title.
 int tabBarSelectItemForTitle(const QString &title);
 
-// Presents the login screen (scene "LoginViewController" of storyboard "LoginStoryboard"), animated,
-// from `tabs`, with its `baseTabContrl` set to `tabs` and its `tabBarSelectItem` to `selectItem`.
+// Presents the login screen, animated, from `tabs`, with its `baseTabContrl` set to `tabs` and its
+// `tabBarSelectItem` to `selectItem`.
 void presentLoginScreen(const std::shared_ptr<kit::TabBarController> &tabs, int selectItem);

@@ -4,6 +4,6 @@ namespace kit {
 class ViewController;
 }
 
-// Presents the login screen (scene "LoginViewController" of storyboard "LoginStoryboard") from `screen`,
-// animated, with the tab bar controller of the screen's navigation stack as its baseTabContrl.
+// Presents the login screen from `screen`, animated, with the tab bar controller of the screen's navigation
+// stack as its baseTabContrl; the tab shown stays selected once logged in.
 void presentLoginScreenFrom(kit::ViewController *screen);

@@ -1,6 +1,6 @@
 #include "common/PagedListCore.h"
 
-#include "kit/controllers/Toast.h"
+#include "common/Feedback.h"
 #include "kit/core/Log.h"
 #include "kit/views/RefreshFooter.h"
 #include "kit/views/RefreshHeader.h"
@@ -116,7 +116,7 @@ void PagedListCore::failed(const RequestError &error)
         --m_page;
     m_loading = Load::None;
     endRefreshing();
-    kit::Toast::showMessage(QStringLiteral("服务器错误。。。"), 0.3, kit::Toast::Position::Center);
+    feedback::showServerError();
     qCInfo(lcApp).noquote() << error.description;
 }
 

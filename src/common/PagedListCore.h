@@ -7,7 +7,7 @@
 // - a load-more begun while a refresh is under way asks for nothing;
 // - a load-more that failed in transport takes its page number back, so the next one asks for the
 //   same page again; a refused or end-of-list reply leaves the page advanced;
-// - a transport failure ends both controls and shows "服务器错误。。。" for 0.3 s in the window's centre;
+// - a transport failure ends both controls and shows the server-error toast (feedback::showServerError);
 // - after each reply the footer is shown, hidden or kept as the list's footer rule says.
 // The rows themselves live in PagedList<Row>.
 #include "api/ServicePost.h"

@@ -1,5 +1,6 @@
 #include "market/BranchDetailViewController.h"
 
+#include "common/Feedback.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/controllers/Toast.h"
@@ -151,7 +152,7 @@ void BranchDetailViewController::answered(const ReplyEnvelope &reply)
 void BranchDetailViewController::failed(const RequestError &error)
 {
     kit::Toast::hideActivity(view());
-    kit::Toast::showMessage(QStringLiteral("服务器错误。。。"), 0.3, kit::Toast::Position::Center);
+    feedback::showServerError();
     qCInfo(lcApp).noquote() << "detail request failed:" << error.description;
 }
 

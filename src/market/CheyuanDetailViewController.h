@@ -26,10 +26,10 @@ public:
     CheyuanDetailViewController();
 
     // The offer shown; required before the view loads.
-    Q_INVOKABLE void setCarbill_no(const QString &carbillNo) { m_carbill_no = carbillNo; }
+    void setCarbill_no(const QString &carbillNo) { m_carbill_no = carbillNo; }
     QString carbill_no() const { return m_carbill_no; }
     // The distance text shown as it is ("距离%.1f公里" from the list).
-    Q_INVOKABLE void setDistance(const QString &distance) { m_distance = distance; }
+    void setDistance(const QString &distance) { m_distance = distance; }
     QString distance() const { return m_distance; }
 
     void back();

@@ -1,6 +1,7 @@
 #include "market/DetailCards.h"
 
 #include "common/CustomLabel.h"
+#include "common/Feedback.h"
 #include "kit/controllers/Toast.h"
 #include "kit/controllers/ViewController.h"
 #include "kit/core/Log.h"
@@ -121,7 +122,7 @@ void requestDetailOf(const std::shared_ptr<kit::ViewController> &screen,
         },
         [screen](const RequestError &error) {
             kit::Toast::hideActivity(screen->view());
-            kit::Toast::showMessage(QStringLiteral("服务器错误。。。"), 0.3, kit::Toast::Position::Center);
+            feedback::showServerError();
             qCInfo(lcApp).noquote() << error.description;
         });
 }

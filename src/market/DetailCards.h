@@ -34,7 +34,7 @@ QWidget *makeDetailBar(QWidget *parent, const QList<QPair<QPushButton *, int>> &
 void layOutDetailPage(QWidget *root, const QList<QWidget *> &cards, QWidget *bar);
 
 // Sends the detail request through `send` with the activity indicator over the screen's view; `screen` is kept
-// until the answer. The reply goes to `shown`; a transport failure shows "服务器错误。。。" for 0.3 s.
+// until the answer. The reply goes to `shown`; a transport failure shows the server-error toast.
 void requestDetailOf(const std::shared_ptr<kit::ViewController> &screen,
                      const std::function<void(api::Answered, api::Failed)> &send,
                      const std::function<void(const ReplyEnvelope &reply)> &shown);

@@ -2,13 +2,13 @@
 
 #include "api/AppLoginService.h"
 #include "api/AppRecommendService.h"
+#include "common/Feedback.h"
 #include "common/KeyValueCoding.h"
 #include "common/LoginState.h"
 #include "common/QPMAlertController.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/controllers/TabBarController.h"
-#include "kit/controllers/Toast.h"
 #include "kit/core/Log.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/RefreshHeader.h"
@@ -175,7 +175,7 @@ void FirstViewController::requestWithParams()
             if (!self || load != self->m_listLoad)
                 return;
             self->firstTableView->refreshHeader()->endRefreshing();
-            kit::Toast::showMessage(QStringLiteral("服务器错误。。。"), 0.3, kit::Toast::Position::Center);
+            feedback::showServerError();
         });
 }
 

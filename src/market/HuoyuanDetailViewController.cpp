@@ -3,18 +3,18 @@
 #include "api/AppMessageService.h"
 #include "api/AppWaybillService.h"
 #include "common/CustomLabel.h"
+#include "common/Feedback.h"
 #include "common/FlatColors.h"
 #include "common/FloatValue.h"
 #include "common/KeyValueCoding.h"
 #include "common/LoginScreen.h"
 #include "common/LoginState.h"
+#include "common/Openers.h"
 #include "common/PersonalWeightViewController.h"
 #include "common/PlainAlert.h"
 #include "common/ShareView.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/NavigationItem.h"
-#include "kit/controllers/Storyboard.h"
-#include "kit/controllers/Toast.h"
 #include "kit/core/Log.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
@@ -33,7 +33,6 @@ using kit::Screen;
 namespace {
 
 const int kStars = 5;
-const QString kServerError = QStringLiteral("服务器错误。。。");
 
 // The bid button's look: blue while it takes a bid, grey once one was sent.
 QString biddingStyle(const QString &background, qreal radius)
@@ -237,14 +236,11 @@ void HuoyuanDetailViewController::consult()
 {
     if (m_detailModel.order_no.isEmpty() || !loggedInOrSentToLogin())
         return;
-    auto thread = kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("ConsultDetailViewController"));
     kit::NavigationController *navigation = navigationController();
-    if (!thread || !navigation)
+    if (!navigation)
         return;
-    // The consultation thread belongs to the message centre: its number is handed over through the meta-object.
-    QMetaObject::invokeMethod(thread.get(), "setConsult_bill", Qt::DirectConnection,
-                              Q_ARG(QString, m_detailModel.order_no));
-    navigation->pushViewController(thread, true);
+    if (auto thread = openers::openConsultThread(m_detailModel.order_no))
+        navigation->pushViewController(thread, true);
 }
 
 void HuoyuanDetailViewController::share()
@@ -277,7 +273,7 @@ void HuoyuanDetailViewController::bidConfirmed(const QString &weightText)
         [self](const ReplyEnvelope &reply) { self->bidAnswered(reply); },
         [self](const RequestError &error) {
             qCInfo(lcApp).noquote() << error.description;
-            kit::Toast::showMessage(kServerError, 0.3, kit::Toast::Position::Center);
+            feedback::showServerError();
             // Nothing was taken: the driver may bid again.
             self->setBiddingEnabled(true);
         });
@@ -288,7 +284,7 @@ void HuoyuanDetailViewController::bidConfirmed(const QString &weightText)
 void HuoyuanDetailViewController::bidAnswered(const ReplyEnvelope &reply)
 {
     if (reply.code() == 1) {
-        kit::Toast::showMessage(QStringLiteral("货源竞价成功"), 0.3, kit::Toast::Position::Center);
+        feedback::showCentred(QStringLiteral("货源竞价成功"));
         return;
     }
     presentPlainAlert(this, reply.resultText());

@@ -26,10 +26,10 @@ public:
     ~HuoyuanDetailViewController() override;
 
     // The offer shown and bid on; required before the view loads.
-    Q_INVOKABLE void setOrder_no(const QString &orderNo) { m_order_no = orderNo; }
+    void setOrder_no(const QString &orderNo) { m_order_no = orderNo; }
     QString order_no() const { return m_order_no; }
     // Read once when the view loads: false hides the bid button for the screen's whole life.
-    Q_INVOKABLE void setIsBidding(bool isBidding) { m_isBidding = isBidding; }
+    void setIsBidding(bool isBidding) { m_isBidding = isBidding; }
     bool isBidding() const { return m_isBidding; }
 
     // The half-step rating count (0 to 10) drawn on the five stars.

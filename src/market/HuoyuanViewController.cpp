@@ -4,13 +4,12 @@
 #include "common/CustomLabel.h"
 #include "common/LoginScreen.h"
 #include "common/LoginState.h"
+#include "common/Openers.h"
 #include "common/PositionGate.h"
 #include "kit/controllers/NavigationController.h"
-#include "kit/controllers/Storyboard.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/views/Screen.h"
 #include "kit/views/TableView.h"
-#include "market/HuoyuanDetailViewController.h"
 #include "market/HuoyuanTableViewCell.h"
 #include "market/MarketConditionBar.h"
 #include "market/MarketListScreen.h"
@@ -199,14 +198,11 @@ qreal HuoyuanViewController::heightForRowAtIndexPath(kit::TableView *, const kit
 void HuoyuanViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
-    auto detail = kit::Storyboard::instantiateAs<HuoyuanDetailViewController>(
-        QStringLiteral("Main"), QStringLiteral("HuoyuanDetailViewController"));
     kit::NavigationController *navigation = navigationController();
-    if (!detail || !navigation)
+    if (!navigation)
         return;
-    detail->setIsBidding(true);
-    detail->setOrder_no(dataArray().at(indexPath.row).order_no);
-    navigation->pushViewController(detail, true);
+    if (auto detail = openers::openGoodsDetail(dataArray().at(indexPath.row).order_no, true))
+        navigation->pushViewController(detail, true);
 }
 
 // Calls need a logged-in user, as the tab gate reads the login state: a guest or a logged-out user gets the

@@ -1,5 +1,6 @@
 #include "market/MarketScenes.h"
 
+#include "common/Openers.h"
 #include "kit/controllers/Storyboard.h"
 #include "market/CheyuanDetailViewController.h"
 #include "market/CheyuanShaixuanTableViewCell.h"
@@ -61,6 +62,12 @@ void registerMarketScenes()
     registerNib<ShaixuanView>("ShaixuanView");
     kit::Storyboard::registerScreen<HuoyuanDetailViewController>(QStringLiteral("Main"),
                                                                  QStringLiteral("HuoyuanDetailViewController"));
+    openers::openGoodsDetail.registerMaker([](const QString &orderNo, bool isBidding) {
+        auto detail = std::make_shared<HuoyuanDetailViewController>();
+        detail->setIsBidding(isBidding);
+        detail->setOrder_no(orderNo);
+        return detail;
+    });
     kit::Storyboard::registerScreen<CheyuanDetailViewController>(QStringLiteral("Main"),
                                                                  QStringLiteral("CheyuanDetailViewController"));
     // The goods market and its filter panel.

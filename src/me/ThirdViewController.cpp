@@ -1,8 +1,8 @@
 #include "me/ThirdViewController.h"
 
 #include "common/CustomLabel.h"
+#include "common/Openers.h"
 #include "kit/controllers/NavigationController.h"
-#include "kit/controllers/Storyboard.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/views/Image.h"
 #include "kit/views/Screen.h"
@@ -69,8 +69,7 @@ qreal ThirdViewController::heightForRowAtIndexPath(kit::TableView *, const kit::
 void ThirdViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
-    const auto receivables
-        = kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("MyReceivableViewController"));
+    const auto receivables = openers::openMyReceivable();
     if (kit::NavigationController *navigation = navigationController(); navigation && receivables)
         navigation->pushViewController(receivables, true);
 }

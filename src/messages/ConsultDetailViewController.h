@@ -10,7 +10,7 @@ public:
     ConsultDetailViewController();
 
     // The goods order number whose thread the screen shows; set before the view loads.
-    Q_INVOKABLE void setConsult_bill(const QString &consultBill) { m_consult_bill = consultBill; }
+    void setConsult_bill(const QString &consultBill) { m_consult_bill = consultBill; }
     QString consult_bill() const { return m_consult_bill; }
 
 protected:

@@ -2,12 +2,12 @@
 
 #include "api/AppBillService.h"
 #include "common/CustomLabel.h"
+#include "common/Feedback.h"
 #include "common/FloatValue.h"
 #include "common/LoginState.h"
 #include "common/PositionGate.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
-#include "kit/controllers/Toast.h"
 #include "kit/core/Log.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
@@ -148,7 +148,7 @@ void DaiyunshuDetailViewController::request()
         [self](const ReplyEnvelope &reply) { self->showRecord(reply); },
         [](const RequestError &error) {
             qCInfo(lcApp).noquote() << error.description;
-            waybill::showCentred(QStringLiteral("服务器错误。。。"));
+            feedback::showServerError();
         });
 }
 
@@ -156,7 +156,7 @@ void DaiyunshuDetailViewController::showRecord(const ReplyEnvelope &reply)
 {
     const std::optional<OrderInfoRecord> record = OrderInfoRecord::fromReply(reply);
     if (!record) {
-        waybill::showCentredOn(view(), QStringLiteral("刷新失败"));
+        feedback::showCentredOn(view(), QStringLiteral("刷新失败"));
         return;
     }
     const OrderInfoModel &user = record->user;
@@ -200,10 +200,10 @@ void DaiyunshuDetailViewController::startTransport()
 void DaiyunshuDetailViewController::showStartOutcome(const ReplyEnvelope &reply)
 {
     if (reply.isSuccess()) {
-        waybill::showCentred(QStringLiteral("开始运输"));
+        feedback::showCentred(QStringLiteral("开始运输"));
         StarTransportButton->setStyleSheet(QStringLiteral("QPushButton { background: #cccccc; color: white; }"));
     } else {
-        waybill::showCentred(QStringLiteral("开始失败"));
+        feedback::showCentred(QStringLiteral("开始失败"));
     }
     back();
 }

@@ -4,7 +4,6 @@
 // screen closes.
 #include "common/BaseViewController.h"
 #include "waybill/DaiyunshuSubModel.h"
-#include "waybill/OrderModelReceiver.h"
 
 #include <memory>
 
@@ -17,14 +16,14 @@ namespace kit {
 class ImageView;
 }
 
-class DaiyunshuDetailViewController : public BaseViewController, public OrderModelReceiver
+class DaiyunshuDetailViewController : public BaseViewController
 {
     Q_OBJECT
 public:
     DaiyunshuDetailViewController();
     ~DaiyunshuDetailViewController() override;
 
-    void setModel(const DaiyunshuSubModel &model) override { this->model = model; }
+    void setModel(const DaiyunshuSubModel &model) { this->model = model; }
 
     DaiyunshuSubModel model;
 

@@ -1,6 +1,7 @@
 #include "waybill/DaiyunshuViewController.h"
 
 #include "api/AppBillService.h"
+#include "common/Feedback.h"
 #include "common/FlatColors.h"
 #include "common/KeyValueCoding.h"
 #include "common/LoginState.h"
@@ -189,10 +190,10 @@ void DaiyunshuViewController::requestURL(TransportAction action, const Daiyunshu
 void DaiyunshuViewController::showOutcome(TransportAction action, const ReplyEnvelope &reply)
 {
     if (!reply.isSuccess()) {
-        waybill::showCentred(waybill::refusedText(action));
+        feedback::showCentred(waybill::refusedText(action));
         return;
     }
-    waybill::showCentred(waybill::doneText(action));
+    feedback::showCentred(waybill::doneText(action));
     m_list->beginRefreshing();
 }
 
@@ -200,6 +201,6 @@ void DaiyunshuViewController::actionFailed(const RequestError &error)
 {
     m_list->header()->endRefreshing();
     m_list->footer()->endRefreshing();
-    waybill::showCentred(QStringLiteral("服务器错误。。。"));
+    feedback::showServerError();
     qCInfo(lcApp).noquote() << error.description;
 }

@@ -1,6 +1,7 @@
 #include "waybill/MyClientViewController.h"
 
 #include "api/AppBillService.h"
+#include "common/Feedback.h"
 #include "common/FlatColors.h"
 #include "common/LoginState.h"
 #include "common/WrongSecretView.h"
@@ -9,10 +10,10 @@
 #include "kit/core/Log.h"
 #include "kit/views/DimmingView.h"
 #include "kit/views/Screen.h"
-#include "waybill/ClientModelReceiver.h"
 #include "waybill/MyClentTableViewCell.h"
 #include "waybill/TransportAction.h"
 #include "waybill/WaybillListRules.h"
+#include "waybill/YiwanchengDetailViewController.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -105,11 +106,9 @@ qreal MyClientViewController::heightForRowAtIndexPath(kit::TableView *, const ki
 void MyClientViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
-    const auto detail
-        = kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("YiwanchengDetailViewController"));
-    if (auto *receiver = dynamic_cast<ClientModelReceiver *>(detail.get()))
-        receiver->setClientModel(dataArray().at(indexPath.row));
-    if (kit::NavigationController *navigation = navigationController(); navigation && detail)
+    auto detail = std::make_shared<YiwanchengDetailViewController>();
+    detail->setClientModel(dataArray().at(indexPath.row));
+    if (kit::NavigationController *navigation = navigationController())
         navigation->pushViewController(detail, true);
 }
 
@@ -164,5 +163,5 @@ void MyClientViewController::requestWithConfirm(const MyClientOrderBillModel &bi
 
 void MyClientViewController::showConfirmOutcome(const ReplyEnvelope &reply)
 {
-    waybill::showCentredOn(view(), reply.isSuccess() ? QStringLiteral("确认收款") : QStringLiteral("确认失败"));
+    feedback::showCentredOn(view(), reply.isSuccess() ? QStringLiteral("确认收款") : QStringLiteral("确认失败"));
 }

@@ -1,21 +1,23 @@
 #include "waybill/OrderBillsViewController.h"
 
 #include "api/AppBillService.h"
+#include "common/Feedback.h"
 #include "common/FlatColors.h"
 #include "common/KeyValueCoding.h"
 #include "common/LoginState.h"
 #include "common/PositionGate.h"
 #include "common/QPMAlertController.h"
 #include "kit/controllers/NavigationController.h"
-#include "kit/controllers/Storyboard.h"
 #include "kit/core/Log.h"
 #include "kit/views/Screen.h"
 #include "kit/views/TableView.h"
+#include "waybill/DaiyunshuDetailViewController.h"
 #include "waybill/DaiyunshuSubTableViewCell.h"
 #include "waybill/OrderCallSheet.h"
-#include "waybill/OrderModelReceiver.h"
+#include "waybill/OrderdetailViewController.h"
 #include "waybill/WaybillListRules.h"
 #include "waybill/WaybillState.h"
+#include "waybill/YiwanchengDetailViewController.h"
 #include "waybill/YiwanchengTableViewCell.h"
 
 #include <QPushButton>
@@ -29,18 +31,26 @@ namespace {
 const QString kOrderCell = QStringLiteral("DaiyunshuSubTableViewCell");
 const QString kCompletedCell = QStringLiteral("YiwanchengTableViewCell");
 
-// The detail scene of an order, by the state of its waybill.
-QString detailSceneOf(WaybillState state)
+template<class Detail>
+std::shared_ptr<kit::ViewController> detailWith(const DaiyunshuSubModel &order)
+{
+    auto detail = std::make_shared<Detail>();
+    detail->setModel(order);
+    return detail;
+}
+
+// The detail screen of an order, by the state of its waybill.
+std::shared_ptr<kit::ViewController> detailOf(WaybillState state, const DaiyunshuSubModel &order)
 {
     switch (state) {
     case WaybillState::Waiting:
-        return QStringLiteral("DaiyunshuDetailViewController");
+        return detailWith<DaiyunshuDetailViewController>(order);
     case WaybillState::Travelling:
-        return QStringLiteral("OrderdetailViewController");
+        return detailWith<OrderdetailViewController>(order);
     case WaybillState::Completed:
         break;
     }
-    return QStringLiteral("YiwanchengDetailViewController");
+    return detailWith<YiwanchengDetailViewController>(order);
 }
 
 } // namespace
@@ -173,12 +183,8 @@ qreal OrderBillsViewController::heightForRowAtIndexPath(kit::TableView *, const 
 void OrderBillsViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
-    const auto detail
-        = kit::Storyboard::instantiate(QStringLiteral("Main"), detailSceneOf(waybill::stateOfTitle(titleStr)));
-    if (auto *receiver = dynamic_cast<OrderModelReceiver *>(detail.get()))
-        receiver->setModel(dataArray().at(indexPath.row));
-    if (kit::NavigationController *navigation = navigationController(); navigation && detail)
-        navigation->pushViewController(detail, true);
+    if (kit::NavigationController *navigation = navigationController())
+        navigation->pushViewController(detailOf(waybill::stateOfTitle(titleStr), dataArray().at(indexPath.row)), true);
 }
 
 void OrderBillsViewController::startOrder(const QString &action, const DaiyunshuSubModel &order)
@@ -212,9 +218,9 @@ void OrderBillsViewController::requestURL(TransportAction action, const Daiyunsh
 void OrderBillsViewController::showOutcome(TransportAction action, const ReplyEnvelope &reply)
 {
     if (!reply.isSuccess()) {
-        waybill::showCentred(waybill::refusedText(action));
+        feedback::showCentred(waybill::refusedText(action));
         return;
     }
-    waybill::showCentred(waybill::doneText(action));
+    feedback::showCentred(waybill::doneText(action));
     m_list->beginRefreshing();
 }

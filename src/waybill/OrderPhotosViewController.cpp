@@ -2,6 +2,7 @@
 
 #include "api/AppBillService.h"
 #include "common/CustomLabel.h"
+#include "common/Feedback.h"
 #include "common/LoginState.h"
 #include "common/PositionGate.h"
 #include "common/UploadListViewController.h"
@@ -138,7 +139,7 @@ void OrderPhotosViewController::requestWithParams()
             qCInfo(lcApp).noquote() << error.description;
             if (const auto self = screen.lock()) {
                 kit::Toast::hideActivity(self->view());
-                waybill::showCentred(QStringLiteral("服务器错误。。。"));
+                feedback::showServerError();
             }
         });
     qCInfo(lcApp).noquote() << kit::redactedJson(sent);
@@ -149,7 +150,7 @@ void OrderPhotosViewController::showRecord(const ReplyEnvelope &reply)
     kit::Toast::hideActivity(view());
     const std::optional<OrderInfoRecord> record = OrderInfoRecord::fromReply(reply);
     if (!record) {
-        waybill::showCentredOn(view(), QStringLiteral("刷新失败"));
+        feedback::showCentredOn(view(), QStringLiteral("刷新失败"));
         return;
     }
     huosunDataArray = record->damage;
@@ -248,14 +249,14 @@ void OrderPhotosViewController::uploadPhotosWithCollectionView(kit::CollectionVi
     upload->successBlock = [screen] {
         if (const auto self = screen.lock()) {
             kit::Toast::hideActivity(self->view());
-            waybill::showCentred(QStringLiteral("上传成功"));
+            feedback::showCentred(QStringLiteral("上传成功"));
             self->requestWithParams();
         }
     };
     upload->failBlock = [screen] {
         if (const auto self = screen.lock()) {
             kit::Toast::hideActivity(self->view());
-            waybill::showCentred(QStringLiteral("上传失败"));
+            feedback::showCentred(QStringLiteral("上传失败"));
         }
     };
     upload->urlString

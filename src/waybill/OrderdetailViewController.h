@@ -3,7 +3,6 @@
 // from the order's record, the receipt and damage photos with their uploads, calls to the shipper or the
 // consignee, and the arrival of this order with the driver's position.
 #include "waybill/DaiyunshuSubModel.h"
-#include "waybill/OrderModelReceiver.h"
 #include "waybill/OrderPhotosViewController.h"
 
 #include <memory>
@@ -11,14 +10,14 @@
 class CustomLabel;
 class PositionGate;
 
-class OrderdetailViewController : public OrderPhotosViewController, public OrderModelReceiver
+class OrderdetailViewController : public OrderPhotosViewController
 {
     Q_OBJECT
 public:
     OrderdetailViewController();
     ~OrderdetailViewController() override;
 
-    void setModel(const DaiyunshuSubModel &model) override { this->model = model; }
+    void setModel(const DaiyunshuSubModel &model) { this->model = model; }
     DaiyunshuSubModel model;
 
     QPushButton *finishedBtn = nullptr;

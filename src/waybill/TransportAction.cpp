@@ -1,9 +1,5 @@
 #include "waybill/TransportAction.h"
 
-#include "kit/controllers/Toast.h"
-
-#include <QWidget>
-
 namespace waybill {
 
 TransportAction actionOfState(const QString &state)
@@ -35,13 +31,6 @@ QString refusedText(TransportAction action)
         break;
     }
     return QStringLiteral("取消失败");
-}
-
-void showCentred(const QString &text) { kit::Toast::showMessage(text, 0.3, kit::Toast::Position::Center); }
-
-void showCentredOn(QWidget *view, const QString &text)
-{
-    kit::Toast::showMessage(text, 0.3, view->mapTo(view->window(), view->rect().center()));
 }
 
 } // namespace waybill

@@ -2,8 +2,6 @@
 // The waybill actions the lists send and what the user is told of their outcome.
 #include <QString>
 
-class QWidget;
-
 namespace waybill {
 
 enum class TransportAction { Start, Arrival, Cancel };
@@ -13,10 +11,5 @@ TransportAction actionOfState(const QString &state);
 // The message of a reply with `code` 1, and of any other code.
 QString doneText(TransportAction action);
 QString refusedText(TransportAction action);
-
-// A transient message in the window's centre for 0.3 seconds.
-void showCentred(const QString &text);
-// The same in the centre of `view`.
-void showCentredOn(QWidget *view, const QString &text);
 
 } // namespace waybill

@@ -1,5 +1,6 @@
 #include "waybill/WaybillScenes.h"
 
+#include "common/Openers.h"
 #include "kit/controllers/Storyboard.h"
 #include "waybill/DaiyunshuDetailViewController.h"
 #include "waybill/MyReceivableViewController.h"
@@ -16,6 +17,6 @@ void registerWaybillScenes()
     kit::Storyboard::registerScreen<OrderdetailViewController>(main, QStringLiteral("OrderdetailViewController"));
     kit::Storyboard::registerScreen<YiwanchengDetailViewController>(main,
                                                                     QStringLiteral("YiwanchengDetailViewController"));
-    // Opened by the personal tab.
     kit::Storyboard::registerScreen<MyReceivableViewController>(main, QStringLiteral("MyReceivableViewController"));
+    openers::openMyReceivable.registerMaker([] { return std::make_shared<MyReceivableViewController>(); });
 }

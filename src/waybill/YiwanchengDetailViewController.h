@@ -3,26 +3,21 @@
 // (`setClientModel`): what it was handed at once, the rest of the order's record when it arrives, the
 // receipt and damage photos with their uploads, and calls to the shipper or the consignee.
 #include "common/ReloadDelegate.h"
-#include "waybill/ClientModelReceiver.h"
 #include "waybill/DaiyunshuSubModel.h"
 #include "waybill/MyClientOrderBillModel.h"
-#include "waybill/OrderModelReceiver.h"
 #include "waybill/OrderPhotosViewController.h"
 
 #include <optional>
 
 class CustomLabel;
 
-class YiwanchengDetailViewController : public OrderPhotosViewController,
-                                       public OrderModelReceiver,
-                                       public ClientModelReceiver,
-                                       public ReloadDelegate
+class YiwanchengDetailViewController : public OrderPhotosViewController, public ReloadDelegate
 {
     Q_OBJECT
 public:
     // The two entries; one of them is set before the screen loads.
-    void setModel(const DaiyunshuSubModel &model) override { this->model = model; }
-    void setClientModel(const MyClientOrderBillModel &clientModel) override { this->clientModel = clientModel; }
+    void setModel(const DaiyunshuSubModel &model) { this->model = model; }
+    void setClientModel(const MyClientOrderBillModel &clientModel) { this->clientModel = clientModel; }
 
     // The order row of the order entry; none in the bill entry.
     std::optional<DaiyunshuSubModel> model;

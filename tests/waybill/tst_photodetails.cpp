@@ -187,15 +187,21 @@ void TestPhotoDetails::cleanup()
 
 std::shared_ptr<OrderPhotosViewController> TestPhotoDetails::open(Entry entry, const DaiyunshuSubModel &order)
 {
-    const QString scene = entry == Entry::InTransit ? QStringLiteral("OrderdetailViewController")
-                                                    : QStringLiteral("YiwanchengDetailViewController");
-    auto detail = kit::Storyboard::instantiate(QStringLiteral("Main"), scene);
-    if (entry == Entry::Bill)
-        std::dynamic_pointer_cast<YiwanchengDetailViewController>(detail)->setClientModel(billOf(order));
-    else
-        dynamic_cast<OrderModelReceiver &>(*detail).setModel(order);
+    std::shared_ptr<OrderPhotosViewController> detail;
+    if (entry == Entry::InTransit) {
+        auto inTransit = std::make_shared<OrderdetailViewController>();
+        inTransit->setModel(order);
+        detail = inTransit;
+    } else {
+        auto completed = std::make_shared<YiwanchengDetailViewController>();
+        if (entry == Entry::Bill)
+            completed->setClientModel(billOf(order));
+        else
+            completed->setModel(order);
+        detail = completed;
+    }
     m_navigation->pushViewController(detail, false);
-    return std::dynamic_pointer_cast<OrderPhotosViewController>(detail);
+    return detail;
 }
 
 std::shared_ptr<OrderPhotosViewController> TestPhotoDetails::openLoaded(Entry entry, const DaiyunshuSubModel &order)

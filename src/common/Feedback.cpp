@@ -1,0 +1,24 @@
+#include "common/Feedback.h"
+
+#include "kit/controllers/Toast.h"
+
+#include <QWidget>
+
+namespace feedback {
+
+namespace {
+constexpr double kSeconds = 0.3;
+}
+
+QString serverErrorText() { return QStringLiteral("服务器错误。。。"); }
+
+void showServerError() { showCentred(serverErrorText()); }
+
+void showCentred(const QString &text) { kit::Toast::showMessage(text, kSeconds, kit::Toast::Position::Center); }
+
+void showCentredOn(QWidget *view, const QString &text)
+{
+    kit::Toast::showMessage(text, kSeconds, view->mapTo(view->window(), view->rect().center()));
+}
+
+} // namespace feedback
