@@ -6,6 +6,7 @@
 #include "standin/DrawnPng.h"
 #include "standin/Geocoder.h"
 #include "standin/Log.h"
+#include "standin/OwnCarbills.h"
 #include "standin/UploadStore.h"
 #include "standin/WaybillSeed.h"
 
@@ -194,6 +195,7 @@ struct BillActions::Move
 
 BillActions::BillActions(Services &services) : m_services(services)
 {
+    createOwnCarbills(m_services.db);
     m_services.db.migrate(
         QStringLiteral("bill"),
         {{QStringLiteral("CREATE TABLE waybills (ts_no TEXT PRIMARY KEY, user_no TEXT NOT NULL,"
@@ -240,12 +242,16 @@ void BillActions::install(ActionTable &table)
     table.add(QStringLiteral("app_bill/get_user_order_ts_pay_list"),
               [this](const ActionRequest &r) { return billsOfClient(r); });
     table.add(QStringLiteral("app_bill/conform_get_pay"), [this](const ActionRequest &r) { return confirmPayment(r); });
+    table.add(QStringLiteral("app_bill/get_car_bill_list"),
+              [this](const ActionRequest &r) { return ownVehicleOffers(r); });
 }
 
 void BillActions::seedDemo()
 {
-    const QString driver
-        = m_services.accounts.findByLogin(QStringLiteral("13800000001")).value(QStringLiteral("user_no")).toString();
+    const QVariantMap account = m_services.accounts.findByLogin(QStringLiteral("13800000001"));
+    if (!account.isEmpty())
+        seedOwnCarbills(m_services.db, account, m_services.clock.nowSeconds());
+    const QString driver = account.value(QStringLiteral("user_no")).toString();
     if (driver.isEmpty()
         || m_services.db.value(QStringLiteral("SELECT COUNT(*) FROM waybills WHERE user_no = ?"), {driver}).toInt() > 0)
         return;
@@ -607,6 +613,19 @@ ActionResult BillActions::confirmPayment(const ActionRequest &request)
     m_services.db.exec(QStringLiteral("UPDATE waybill_orders SET paid_at = ? WHERE order_no = ?"),
                        {m_services.clock.nowSeconds(), order.value(QStringLiteral("order_no"))});
     return ActionResult::ok(QStringLiteral("确认收款成功"));
+}
+
+// Scoped by user_no alone: the app always names a driver here, whatever its user's type.
+ActionResult BillActions::ownVehicleOffers(const ActionRequest &request)
+{
+    const QString userNo
+        = m_services.accounts.find(request.text(QStringLiteral("user_no"))).value(QStringLiteral("user_no")).toString();
+    if (userNo.isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    const QVariantList offers = ownCarbillPage(m_services.db, userNo, kReceivablePageSize, receivableOffset(request));
+    if (offers.isEmpty())
+        return ActionResult::ok(QVariantList());
+    return ActionResult::ok(QVariantMap{{QStringLiteral("carbill"), offers}});
 }
 
 } // namespace standin

@@ -2,7 +2,8 @@
 // app_bill: the driver's waybills (transport numbers grouping orders) by state, the orders of one
 // waybill, start of transport and arrival with the driver's position, and the cancel of a waybill;
 // the receivables (what each client still owes for arrived orders, and that client's open bills) and the
-// driver's confirmation that a bill was paid; seeds the demo driver's waybills.
+// driver's confirmation that a bill was paid; the driver's own vehicle offers; seeds the demo driver's
+// waybills and vehicle offers.
 //
 // Each order waits, travels or has arrived; a waybill is "待接收" while one of its orders waits,
 // "已运输" once none waits, and "已到货" when all have arrived. A cancelled waybill leaves every list.
@@ -40,6 +41,8 @@ private:
     ActionResult clientsOwing(const ActionRequest &request);
     ActionResult billsOfClient(const ActionRequest &request);
     ActionResult confirmPayment(const ActionRequest &request);
+    // The requester's own vehicle offers, pages of ten without a page size.
+    ActionResult ownVehicleOffers(const ActionRequest &request);
     static ActionResult receivablePage(const QList<QVariantMap> &rows,
                                        const std::function<QVariantMap(const QVariantMap &)> &record);
     static int receivableOffset(const ActionRequest &request);

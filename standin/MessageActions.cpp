@@ -3,27 +3,184 @@
 #include "standin/Accounts.h"
 #include "standin/Clock.h"
 #include "standin/Database.h"
+#include "standin/DemoMaker.h"
+#include "standin/GoodsRecord.h"
+#include "standin/Log.h"
 
 #include <cmath>
 
 namespace standin {
 namespace {
 
+const QString kNoSuchUser = QStringLiteral("用户不存在，请重新登录");
+constexpr int kPageSize = 10;
+constexpr int kMaxPageSize = 50;
+
 bool isDriverType(const QString &userType) { return userType == QLatin1String("1") || userType == QLatin1String("4"); }
+
+struct Page
+{
+    int size = kPageSize;
+    int offset = 0;
+};
+
+// The page asked for; `pagesize` where the action takes one.
+Page pageOf(const ActionRequest &request)
+{
+    Page page;
+    const int size = request.text(QStringLiteral("pagesize")).toInt();
+    if (size > 0)
+        page.size = qMin(size, kMaxPageSize);
+    page.offset = (qMax(1, request.text(QStringLiteral("page")).toInt()) - 1) * page.size;
+    return page;
+}
+
+// A page with rows holds them under `list`; an empty page is an empty array.
+ActionResult listPage(const QVariantList &rows)
+{
+    return rows.isEmpty() ? ActionResult::ok(QVariantList())
+                          : ActionResult::ok(QVariantMap{{QStringLiteral("list"), rows}});
+}
+
+QString money(const QVariant &value) { return QString::number(value.toDouble(), 'f', 2); }
 
 } // namespace
 
-MessageActions::MessageActions(Services &services) : m_services(services)
+MessageActions::MessageActions(Services &services) : m_services(services), m_pushed(services.db, services.clock)
 {
     m_services.db.migrate(QStringLiteral("bids"),
                           {{QStringLiteral("CREATE TABLE bids (id INTEGER PRIMARY KEY, user_no TEXT NOT NULL,"
                                            " order_no TEXT NOT NULL, grab_type TEXT NOT NULL, price REAL NOT NULL,"
-                                           " grab_at INTEGER NOT NULL, UNIQUE (user_no, order_no))")}});
+                                           " grab_at INTEGER NOT NULL, UNIQUE (user_no, order_no))")},
+                           // What the shipper made of a bid: "竞价中" while open, "" when lost, else the outcome.
+                           {QStringLiteral("ALTER TABLE bids ADD COLUMN remark TEXT NOT NULL DEFAULT ''"),
+                            QStringLiteral("ALTER TABLE bids ADD COLUMN status TEXT NOT NULL DEFAULT '竞价中'")}});
 }
 
 void MessageActions::install(ActionTable &table)
 {
     table.add(QStringLiteral("app_message/grab_bill"), [this](const ActionRequest &r) { return grabBill(r); });
+    table.add(QStringLiteral("app_message/grab_bill_send"), [this](const ActionRequest &r) { return grabBillSend(r); });
+    table.add(QStringLiteral("app_message/get_grab_bill_list_send"),
+              [this](const ActionRequest &r) { return pushedOfferList(r); });
+    table.add(QStringLiteral("app_message/send_message_order_list"),
+              [this](const ActionRequest &r) { return pushedOfferOrders(r); });
+    table.add(QStringLiteral("app_message/get_grab_bill_list_find"),
+              [this](const ActionRequest &r) { return ownBidList(r); });
+}
+
+void MessageActions::seedDemo()
+{
+    const QString driver
+        = m_services.accounts.findByLogin(QStringLiteral("13800000001")).value(QStringLiteral("user_no")).toString();
+    if (driver.isEmpty())
+        return;
+    m_pushed.seedDemo(driver);
+    seedOwnBids(driver);
+}
+
+void MessageActions::seedOwnBids(const QString &driver)
+{
+    if (m_services.db.value(QStringLiteral("SELECT COUNT(*) FROM bids WHERE user_no = ?"), {driver}).toInt() > 0)
+        return;
+    struct Bid
+    {
+        const char *status;
+        const char *remark;
+    };
+    static const QList<Bid> bids = {{"竞价中", "今天可装货"},
+                                    {"竞价中", ""},
+                                    {"已中标", "含税价"},
+                                    {"", "运费可议"},
+                                    {"竞价中", "需要回单"},
+                                    {"已中标", ""},
+                                    {"", ""},
+                                    {"竞价中", "车已空，随时出发"}};
+    DemoMaker maker(20261229);
+    const qint64 now = m_services.clock.nowSeconds();
+    const QList<QVariantMap> goods = m_services.db.rows(
+        QStringLiteral("SELECT order_no FROM goods ORDER BY seq DESC LIMIT ?"), {int(bids.size()) * 5});
+    m_services.db.transaction();
+    for (int i = 0; i < int(bids.size()) && i * 5 < int(goods.size()); ++i)
+        m_services.db.exec(
+            QStringLiteral("INSERT INTO bids (user_no, order_no, grab_type, price, grab_at, remark, status)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {driver, goods.at(i * 5).value(QStringLiteral("order_no")), QStringLiteral("查询"),
+             double(maker.bounded(4, 80) * 100), now - qint64(i) * 7 * 3600 - maker.bounded(3600),
+             QString::fromUtf8(bids.at(i).remark), QString::fromUtf8(bids.at(i).status)});
+    m_services.db.commit();
+    qCInfo(lcStandin).noquote() << "demo bids created";
+}
+
+QString MessageActions::requester(const ActionRequest &request)
+{
+    return m_services.accounts
+        .findTyped(request.text(QStringLiteral("user_no")), request.text(QStringLiteral("user_type")))
+        .value(QStringLiteral("user_no"))
+        .toString();
+}
+
+ActionResult MessageActions::grabBillSend(const ActionRequest &request)
+{
+    const QString userNo = requester(request);
+    if (userNo.isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    if (request.text(QStringLiteral("grab_type")) != QStringLiteral("推送"))
+        return ActionResult::refused(QStringLiteral("竞价类型有误"));
+    const QString refusal
+        = m_pushed.bid(userNo, request.text(QStringLiteral("ts_no")), request.text(QStringLiteral("price")));
+    if (!refusal.isEmpty())
+        return ActionResult::refused(refusal);
+    return ActionResult::ok(QStringLiteral("竞价成功"));
+}
+
+ActionResult MessageActions::pushedOfferList(const ActionRequest &request)
+{
+    const QString userNo = requester(request);
+    if (userNo.isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    const Page page = pageOf(request);
+    const auto offers = m_pushed.page(userNo, request.text(QStringLiteral("status")), page.size, page.offset);
+    if (!offers)
+        return ActionResult::refused(QStringLiteral("竞价状态有误"));
+    return listPage(*offers);
+}
+
+ActionResult MessageActions::pushedOfferOrders(const ActionRequest &request)
+{
+    const QString userNo = requester(request);
+    if (userNo.isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    const Page page = pageOf(request);
+    const auto orders = m_pushed.orders(userNo, request.text(QStringLiteral("ts_no")), page.size, page.offset);
+    if (!orders)
+        return ActionResult::refused(QStringLiteral("推送货源不存在"));
+    return listPage(*orders);
+}
+
+// Pages of ten (the app sends no page size), newest bid first: the offer bid on with the bid's own keys.
+ActionResult MessageActions::ownBidList(const ActionRequest &request)
+{
+    const QString userNo = requester(request);
+    if (userNo.isEmpty())
+        return ActionResult::refused(kNoSuchUser);
+    const Page page = pageOf(request);
+    QVariantList rows;
+    for (const QVariantMap &row : m_services.db.rows(
+             QStringLiteral("SELECT g.*, b.price AS bid_price, b.grab_at AS bid_at, b.remark AS bid_remark,"
+                            " b.status AS bid_status FROM bids b JOIN goods g ON g.order_no = b.order_no"
+                            " WHERE b.user_no = ? ORDER BY b.grab_at DESC, b.id DESC LIMIT ? OFFSET ?"),
+             {userNo, page.size, page.offset})) {
+        QVariantMap bid = goodsReply(row);
+        bid.insert(QStringLiteral("grab_at"),
+                   demoDate(row.value(QStringLiteral("bid_at")).toLongLong(), "yyyy-MM-dd HH:mm:ss"));
+        bid.insert(QStringLiteral("grab_price"), money(row.value(QStringLiteral("bid_price"))));
+        bid.insert(QStringLiteral("grab_remark"), row.value(QStringLiteral("bid_remark")).toString());
+        bid.insert(QStringLiteral("status"), row.value(QStringLiteral("bid_status")).toString());
+        bid.insert(QStringLiteral("grab_billno"), row.value(QStringLiteral("order_no")).toString());
+        rows.append(bid);
+    }
+    return listPage(rows);
 }
 
 ActionResult MessageActions::grabBill(const ActionRequest &request)
@@ -31,7 +188,7 @@ ActionResult MessageActions::grabBill(const ActionRequest &request)
     const QString userType = request.text(QStringLiteral("user_type"));
     const QVariantMap account = m_services.accounts.findTyped(request.text(QStringLiteral("user_no")), userType);
     if (account.isEmpty())
-        return ActionResult::refused(QStringLiteral("用户不存在，请重新登录"));
+        return ActionResult::refused(kNoSuchUser);
     if (!isDriverType(userType))
         return ActionResult::refused(QStringLiteral("只有司机可以竞价"));
     if (request.text(QStringLiteral("grab_type")) != QStringLiteral("查询"))

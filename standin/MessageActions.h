@@ -1,6 +1,9 @@
 #pragma once
-// app_message: a driver's bid on a cargo offer of the goods market, taken once per driver and offer.
+// app_message: a driver's bid on a cargo offer of the goods market, taken once per driver and offer, and the
+// message centre: the transport offers pushed to the driver with his bids on them, the goods orders of one
+// of them, and the driver's own bids from the goods market.
 #include "standin/ActionModule.h"
+#include "standin/PushedOffers.h"
 
 namespace standin {
 
@@ -9,11 +12,21 @@ class MessageActions : public ActionModule
 public:
     explicit MessageActions(Services &services);
     void install(ActionTable &table) override;
+    void seedDemo() override;
 
 private:
     ActionResult grabBill(const ActionRequest &request);
+    ActionResult grabBillSend(const ActionRequest &request);
+    ActionResult pushedOfferList(const ActionRequest &request);
+    ActionResult pushedOfferOrders(const ActionRequest &request);
+    ActionResult ownBidList(const ActionRequest &request);
+    // Bids of the demo driver in each state, with and without remarks.
+    void seedOwnBids(const QString &driver);
+    // The requester's user_no when user_no and user_type name an account; empty otherwise.
+    QString requester(const ActionRequest &request);
 
     Services &m_services;
+    PushedOffers m_pushed;
 };
 
 } // namespace standin

@@ -10,6 +10,7 @@
 #include "standin/HttpReply.h"
 #include "standin/Log.h"
 #include "standin/PushHub.h"
+#include "standin/PushedOffers.h"
 #include "standin/RequestBody.h"
 #include "standin/SmsCodes.h"
 #include "standin/UploadStore.h"
@@ -68,6 +69,14 @@ QVariantMap journalLine(const JournalEntry &entry)
     return {{QStringLiteral("action"), entry.action},
             {QStringLiteral("fields"), kit::redactedForLog(entry.fields)},
             {QStringLiteral("files"), files}};
+}
+
+// The new offer's number, or a 409 when there was nobody to push it to.
+HttpReply pushedOfferReply(const QString &tsNo)
+{
+    if (tsNo.isEmpty())
+        return HttpReply::error(409, QStringLiteral("没有演示司机"));
+    return HttpReply::json(QVariantMap{{QStringLiteral("ts_no"), tsNo}});
 }
 
 } // namespace
@@ -161,6 +170,15 @@ QString Server::lastSmsCode(const QString &phone) const { return m_sms->lastCode
 
 QString Server::lastSmsText(const QString &phone) const { return m_sms->lastText(phone); }
 
+QString Server::addDemoPushedOffer()
+{
+    const QString driver
+        = m_accounts->findByLogin(QStringLiteral("13800000001")).value(QStringLiteral("user_no")).toString();
+    if (driver.isEmpty())
+        return {};
+    return PushedOffers(*m_db, *m_clock).add(driver);
+}
+
 int Server::sendPush(const QVariantMap &target, const QVariantMap &push) { return m_push->send(target, push); }
 
 void Server::advanceClock(qint64 seconds) { m_clock->advance(seconds); }
@@ -189,13 +207,15 @@ void Server::handle(const QHttpServerRequest &request, QTcpSocket *socket)
         reply = isGet ? m_uploads->serve(path.mid(kUploadsPrefix.size())) : methodNotAllowed("GET");
     } else if (path == QLatin1String("/geocode/reverse")) {
         reply = isGet ? reverseGeocode(request.query()) : methodNotAllowed("GET");
-    } else if (path == QLatin1String("/push/send")) {
+    } else if (path == QLatin1String("/push/send") || path == QLatin1String("/push/offer")) {
         if (!isPost)
             reply = methodNotAllowed("POST");
         else if (!request.remoteAddress().isLoopback())
             reply = HttpReply::error(403, QStringLiteral("仅限本机"));
-        else
+        else if (path == QLatin1String("/push/send"))
             reply = m_push->handleSend(request.body());
+        else
+            reply = pushedOfferReply(addDemoPushedOffer());
     } else {
         reply = HttpReply::error(404, QStringLiteral("接口不存在"));
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The local stand-in of the back-end service: action requests at
 // POST /index.php/api/<module>/<action>, uploads at /uploads/<name>, reverse geocoding
-// at /geocode/reverse and push at the WebSocket /push. Tests link it in-process on
+// at /geocode/reverse and push at the WebSocket /push (POST /push/send notifies, POST /push/offer adds a
+// pushed transport offer for the demo driver). Tests link it in-process on
 // port 0, journal what the app sent and script what it answers.
 #include "standin/Journal.h"
 #include "standin/ScriptedReply.h"
@@ -67,6 +68,9 @@ public:
     QString lastSmsCode(const QString &phone) const;
     // The latest other text message to `phone`, e.g. a new account's initial password.
     QString lastSmsText(const QString &phone) const;
+    // A new transport offer pushed to the demo driver, not bid on yet (POST /push/offer); its ts_no, "" when
+    // there is no demo driver.
+    QString addDemoPushedOffer();
     // Sends a notification or message (same body as POST /push/send); returns the devices reached.
     int sendPush(const QVariantMap &target, const QVariantMap &push);
     // Moves the stand-in's clock forward (code expiry and the like).

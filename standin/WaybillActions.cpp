@@ -4,43 +4,12 @@
 #include "standin/Clock.h"
 #include "standin/Database.h"
 #include "standin/GoodsQuery.h"
+#include "standin/GoodsRecord.h"
 #include "standin/GoodsSeed.h"
 #include "standin/Log.h"
 #include "standin/MarketRows.h"
 
 namespace standin {
-namespace {
-
-// The offer's keys as the service sends them, in the order of the goods table.
-const MarketColumns &goodsColumns()
-{
-    static const MarketColumns columns{
-        {QStringLiteral("order_no"), QStringLiteral("created_at"), QStringLiteral("cust_logo"),
-         QStringLiteral("cust_name"), QStringLiteral("cust_tel"), QStringLiteral("custom_name"),
-         QStringLiteral("custom_tel"), QStringLiteral("custom_city"), QStringLiteral("custom_address"),
-         QStringLiteral("receiver_city"), QStringLiteral("receiver_address"), QStringLiteral("goods_name"),
-         QStringLiteral("goods_type"), QStringLiteral("goods_variety"), QStringLiteral("order_date01"),
-         QStringLiteral("order_date02"), QStringLiteral("order_jstype"), QStringLiteral("remark")},
-        {QStringLiteral("distance"), QStringLiteral("goods_weight"), QStringLiteral("goods_volume"),
-         QStringLiteral("latitude"), QStringLiteral("longitude"), QStringLiteral("comment_score"),
-         QStringLiteral("comment_count"), QStringLiteral("concern_count")},
-        {QStringLiteral("cert")}};
-    return columns;
-}
-
-QVariantMap offerReply(const QVariantMap &row)
-{
-    QVariantMap offer;
-    for (const QString &column : goodsColumns().texts)
-        offer.insert(column, wireText(row.value(column)));
-    for (const QString &column : goodsColumns().numbers)
-        offer.insert(column == QLatin1String("longitude") ? QStringLiteral("logintude") : column,
-                     wireNumber(row.value(column)));
-    offer.insert(QStringLiteral("cert"), wireArray(row.value(QStringLiteral("cert"))));
-    return offer;
-}
-
-} // namespace
 
 WaybillActions::WaybillActions(Services &services) : m_services(services)
 {
@@ -73,7 +42,7 @@ ActionResult WaybillActions::waybillList(const ActionRequest &request)
     query.sort(accepted);
     QVariantList page;
     for (const QVariant &row : query.pageOf(accepted))
-        page << offerReply(row.toMap());
+        page << goodsReply(row.toMap());
     if (page.isEmpty())
         return ActionResult::refused(QStringLiteral("暂无更多货源"));
     return ActionResult::ok(page);
@@ -86,7 +55,7 @@ ActionResult WaybillActions::waybillDetail(const ActionRequest &request)
                             {request.text(QStringLiteral("order_no"))});
     if (row.isEmpty())
         return ActionResult::refused(QStringLiteral("货源不存在或已下架"));
-    return ActionResult::ok(offerReply(row));
+    return ActionResult::ok(goodsReply(row));
 }
 
 void WaybillActions::seedDemo()

@@ -3,8 +3,9 @@
 //     prints the port it listens on as its first line on stdout; logs go to stderr, starting with a dated
 //     start line. SIGTERM and SIGINT stop it cleanly (the database is closed, nothing stays beside it).
 //   lumetra-standin push [--port N] [--alias A | --tag T | --registration-id R] [--badge N]
-//                        [--extras JSON] "text"
-//     sends one notification through a running instance on this machine.
+//                        [--extras JSON] [--offer] "text"
+//     sends one notification through a running instance on this machine; with --offer it first adds a new
+//     transport offer, not bid on yet, for the demo driver.
 #include "standin/Log.h"
 #include "standin/Server.h"
 
@@ -114,6 +115,29 @@ int serve(QCoreApplication &app)
     return app.exec();
 }
 
+// POSTs `body` to `path` of the stand-in on `port` and prints its answer; 0 when it answered without error.
+int postToStandin(QCoreApplication &app, quint16 port, const QString &path, const QByteArray &body)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(10000);
+    QNetworkReply *reply = manager.post(request, body);
+    int exitCode = 1;
+    QObject::connect(reply, &QNetworkReply::finished, &app, [&] {
+        const QByteArray answer = reply->readAll();
+        std::printf("%s\n", answer.constData());
+        if (reply->error() != QNetworkReply::NoError)
+            std::fprintf(stderr, "lumetra-standin: %s\n", qPrintable(reply->errorString()));
+        else
+            exitCode = 0;
+        app.quit();
+    });
+    app.exec();
+    reply->deleteLater();
+    return exitCode;
+}
+
 int push(QCoreApplication &app)
 {
     QCommandLineParser parser;
@@ -130,7 +154,9 @@ int push(QCoreApplication &app)
     const QCommandLineOption badgeOpt(QStringLiteral("badge"), QStringLiteral("Badge number."), QStringLiteral("N"));
     const QCommandLineOption extrasOpt(QStringLiteral("extras"), QStringLiteral("Extra payload keys as a JSON object."),
                                        QStringLiteral("JSON"));
-    parser.addOptions({portOpt, aliasOpt, tagOpt, idOpt, badgeOpt, extrasOpt});
+    const QCommandLineOption offerOpt(QStringLiteral("offer"),
+                                      QStringLiteral("First add a new pushed transport offer for the demo driver."));
+    parser.addOptions({portOpt, aliasOpt, tagOpt, idOpt, badgeOpt, extrasOpt, offerOpt});
     parser.addPositionalArgument(QStringLiteral("push"), QStringLiteral("The subcommand."));
     parser.addPositionalArgument(QStringLiteral("text"), QStringLiteral("The alert text."));
     parser.process(app);
@@ -161,24 +187,9 @@ int push(QCoreApplication &app)
                                                                    {QStringLiteral("notification"), notification}})
                                 .toJson(QJsonDocument::Compact);
 
-    QNetworkAccessManager manager;
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/push/send").arg(port)));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setTransferTimeout(10000);
-    QNetworkReply *reply = manager.post(request, body);
-    int exitCode = 1;
-    QObject::connect(reply, &QNetworkReply::finished, &app, [&] {
-        const QByteArray answer = reply->readAll();
-        std::printf("%s\n", answer.constData());
-        if (reply->error() != QNetworkReply::NoError)
-            std::fprintf(stderr, "lumetra-standin: %s\n", qPrintable(reply->errorString()));
-        else
-            exitCode = 0;
-        app.quit();
-    });
-    app.exec();
-    reply->deleteLater();
-    return exitCode;
+    if (parser.isSet(offerOpt) && postToStandin(app, port, QStringLiteral("/push/offer"), "{}") != 0)
+        return 1;
+    return postToStandin(app, port, QStringLiteral("/push/send"), body);
 }
 
 } // namespace

@@ -7,6 +7,8 @@ namespace api::app_bill {
 namespace {
 
 const QString kPageSize = QStringLiteral("10");
+// The vehicle-offer list always names a driver, whatever type the user logged in as.
+const QString kDriverType = QStringLiteral("1");
 
 QVariantMap userBody(const QString &userNo, const QString &userType)
 {
@@ -137,6 +139,12 @@ QVariantMap conform_get_pay(const QString &userNo, const QString &userType, cons
 {
     return post(QStringLiteral("app_bill/conform_get_pay"), orderBody(userNo, userType, orderNo), std::move(answered),
                 std::move(failed));
+}
+
+QVariantMap get_car_bill_list(const QString &userNo, int page, Answered answered, Failed failed)
+{
+    return post(QStringLiteral("app_bill/get_car_bill_list"), receivablePageBody(userNo, kDriverType, page),
+                std::move(answered), std::move(failed));
 }
 
 } // namespace api::app_bill

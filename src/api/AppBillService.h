@@ -1,7 +1,7 @@
 #pragma once
 // The service module app_bill: the driver's waybills and their orders, start of transport, arrival and cancel,
 // an order's detail and its receipt and damage photos, and the receivables: what each client still owes, that
-// client's open bills, and the confirmation that a bill was paid.
+// client's open bills, and the confirmation that a bill was paid; the driver's own vehicle offers.
 // One function per action; the action's keys and constant values live here and nowhere else.
 // Each returns the body it sent. A null text (a value the caller's record did not have) is left out.
 #include "api/ServicePost.h"
@@ -65,5 +65,8 @@ QVariantMap get_user_order_ts_pay_list(const QString &userNo, const QString &use
 // The user confirms he received the money of the bill of order `orderNo`.
 QVariantMap conform_get_pay(const QString &userNo, const QString &userType, const QString &orderNo, Answered answered,
                             Failed failed);
+
+// One page (ten rows, no page size sent) of the user's own vehicle offers: {carbill: [offer]}.
+QVariantMap get_car_bill_list(const QString &userNo, int page, Answered answered, Failed failed);
 
 } // namespace api::app_bill

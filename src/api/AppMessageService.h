@@ -1,5 +1,7 @@
 #pragma once
-// The service module app_message: the driver's bid on a cargo offer of the goods market.
+// The service module app_message: the driver's bid on a cargo offer of the goods market, and the message
+// centre: the transport offers pushed to the driver with his bids on them, the goods orders of one such offer,
+// and the driver's own bids from the goods market.
 // One function per action; the action's keys and constant values live here and nowhere else.
 // Each returns the body it sent.
 #include "api/ServicePost.h"
@@ -10,5 +12,21 @@ namespace api::app_message {
 // otherwise `result` says why not.
 QVariantMap grab_bill(const QString &userNo, const QString &userType, const QString &orderNo, const QString &price,
                       Answered answered, Failed failed);
+
+// The bid states of the pushed transport offers, each a page of its own.
+enum class PushedState { NotBid, Bidding, Finished };
+
+// Bids `price` (yuan with one decimal, e.g. "350.0") on the pushed transport offer `tsNo`.
+QVariantMap grab_bill_send(const QString &userNo, const QString &userType, const QString &tsNo, const QString &price,
+                           Answered answered, Failed failed);
+// One page (ten rows) of the transport offers pushed to the user in `state`: {list: [offer]}.
+QVariantMap get_grab_bill_list_send(const QString &userNo, const QString &userType, PushedState state, int page,
+                                    Answered answered, Failed failed);
+// One page (ten rows) of the goods orders of the pushed offer `tsNo`: {list: [goods offer]}.
+QVariantMap send_message_order_list(const QString &userNo, const QString &userType, const QString &tsNo, int page,
+                                    Answered answered, Failed failed);
+// One page (ten rows, no page size sent) of the user's bids from the goods market: {list: [goods offer]}.
+QVariantMap get_grab_bill_list_find(const QString &userNo, const QString &userType, int page, Answered answered,
+                                    Failed failed);
 
 } // namespace api::app_message

@@ -61,6 +61,16 @@ private:
     bool m_connected = false;
 };
 
+QString driverNo(StandinClient &client)
+{
+    const QVariantMap login{{"c_no", "c01"}, {"user_logid", "13800000001"}, {"password", "driver2026"}};
+    return client.postJson(QStringLiteral("app_login/io_user_login"), login)
+        .result()
+        .toMap()
+        .value("user_no")
+        .toString();
+}
+
 QString standinExecutable() { return QCoreApplication::applicationDirPath() + QStringLiteral("/lumetra-standin"); }
 
 } // namespace
@@ -327,6 +337,30 @@ void TestStandinPush::executablePrintsPortAndPushes()
     QCOMPARE(payload.value("aps").toMap().value("alert").toString(), QStringLiteral("新货源"));
     QCOMPARE(payload.value("aps").toMap().value("badge").toInt(), 2);
     QCOMPARE(payload.value("kind").toString(), QStringLiteral("cargo"));
+
+    // --offer first adds a new offer, not bid on yet, for the demo driver.
+    const auto newestNotBid = [&] {
+        const QVariantMap fields{
+            {"user_no", driverNo(client)}, {"user_type", "1"}, {"page", "1"}, {"status", "未竞价"}};
+        return client.postJson(QStringLiteral("app_message/get_grab_bill_list_send"), fields)
+            .result()
+            .toMap()
+            .value("list")
+            .toList()
+            .value(0)
+            .toMap()
+            .value("ts_no")
+            .toString();
+    };
+    const QString before = newestNotBid();
+    push.start(standinExecutable(),
+               {"push", "--port", QString::number(port), "--alias", "lumetra", "--offer", "新货源"});
+    QTRY_COMPARE_WITH_TIMEOUT(push.state(), QProcess::NotRunning, 10000);
+    QCOMPARE(push.exitCode(), 0);
+    QCOMPARE(device.next().value("payload").toMap().value("aps").toMap().value("alert").toString(),
+             QStringLiteral("新货源"));
+    QVERIFY(newestNotBid() != before);
+    QVERIFY(!newestNotBid().isEmpty());
 
     standin.terminate();
     QVERIFY(standin.waitForFinished(5000));
