@@ -4,7 +4,7 @@
 // share sheet and, when the opener allows bidding, bids a price through the number overlay. The goods
 // market and the message centre open it the same way: setIsBidding, setOrder_no, push.
 #include "common/BaseViewController.h"
-#include "market/HuoyuanDetailModel.h"
+#include "common/HuoyuanDetailModel.h"
 
 #include <QPointer>
 

@@ -2,6 +2,7 @@
 
 #include "api/AppWaybillService.h"
 #include "common/CustomLabel.h"
+#include "common/HuoyuanTableViewCell.h"
 #include "common/LoginScreen.h"
 #include "common/LoginState.h"
 #include "common/Openers.h"
@@ -10,7 +11,6 @@
 #include "kit/controllers/TabBarController.h"
 #include "kit/views/Screen.h"
 #include "kit/views/TableView.h"
-#include "market/HuoyuanTableViewCell.h"
 #include "market/MarketConditionBar.h"
 #include "market/MarketListScreen.h"
 #include "market/PhoneSheet.h"

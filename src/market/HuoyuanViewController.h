@@ -4,10 +4,10 @@
 // the list and limits it by distance, the filter panel narrows it by route and goods. A row calls the shipper
 // (a logged-in user only) and opens the offer's detail with bidding.
 #include "common/BaseViewController.h"
+#include "common/HuoyuanModel.h"
 #include "common/PagedList.h"
 #include "kit/views/TableViewDataSource.h"
 #include "kit/views/TableViewDelegate.h"
-#include "market/HuoyuanModel.h"
 #include "market/MarketListParameters.h"
 
 #include <QPointer>

@@ -3,6 +3,7 @@
 // handed back on confirm, the call button's login gate, and a row opening the offer's detail with bidding.
 #include "app/AppScenes.h"
 #include "common/CustomLabel.h"
+#include "common/HuoyuanTableViewCell.h"
 #include "common/LoginState.h"
 #include "common/PersonalWeightViewController.h"
 #include "harness/Harness.h"
@@ -23,7 +24,6 @@
 #include "kit/views/TextField.h"
 #include "market/CheyuanShaixuanTableViewCell.h"
 #include "market/HuoyuanDetailViewController.h"
-#include "market/HuoyuanTableViewCell.h"
 #include "market/HuoyuanViewController.h"
 #include "market/MarketConditionBar.h"
 #include "market/SelectCityView.h"

@@ -1,10 +1,10 @@
 // The goods-source row: the model takes a reply row as it comes (unknown keys logged once, null left empty,
 // numbers as text) and the cell shows route length, weight and remark in the market's formats.
 #include "common/CustomLabel.h"
+#include "common/HuoyuanModel.h"
+#include "common/HuoyuanTableViewCell.h"
 #include "common/KeyValueCoding.h"
 #include "harness/TestMain.h"
-#include "market/HuoyuanModel.h"
-#include "market/HuoyuanTableViewCell.h"
 
 #include <QAbstractButton>
 

@@ -3,6 +3,7 @@
 // success reloads, failure does not), the full-window photo, calls, and the arrival of one order.
 #include "WaybillTesting.h"
 #include "api/AppBillService.h"
+#include "common/FullWindowPhotoView.h"
 #include "common/KeyValueCoding.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
@@ -16,7 +17,6 @@
 #include "kit/views/Screen.h"
 #include "net/ReplyEnvelope.h"
 #include "waybill/FooterCollectionReusableView.h"
-#include "waybill/FullWindowPhotoView.h"
 #include "waybill/OrderCollectionViewCell.h"
 #include "waybill/OrderInfoText.h"
 #include "waybill/OrderdetailViewController.h"

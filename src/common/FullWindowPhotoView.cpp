@@ -1,4 +1,4 @@
-#include "waybill/FullWindowPhotoView.h"
+#include "common/FullWindowPhotoView.h"
 
 #include "kit/views/ImageView.h"
 

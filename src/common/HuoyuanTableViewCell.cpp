@@ -1,9 +1,9 @@
-#include "market/HuoyuanTableViewCell.h"
+#include "common/HuoyuanTableViewCell.h"
 
 #include "common/CustomLabel.h"
 #include "common/FloatValue.h"
+#include "common/HuoyuanModel.h"
 #include "kit/views/Screen.h"
-#include "market/HuoyuanModel.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // One cargo offer as a row of a list: every field of the offer's detail, and what only lists carry (the
 // route length, the comment count, and the driver's own bid in the message centre's bid lists).
 // Filled by setValuesForKeysWithDictionary.
-#include "market/HuoyuanDetailModel.h"
+#include "common/HuoyuanDetailModel.h"
 
 class HuoyuanModel : public HuoyuanDetailModel
 {
