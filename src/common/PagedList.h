@@ -1,18 +1,14 @@
 #pragma once
-// A paged list of `Row`s on PagedListCore: the rows in reply order, page after page, read from each
-// reply by the list's own reader; the cursor follows the last row received.
-//
-//     m_list = std::make_unique<PagedList<LineListModel>>(view());
-//     m_list->setRequest([this](const PageRequest &page, auto answered, auto failed) {
-//         api::app_line::io_line_list(m_selectedParams, page, std::move(answered), std::move(failed));
-//     });
-//     m_list->setRowsOf(...);                 // reply -> rows, or nothing when it is no page
-//     m_list->setCursorOf([](const LineListModel &row) { return row.line_id; });
-//     m_list->tableView()->setDataSource(...);  // rows() and rowCount() answer the table
-//     m_list->beginRefreshing();
+// A paged list of `Row`s on PagedListCore: the rows in reply order, page after page (or, in
+// Mode::PagesAbove, each page reversed above the ones before), read from each reply by the list's own
+// reader; the cursor follows the last row received. A screen holds one through ListScreen
+// (common/list/ListScreen.h), which answers its table and sends its pages.
 #include "common/PagedListCore.h"
 
 #include <QList>
+
+#include <algorithm>
+#include <iterator>
 
 template<typename Row>
 class PagedList : public PagedListCore
@@ -41,7 +37,10 @@ protected:
         std::optional<QList<Row>> batch = m_rowsOf ? m_rowsOf(reply) : std::nullopt;
         if (!batch)
             return std::nullopt;
-        m_rows.append(*batch);
+        if (mode() == Mode::PagesAbove)
+            std::copy(batch->cbegin(), batch->cend(), std::front_inserter(m_rows));
+        else
+            m_rows.append(*batch);
         if (m_cursorOf && !batch->isEmpty())
             setCursor(m_cursorOf(batch->constLast()));
         return int(batch->size());

@@ -15,11 +15,15 @@ PagedListCore::FooterRule PagedListCore::fullPageFooter(int pageSize)
     };
 }
 
-PagedListCore::PagedListCore(QWidget *parent) : m_table(new kit::TableView(parent))
+PagedListCore::PagedListCore(QWidget *parent, Mode mode) : m_mode(mode), m_table(new kit::TableView(parent))
 {
-    new kit::RefreshHeader(m_table, whileAlive(std::function<void()>([this] { refresh(); })));
-    auto *footer = new kit::RefreshFooter(m_table, whileAlive(std::function<void()>([this] { loadMore(); })));
-    // Every list loads its next page only when pulled up.
+    const auto refreshing = whileAlive(std::function<void()>([this] { refresh(); }));
+    const auto loadingMore = whileAlive(std::function<void()>([this] { loadMore(); }));
+    new kit::RefreshHeader(m_table, mode == Mode::PagesAbove ? loadingMore : refreshing);
+    if (mode == Mode::OnePage)
+        return;
+    auto *footer = new kit::RefreshFooter(m_table, mode == Mode::PagesAbove ? refreshing : loadingMore);
+    // Every list loads from its footer only when pulled up.
     footer->setAutomaticallyRefresh(false);
 }
 
@@ -39,16 +43,36 @@ kit::TableView *PagedListCore::tableView() const { return m_table; }
 kit::RefreshHeader *PagedListCore::header() const { return m_table ? m_table->refreshHeader() : nullptr; }
 kit::RefreshFooter *PagedListCore::footer() const { return m_table ? m_table->refreshFooter() : nullptr; }
 
+kit::RefreshControl *PagedListCore::refreshControl() const
+{
+    if (m_mode == Mode::PagesAbove)
+        return footer();
+    return header();
+}
+
+kit::RefreshControl *PagedListCore::loadMoreControl() const
+{
+    switch (m_mode) {
+    case Mode::PagesBelow:
+        return footer();
+    case Mode::PagesAbove:
+        return header();
+    case Mode::OnePage:
+        break;
+    }
+    return nullptr;
+}
+
 void PagedListCore::beginRefreshing()
 {
-    if (kit::RefreshHeader *refreshHeader = header())
-        refreshHeader->beginRefreshing();
+    if (kit::RefreshControl *control = refreshControl())
+        control->beginRefreshing();
 }
 
 void PagedListCore::restartRefreshing()
 {
-    kit::RefreshHeader *refreshHeader = header();
-    if (refreshHeader && refreshHeader->isRefreshing())
+    kit::RefreshControl *control = refreshControl();
+    if (control && control->isRefreshing())
         refresh();
     else
         beginRefreshing();
@@ -63,8 +87,8 @@ void PagedListCore::refresh()
     if (m_table)
         m_table->reloadData();
     // A load-more under way is superseded: its reply will be dropped.
-    if (kit::RefreshFooter *refreshFooter = footer())
-        refreshFooter->endRefreshing();
+    if (kit::RefreshControl *control = loadMoreControl())
+        control->endRefreshing();
     send(Load::Refresh);
 }
 
@@ -72,7 +96,7 @@ void PagedListCore::loadMore()
 {
     if (m_loading == Load::Refresh) {
         // The list is being refilled from page 1; a next page would be asked with no cursor.
-        footer()->endRefreshing();
+        loadMoreControl()->endRefreshing();
         return;
     }
     ++m_page;
@@ -99,14 +123,29 @@ void PagedListCore::send(Load load)
 
 void PagedListCore::answered(const ReplyEnvelope &reply)
 {
+    const Load load = m_loading;
     m_loading = Load::None;
+    // Taken before the controls give back their room: older rows above leave this distance as it was.
+    const qreal viewTopToContentEnd = m_table ? m_table->contentSize().height() - m_table->contentOffset().y() : 0;
     endRefreshing();
     const std::optional<int> batch = appendRowsOf(reply);
     if (!batch && m_refused)
         m_refused(reply);
     applyFooterRule(PageOutcome{m_page, batch, rowCount()});
-    if (m_table)
-        m_table->reloadData();
+    if (!m_table)
+        return;
+    m_table->reloadData();
+    if (m_mode == Mode::PagesAbove)
+        keepInView(load, viewTopToContentEnd);
+}
+
+// The rows that were in view stay in place when older rows come above; the newest page shows its bottom.
+void PagedListCore::keepInView(Load load, qreal viewTopToContentEnd)
+{
+    const qreal target = load == Load::NextPage ? m_table->contentSize().height() - viewTopToContentEnd
+                                                : m_table->maximumContentOffset().y();
+    const qreal top = qBound(m_table->minimumContentOffset().y(), target, m_table->maximumContentOffset().y());
+    m_table->setContentOffset(QPointF(m_table->contentOffset().x(), top));
 }
 
 void PagedListCore::failed(const RequestError &error)
@@ -130,9 +169,9 @@ void PagedListCore::endRefreshing()
 
 void PagedListCore::applyFooterRule(const PageOutcome &outcome)
 {
-    kit::RefreshFooter *refreshFooter = footer();
-    if (!refreshFooter || !m_footerRule)
+    kit::RefreshControl *control = loadMoreControl();
+    if (!control || !m_footerRule)
         return;
     if (const std::optional<bool> shown = m_footerRule(outcome))
-        refreshFooter->setHidden(!*shown);
+        control->setHidden(!*shown);
 }

@@ -9,6 +9,7 @@
 //   same page again; a refused or end-of-list reply leaves the page advanced;
 // - a transport failure ends both controls and shows the server-error toast (feedback::showServerError);
 // - after each reply the footer is shown, hidden or kept as the list's footer rule says.
+// A list runs in one of three modes (see Mode): pages below, pages above (a chat thread), or one page.
 // The rows themselves live in PagedList<Row>.
 #include "api/ServicePost.h"
 
@@ -22,6 +23,7 @@
 class QWidget;
 
 namespace kit {
+class RefreshControl;
 class RefreshFooter;
 class RefreshHeader;
 class TableView;
@@ -56,12 +58,24 @@ public:
     // Runs for a reply that is no page (see PagedList::setRowsOf), e.g. to show its message.
     using Refused = std::function<void(const ReplyEnvelope &reply)>;
 
+    enum class Mode {
+        // Page 1 on top, asked by the pull-down header; each next page appended below, asked by the
+        // footer pulled up. The footer rule shows or hides the footer.
+        PagesBelow,
+        // A chat thread: the newest page (page 1) at the bottom, asked by the footer pulled up, which
+        // then scrolls to the bottom; each older page inserted above, its rows in reverse reply order
+        // (a reply lists newest first), asked by the header pulled down, the rows in view kept in place.
+        // The footer rule shows or hides the header.
+        PagesAbove,
+        // Page 1 only, asked by the pull-down header; no footer.
+        OnePage,
+    };
     // The rule of most lists: the footer shows while the last page was full (`pageSize` rows or more)
     // and the list holds a full page; a reply that is no page leaves it as it is.
     static FooterRule fullPageFooter(int pageSize = 10);
 
     // Makes the table (a child of `parent`) with its header and footer; nothing is asked for yet.
-    explicit PagedListCore(QWidget *parent);
+    explicit PagedListCore(QWidget *parent, Mode mode = Mode::PagesBelow);
     virtual ~PagedListCore();
     PagedListCore(const PagedListCore &) = delete;
     PagedListCore &operator=(const PagedListCore &) = delete;
@@ -70,11 +84,14 @@ public:
     void setFooterRule(FooterRule rule) { m_footerRule = std::move(rule); }
     void setRefused(Refused refused) { m_refused = std::move(refused); }
 
+    Mode mode() const { return m_mode; }
     kit::TableView *tableView() const;
     kit::RefreshHeader *header() const;
+    // Null in a one-page list.
     kit::RefreshFooter *footer() const;
 
-    // The header begins refreshing, which asks for page 1; while it is refreshing nothing new starts.
+    // The control that asks for page 1 (the header; the footer of a list whose pages go above) begins
+    // refreshing, which asks for page 1; while it is refreshing nothing new starts.
     void beginRefreshing();
     // Asks for page 1 even while a refresh is under way (its reply is then dropped), e.g. after the
     // list's parameters changed.
@@ -90,12 +107,16 @@ protected:
 
     virtual int rowCount() const = 0;
     virtual void clearRows() = 0;
-    // Appends the reply's rows and returns how many came, or nothing when the reply is no page.
+    // Adds the reply's rows (below, or above in Mode::PagesAbove) and returns how many came, or nothing
+    // when the reply is no page.
     virtual std::optional<int> appendRowsOf(const ReplyEnvelope &reply) = 0;
 
 private:
     enum class Load { None, Refresh, NextPage };
 
+    kit::RefreshControl *refreshControl() const;
+    kit::RefreshControl *loadMoreControl() const;
+    void keepInView(Load load, qreal viewTopToContentEnd);
     void refresh();
     void loadMore();
     void send(Load load);
@@ -107,6 +128,7 @@ private:
     template<typename... Args>
     std::function<void(Args...)> whileAlive(std::function<void(Args...)> action) const;
 
+    Mode m_mode;
     QPointer<kit::TableView> m_table;
     Request m_request;
     FooterRule m_footerRule = fullPageFooter();

@@ -3,8 +3,8 @@
 // table on the list-screen core (a message text is no page; anything else that is no array of rows is a page
 // without rows; the footer shows after full pages), and the condition bar's blocks (a fresh fix through the gate
 // for the distance button, a sort reloading page 1 at once, a distance reloading with the next fix).
-#include "common/KeyValueCoding.h"
 #include "common/PagedList.h"
+#include "common/list/ListRules.h"
 #include "kit/views/TableView.h"
 
 #include <functional>
@@ -38,10 +38,6 @@ void setUpMarketTable(PagedList<Row> &list, QWidget *contentView, const QString 
     table->template registerClass<Cell>(identifier);
     table->setDataSource(std::weak_ptr<kit::TableViewDataSource>(screen));
     table->setDelegate(std::weak_ptr<kit::TableViewDelegate>(screen));
-    list.setRowsOf([](const ReplyEnvelope &reply) -> std::optional<QList<Row>> {
-        if (reply.resultIsText())
-            return std::nullopt;
-        return modelsWithArray<Row>(reply.resultList());
-    });
+    list.setRowsOf(&arrayRows<Row>);
     list.setFooterRule(PagedListCore::fullPageFooter(10));
 }

@@ -7,6 +7,7 @@
 #include "common/LoginState.h"
 #include "common/PlainAlert.h"
 #include "common/PositionGate.h"
+#include "common/list/ListRules.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/core/Log.h"
 #include "kit/views/RefreshFooter.h"
@@ -66,7 +67,7 @@ void DaiyunshuViewController::viewDidLoad()
         requestWithParameters(page, std::move(answered), std::move(failed));
     });
     m_list->setRowsOf([this](const ReplyEnvelope &reply) { return rowsOf(reply); });
-    m_list->setFooterRule(waybill::footerRule());
+    m_list->setFooterRule(firstPageCountFooter());
     m_list->beginRefreshing();
 }
 
@@ -77,7 +78,7 @@ void DaiyunshuViewController::requestWithParameters(const PageRequest &page, Pag
                                                     PagedListCore::Failed failed)
 {
     if (!LoginState::hasUserNo()) {
-        waybill::answerWithoutRequest(this, std::move(answered));
+        answerWithoutRequest(this, std::move(answered));
         return;
     }
     api::app_bill::get_ts_order_main_list(LoginState::userNo(), LoginState::userType(),

@@ -5,6 +5,7 @@
 #include "common/FlatColors.h"
 #include "common/LoginState.h"
 #include "common/WrongSecretView.h"
+#include "common/list/ListRules.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/core/Log.h"
@@ -67,7 +68,7 @@ void MyClientViewController::viewDidLoad()
         requestWithParams(page, std::move(answered), std::move(failed));
     });
     // A message in the result is not shown: the list simply gains no rows.
-    m_list->setRowsOf(&waybill::receivableRowsOf<MyClientOrderBillModel>);
+    m_list->setRowsOf(&rowsUnderList<MyClientOrderBillModel>);
     m_list->beginRefreshing();
 }
 
@@ -75,7 +76,7 @@ void MyClientViewController::requestWithParams(const PageRequest &page, PagedLis
                                                PagedListCore::Failed failed)
 {
     if (!LoginState::hasUserNo()) {
-        waybill::answerWithoutRequest(this, std::move(answered));
+        answerWithoutRequest(this, std::move(answered));
         return;
     }
     api::app_bill::get_user_order_ts_pay_list(LoginState::userNo(), LoginState::userType(), page.page,

@@ -4,6 +4,7 @@
 #include "common/FlatColors.h"
 #include "common/LoginState.h"
 #include "common/PlainAlert.h"
+#include "common/list/ListRules.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/views/Screen.h"
@@ -51,7 +52,7 @@ void MyReceivableViewController::viewDidLoad()
     m_list->setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
         requestWithParams(page, std::move(answered), std::move(failed));
     });
-    m_list->setRowsOf(&waybill::receivableRowsOf<MyReceivableModel>);
+    m_list->setRowsOf(&rowsUnderList<MyReceivableModel>);
     // The service's message, whatever the code; the list keeps its rows.
     m_list->setRefused([this](const ReplyEnvelope &reply) {
         if (reply.resultIsText())
@@ -71,7 +72,7 @@ void MyReceivableViewController::requestWithParams(const PageRequest &page, Page
                                                    PagedListCore::Failed failed)
 {
     if (!LoginState::hasUserNo()) {
-        waybill::answerWithoutRequest(this, std::move(answered));
+        answerWithoutRequest(this, std::move(answered));
         return;
     }
     api::app_bill::get_order_ts_pay_list(LoginState::userNo(), LoginState::userType(), page.page, std::move(answered),

@@ -7,6 +7,7 @@
 #include "common/LoginState.h"
 #include "common/PositionGate.h"
 #include "common/QPMAlertController.h"
+#include "common/list/ListRules.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/core/Log.h"
 #include "kit/views/Screen.h"
@@ -99,7 +100,7 @@ void OrderBillsViewController::viewDidLoad()
         requestWithParams(page, std::move(answered), std::move(failed));
     });
     m_list->setRowsOf([this](const ReplyEnvelope &reply) { return rowsOf(reply); });
-    m_list->setFooterRule(waybill::footerRule());
+    m_list->setFooterRule(firstPageCountFooter());
     m_list->beginRefreshing();
 }
 
@@ -113,7 +114,7 @@ void OrderBillsViewController::requestWithParams(const PageRequest &page, PagedL
                                                  PagedListCore::Failed failed)
 {
     if (!LoginState::hasUserNo()) {
-        waybill::answerWithoutRequest(this, std::move(answered));
+        answerWithoutRequest(this, std::move(answered));
         return;
     }
     api::app_bill::get_order_main_by_ts_no(LoginState::userNo(), LoginState::userType(),

@@ -1,5 +1,6 @@
 // The list-screen core on screen: page 1 on opening, the next page on a pull-up, what each kind of
-// reply does to the rows, the footer and the next page asked for, and replies of superseded loads.
+// reply does to the rows, the footer and the next page asked for, replies of superseded loads, a
+// refresh forgetting the old list's cursor, and replies that come after the list is gone.
 #include "harness/Harness.h"
 #include "harness/PagedListFixture.h"
 #include "harness/ScreenFixture.h"
@@ -49,6 +50,12 @@ private Q_SLOTS:
     void staleNextPageAfterRefresh_data();
     void staleNextPageAfterRefresh();
     void loadMoreDuringRefreshAsksNothing();
+    void refreshForgetsCursor_data();
+    void refreshForgetsCursor();
+    void restartRefreshingWhileIdle();
+    void restartRefreshingSupersedesRefresh();
+    void repliesAfterListIsGone_data();
+    void repliesAfterListIsGone();
 
 private:
     // Opens a fresh list screen, whose first page is `reply`, and waits for that page's answer.
@@ -261,6 +268,101 @@ void TestPagedList::loadMoreDuringRefreshAsksNothing()
     QCOMPARE(harness::requestsOf(m_fixture.server, kPageAction).size(), 2);
     QCOMPARE(lastRequest(), firstPageBody());
     QCOMPARE(rowsOnScreen(), 10);
+}
+
+void TestPagedList::refreshForgetsCursor_data()
+{
+    QTest::addColumn<ScriptedReply>("firstPage");
+    QTest::newRow("empty page 1") << ScriptedReply::envelope(harness::pageOfRows(1, 0));
+    QTest::newRow("refused page 1") << ScriptedReply::envelope(messageEnvelope(0, QStringLiteral("暂无数据")));
+    QTest::newRow("page 1 lost") << ScriptedReply::status(500);
+}
+
+// After a change of the list's parameters whose page 1 brings no rows, the next page follows the new
+// list (page 2, no cursor), not the old list's last row.
+void TestPagedList::refreshForgetsCursor()
+{
+    QFETCH(ScriptedReply, firstPage);
+    open(ScriptedReply::envelope(harness::pageOfRows(1, 10)));
+    harness::scriptPage(m_fixture.server, 11, 10);
+    loadNextPage();
+    QCOMPARE(m_screen->list().cursor(), QStringLiteral("r20"));
+
+    m_fixture.server.scriptReply(kPageAction, firstPage);
+    m_screen->list().restartRefreshing();
+    QVERIFY(harness::waitFor([this] { return !m_screen->list().isLoading(); }));
+    QCOMPARE(lastRequest(), firstPageBody());
+    QCOMPARE(rowsOnScreen(), 0);
+    harness::closeAlert();
+
+    harness::scriptPage(m_fixture.server, 1, 10);
+    m_screen->list().footer()->beginRefreshing();
+    QVERIFY(harness::waitFor([this] { return !m_screen->list().isLoading(); }));
+    QCOMPARE(lastRequest(), nextPageBody(2, QString()));
+    QCOMPARE(rowsOnScreen(), 10);
+}
+
+// Idle, it begins the header as a pull-down does.
+void TestPagedList::restartRefreshingWhileIdle()
+{
+    open(ScriptedReply::envelope(harness::pageOfRows(1, 10)));
+    harness::scriptPage(m_fixture.server, 101, 3, 200);
+    m_screen->list().restartRefreshing();
+    QVERIFY(m_screen->list().header()->isRefreshing());
+    QCOMPARE(rowsOnScreen(), 0);
+    QVERIFY(harness::waitForRequests(m_fixture.server, kPageAction, 2));
+    QCOMPARE(lastRequest(), firstPageBody());
+    QVERIFY(harness::waitFor([this] { return !m_screen->list().isLoading(); }));
+    QCOMPARE(m_screen->list().rows().constFirst().title, QStringLiteral("第 101 行"));
+    QCOMPARE(rowsOnScreen(), 3);
+    QVERIFY(!m_screen->list().header()->isRefreshing());
+}
+
+// During a refresh (where beginning the header again would start nothing) it asks for page 1 again; the
+// earlier refresh's answer, coming last, is dropped.
+void TestPagedList::restartRefreshingSupersedesRefresh()
+{
+    open(ScriptedReply::envelope(harness::pageOfRows(1, 10)));
+    harness::scriptPage(m_fixture.server, 201, 10, 400);
+    harness::scriptPage(m_fixture.server, 301, 4);
+    m_screen->list().beginRefreshing();
+    QVERIFY(harness::waitForRequests(m_fixture.server, kPageAction, 2));
+    m_screen->list().restartRefreshing();
+    QVERIFY(harness::waitForRequests(m_fixture.server, kPageAction, 3));
+    QCOMPARE(lastRequest(), firstPageBody());
+    QVERIFY(harness::waitFor(harness::noRequestPending));
+    QCOMPARE(rowsOnScreen(), 4);
+    QCOMPARE(m_screen->list().rows().constFirst().title, QStringLiteral("第 301 行"));
+    QVERIFY(!m_screen->list().header()->isRefreshing());
+    QVERIFY(!m_screen->list().isLoading());
+}
+
+void TestPagedList::repliesAfterListIsGone_data()
+{
+    QTest::addColumn<ScriptedReply>("reply");
+    QTest::newRow("page") << ScriptedReply::envelope(harness::pageOfRows(1, 10));
+    QTest::newRow("refused") << ScriptedReply::envelope(messageEnvelope(0, QStringLiteral("暂无数据")));
+    QTest::newRow("HTTP error") << ScriptedReply::status(500);
+}
+
+// A screen closed while its page is on its way: the answer or failure finds no list, touches nothing
+// and shows nothing.
+void TestPagedList::repliesAfterListIsGone()
+{
+    QFETCH(ScriptedReply, reply);
+    m_fixture.server.scriptReply(kPageAction, reply.delayed(300));
+    m_screen = std::make_shared<harness::PagedListScreen>();
+    m_fixture.setRoot(m_screen);
+    QVERIFY(harness::waitForRequests(m_fixture.server, kPageAction, 1));
+    const std::weak_ptr<harness::PagedListScreen> closed = m_screen;
+    m_fixture.setRoot(nullptr);
+    m_screen.reset();
+    harness::settleScreens();
+    QVERIFY(closed.expired());
+
+    QVERIFY(harness::waitFor(harness::noRequestPending));
+    QCOMPARE(harness::toasts(), QStringList());
+    QVERIFY(!harness::visibleAlert());
 }
 
 LUMETRA_TEST_MAIN(TestPagedList)

@@ -16,8 +16,6 @@ const QString kPageAction = QStringLiteral("list_fixture/page");
 
 namespace {
 
-const QString kCellIdentifier = QStringLiteral("FixtureRow");
-
 QVariantMap requestBody(const PageRequest &page)
 {
     QVariantMap body{{QStringLiteral("page"), QString::number(page.page)}};
@@ -28,43 +26,26 @@ QVariantMap requestBody(const PageRequest &page)
     return body;
 }
 
-std::optional<QList<FixtureRow>> rowsOf(const ReplyEnvelope &reply)
-{
-    if (reply.resultIsText())
-        return std::nullopt;
-    QList<FixtureRow> rows;
-    for (const QVariant &element : reply.resultList()) {
-        const QVariantMap row = element.toMap();
-        rows.append({row.value(QStringLiteral("id")).toString(), row.value(QStringLiteral("title")).toString()});
-    }
-    return rows;
-}
-
 } // namespace
 
 void PagedListScreen::viewDidLoad()
 {
-    m_list = std::make_unique<PagedList<FixtureRow>>(view());
-    kit::TableView *tableView = m_list->tableView();
-    tableView->setObjectName(QStringLiteral("pagedTable"));
-    tableView->setGeometry(0, 0, kit::Screen::width(), kit::Screen::height());
-    tableView->registerClass<kit::TableViewCell>(kCellIdentifier);
-    tableView->setDataSource(sharedAs<PagedListScreen>());
-    m_list->setRequest([](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
-        api::post(kPageAction, requestBody(page), std::move(answered), std::move(failed));
-    });
-    m_list->setRowsOf(rowsOf);
-    m_list->setCursorOf([](const FixtureRow &row) { return row.id; });
-    m_list->setFooterRule(PagedListCore::fullPageFooter(m_pageSize));
-    m_list->setRefused([this](const ReplyEnvelope &reply) { presentPlainAlert(this, reply.resultText()); });
-    m_list->beginRefreshing();
+    PagedList<FixtureRow> &rows = makeList(view(), m_options);
+    rows.setCursorOf([](const FixtureRow &row) { return row.id; });
+    rows.setFooterRule(PagedListCore::fullPageFooter(m_pageSize));
+    rows.setRefused([this](const ReplyEnvelope &reply) { presentPlainAlert(this, reply.resultText()); });
+    rows.beginRefreshing();
 }
 
-kit::TableViewCell *PagedListScreen::cellForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
+void PagedListScreen::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
+                                        PagedListCore::Failed failed)
 {
-    kit::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(kCellIdentifier);
-    cell->textLabel()->setText(m_list->rows().at(indexPath.row).title);
-    return cell;
+    api::post(kPageAction, requestBody(page), std::move(answered), std::move(failed));
+}
+
+void PagedListScreen::configureCell(kit::TableViewCell &cell, const FixtureRow &row)
+{
+    cell.textLabel()->setText(row.title);
 }
 
 QVariantMap pageOfRows(int first, int count)

@@ -1,9 +1,8 @@
 #pragma once
 // A paged list on screen for the tests of the list-screen core: rows "第 N 行" asked page by page
 // from the stand-in's scripted action kPageAction, with the gestures that drive it.
-#include "common/BaseViewController.h"
-#include "common/PagedList.h"
-#include "kit/views/TableViewDataSource.h"
+#include "common/list/ListScreen.h"
+#include "kit/views/TableViewCell.h"
 
 #include <QVariantMap>
 
@@ -21,29 +20,36 @@ extern const QString kPageAction;
 
 struct FixtureRow
 {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString title MEMBER title)
+public:
     QString id; // the cursor of the next page
     QString title;
 };
 
 // Sends {page} for page 1 and {page, action "next", last_id = cursor} for next pages; reads the
-// rows from an array `result`; a text `result` is no page and is shown in a plain alert.
-class PagedListScreen : public BaseViewController, public kit::TableViewDataSource
+// rows from an array `result` (the list screen's own reader); a text `result` is no page and is shown
+// in a plain alert.
+class PagedListScreen : public ListScreen<FixtureRow, kit::TableViewCell>
 {
 public:
-    explicit PagedListScreen(int pageSize = 10) : m_pageSize(pageSize) {}
+    explicit PagedListScreen(int pageSize = 10, ListOptions options = {})
+        : m_pageSize(pageSize),
+          m_options(std::move(options))
+    {}
 
-    PagedList<FixtureRow> &list() { return *m_list; }
-    kit::TableView *table() const { return m_list->tableView(); }
-
-    int numberOfRowsInSection(kit::TableView *, int) override { return m_list->rowCount(); }
-    kit::TableViewCell *cellForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
+    kit::TableView *table() const { return tableview(); }
 
 protected:
     void viewDidLoad() override;
+    void requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
+                           PagedListCore::Failed failed) override;
+    void configureCell(kit::TableViewCell &cell, const FixtureRow &row) override;
 
 private:
     int m_pageSize;
-    std::unique_ptr<PagedList<FixtureRow>> m_list;
+    ListOptions m_options;
 };
 
 // The envelope of a page of `count` rows numbered from `first` (ids "r<n>", titles "第 <n> 行").

@@ -40,10 +40,10 @@ public:
 };
 
 // A market-like list: the header loads page 1, the footer (no automatic loading) the next page.
-class ListScreen : public ViewController, public TableViewDataSource, public TableViewDelegate
+class KitListScreen : public ViewController, public TableViewDataSource, public TableViewDelegate
 {
 public:
-    explicit ListScreen(QUrl avatarUrl) : m_avatarUrl(std::move(avatarUrl)) {}
+    explicit KitListScreen(QUrl avatarUrl) : m_avatarUrl(std::move(avatarUrl)) {}
     int rows = 0;
     int lastSelected = -1;
     TableView *table = nullptr;
@@ -59,9 +59,9 @@ protected:
         table->setGeometry(0, 64, 414, 672);
         table->setRowHeight(kRowHeight);
         table->registerClass<GoodsCell>(QStringLiteral("GoodsCell"));
-        table->setDataSource(sharedAs<ListScreen>());
-        table->setDelegate(sharedAs<ListScreen>());
-        std::weak_ptr<ListScreen> weak = sharedAs<ListScreen>();
+        table->setDataSource(sharedAs<KitListScreen>());
+        table->setDelegate(sharedAs<KitListScreen>());
+        std::weak_ptr<KitListScreen> weak = sharedAs<KitListScreen>();
         auto *header = new RefreshHeader(table, [weak] {
             if (auto self = weak.lock())
                 self->load(10);
@@ -257,7 +257,7 @@ private Q_SLOTS:
 void TestKitScreens::listRefreshLoadMoreAvatarsAndTaps()
 {
     harness::LocalImageServer server;
-    auto screen = std::make_shared<ListScreen>(server.url(QStringLiteral("/red.png")));
+    auto screen = std::make_shared<KitListScreen>(server.url(QStringLiteral("/red.png")));
     harness::TestWindow window(screen);
     QVERIFY(harness::waitFor([] { return harness::findByText(QStringLiteral("货源 0")); }));
     QVERIFY(harness::findByText(QStringLiteral("货源")));

@@ -1,0 +1,254 @@
+// The list screen over the core: a list of the user's own asks nothing while nobody is logged in, a
+// one-page list has no footer, and a list whose pages go above (a chat thread) shows the newest page at
+// the bottom, inserts older pages above without moving what is in view, and reloads the newest page on
+// a pull-up.
+#include "harness/Harness.h"
+#include "harness/Login.h"
+#include "harness/PagedListFixture.h"
+#include "harness/ScreenFixture.h"
+#include "harness/TestMain.h"
+#include "kit/controllers/Toast.h"
+#include "kit/views/RefreshFooter.h"
+#include "kit/views/RefreshHeader.h"
+#include "kit/views/TableView.h"
+
+using harness::kPageAction;
+using standin::ScriptedReply;
+
+Q_DECLARE_METATYPE(standin::ScriptedReply)
+
+namespace {
+
+QVariantMap pageBody(int page, const QString &lastId = QString())
+{
+    QVariantMap body{{QStringLiteral("page"), QString::number(page)}};
+    if (page > 1) {
+        body.insert(QStringLiteral("action"), QStringLiteral("next"));
+        body.insert(QStringLiteral("last_id"), lastId);
+    }
+    return body;
+}
+
+} // namespace
+
+class TestListScreen : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void userListAsksOnlyWhenLoggedIn_data();
+    void userListAsksOnlyWhenLoggedIn();
+    void onePageHasNoFooter();
+    void pagesAboveNewestAtBottom_data();
+    void pagesAboveNewestAtBottom();
+    void pagesAboveOlderPageKeepsRowsInView();
+    void pagesAbovePullUpSupersedesOlderPage();
+    void pagesAboveOlderPageLostIsAskedAgain();
+
+private:
+    // Opens a list screen with `options` and pages of `pageSize` over page 1 `reply`, and waits for that
+    // page's answer.
+    void open(const ListOptions &options, const ScriptedReply &reply, int pageSize = 10);
+    QVariantMap lastRequest() const { return harness::requestsOf(m_fixture.server, kPageAction).last().fields; }
+    int pageRequests() const { return int(harness::requestsOf(m_fixture.server, kPageAction).size()); }
+    void waitUntilLoaded() const
+    {
+        QVERIFY(harness::waitFor([this] { return !m_screen->list().isLoading(); }));
+    }
+    QStringList titles() const;
+    // Where the row titled `title` sits in the table's frame.
+    qreal onScreenTop(const QString &title) const;
+
+    harness::ScreenFixture m_fixture;
+    std::shared_ptr<harness::PagedListScreen> m_screen;
+};
+
+void TestListScreen::initTestCase()
+{
+    HARNESS_REQUIRE_CJK_FONT();
+    m_fixture.start({});
+}
+
+void TestListScreen::init()
+{
+    m_fixture.server.clearJournal();
+    m_fixture.server.clearScriptedReplies();
+    kit::Toast::clearHistory();
+    harness::logIn();
+}
+
+void TestListScreen::cleanup()
+{
+    HARNESS_VERIFY_NO_SECRETS(m_fixture.finishTest());
+    m_fixture.setRoot(nullptr);
+    m_screen.reset();
+    harness::settleScreens();
+}
+
+void TestListScreen::cleanupTestCase() { m_fixture.stop(); }
+
+void TestListScreen::open(const ListOptions &options, const ScriptedReply &reply, int pageSize)
+{
+    m_fixture.server.scriptReply(kPageAction, reply);
+    m_screen = std::make_shared<harness::PagedListScreen>(pageSize, options);
+    m_fixture.setRoot(m_screen);
+    waitUntilLoaded();
+}
+
+QStringList TestListScreen::titles() const
+{
+    QStringList shown;
+    for (const harness::FixtureRow &row : m_screen->dataArray())
+        shown << row.title;
+    return shown;
+}
+
+qreal TestListScreen::onScreenTop(const QString &title) const
+{
+    const int row = int(titles().indexOf(title));
+    return m_screen->table()->rectForRowAtIndexPath({0, row}).top() - m_screen->table()->contentOffset().y();
+}
+
+void TestListScreen::userListAsksOnlyWhenLoggedIn_data()
+{
+    QTest::addColumn<bool>("loggedIn");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("logged in") << true << 1 << 10;
+    QTest::newRow("nobody logged in") << false << 0 << 0;
+}
+
+// Nobody logged in: nothing is sent, the list shows an empty page and its controls come to rest.
+void TestListScreen::userListAsksOnlyWhenLoggedIn()
+{
+    QFETCH(bool, loggedIn);
+    QFETCH(int, requests);
+    QFETCH(int, rows);
+    if (!loggedIn)
+        harness::logOut();
+    open({.needsUser = true}, ScriptedReply::envelope(harness::pageOfRows(1, 10)));
+    QVERIFY(harness::waitFor(harness::noRequestPending));
+    QCOMPARE(pageRequests(), requests);
+    QCOMPARE(m_screen->table()->numberOfRowsInSection(0), rows);
+    QVERIFY(!m_screen->list().header()->isRefreshing());
+    QCOMPARE(m_screen->list().footer()->isHidden(), !loggedIn);
+    QCOMPARE(harness::toasts(), QStringList());
+    harness::saveScreenshot(QStringLiteral("listscreen"), QStringLiteral("user-list-") + QTest::currentDataTag());
+}
+
+void TestListScreen::onePageHasNoFooter()
+{
+    open({.mode = PagedListCore::Mode::OnePage}, ScriptedReply::envelope(harness::pageOfRows(1, 10)));
+    QVERIFY(!m_screen->list().footer());
+    QCOMPARE(m_screen->table()->numberOfRowsInSection(0), 10);
+    harness::pullUp(m_screen->table());
+    QCOMPARE(pageRequests(), 1);
+
+    harness::scriptPage(m_fixture.server, 21, 2);
+    harness::pullDown(m_screen->table());
+    QVERIFY(harness::waitForRequests(m_fixture.server, kPageAction, 2));
+    waitUntilLoaded();
+    QCOMPARE(lastRequest(), pageBody(1));
+    QCOMPARE(titles(), (QStringList{QStringLiteral("第 21 行"), QStringLiteral("第 22 行")}));
+}
+
+void TestListScreen::pagesAboveNewestAtBottom_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("header");
+    QTest::newRow("full page") << 10 << true;
+    QTest::newRow("short page") << 9 << false;
+}
+
+// A reply lists the newest message first; the newest shows at the bottom, in view; only a full page
+// lets the user pull for older ones.
+void TestListScreen::pagesAboveNewestAtBottom()
+{
+    QFETCH(int, count);
+    QFETCH(bool, header);
+    open({.mode = PagedListCore::Mode::PagesAbove}, ScriptedReply::envelope(harness::pageOfRows(1, count)));
+    QCOMPARE(lastRequest(), pageBody(1));
+    QCOMPARE(titles().constFirst(), QStringLiteral("第 %1 行").arg(count));
+    QCOMPARE(titles().constLast(), QStringLiteral("第 1 行"));
+    QTRY_VERIFY(!m_screen->table()->isMoving());
+    QCOMPARE(m_screen->table()->contentOffset(), m_screen->table()->maximumContentOffset());
+    QVERIFY(harness::findByText(QStringLiteral("第 1 行")));
+    QCOMPARE(!m_screen->list().header()->isHidden(), header);
+    QVERIFY(!m_screen->list().footer()->isHidden());
+    QVERIFY(!m_screen->list().footer()->isRefreshing());
+    harness::saveScreenshot(QStringLiteral("listscreen"), QStringLiteral("pages-above-") + QTest::currentDataTag());
+}
+
+// A pull-down at the top asks for the next older page, which goes above; the rows that were in view
+// stay where they were. Pages of 20 rows are taller than the screen.
+void TestListScreen::pagesAboveOlderPageKeepsRowsInView()
+{
+    open({.mode = PagedListCore::Mode::PagesAbove}, ScriptedReply::envelope(harness::pageOfRows(1, 20)), 20);
+    harness::scriptPage(m_fixture.server, 21, 20, 300);
+    harness::pullDown(m_screen->table());
+    QVERIFY(harness::waitForRequests(m_fixture.server, kPageAction, 2));
+    QCOMPARE(lastRequest(), pageBody(2, QStringLiteral("r20")));
+    QTRY_VERIFY(!m_screen->table()->isMoving());
+    const qreal before = onScreenTop(QStringLiteral("第 20 行"));
+
+    waitUntilLoaded();
+    QCOMPARE(titles().size(), 40);
+    QCOMPARE(titles().constFirst(), QStringLiteral("第 40 行"));
+    QCOMPARE(titles().at(19), QStringLiteral("第 21 行"));
+    QCOMPARE(titles().at(20), QStringLiteral("第 20 行"));
+    QCOMPARE(qRound(onScreenTop(QStringLiteral("第 20 行"))), qRound(before));
+    QVERIFY(harness::findByText(QStringLiteral("第 20 行")));
+    QVERIFY(!m_screen->list().header()->isRefreshing());
+    QCOMPARE(m_screen->list().page(), 2);
+    harness::saveScreenshot(QStringLiteral("listscreen"), QStringLiteral("pages-above-older-page"));
+}
+
+// A pull-up at the bottom empties the thread and asks for the newest page; an older page still on its
+// way is dropped when it comes.
+void TestListScreen::pagesAbovePullUpSupersedesOlderPage()
+{
+    open({.mode = PagedListCore::Mode::PagesAbove}, ScriptedReply::envelope(harness::pageOfRows(1, 10)));
+    harness::scriptPage(m_fixture.server, 11, 10, 500);
+    harness::scriptPage(m_fixture.server, 101, 10, 100);
+    harness::pullDown(m_screen->table());
+    QVERIFY(harness::waitForRequests(m_fixture.server, kPageAction, 2));
+    QTRY_VERIFY(!m_screen->table()->isMoving());
+
+    harness::pullUp(m_screen->table());
+    QVERIFY(harness::waitForRequests(m_fixture.server, kPageAction, 3));
+    QCOMPARE(lastRequest(), pageBody(1));
+    QVERIFY(!m_screen->list().header()->isRefreshing());
+    QVERIFY(harness::waitFor(harness::noRequestPending));
+    QCOMPARE(titles().size(), 10);
+    QCOMPARE(titles().constLast(), QStringLiteral("第 101 行"));
+    QCOMPARE(m_screen->list().page(), 1);
+    QVERIFY(!m_screen->list().footer()->isRefreshing());
+}
+
+// An older page lost in transport is asked for again by the next pull-down; the thread keeps its rows.
+void TestListScreen::pagesAboveOlderPageLostIsAskedAgain()
+{
+    open({.mode = PagedListCore::Mode::PagesAbove}, ScriptedReply::envelope(harness::pageOfRows(1, 10)));
+    m_fixture.server.scriptReply(kPageAction, ScriptedReply::status(500));
+    harness::pullDown(m_screen->table());
+    QVERIFY(harness::waitForRequests(m_fixture.server, kPageAction, 2));
+    waitUntilLoaded();
+    QCOMPARE(m_screen->list().page(), 1);
+    QCOMPARE(titles().size(), 10);
+    QVERIFY(harness::waitFor([] { return !harness::toasts().isEmpty(); }));
+    QCOMPARE(harness::toasts(), QStringList{QStringLiteral("服务器错误。。。")});
+
+    harness::scriptPage(m_fixture.server, 11, 10);
+    QTRY_VERIFY(!m_screen->table()->isMoving());
+    harness::pullDown(m_screen->table());
+    QVERIFY(harness::waitForRequests(m_fixture.server, kPageAction, 3));
+    QCOMPARE(lastRequest(), pageBody(2, QStringLiteral("r10")));
+    waitUntilLoaded();
+    QCOMPARE(titles().size(), 20);
+}
+
+LUMETRA_TEST_MAIN(TestListScreen)
+#include "tst_listscreen.moc"
