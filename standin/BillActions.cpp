@@ -7,6 +7,8 @@
 #include "standin/Geocoder.h"
 #include "standin/Log.h"
 #include "standin/OwnCarbills.h"
+#include "standin/Paging.h"
+#include "standin/Requester.h"
 #include "standin/UploadStore.h"
 #include "standin/WaybillSeed.h"
 
@@ -15,7 +17,6 @@
 namespace standin {
 namespace {
 
-const QString kNoSuchUser = QStringLiteral("用户不存在，请重新登录");
 const QString kNoSuchWaybill = QStringLiteral("运单不存在");
 const QString kNoSuchOrder = QStringLiteral("订单不存在");
 constexpr int kDefaultPageSize = 10;
@@ -66,20 +67,11 @@ int waybillStage(const QVariantMap &counts)
 
 QString money(const QVariant &value) { return QString::number(value.toDouble(), 'f', 2); }
 
-struct Page
+// The page of `page` and `pagesize` (ten rows unless a size up to fifty is asked for); nothing when unreadable.
+std::optional<Page> pageOf(const ActionRequest &request)
 {
-    int size = kDefaultPageSize;
-    int offset = 0;
-};
-
-Page pageOf(const ActionRequest &request)
-{
-    Page page;
     const int size = request.text(QStringLiteral("pagesize")).toInt();
-    if (size > 0)
-        page.size = qMin(size, kMaxPageSize);
-    page.offset = (qMax(1, request.text(QStringLiteral("page")).toInt()) - 1) * page.size;
-    return page;
+    return readPage(request, size > 0 ? qMin(size, kMaxPageSize) : kDefaultPageSize);
 }
 
 const QString kWaybillCounts = QStringLiteral(
@@ -316,9 +308,9 @@ QVariantList BillActions::pictureItems(const QString &owner, const QString &kind
 
 ActionResult BillActions::orderInfo(const ActionRequest &request)
 {
-    const QString userNo = requester(request);
+    const QString userNo = requesterNo(m_services.accounts, request);
     if (userNo.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
+        return unknownUser();
     const QString orderNo = request.text(QStringLiteral("order_no"));
     const QVariantMap order = ownOrder(userNo, orderNo);
     if (order.isEmpty())
@@ -355,9 +347,9 @@ ActionResult BillActions::orderInfo(const ActionRequest &request)
 
 ActionResult BillActions::uploadPhoto(const ActionRequest &request, const QString &kind)
 {
-    const QString userNo = requester(request);
+    const QString userNo = requesterNo(m_services.accounts, request);
     if (userNo.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
+        return unknownUser();
     const QString orderNo = request.text(QStringLiteral("order_no"));
     const QVariantMap order = ownOrder(userNo, orderNo);
     // A transport number, when sent, must be the order's own.
@@ -379,14 +371,6 @@ ActionResult BillActions::uploadPhoto(const ActionRequest &request, const QStrin
     return ActionResult::ok(QStringLiteral("上传成功"));
 }
 
-QString BillActions::requester(const ActionRequest &request)
-{
-    return m_services.accounts
-        .findTyped(request.text(QStringLiteral("user_no")), request.text(QStringLiteral("user_type")))
-        .value(QStringLiteral("user_no"))
-        .toString();
-}
-
 QVariantMap BillActions::ownWaybill(const QString &userNo, const QString &tsNo)
 {
     return m_services.db.row(kWaybillCounts
@@ -397,20 +381,22 @@ QVariantMap BillActions::ownWaybill(const QString &userNo, const QString &tsNo)
 
 ActionResult BillActions::waybillList(const ActionRequest &request)
 {
-    const QString userNo = requester(request);
+    const QString userNo = requesterNo(m_services.accounts, request);
     if (userNo.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
+        return unknownUser();
     const auto state = stageOfStatus(request.text(QStringLiteral("status")));
     if (!state)
         return ActionResult::refused(QStringLiteral("运单状态有误"));
-    const Page page = pageOf(request);
+    const std::optional<Page> page = pageOf(request);
+    if (!page)
+        return ActionResult::refused(badPageMessage());
     QVariantList records;
     const auto rows = m_services.db.rows(
         kWaybillCounts
             + QStringLiteral(" WHERE w.user_no = ? AND w.cancelled = 0"
                              " GROUP BY w.ts_no HAVING ")
             + waybillsInState(*state) + QStringLiteral(" ORDER BY w.ts_date DESC, w.ts_no DESC LIMIT ? OFFSET ?"),
-        {userNo, page.size, page.offset});
+        {userNo, page->size, page->offset});
     for (const QVariantMap &row : rows)
         records.append(waybillRecord(row));
     return ActionResult::ok(records);
@@ -418,20 +404,22 @@ ActionResult BillActions::waybillList(const ActionRequest &request)
 
 ActionResult BillActions::ordersOfWaybill(const ActionRequest &request)
 {
-    const QString userNo = requester(request);
+    const QString userNo = requesterNo(m_services.accounts, request);
     if (userNo.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
+        return unknownUser();
     const QString tsNo = request.text(QStringLiteral("ts_no"));
     if (ownWaybill(userNo, tsNo).isEmpty())
         return ActionResult::refused(kNoSuchWaybill);
     const auto stage = stageOfStatus(request.text(QStringLiteral("status")));
     if (!stage)
         return ActionResult::refused(QStringLiteral("订单状态有误"));
-    const Page page = pageOf(request);
+    const std::optional<Page> page = pageOf(request);
+    if (!page)
+        return ActionResult::refused(badPageMessage());
     QVariantList orders;
     const auto rows = m_services.db.rows(QStringLiteral("SELECT * FROM waybill_orders WHERE ts_no = ? AND stage = ?"
                                                         " ORDER BY created_at, order_no LIMIT ? OFFSET ?"),
-                                         {tsNo, int(*stage), page.size, page.offset});
+                                         {tsNo, int(*stage), page->size, page->offset});
     for (const QVariantMap &row : rows)
         orders.append(orderRecord(row));
     return ActionResult::ok(QVariantMap{{QStringLiteral("order"), orders}});
@@ -472,9 +460,9 @@ ActionResult BillActions::confirmArrival(const ActionRequest &request)
 
 ActionResult BillActions::moveOrders(const ActionRequest &request, const Move &move)
 {
-    const QString userNo = requester(request);
+    const QString userNo = requesterNo(m_services.accounts, request);
     if (userNo.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
+        return unknownUser();
     const QString tsNo = request.text(QStringLiteral("ts_no"));
     const QVariantMap waybill = ownWaybill(userNo, tsNo);
     if (waybill.isEmpty())
@@ -516,9 +504,9 @@ ActionResult BillActions::moveOrders(const ActionRequest &request, const Move &m
 
 ActionResult BillActions::cancelWaybill(const ActionRequest &request)
 {
-    const QString userNo = requester(request);
+    const QString userNo = requesterNo(m_services.accounts, request);
     if (userNo.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
+        return unknownUser();
     if (request.text(QStringLiteral("do_type")) != QLatin1String("delete"))
         return ActionResult::refused(QStringLiteral("不支持的操作"));
     const QString tsNo = request.text(QStringLiteral("ts_no"));
@@ -531,35 +519,31 @@ ActionResult BillActions::cancelWaybill(const ActionRequest &request)
     return ActionResult::ok(QStringLiteral("取消成功"));
 }
 
-// An empty page is an empty array; a page with rows an object holding them under `list`.
+// Every page, the empty one past the end included, holds its rows under `list`.
 ActionResult BillActions::receivablePage(const QList<QVariantMap> &rows,
                                          const std::function<QVariantMap(const QVariantMap &)> &record)
 {
-    if (rows.isEmpty())
-        return ActionResult::ok(QVariantList());
     QVariantList list;
     for (const QVariantMap &row : rows)
         list.append(record(row));
     return ActionResult::ok(QVariantMap{{QStringLiteral("list"), list}});
 }
 
-int BillActions::receivableOffset(const ActionRequest &request)
-{
-    return (qMax(1, request.text(QStringLiteral("page")).toInt()) - 1) * kReceivablePageSize;
-}
-
 ActionResult BillActions::clientsOwing(const ActionRequest &request)
 {
-    const QString userNo = requester(request);
+    const QString userNo = requesterNo(m_services.accounts, request);
     if (userNo.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
+        return unknownUser();
+    const std::optional<Page> page = readPage(request, kReceivablePageSize);
+    if (!page)
+        return ActionResult::refused(badPageMessage());
     // A client is known by the first of his waybills with this driver.
     const auto rows = m_services.db.rows(
         QStringLiteral("SELECT w.custom_name, COUNT(*) AS num, SUM(o.banlance_fee01) AS fee,"
                        " (SELECT MIN(f.rowid) FROM waybills f WHERE f.user_no = w.user_no"
                        " AND f.custom_name = w.custom_name) AS cust_id")
             + kOpenBills + QStringLiteral(" GROUP BY w.custom_name ORDER BY w.custom_name LIMIT ? OFFSET ?"),
-        {userNo, kReceivablePageSize, receivableOffset(request)});
+        {userNo, page->size, page->offset});
     return receivablePage(rows, [](const QVariantMap &row) {
         return QVariantMap{{QStringLiteral("cust_id"), row.value(QStringLiteral("cust_id")).toString()},
                            {QStringLiteral("custom_name"), row.value(QStringLiteral("custom_name")).toString()},
@@ -570,13 +554,16 @@ ActionResult BillActions::clientsOwing(const ActionRequest &request)
 
 ActionResult BillActions::billsOfClient(const ActionRequest &request)
 {
-    const QString userNo = requester(request);
+    const QString userNo = requesterNo(m_services.accounts, request);
     if (userNo.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
+        return unknownUser();
+    const std::optional<Page> page = readPage(request, kReceivablePageSize);
+    if (!page)
+        return ActionResult::refused(badPageMessage());
     const auto rows = m_services.db.rows(
         QStringLiteral("SELECT o.*, w.custom_name AS client, w.ts_date") + kOpenBills
             + QStringLiteral(" AND w.custom_name = ? ORDER BY o.created_at DESC, o.order_no LIMIT ? OFFSET ?"),
-        {userNo, request.text(QStringLiteral("custom_name")), kReceivablePageSize, receivableOffset(request)});
+        {userNo, request.text(QStringLiteral("custom_name")), page->size, page->offset});
     return receivablePage(rows, [](const QVariantMap &row) {
         const auto text = [&row](const char *column) { return row.value(QLatin1String(column)).toString(); };
         const int mark = orderMark(text("order_no"));
@@ -600,9 +587,9 @@ ActionResult BillActions::billsOfClient(const ActionRequest &request)
 
 ActionResult BillActions::confirmPayment(const ActionRequest &request)
 {
-    const QString userNo = requester(request);
+    const QString userNo = requesterNo(m_services.accounts, request);
     if (userNo.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
+        return unknownUser();
     const QVariantMap order = ownOrder(userNo, request.text(QStringLiteral("order_no")));
     if (order.isEmpty())
         return ActionResult::refused(kNoSuchOrder);
@@ -621,8 +608,11 @@ ActionResult BillActions::ownVehicleOffers(const ActionRequest &request)
     const QString userNo
         = m_services.accounts.find(request.text(QStringLiteral("user_no"))).value(QStringLiteral("user_no")).toString();
     if (userNo.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
-    const QVariantList offers = ownCarbillPage(m_services.db, userNo, kReceivablePageSize, receivableOffset(request));
+        return unknownUser();
+    const std::optional<Page> page = readPage(request, kReceivablePageSize);
+    if (!page)
+        return ActionResult::refused(badPageMessage());
+    const QVariantList offers = ownCarbillPage(m_services.db, userNo, page->size, page->offset);
     if (offers.isEmpty())
         return ActionResult::ok(QVariantList());
     return ActionResult::ok(QVariantMap{{QStringLiteral("carbill"), offers}});

@@ -45,10 +45,7 @@ private:
     ActionResult ownVehicleOffers(const ActionRequest &request);
     static ActionResult receivablePage(const QList<QVariantMap> &rows,
                                        const std::function<QVariantMap(const QVariantMap &)> &record);
-    static int receivableOffset(const ActionRequest &request);
 
-    // The requester's user_no when user_no and user_type name an account; empty otherwise.
-    QString requester(const ActionRequest &request);
     // The requester's own waybill that has not been cancelled, with its order counts; empty otherwise.
     QVariantMap ownWaybill(const QString &userNo, const QString &tsNo);
 

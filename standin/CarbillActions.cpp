@@ -8,6 +8,7 @@
 #include "standin/DemoImages.h"
 #include "standin/Log.h"
 #include "standin/MarketRows.h"
+#include "standin/Requester.h"
 #include "standin/UploadStore.h"
 
 #include <cmath>
@@ -98,7 +99,7 @@ ActionResult CarbillActions::carbillList(const ActionRequest &request)
 {
     const QString account = request.text(QStringLiteral("account"));
     if (!account.isEmpty() && m_services.accounts.find(account).isEmpty())
-        return ActionResult::refused(QStringLiteral("用户不存在，请重新登录"));
+        return unknownUser();
     const auto read = CarbillQuery::read(request);
     if (const QString *refusal = std::get_if<QString>(&read))
         return ActionResult::refused(*refusal);

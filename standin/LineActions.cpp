@@ -3,6 +3,7 @@
 #include "standin/Database.h"
 #include "standin/LineSeed.h"
 #include "standin/Log.h"
+#include "standin/Paging.h"
 #include "standin/UploadStore.h"
 
 namespace standin {
@@ -126,6 +127,9 @@ ActionResult LineActions::lineList(const ActionRequest &request)
     const std::optional<QStringList> certs = certsAskedFor(request.fields.value(QStringLiteral("cert")));
     if (!certs)
         return ActionResult::refused(QStringLiteral("资质有误"));
+    const std::optional<Page> asked = readPage(request, kPageSize);
+    if (!asked)
+        return ActionResult::refused(badPageMessage());
     QString where = QStringLiteral(" WHERE 1");
     QVariantList values;
     const QList<std::pair<QString, QString>> filters
@@ -148,16 +152,14 @@ ActionResult LineActions::lineList(const ActionRequest &request)
         = m_services.db.rows(QStringLiteral("SELECT ") + kLineColumns + where + QStringLiteral(" ORDER BY ")
                                  + orderOfSortField().value(sortField),
                              values);
-    qsizetype start = qsizetype(std::max(1, request.text(QStringLiteral("page")).toInt()) - 1) * kPageSize;
-    if (request.text(QStringLiteral("action")) == QLatin1String("next")) {
-        const QString cursor = request.text(QStringLiteral("line_id"));
-        const auto after = std::find_if(rows.cbegin(), rows.cend(), [&](const QVariantMap &row) {
-            return row.value(QStringLiteral("line_id")).toString() == cursor;
-        });
-        start = after == rows.cend() ? rows.size() : (after - rows.cbegin()) + 1;
-    }
+    const QString cursor = request.text(QStringLiteral("line_id"));
+    const QList<QVariantMap> rowsAsked
+        = request.text(QStringLiteral("action")) == QLatin1String("next") ? rowsOfPage<QVariantMap>(
+              rows, *asked,
+              [&](const QVariantMap &row) { return row.value(QStringLiteral("line_id")).toString() == cursor; })
+                                                                          : rowsOfPage(rows, *asked);
     QVariantList page;
-    for (QVariantMap row : rows.mid(start, kPageSize)) {
+    for (QVariantMap row : rowsAsked) {
         row.remove(QStringLiteral("remark")); // the detail's only
         page << lineReply(request, row);
     }

@@ -68,8 +68,12 @@ QString badFilterMessage() { return QStringLiteral("筛选条件有误"); }
 
 std::optional<QString> MarketQuery::readCommon(const ActionRequest &request, const QString &cursorKey)
 {
-    const auto latitude = parseCoordinate(request.text(QStringLiteral("latitude")), 90);
-    const auto longitude = parseCoordinate(request.text(QStringLiteral("logintude")), 180);
+    const QString latitudeText = request.text(QStringLiteral("latitude"));
+    const QString longitudeText = request.text(QStringLiteral("logintude"));
+    const auto latitude = parseCoordinate(latitudeText, 90);
+    const auto longitude = parseCoordinate(longitudeText, 180);
+    if ((!latitudeText.isEmpty() && !latitude) || (!longitudeText.isEmpty() && !longitude))
+        return QStringLiteral("位置信息有误");
     if (latitude && longitude)
         position = qMakePair(*latitude, *longitude);
     const QString radius = request.text(QStringLiteral("distance"));
@@ -81,7 +85,10 @@ std::optional<QString> MarketQuery::readCommon(const ActionRequest &request, con
     sortField = request.text(QStringLiteral("sort_field"));
     if (!isSortField(sortField))
         return QStringLiteral("排序方式有误");
-    page = std::max(1, request.text(QStringLiteral("page")).toInt());
+    const std::optional<Page> asked = readPage(request, kPageSize);
+    if (!asked)
+        return badPageMessage();
+    page = *asked;
     if (request.text(QStringLiteral("action")) == QLatin1String("next"))
         after = request.text(cursorKey);
     return std::nullopt;
@@ -122,14 +129,10 @@ void MarketQuery::sort(QVariantList &rows) const
 
 QVariantList MarketQuery::pageOf(const QVariantList &sorted, const QString &cursorKey) const
 {
-    qsizetype start = qsizetype(page - 1) * kPageSize;
-    if (!after.isEmpty()) {
-        const auto cursor = std::find_if(sorted.cbegin(), sorted.cend(), [&](const QVariant &row) {
-            return row.toMap().value(cursorKey).toString() == after;
-        });
-        start = cursor == sorted.cend() ? sorted.size() : (cursor - sorted.cbegin()) + 1;
-    }
-    return sorted.mid(start, kPageSize);
+    if (after.isEmpty())
+        return rowsOfPage(sorted, page);
+    return rowsOfPage<QVariant>(sorted, page,
+                                [&](const QVariant &row) { return row.toMap().value(cursorKey).toString() == after; });
 }
 
 } // namespace standin

@@ -3,6 +3,7 @@
 // and a page after a cursor, and the helpers their filters share (ranges "lo-hi", region prefixes).
 // Read from the request once; an unreadable value refuses the request instead of being ignored.
 #include "standin/Action.h"
+#include "standin/Paging.h"
 
 #include <optional>
 
@@ -19,11 +20,11 @@ struct MarketQuery
     std::optional<QPair<double, double>> position; // latitude, longitude
     std::optional<double> radiusKm;
     QString sortField;
-    int page = 1;
+    Page page;
     QString after; // the cursor of a next page: the key of the last row received
 
     // Reads position, radius, sort and page; the cursor is the value of `cursorKey`. The refusal's message,
-    // or nothing when the request reads well.
+    // or nothing when the request reads well. A position needs both coordinates; one that is sent must read.
     std::optional<QString> readCommon(const ActionRequest &request, const QString &cursorKey);
 
     // Kilometres from the position to a row with `latitude` and `longitude` columns; nothing without position.

@@ -6,33 +6,24 @@
 #include "standin/DemoMaker.h"
 #include "standin/GoodsRecord.h"
 #include "standin/Log.h"
+#include "standin/Paging.h"
+#include "standin/Requester.h"
 
 #include <cmath>
 
 namespace standin {
 namespace {
 
-const QString kNoSuchUser = QStringLiteral("用户不存在，请重新登录");
 constexpr int kPageSize = 10;
 constexpr int kMaxPageSize = 50;
 
 bool isDriverType(const QString &userType) { return userType == QLatin1String("1") || userType == QLatin1String("4"); }
 
-struct Page
-{
-    int size = kPageSize;
-    int offset = 0;
-};
-
 // The page asked for; `pagesize` where the action takes one.
-Page pageOf(const ActionRequest &request)
+std::optional<Page> pageOf(const ActionRequest &request)
 {
-    Page page;
     const int size = request.text(QStringLiteral("pagesize")).toInt();
-    if (size > 0)
-        page.size = qMin(size, kMaxPageSize);
-    page.offset = (qMax(1, request.text(QStringLiteral("page")).toInt()) - 1) * page.size;
-    return page;
+    return readPage(request, size > 0 ? qMin(size, kMaxPageSize) : kPageSize);
 }
 
 // A page with rows holds them under `list`; an empty page is an empty array.
@@ -112,19 +103,11 @@ void MessageActions::seedOwnBids(const QString &driver)
     qCInfo(lcStandin).noquote() << "demo bids created";
 }
 
-QString MessageActions::requester(const ActionRequest &request)
-{
-    return m_services.accounts
-        .findTyped(request.text(QStringLiteral("user_no")), request.text(QStringLiteral("user_type")))
-        .value(QStringLiteral("user_no"))
-        .toString();
-}
-
 ActionResult MessageActions::grabBillSend(const ActionRequest &request)
 {
-    const QString userNo = requester(request);
+    const QString userNo = requesterNo(m_services.accounts, request);
     if (userNo.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
+        return unknownUser();
     if (request.text(QStringLiteral("grab_type")) != QStringLiteral("推送"))
         return ActionResult::refused(QStringLiteral("竞价类型有误"));
     const QString refusal
@@ -136,11 +119,13 @@ ActionResult MessageActions::grabBillSend(const ActionRequest &request)
 
 ActionResult MessageActions::pushedOfferList(const ActionRequest &request)
 {
-    const QString userNo = requester(request);
+    const QString userNo = requesterNo(m_services.accounts, request);
     if (userNo.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
-    const Page page = pageOf(request);
-    const auto offers = m_pushed.page(userNo, request.text(QStringLiteral("status")), page.size, page.offset);
+        return unknownUser();
+    const std::optional<Page> page = pageOf(request);
+    if (!page)
+        return ActionResult::refused(badPageMessage());
+    const auto offers = m_pushed.page(userNo, request.text(QStringLiteral("status")), page->size, page->offset);
     if (!offers)
         return ActionResult::refused(QStringLiteral("竞价状态有误"));
     return listPage(*offers);
@@ -148,11 +133,13 @@ ActionResult MessageActions::pushedOfferList(const ActionRequest &request)
 
 ActionResult MessageActions::pushedOfferOrders(const ActionRequest &request)
 {
-    const QString userNo = requester(request);
+    const QString userNo = requesterNo(m_services.accounts, request);
     if (userNo.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
-    const Page page = pageOf(request);
-    const auto orders = m_pushed.orders(userNo, request.text(QStringLiteral("ts_no")), page.size, page.offset);
+        return unknownUser();
+    const std::optional<Page> page = pageOf(request);
+    if (!page)
+        return ActionResult::refused(badPageMessage());
+    const auto orders = m_pushed.orders(userNo, request.text(QStringLiteral("ts_no")), page->size, page->offset);
     if (!orders)
         return ActionResult::refused(QStringLiteral("推送货源不存在"));
     return listPage(*orders);
@@ -161,16 +148,18 @@ ActionResult MessageActions::pushedOfferOrders(const ActionRequest &request)
 // Pages of ten (the app sends no page size), newest bid first: the offer bid on with the bid's own keys.
 ActionResult MessageActions::ownBidList(const ActionRequest &request)
 {
-    const QString userNo = requester(request);
+    const QString userNo = requesterNo(m_services.accounts, request);
     if (userNo.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
-    const Page page = pageOf(request);
+        return unknownUser();
+    const std::optional<Page> page = pageOf(request);
+    if (!page)
+        return ActionResult::refused(badPageMessage());
     QVariantList rows;
     for (const QVariantMap &row : m_services.db.rows(
              QStringLiteral("SELECT g.*, b.price AS bid_price, b.grab_at AS bid_at, b.remark AS bid_remark,"
                             " b.status AS bid_status FROM bids b JOIN goods g ON g.order_no = b.order_no"
                             " WHERE b.user_no = ? ORDER BY b.grab_at DESC, b.id DESC LIMIT ? OFFSET ?"),
-             {userNo, page.size, page.offset})) {
+             {userNo, page->size, page->offset})) {
         QVariantMap bid = goodsReply(row);
         bid.insert(QStringLiteral("grab_at"),
                    demoDate(row.value(QStringLiteral("bid_at")).toLongLong(), "yyyy-MM-dd HH:mm:ss"));
@@ -185,11 +174,10 @@ ActionResult MessageActions::ownBidList(const ActionRequest &request)
 
 ActionResult MessageActions::grabBill(const ActionRequest &request)
 {
-    const QString userType = request.text(QStringLiteral("user_type"));
-    const QVariantMap account = m_services.accounts.findTyped(request.text(QStringLiteral("user_no")), userType);
+    const QVariantMap account = requesterOf(m_services.accounts, request);
     if (account.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
-    if (!isDriverType(userType))
+        return unknownUser();
+    if (!isDriverType(account.value(QStringLiteral("user_type")).toString()))
         return ActionResult::refused(QStringLiteral("只有司机可以竞价"));
     if (request.text(QStringLiteral("grab_type")) != QStringLiteral("查询"))
         return ActionResult::refused(QStringLiteral("竞价类型有误"));

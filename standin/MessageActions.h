@@ -22,8 +22,6 @@ private:
     ActionResult ownBidList(const ActionRequest &request);
     // Bids of the demo driver in each state, with and without remarks.
     void seedOwnBids(const QString &driver);
-    // The requester's user_no when user_no and user_type name an account; empty otherwise.
-    QString requester(const ActionRequest &request);
 
     Services &m_services;
     PushedOffers m_pushed;

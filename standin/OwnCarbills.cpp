@@ -35,7 +35,7 @@ void createOwnCarbills(Database &db)
                  QStringLiteral("CREATE UNIQUE INDEX own_carbills_no ON %1 (carbill_no)").arg(kOwnCarbillsTable)}});
 }
 
-QVariantList ownCarbillPage(Database &db, const QString &userNo, int limit, int offset)
+QVariantList ownCarbillPage(Database &db, const QString &userNo, qint64 limit, qint64 offset)
 {
     QVariantList offers;
     for (const QVariantMap &row : db.rows(QStringLiteral("SELECT %1 FROM %2 WHERE user_no = ?"

@@ -16,7 +16,7 @@ const QStringList &ownCarbillKeys();
 // Creates the table the first time.
 void createOwnCarbills(Database &db);
 // `limit` offers of `userNo` from `offset`, newest first, each with every key (null where nothing is stored).
-QVariantList ownCarbillPage(Database &db, const QString &userNo, int limit, int offset);
+QVariantList ownCarbillPage(Database &db, const QString &userNo, qint64 limit, qint64 offset);
 // Twelve offers of the demo driver in the four states, from his `profile`; nothing when he has some.
 void seedOwnCarbills(Database &db, const QVariantMap &profile, qint64 nowSeconds);
 

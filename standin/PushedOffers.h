@@ -20,9 +20,9 @@ public:
 
     // `limit` rows from `offset` of the driver's offers in the state `status` ("未竞价", "竞价中", "已竞价"),
     // newest first; nothing for another status.
-    std::optional<QVariantList> page(const QString &userNo, const QString &status, int limit, int offset);
+    std::optional<QVariantList> page(const QString &userNo, const QString &status, qint64 limit, qint64 offset);
     // The goods orders of the driver's offer `tsNo` as cargo offers; nothing when it is not his.
-    std::optional<QVariantList> orders(const QString &userNo, const QString &tsNo, int limit, int offset);
+    std::optional<QVariantList> orders(const QString &userNo, const QString &tsNo, qint64 limit, qint64 offset);
     // The driver's bid `price` (yuan) on his offer `tsNo`: "" when taken, otherwise why not.
     QString bid(const QString &userNo, const QString &tsNo, const QString &price);
     // A new offer for the driver, not bid on yet, of a few goods offers; its ts_no ("" without goods offers).

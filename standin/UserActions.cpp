@@ -5,12 +5,11 @@
 #include "standin/Database.h"
 #include "standin/Geocoder.h"
 #include "standin/Log.h"
+#include "standin/Requester.h"
 #include "standin/UploadStore.h"
 
 namespace standin {
 namespace {
-
-const QString kNoSuchUser = QStringLiteral("用户不存在，请重新登录");
 
 QVariantMap pick(const QVariantMap &from, const QStringList &keys)
 {
@@ -41,17 +40,11 @@ void UserActions::install(ActionTable &table)
     table.add(QStringLiteral("app_user/io_upload_img"), [this](const ActionRequest &r) { return uploadImage(r); });
 }
 
-QVariantMap UserActions::requester(const ActionRequest &request)
-{
-    return m_services.accounts.findTyped(request.text(QStringLiteral("user_no")),
-                                         request.text(QStringLiteral("user_type")));
-}
-
 ActionResult UserActions::userInfo(const ActionRequest &request)
 {
-    const QVariantMap account = requester(request);
+    const QVariantMap account = requesterOf(m_services.accounts, request);
     if (account.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
+        return unknownUser();
     if (Accounts::loggedInElsewhere(account, request.peer))
         return ActionResult::refused(QStringLiteral("已在别的设备登录"), 4);
     const QVariantMap profile = Accounts::profile(account);
@@ -67,9 +60,9 @@ ActionResult UserActions::userInfo(const ActionRequest &request)
 
 ActionResult UserActions::pushKey(const ActionRequest &request)
 {
-    const QVariantMap account = requester(request);
+    const QVariantMap account = requesterOf(m_services.accounts, request);
     if (account.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
+        return unknownUser();
     const QString key = request.text(QStringLiteral("push_key"));
     if (key.isEmpty())
         return ActionResult::refused(QStringLiteral("推送标识不能为空"));
@@ -82,7 +75,7 @@ ActionResult UserActions::position(const ActionRequest &request)
 {
     const QString userNo = request.text(QStringLiteral("user_no"));
     if (m_services.accounts.find(userNo).isEmpty())
-        return ActionResult::refused(kNoSuchUser);
+        return unknownUser();
     const auto latitude = parseCoordinate(request.text(QStringLiteral("latitude")), 90);
     const auto longitude = parseCoordinate(request.text(QStringLiteral("logintude")), 180);
     if (!latitude || !longitude)
@@ -96,9 +89,9 @@ ActionResult UserActions::position(const ActionRequest &request)
 
 ActionResult UserActions::changePassword(const ActionRequest &request)
 {
-    const QVariantMap account = requester(request);
+    const QVariantMap account = requesterOf(m_services.accounts, request);
     if (account.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
+        return unknownUser();
     if (!m_services.accounts.checkPassword(account, request.text(QStringLiteral("password"))))
         return ActionResult::refused(QStringLiteral("原密码不正确"));
     const QString newPassword = request.text(QStringLiteral("new_password"));
@@ -110,9 +103,9 @@ ActionResult UserActions::changePassword(const ActionRequest &request)
 
 ActionResult UserActions::uploadImage(const ActionRequest &request)
 {
-    const QVariantMap account = requester(request);
+    const QVariantMap account = requesterOf(m_services.accounts, request);
     if (account.isEmpty())
-        return ActionResult::refused(kNoSuchUser);
+        return unknownUser();
     const auto file = std::find_if(request.files.cbegin(), request.files.cend(),
                                    [](const FilePart &part) { return part.field == QLatin1String("file"); });
     if (file == request.files.cend())

@@ -19,9 +19,6 @@ private:
     ActionResult changePassword(const ActionRequest &request);
     ActionResult uploadImage(const ActionRequest &request);
 
-    // The account named by user_no and user_type of the request; empty when there is none.
-    QVariantMap requester(const ActionRequest &request);
-
     Services &m_services;
 };
 

@@ -8,6 +8,7 @@
 #include "standin/GoodsSeed.h"
 #include "standin/Log.h"
 #include "standin/MarketRows.h"
+#include "standin/Requester.h"
 
 namespace standin {
 
@@ -28,7 +29,7 @@ ActionResult WaybillActions::waybillList(const ActionRequest &request)
 {
     const QString account = request.text(QStringLiteral("account"));
     if (!account.isEmpty() && m_services.accounts.find(account).isEmpty())
-        return ActionResult::refused(QStringLiteral("用户不存在，请重新登录"));
+        return unknownUser();
     const auto read = GoodsQuery::read(request);
     if (const QString *refusal = std::get_if<QString>(&read))
         return ActionResult::refused(*refusal);

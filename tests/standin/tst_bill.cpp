@@ -61,6 +61,8 @@ private Q_SLOTS:
     void billsOfOneClient();
     void confirmPayment_data();
     void confirmPayment();
+    void pagesFarPastTheEnd_data();
+    void pagesFarPastTheEnd();
 
 private:
     QVariantMap identity(const QString &userNo = {}) const
@@ -72,7 +74,7 @@ private:
     QStringList waybillsIn(const QString &status);
     QVariantList ordersOf(const QString &tsNo, const QString &status);
     HttpResult move(const QString &action, const QString &tsNo, const QVariantMap &extra = {});
-    // The `list` of a receivables page; empty for an empty page (which must be an empty array).
+    // The `list` of a receivables page; empty for an empty page (which must be an empty list too).
     QVariantList receivables(const QString &action, int page, const QVariantMap &extra = {});
     QVariantMap clientNamed(const QString &name);
 
@@ -340,10 +342,11 @@ QVariantList TestStandinBill::receivables(const QString &action, int page, const
     const HttpResult reply = m_client->postJson(action, fields);
     if (reply.code() != 1)
         return {};
-    if (reply.result().typeId() == QMetaType::QVariantList) {
-        [&] { QVERIFY(reply.result().toList().isEmpty()); }();
-        return {};
-    }
+    // Every page holds its rows under `list`, the empty one past the end too (an array would leave the footer).
+    [&] {
+        QCOMPARE(reply.result().typeId(), QMetaType::QVariantMap);
+        QCOMPARE(reply.result().toMap().value("list").typeId(), QMetaType::QVariantList);
+    }();
     return reply.result().toMap().value("list").toList();
 }
 
@@ -357,7 +360,7 @@ QVariantMap TestStandinBill::clientNamed(const QString &name)
 }
 
 // About a dozen clients, ten a page, each once, with the count and the open sum of their bills; the
-// next page is an empty array.
+// next page is an empty list.
 void TestStandinBill::receivablesByClientAndPage()
 {
     QSet<QString> names;
@@ -383,7 +386,7 @@ void TestStandinBill::receivablesByClientAndPage()
     const QString other = m_server->createUser({{"user_logid", "13700000009"}, {"user_type", "1"}}, "other-pass");
     QVariantMap fields = identity(other);
     fields.insert("page", "1");
-    QCOMPARE(m_client->postJson(kClients, fields).result(), QVariant(QVariantList()));
+    QCOMPARE(m_client->postJson(kClients, fields).result(), QVariant(QVariantMap{{"list", QVariantList()}}));
 }
 
 // The bills of the client named, ten a page, with the record's 14 keys; the count and sum of the client's
@@ -466,6 +469,43 @@ void TestStandinBill::confirmPayment()
         after.value("fee").toDouble(),
         QString::number(client.value("fee").toDouble() - (paid ? bill.value("banlance_fee01").toDouble() : 0), 'f', 2)
             .toDouble());
+}
+
+// Each list's page far past its end (the page arithmetic neither wraps nor overflows) is its empty reply; a page
+// that is no whole number is refused.
+void TestStandinBill::pagesFarPastTheEnd_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QVariant>("result"); // code 1 with this result, or the refusal's text
+    const QVariant noWaybills = QVariantList();
+    const QVariant noOrders = QVariantMap{{"order", QVariantList()}};
+    const QVariant noReceivables = QVariantMap{{"list", QVariantList()}};
+    for (const QString &page : {"2147483647", "2147483648", "9223372036854775807", "99999999999999999999"}) {
+        QTest::addRow("waybills, page %s", qPrintable(page)) << kList << page << noWaybills;
+        QTest::addRow("orders, page %s", qPrintable(page)) << kOrders << page << noOrders;
+        QTest::addRow("clients, page %s", qPrintable(page)) << kClients << page << noReceivables;
+        QTest::addRow("bills, page %s", qPrintable(page)) << kBills << page << noReceivables;
+    }
+    const QVariant refused = QStringLiteral("页码有误");
+    QTest::newRow("waybills, no number") << kList << "1; DROP TABLE waybills" << refused;
+    QTest::newRow("orders, a fraction") << kOrders << "1.5" << refused;
+    QTest::newRow("clients, a word") << kClients << "last" << refused;
+    QTest::newRow("bills, an exponent") << kBills << "1e3" << refused;
+}
+
+void TestStandinBill::pagesFarPastTheEnd()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, page);
+    QFETCH(QVariant, result);
+    QVariantMap fields = identity();
+    fields.insert({{"page", page}, {"pagesize", "50"}, {"status", kWaiting}, {"ts_no", waybillsIn(kWaiting).first()}});
+    if (action == kBills)
+        fields.insert("custom_name", receivables(kClients, 1).first().toMap().value("custom_name"));
+    const HttpResult reply = m_client->postJson(action, fields);
+    QCOMPARE(reply.code(), result.typeId() == QMetaType::QString ? 0 : 1);
+    QCOMPARE(reply.result(), result);
 }
 
 LUMETRA_TEST_MAIN(TestStandinBill)

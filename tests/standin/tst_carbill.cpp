@@ -148,6 +148,11 @@ void TestCarbill::refusedQueries_data()
     QTest::newRow("a load range upside down") << QVariantMap{{"car_weight", "30-20"}} << "筛选条件有误";
     QTest::newRow("cert of another shape") << QVariantMap{{"cert", QVariantMap{{"a", "1"}}}} << "筛选条件有误";
     QTest::newRow("an unknown sort") << QVariantMap{{"sort_field", "car_no; DROP TABLE carbill"}} << "排序方式有误";
+    QTest::newRow("a page that is no number") << QVariantMap{{"page", "2x"}} << "页码有误";
+    QTest::newRow("a page past 32 bits") << QVariantMap{{"page", "4294967297"}} << "暂无更多车源";
+    QTest::newRow("the last 64-bit page") << QVariantMap{{"page", "9223372036854775807"}} << "暂无更多车源";
+    QTest::newRow("an unreadable longitude")
+        << QVariantMap{{"latitude", "30.27"}, {"logintude", "east"}} << "位置信息有误";
 }
 
 void TestCarbill::refusedQueries()

@@ -166,6 +166,14 @@ void TestGoods::refusedQueries_data()
     QTest::newRow("a radius that is no number") << withDemoPosition({{"distance", "near"}}) << "筛选条件有误";
     QTest::newRow("an age of no days") << QVariantMap{{"time", "0"}} << "筛选条件有误";
     QTest::newRow("an unknown sort") << QVariantMap{{"sort_field", "price; DROP TABLE goods"}} << "排序方式有误";
+    QTest::newRow("a page that is no number") << QVariantMap{{"page", "two"}} << "页码有误";
+    QTest::newRow("a page of no whole number") << QVariantMap{{"page", "1.5"}} << "页码有误";
+    QTest::newRow("a page past 32 bits") << QVariantMap{{"page", "2147483648"}} << "暂无更多货源";
+    QTest::newRow("a page past 64 bits") << QVariantMap{{"page", "99999999999999999999"}} << "暂无更多货源";
+    QTest::newRow("an unreadable latitude")
+        << QVariantMap{{"latitude", "north"}, {"logintude", "120.15"}} << "位置信息有误";
+    QTest::newRow("a longitude off the globe")
+        << QVariantMap{{"latitude", "30.27"}, {"logintude", "200"}} << "位置信息有误";
 }
 
 void TestGoods::refusedQueries()

@@ -272,6 +272,9 @@ void TestLines::refusedQueries_data()
     QTest::newRow("a region without lines") << QVariantMap{{"province", "西藏自治区"}} << "暂无数据";
     QTest::newRow("a cursor past the end") << QVariantMap{{"action", "next"}, {"line_id", "153"}} << "暂无数据";
     QTest::newRow("an unknown cursor") << QVariantMap{{"action", "next"}, {"line_id", "x"}} << "暂无数据";
+    QTest::newRow("a page that is no number") << QVariantMap{{"page", "三"}} << "页码有误";
+    QTest::newRow("a page past 32 bits") << QVariantMap{{"page", "2147483649"}} << "暂无数据";
+    QTest::newRow("a page past 64 bits") << QVariantMap{{"page", "18446744073709551617"}} << "暂无数据";
 }
 
 void TestLines::refusedQueries()

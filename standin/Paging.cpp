@@ -1,0 +1,48 @@
+#include "standin/Paging.h"
+
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace standin {
+namespace {
+
+std::optional<qint64> pageNumber(const ActionRequest &request)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("\\A\\s*([+-]?)0*([0-9]+)\\s*\\z"));
+    const QString text = request.text(QStringLiteral("page"));
+    if (text.isEmpty())
+        return 1;
+    const QRegularExpressionMatch match = wholeNumber.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    if (match.captured(1) == QLatin1String("-"))
+        return 1;
+    bool ok = false;
+    const qint64 number = match.captured(2).toLongLong(&ok);
+    if (!ok)
+        return std::numeric_limits<qint64>::max();
+    return std::max<qint64>(1, number);
+}
+
+Page pageAt(qint64 number, qint64 size)
+{
+    const qint64 before = std::max<qint64>(1, number) - 1;
+    const qint64 offset
+        = before > std::numeric_limits<qint64>::max() / size ? std::numeric_limits<qint64>::max() : before * size;
+    return {offset, size};
+}
+
+} // namespace
+
+std::optional<Page> readPage(const ActionRequest &request, qint64 size)
+{
+    const std::optional<qint64> number = pageNumber(request);
+    if (!number)
+        return std::nullopt;
+    return pageAt(*number, size);
+}
+
+QString badPageMessage() { return QStringLiteral("页码有误"); }
+
+} // namespace standin

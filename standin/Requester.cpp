@@ -1,0 +1,19 @@
+#include "standin/Requester.h"
+
+#include "standin/Accounts.h"
+
+namespace standin {
+
+QVariantMap requesterOf(Accounts &accounts, const ActionRequest &request)
+{
+    return accounts.findTyped(request.text(QStringLiteral("user_no")), request.text(QStringLiteral("user_type")));
+}
+
+QString requesterNo(Accounts &accounts, const ActionRequest &request)
+{
+    return requesterOf(accounts, request).value(QStringLiteral("user_no")).toString();
+}
+
+ActionResult unknownUser() { return ActionResult::refused(QStringLiteral("用户不存在，请重新登录")); }
+
+} // namespace standin
