@@ -62,7 +62,8 @@ PushedOffers::PushedOffers(Database &db, Clock &clock) : m_db(db), m_clock(clock
                                   " order_no TEXT NOT NULL, PRIMARY KEY (ts_no, seq))")}});
 }
 
-std::optional<QVariantList> PushedOffers::page(const QString &userNo, const QString &status, qint64 limit, qint64 offset)
+std::optional<QVariantList> PushedOffers::page(const QString &userNo, const QString &status, qint64 limit,
+                                               qint64 offset)
 {
     const std::optional<QString> condition = conditionOf(status);
     if (!condition)
@@ -80,7 +81,8 @@ std::optional<QVariantList> PushedOffers::page(const QString &userNo, const QStr
     return offers;
 }
 
-std::optional<QVariantList> PushedOffers::orders(const QString &userNo, const QString &tsNo, qint64 limit, qint64 offset)
+std::optional<QVariantList> PushedOffers::orders(const QString &userNo, const QString &tsNo, qint64 limit,
+                                                 qint64 offset)
 {
     if (m_db.value(QStringLiteral("SELECT COUNT(*) FROM pushed_offers WHERE ts_no = ? AND user_no = ?"), {tsNo, userNo})
             .toInt()
