@@ -74,8 +74,6 @@ QString ChangeSecretViewController::formProblem() const
         return QStringLiteral("原密码不正确！");
     if (!newSecret || newSecret->isEmpty())
         return QStringLiteral("请输入新密码！");
-    if (!LoginState::hasIdentity())
-        return QStringLiteral("请先登录");
     return {};
 }
 
@@ -86,10 +84,14 @@ void ChangeSecretViewController::save()
         presentPlainAlert(this, problem);
         return;
     }
+    const auto identity = LoginState::identity();
+    if (!identity) {
+        presentPlainAlert(this, QStringLiteral("请先登录"));
+        return;
+    }
     auto self = sharedAs<ChangeSecretViewController>();
     const QVariantMap sent = api::app_user::io_change_user_pass(
-        LoginState::userNo(), LoginState::userType(), *oldSecret, *newSecret,
-        [self](const ReplyEnvelope &reply) { self->changeAnswered(reply); },
+        *identity, *oldSecret, *newSecret, [self](const ReplyEnvelope &reply) { self->changeAnswered(reply); },
         [self](const RequestError &error) {
             feedback::showCentred(QStringLiteral("网络出错，请重试"));
             qCInfo(lcApp).noquote() << error.description;

@@ -10,29 +10,24 @@ const QString kPageSize = QStringLiteral("10");
 // The vehicle-offer list always names a driver, whatever type the user logged in as.
 const QString kDriverType = QStringLiteral("1");
 
-QVariantMap userBody(const QString &userNo, const QString &userType)
-{
-    return {{QStringLiteral("user_no"), userNo}, {QStringLiteral("user_type"), userType}};
-}
-
 void insertPresent(QVariantMap &body, const QString &key, const QString &value)
 {
     if (!value.isNull())
         body.insert(key, value);
 }
 
-QVariantMap pageBody(const QString &userNo, const QString &userType, const QString &status, int page)
+QVariantMap pageBody(const Identity &identity, const QString &status, int page)
 {
-    QVariantMap body = userBody(userNo, userType);
+    QVariantMap body = identityBody(identity);
     body.insert(QStringLiteral("status"), status);
     body.insert(QStringLiteral("pagesize"), kPageSize);
     body.insert(QStringLiteral("page"), QString::number(page));
     return body;
 }
 
-QVariantMap movementBody(const QString &userNo, const QString &userType, const Target &target, const Position &position)
+QVariantMap movementBody(const Identity &identity, const Target &target, const Position &position)
 {
-    QVariantMap body = userBody(userNo, userType);
+    QVariantMap body = identityBody(identity);
     insertPresent(body, QStringLiteral("ts_no"), target.ts_no);
     body.insert(QStringLiteral("logintude"), position.longitude);
     body.insert(QStringLiteral("latitude"), position.latitude);
@@ -43,64 +38,62 @@ QVariantMap movementBody(const QString &userNo, const QString &userType, const T
     return body;
 }
 
-QVariantMap orderBody(const QString &userNo, const QString &userType, const QString &orderNo)
+QVariantMap orderBody(const Identity &identity, const QString &orderNo)
 {
-    QVariantMap body = userBody(userNo, userType);
+    QVariantMap body = identityBody(identity);
     insertPresent(body, QStringLiteral("order_no"), orderNo);
     return body;
 }
 
-QVariantMap receivablePageBody(const QString &userNo, const QString &userType, int page)
+QVariantMap receivablePageBody(const Identity &identity, int page)
 {
-    QVariantMap body = userBody(userNo, userType);
+    QVariantMap body = identityBody(identity);
     body.insert(QStringLiteral("page"), QString::number(page));
     return body;
 }
 
 } // namespace
 
-QVariantMap get_ts_order_main_list(const QString &userNo, const QString &userType, const QString &status, int page,
-                                   Answered answered, Failed failed)
+QVariantMap get_ts_order_main_list(const Identity &identity, const QString &status, int page, Answered answered,
+                                   Failed failed)
 {
-    return post(QStringLiteral("app_bill/get_ts_order_main_list"), pageBody(userNo, userType, status, page),
+    return post(QStringLiteral("app_bill/get_ts_order_main_list"), pageBody(identity, status, page),
                 std::move(answered), std::move(failed));
 }
 
-QVariantMap get_order_main_by_ts_no(const QString &userNo, const QString &userType, const QString &status, int page,
-                                    const QString &tsNo, Answered answered, Failed failed)
+QVariantMap get_order_main_by_ts_no(const Identity &identity, const QString &status, int page, const QString &tsNo,
+                                    Answered answered, Failed failed)
 {
-    QVariantMap body = pageBody(userNo, userType, status, page);
+    QVariantMap body = pageBody(identity, status, page);
     insertPresent(body, QStringLiteral("ts_no"), tsNo);
     return post(QStringLiteral("app_bill/get_order_main_by_ts_no"), body, std::move(answered), std::move(failed));
 }
 
-QVariantMap start_transport(const QString &userNo, const QString &userType, const Target &target,
-                            const Position &position, Answered answered, Failed failed)
+QVariantMap start_transport(const Identity &identity, const Target &target, const Position &position, Answered answered,
+                            Failed failed)
 {
-    return post(QStringLiteral("app_bill/start_transport"), movementBody(userNo, userType, target, position),
+    return post(QStringLiteral("app_bill/start_transport"), movementBody(identity, target, position),
                 std::move(answered), std::move(failed));
 }
 
-QVariantMap confirm_arrival(const QString &userNo, const QString &userType, const Target &target,
-                            const Position &position, Answered answered, Failed failed)
+QVariantMap confirm_arrival(const Identity &identity, const Target &target, const Position &position, Answered answered,
+                            Failed failed)
 {
-    return post(QStringLiteral("app_bill/confirm_arrival"), movementBody(userNo, userType, target, position),
+    return post(QStringLiteral("app_bill/confirm_arrival"), movementBody(identity, target, position),
                 std::move(answered), std::move(failed));
 }
 
-QVariantMap cancle_transaction(const QString &userNo, const QString &userType, const QString &tsNo, Answered answered,
-                               Failed failed)
+QVariantMap cancle_transaction(const Identity &identity, const QString &tsNo, Answered answered, Failed failed)
 {
-    QVariantMap body = userBody(userNo, userType);
+    QVariantMap body = identityBody(identity);
     insertPresent(body, QStringLiteral("ts_no"), tsNo);
     body.insert(QStringLiteral("do_type"), QStringLiteral("delete"));
     return post(QStringLiteral("app_bill/cancle_transaction"), body, std::move(answered), std::move(failed));
 }
 
-QVariantMap get_order_info(const QString &userNo, const QString &userType, const QString &orderNo, Answered answered,
-                           Failed failed)
+QVariantMap get_order_info(const Identity &identity, const QString &orderNo, Answered answered, Failed failed)
 {
-    return post(QStringLiteral("app_bill/get_order_info"), orderBody(userNo, userType, orderNo), std::move(answered),
+    return post(QStringLiteral("app_bill/get_order_info"), orderBody(identity, orderNo), std::move(answered),
                 std::move(failed));
 }
 
@@ -108,10 +101,9 @@ QString upload_receipt_image() { return actionUrl(QStringLiteral("app_bill/uploa
 
 QString upload_damege_image() { return actionUrl(QStringLiteral("app_bill/upload_damege_image")); }
 
-QVariantMap photoFields(const QString &userNo, const QString &userType, const QString &tsNo, const QString &orderNo,
-                        const Position &position)
+QVariantMap photoFields(const Identity &identity, const QString &tsNo, const QString &orderNo, const Position &position)
 {
-    QVariantMap fields = userBody(userNo, userType);
+    QVariantMap fields = identityBody(identity);
     insertPresent(fields, QStringLiteral("ts_no"), tsNo);
     insertPresent(fields, QStringLiteral("order_no"), orderNo);
     insertPresent(fields, QStringLiteral("logintude"), position.longitude);
@@ -119,25 +111,23 @@ QVariantMap photoFields(const QString &userNo, const QString &userType, const QS
     return fields;
 }
 
-QVariantMap get_order_ts_pay_list(const QString &userNo, const QString &userType, int page, Answered answered,
-                                  Failed failed)
+QVariantMap get_order_ts_pay_list(const Identity &identity, int page, Answered answered, Failed failed)
 {
-    return post(QStringLiteral("app_bill/get_order_ts_pay_list"), receivablePageBody(userNo, userType, page),
+    return post(QStringLiteral("app_bill/get_order_ts_pay_list"), receivablePageBody(identity, page),
                 std::move(answered), std::move(failed));
 }
 
-QVariantMap get_user_order_ts_pay_list(const QString &userNo, const QString &userType, int page,
-                                       const QString &customName, Answered answered, Failed failed)
+QVariantMap get_user_order_ts_pay_list(const Identity &identity, int page, const QString &customName, Answered answered,
+                                       Failed failed)
 {
-    QVariantMap body = receivablePageBody(userNo, userType, page);
+    QVariantMap body = receivablePageBody(identity, page);
     insertPresent(body, QStringLiteral("custom_name"), customName);
     return post(QStringLiteral("app_bill/get_user_order_ts_pay_list"), body, std::move(answered), std::move(failed));
 }
 
-QVariantMap conform_get_pay(const QString &userNo, const QString &userType, const QString &orderNo, Answered answered,
-                            Failed failed)
+QVariantMap conform_get_pay(const Identity &identity, const QString &orderNo, Answered answered, Failed failed)
 {
-    return post(QStringLiteral("app_bill/conform_get_pay"), orderBody(userNo, userType, orderNo), std::move(answered),
+    return post(QStringLiteral("app_bill/conform_get_pay"), orderBody(identity, orderNo), std::move(answered),
                 std::move(failed));
 }
 

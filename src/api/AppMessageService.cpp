@@ -38,14 +38,13 @@ QString statusOf(PushedState state)
 
 } // namespace
 
-QVariantMap grab_bill(const QString &userNo, const QString &userType, const QString &orderNo, const QString &price,
-                      Answered answered, Failed failed)
+QVariantMap grab_bill(const Identity &identity, const QString &orderNo, const QString &price, Answered answered,
+                      Failed failed)
 {
-    const QVariantMap body = {{QStringLiteral("user_no"), userNo},
-                              {QStringLiteral("user_type"), userType},
-                              {QStringLiteral("order_no"), orderNo},
-                              {QStringLiteral("grab_type"), kMarketBid},
-                              {QStringLiteral("price"), price}};
+    QVariantMap body = identityBody(identity);
+    body.insert(QStringLiteral("order_no"), orderNo);
+    body.insert(QStringLiteral("grab_type"), kMarketBid);
+    body.insert(QStringLiteral("price"), price);
     return post(QStringLiteral("app_message/grab_bill"), body, std::move(answered), std::move(failed));
 }
 

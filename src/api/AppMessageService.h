@@ -10,8 +10,8 @@ namespace api::app_message {
 
 // Bids `price` (yuan as text, e.g. "1500.0") on the offer `orderNo`; code 1 when the bid was taken,
 // otherwise `result` says why not.
-QVariantMap grab_bill(const QString &userNo, const QString &userType, const QString &orderNo, const QString &price,
-                      Answered answered, Failed failed);
+QVariantMap grab_bill(const Identity &identity, const QString &orderNo, const QString &price, Answered answered,
+                      Failed failed);
 
 // The bid states of the pushed transport offers, each a page of its own.
 enum class PushedState { NotBid, Bidding, Finished };

@@ -7,18 +7,18 @@
 namespace api::app_user {
 
 // The stored profile of the user; code 4 means the account is logged in on another device.
-QVariantMap io_user_info(const QString &userNo, const QString &userType, Answered answered, Failed failed);
+QVariantMap io_user_info(const Identity &identity, Answered answered, Failed failed);
 
 // Tells the service the push registration id of this device.
-QVariantMap io_car_push_key(const QString &userNo, const QString &userType, const QString &pushKey, Answered answered,
-                            Failed failed);
+QVariantMap io_car_push_key(const Identity &identity, const QString &pushKey, Answered answered, Failed failed);
 
-// Reports the driver's position (degrees as text) and its formatted address.
-QVariantMap io_send_position(const QString &userNo, const QString &longitude, const QString &latitude,
+// Reports the driver's position (degrees as text) and its formatted address; `user_type` is "1" whatever the
+// identity's type.
+QVariantMap io_send_position(const Identity &identity, const QString &longitude, const QString &latitude,
                              const QString &carCity, Answered answered, Failed failed);
 
 // Changes the login password from `password` to `newPassword`.
-QVariantMap io_change_user_pass(const QString &userNo, const QString &userType, const QString &password,
-                                const QString &newPassword, Answered answered, Failed failed);
+QVariantMap io_change_user_pass(const Identity &identity, const QString &password, const QString &newPassword,
+                                Answered answered, Failed failed);
 
 } // namespace api::app_user

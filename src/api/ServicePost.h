@@ -1,5 +1,6 @@
 #pragma once
-// What every service file shares: the blocks an action answers through, and the one way to post.
+// What every service file shares: who a request names, the blocks an action answers through, and the one way to
+// post.
 #include "net/QPMReuqestClient.h"
 
 #include <QVariantMap>
@@ -10,6 +11,16 @@ namespace api {
 using Answered = QPMReuqestClient::EnvelopeBlock;
 // A transport failure: no answer, a timeout, an HTTP error.
 using Failed = QPMReuqestClient::FailureBlock;
+
+// Who a request names: the stored `user_no` and `user_type` (read through the login state).
+struct Identity
+{
+    QString userNo;
+    QString userType;
+};
+
+// The body's identity part, {user_no, user_type}; an action adds its own keys to it.
+QVariantMap identityBody(const Identity &identity);
 
 // POSTs `body` to the action ("module/action") through the shared client; returns `body`, so that
 // a caller whose screen logs its request can log exactly what went out.

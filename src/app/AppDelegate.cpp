@@ -185,19 +185,20 @@ void AppDelegate::onGetReverseGeoCodeResult(kit::ReverseGeocoder &, const kit::R
     storeAddressPart(defaults, result.addressDetail.province, LoginState::kProvince);
     storeAddressPart(defaults, result.addressDetail.district, LoginState::kDistrict);
     storeAddressPart(defaults, result.addressDetail.city, LoginState::kCity);
-    if (!LoginState::hasUserNo())
+    const auto identity = LoginState::identity();
+    if (!identity)
         return;
     QString carCity = result.address;
     if (carCity.isEmpty()) // the report needs a value: the parts the answer has, else an empty text
         carCity = result.addressDetail.province + result.addressDetail.city + result.addressDetail.district;
-    reportPosition(carCity);
+    reportPosition(*identity, carCity);
 }
 
-void AppDelegate::reportPosition(const QString &formattedAddress)
+void AppDelegate::reportPosition(const api::Identity &identity, const QString &formattedAddress)
 {
     const auto &defaults = kit::UserDefaults::standard();
     // The answer is only logged, which the client does.
-    api::app_user::io_send_position(LoginState::userNo(), defaults.stringForKey(LoginState::kLongitude),
+    api::app_user::io_send_position(identity, defaults.stringForKey(LoginState::kLongitude),
                                     defaults.stringForKey(LoginState::kLatitude), formattedAddress, {},
                                     [](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
 }

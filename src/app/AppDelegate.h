@@ -3,6 +3,7 @@
 // periodic position fix with its reverse geocode and report, the push registration and the handling
 // of received and tapped notifications (they open the pushed-offer pager on the message tab), and the
 // icon badge. It lives as long as the process.
+#include "api/ServicePost.h"
 #include "kit/device/Application.h"
 #include "kit/device/LocationManager.h"
 #include "kit/device/MapManager.h"
@@ -100,7 +101,7 @@ private:
     void openPagerOn(BaseTabBarController *tabs);
     // Sets both badges to the payload's badge count minus one (no usable count reads as 0).
     void updateBadge(const QVariantMap &userInfo);
-    void reportPosition(const QString &formattedAddress);
+    void reportPosition(const api::Identity &identity, const QString &formattedAddress);
 
     std::chrono::milliseconds m_fixInterval;
     std::shared_ptr<kit::MapManager> m_mapManager;

@@ -197,16 +197,19 @@ void BaseTabBarController::removeTabBar()
 
 void BaseTabBarController::requestWithParams()
 {
+    const auto identity = LoginState::identity();
+    if (!identity)
+        return;
     // The reply keeps this controller alive until it has been handled.
     const QVariantMap sent = api::app_user::io_user_info(
-        LoginState::userNo(), LoginState::userType(),
+        *identity,
         [self = sharedAs<BaseTabBarController>()](const ReplyEnvelope &reply) { self->userInfoReceived(reply); },
         logFailure);
     qCInfo(lcApp).noquote() << "BaseTabBarController---------" + kit::redactedJson(sent);
-    uploadPushRegistrationId();
+    uploadPushRegistrationId(*identity);
 }
 
-void BaseTabBarController::uploadPushRegistrationId()
+void BaseTabBarController::uploadPushRegistrationId(const api::Identity &identity)
 {
     const QString registrationId = kit::Device::push()->registrationID();
     if (registrationId.isEmpty())
@@ -214,8 +217,7 @@ void BaseTabBarController::uploadPushRegistrationId()
     kit::UserDefaults::standard().setObject(registrationId, LoginState::kPushKey);
     qCInfo(lcApp).noquote() << "get RegistrationID------" << registrationId;
     // The answer is only logged, which the client does.
-    const QVariantMap sent
-        = api::app_user::io_car_push_key(LoginState::userNo(), LoginState::userType(), registrationId, {}, logFailure);
+    const QVariantMap sent = api::app_user::io_car_push_key(identity, registrationId, {}, logFailure);
     qCInfo(lcApp).noquote() << kit::redactedJson(sent);
 }
 

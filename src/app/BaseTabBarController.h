@@ -3,6 +3,7 @@
 // only after a login. A welcome overlay covers it when it loads while nobody is logged in. After a
 // login it lays the cargo owner's bar over its own ("Huozhu") or takes it away ("Driver"), and one
 // second later refreshes the profile copy in user defaults.
+#include "api/ServicePost.h"
 #include "kit/controllers/TabBarController.h"
 
 #include <QPointer>
@@ -63,7 +64,7 @@ private:
     void showWelcomeOverlay();
     void removeWelcomeOverlay();
     void observePushKit();
-    void uploadPushRegistrationId();
+    void uploadPushRegistrationId(const api::Identity &identity);
     void scheduleProfileRefresh();
     void userInfoReceived(const ReplyEnvelope &envelope);
     void showLoginAlert(const QString &message);

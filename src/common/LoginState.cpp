@@ -88,6 +88,15 @@ QString userType() { return defaults().stringForKey(kUserType); }
 
 bool hasIdentity() { return defaults().hasKey(kUserNo) && defaults().hasKey(kUserType); }
 
+std::optional<api::Identity> identity()
+{
+    if (!hasIdentity()) {
+        qCInfo(lcApp) << "no user_no and user_type stored: nothing sent";
+        return std::nullopt;
+    }
+    return api::Identity{userNo(), userType()};
+}
+
 bool isDriver() { return isDriverType(defaults().objectForKey(kUserType)); }
 
 QString passwordVerifier() { return defaults().stringForKey(kPassword); }

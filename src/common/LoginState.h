@@ -1,10 +1,13 @@
 #pragma once
 // The user-defaults keys that outlive a screen or a launch, and the one reader and writer of the
 // login state among them: who is logged in, the store after a login, the logout, the profile copy.
+#include "api/ServicePost.h"
 #include "kit/core/UserDefaults.h"
 
 #include <QLatin1String>
 #include <QVariant>
+
+#include <optional>
 
 namespace LoginState {
 
@@ -52,6 +55,9 @@ bool hasUserNo();
 QString userType();
 // Both `user_no` and `user_type` are stored: requests can name the user.
 bool hasIdentity();
+// Who a request names: the stored `user_no` and `user_type`, or nothing (logged once) when either is missing, in
+// which case the caller sends nothing.
+std::optional<api::Identity> identity();
 // The stored user type is a driver's.
 bool isDriver();
 // The verifier of the password typed at the last login on this device.

@@ -265,12 +265,14 @@ void HuoyuanDetailViewController::bidConfirmed(const QString &weightText)
     const QString price = weightText.chopped(1);
     bool ok = false;
     const double value = price.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value <= 0 || !LoginState::hasIdentity())
+    if (!ok || !std::isfinite(value) || value <= 0)
+        return;
+    const auto identity = LoginState::identity();
+    if (!identity)
         return;
     auto self = sharedAs<HuoyuanDetailViewController>();
     const QVariantMap params = api::app_message::grab_bill(
-        LoginState::userNo(), LoginState::userType(), m_order_no, price,
-        [self](const ReplyEnvelope &reply) { self->bidAnswered(reply); },
+        *identity, m_order_no, price, [self](const ReplyEnvelope &reply) { self->bidAnswered(reply); },
         [self](const RequestError &error) {
             qCInfo(lcApp).noquote() << error.description;
             feedback::showServerError();

@@ -138,14 +138,12 @@ void DaiyunshuDetailViewController::setUI()
 
 void DaiyunshuDetailViewController::request()
 {
-    if (!LoginState::hasUserNo()) {
-        qCInfo(lcApp) << "no user_no stored: nothing sent";
+    const auto identity = LoginState::identity();
+    if (!identity)
         return;
-    }
     const auto self = sharedAs<DaiyunshuDetailViewController>();
     api::app_bill::get_order_info(
-        LoginState::userNo(), LoginState::userType(), model.order_no,
-        [self](const ReplyEnvelope &reply) { self->showRecord(reply); },
+        *identity, model.order_no, [self](const ReplyEnvelope &reply) { self->showRecord(reply); },
         [](const RequestError &error) {
             qCInfo(lcApp).noquote() << error.description;
             feedback::showServerError();
@@ -184,16 +182,14 @@ void DaiyunshuDetailViewController::Start() { m_gate->judgeLocationService(this)
 
 void DaiyunshuDetailViewController::startTransport()
 {
-    if (!LoginState::hasUserNo()) {
-        qCInfo(lcApp) << "no user_no stored: nothing sent";
+    const auto identity = LoginState::identity();
+    if (!identity)
         return;
-    }
     const auto self = sharedAs<DaiyunshuDetailViewController>();
     const api::app_bill::Target target{model.ts_no, api::app_bill::Order{model.order_no, model.pre_orderno}};
     const api::app_bill::Position position{PositionGate::storedLatitude(), PositionGate::storedLongitude()};
     api::app_bill::start_transport(
-        LoginState::userNo(), LoginState::userType(), target, position,
-        [self](const ReplyEnvelope &reply) { self->showStartOutcome(reply); },
+        *identity, target, position, [self](const ReplyEnvelope &reply) { self->showStartOutcome(reply); },
         [](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
 }
 

@@ -77,12 +77,12 @@ void DaiyunshuViewController::viewWillAppear(bool) { m_list->beginRefreshing(); 
 void DaiyunshuViewController::requestWithParameters(const PageRequest &page, PagedListCore::Answered answered,
                                                     PagedListCore::Failed failed)
 {
-    if (!LoginState::hasUserNo()) {
+    const auto identity = LoginState::identity();
+    if (!identity) {
         answerWithoutRequest(this, std::move(answered));
         return;
     }
-    api::app_bill::get_ts_order_main_list(LoginState::userNo(), LoginState::userType(),
-                                          waybill::statusOfTitle(titleStr), page.page, std::move(answered),
+    api::app_bill::get_ts_order_main_list(*identity, waybill::statusOfTitle(titleStr), page.page, std::move(answered),
                                           std::move(failed));
 }
 
@@ -164,10 +164,9 @@ void DaiyunshuViewController::sendPendingAction() { requestURL(waybill::actionOf
 
 void DaiyunshuViewController::requestURL(TransportAction action, const DaiyunshuModel &row)
 {
-    if (!LoginState::hasUserNo()) {
-        qCInfo(lcApp) << "no user_no stored: nothing sent";
+    const auto identity = LoginState::identity();
+    if (!identity)
         return;
-    }
     const auto self = sharedAs<DaiyunshuViewController>();
     auto answered = [self, action](const ReplyEnvelope &reply) { self->showOutcome(action, reply); };
     auto failed = [self](const RequestError &error) { self->actionFailed(error); };
@@ -175,15 +174,13 @@ void DaiyunshuViewController::requestURL(TransportAction action, const Daiyunshu
     const api::app_bill::Position position{PositionGate::storedLatitude(), PositionGate::storedLongitude()};
     switch (action) {
     case TransportAction::Start:
-        api::app_bill::start_transport(LoginState::userNo(), LoginState::userType(), waybill, position, answered,
-                                       failed);
+        api::app_bill::start_transport(*identity, waybill, position, answered, failed);
         break;
     case TransportAction::Arrival:
-        api::app_bill::confirm_arrival(LoginState::userNo(), LoginState::userType(), waybill, position, answered,
-                                       failed);
+        api::app_bill::confirm_arrival(*identity, waybill, position, answered, failed);
         break;
     case TransportAction::Cancel:
-        api::app_bill::cancle_transaction(LoginState::userNo(), LoginState::userType(), row.ts_no, answered, failed);
+        api::app_bill::cancle_transaction(*identity, row.ts_no, answered, failed);
         break;
     }
 }

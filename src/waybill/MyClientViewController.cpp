@@ -75,12 +75,13 @@ void MyClientViewController::viewDidLoad()
 void MyClientViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                                                PagedListCore::Failed failed)
 {
-    if (!LoginState::hasUserNo()) {
+    const auto identity = LoginState::identity();
+    if (!identity) {
         answerWithoutRequest(this, std::move(answered));
         return;
     }
-    api::app_bill::get_user_order_ts_pay_list(LoginState::userNo(), LoginState::userType(), page.page,
-                                              model.custom_name, std::move(answered), std::move(failed));
+    api::app_bill::get_user_order_ts_pay_list(*identity, page.page, model.custom_name, std::move(answered),
+                                              std::move(failed));
 }
 
 int MyClientViewController::numberOfRowsInSection(kit::TableView *, int) { return int(dataArray().size()); }
@@ -147,13 +148,12 @@ void MyClientViewController::confirmReceipt(const MyClientOrderBillModel &bill)
 
 void MyClientViewController::requestWithConfirm(const MyClientOrderBillModel &bill)
 {
-    if (!LoginState::hasUserNo()) {
-        qCInfo(lcApp) << "no user_no stored: nothing sent";
+    const auto identity = LoginState::identity();
+    if (!identity)
         return;
-    }
     const std::weak_ptr<MyClientViewController> screen = sharedAs<MyClientViewController>();
     api::app_bill::conform_get_pay(
-        LoginState::userNo(), LoginState::userType(), bill.order_no,
+        *identity, bill.order_no,
         [screen](const ReplyEnvelope &reply) {
             if (const auto self = screen.lock())
                 self->showConfirmOutcome(reply);

@@ -71,12 +71,12 @@ void MyReceivableViewController::viewWillAppear(bool animated)
 void MyReceivableViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                                                    PagedListCore::Failed failed)
 {
-    if (!LoginState::hasUserNo()) {
+    const auto identity = LoginState::identity();
+    if (!identity) {
         answerWithoutRequest(this, std::move(answered));
         return;
     }
-    api::app_bill::get_order_ts_pay_list(LoginState::userNo(), LoginState::userType(), page.page, std::move(answered),
-                                         std::move(failed));
+    api::app_bill::get_order_ts_pay_list(*identity, page.page, std::move(answered), std::move(failed));
 }
 
 int MyReceivableViewController::numberOfRowsInSection(kit::TableView *, int) { return int(dataArray().size()); }

@@ -113,13 +113,13 @@ void OrderBillsViewController::back()
 void OrderBillsViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                                                  PagedListCore::Failed failed)
 {
-    if (!LoginState::hasUserNo()) {
+    const auto identity = LoginState::identity();
+    if (!identity) {
         answerWithoutRequest(this, std::move(answered));
         return;
     }
-    api::app_bill::get_order_main_by_ts_no(LoginState::userNo(), LoginState::userType(),
-                                           waybill::statusOfTitle(titleStr), page.page, ts_no, std::move(answered),
-                                           std::move(failed));
+    api::app_bill::get_order_main_by_ts_no(*identity, waybill::statusOfTitle(titleStr), page.page, ts_no,
+                                           std::move(answered), std::move(failed));
 }
 
 // Code 1 brings the orders under `order` of an object result (none from any other shape); any other code
@@ -199,21 +199,18 @@ void OrderBillsViewController::judgeLocationService() { m_gate->judgeLocationSer
 
 void OrderBillsViewController::requestURL(TransportAction action, const DaiyunshuSubModel &order)
 {
-    if (!LoginState::hasUserNo()) {
-        qCInfo(lcApp) << "no user_no stored: nothing sent";
+    const auto identity = LoginState::identity();
+    if (!identity)
         return;
-    }
     const auto self = sharedAs<OrderBillsViewController>();
     auto answered = [self, action](const ReplyEnvelope &reply) { self->showOutcome(action, reply); };
     auto failed = [](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; };
     const api::app_bill::Target target{ts_no, api::app_bill::Order{order.order_no, order.pre_orderno}};
     const api::app_bill::Position position{PositionGate::storedLatitude(), PositionGate::storedLongitude()};
     if (action == TransportAction::Start)
-        api::app_bill::start_transport(LoginState::userNo(), LoginState::userType(), target, position, answered,
-                                       failed);
+        api::app_bill::start_transport(*identity, target, position, answered, failed);
     else
-        api::app_bill::confirm_arrival(LoginState::userNo(), LoginState::userType(), target, position, answered,
-                                       failed);
+        api::app_bill::confirm_arrival(*identity, target, position, answered, failed);
 }
 
 void OrderBillsViewController::showOutcome(TransportAction action, const ReplyEnvelope &reply)

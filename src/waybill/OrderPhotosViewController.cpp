@@ -123,14 +123,14 @@ void OrderPhotosViewController::requestWithParams()
     huidanDataArray.clear();
     huosunDataArray.clear();
     reloadGrids();
-    if (!LoginState::hasUserNo()) {
+    const auto identity = LoginState::identity();
+    if (!identity) {
         kit::Toast::hideActivity(view());
-        qCInfo(lcApp) << "no user_no stored: nothing sent";
         return;
     }
     const std::weak_ptr<OrderPhotosViewController> screen = sharedAs<OrderPhotosViewController>();
     const QVariantMap sent = api::app_bill::get_order_info(
-        LoginState::userNo(), LoginState::userType(), orderNumber(),
+        *identity, orderNumber(),
         [screen](const ReplyEnvelope &reply) {
             if (const auto self = screen.lock())
                 self->showRecord(reply);
@@ -235,11 +235,14 @@ void OrderPhotosViewController::uploadHuosunPhotos() { uploadPhotosWithCollectio
 // The photo goes with the last stored position: no fresh fix is taken for it.
 void OrderPhotosViewController::uploadPhotosWithCollectionView(kit::CollectionView *collectionView)
 {
+    const auto identity = LoginState::identity();
+    if (!identity)
+        return;
     auto upload = std::make_shared<UploadListViewController>();
     upload->titleString = QStringLiteral("图片来源");
     qCInfo(lcApp).noquote() << kit::redactedJson({{QStringLiteral("logintude"), PositionGate::storedLongitude()},
                                                   {QStringLiteral("latitude"), PositionGate::storedLatitude()}});
-    upload->params = uploadFields();
+    upload->params = uploadFields(*identity);
     qCInfo(lcApp).noquote() << kit::redactedJson(upload->params);
     const std::weak_ptr<OrderPhotosViewController> screen = sharedAs<OrderPhotosViewController>();
     upload->DoneBlock = [screen](const QImage &) {

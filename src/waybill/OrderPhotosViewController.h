@@ -3,6 +3,7 @@
 // each upload; the receipt and damage grids of thumbnails, each ending in an add-photo footer (from five
 // photos on, an upload button takes its place); the upload of a photo to either grid through the upload
 // screen; and a thumbnail opened full-window.
+#include "api/ServicePost.h"
 #include "common/BaseViewController.h"
 #include "kit/views/CollectionView.h"
 
@@ -61,7 +62,7 @@ protected:
 
     // The order whose record is loaded, and the fields sent beside an uploaded photo.
     virtual QString orderNumber() const = 0;
-    virtual QVariantMap uploadFields() const = 0;
+    virtual QVariantMap uploadFields(const api::Identity &identity) const = 0;
     // Fills the screen's labels from a record that arrived.
     virtual void showUser(const OrderInfoModel &user) = 0;
 

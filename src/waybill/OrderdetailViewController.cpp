@@ -93,11 +93,10 @@ void OrderdetailViewController::setUI()
     Price->setText(waybill::yuan(model.goods_value));
 }
 
-QVariantMap OrderdetailViewController::uploadFields() const
+QVariantMap OrderdetailViewController::uploadFields(const api::Identity &identity) const
 {
     const api::app_bill::Position position{PositionGate::storedLatitude(), PositionGate::storedLongitude()};
-    return api::app_bill::photoFields(LoginState::userNo(), LoginState::userType(), model.ts_no, model.order_no,
-                                      position);
+    return api::app_bill::photoFields(identity, model.ts_no, model.order_no, position);
 }
 
 void OrderdetailViewController::showUser(const OrderInfoModel &user)
@@ -113,15 +112,14 @@ void OrderdetailViewController::Yunda() { m_gate->judgeLocationService(this); }
 
 void OrderdetailViewController::confirmArrival()
 {
-    if (!LoginState::hasUserNo()) {
-        qCInfo(lcApp) << "no user_no stored: nothing sent";
+    const auto identity = LoginState::identity();
+    if (!identity)
         return;
-    }
     const std::weak_ptr<OrderdetailViewController> screen = sharedAs<OrderdetailViewController>();
     const api::app_bill::Target target{model.ts_no, api::app_bill::Order{model.order_no, model.pre_orderno}};
     const api::app_bill::Position position{PositionGate::storedLatitude(), PositionGate::storedLongitude()};
     api::app_bill::confirm_arrival(
-        LoginState::userNo(), LoginState::userType(), target, position,
+        *identity, target, position,
         [screen](const ReplyEnvelope &reply) {
             if (const auto self = screen.lock())
                 self->showArrivalOutcome(reply);

@@ -30,7 +30,7 @@ protected:
     void loadView() override;
     void viewDidLoad() override;
     QString orderNumber() const override { return model.order_no; }
-    QVariantMap uploadFields() const override;
+    QVariantMap uploadFields(const api::Identity &identity) const override;
     void showUser(const OrderInfoModel &user) override;
 
 private:

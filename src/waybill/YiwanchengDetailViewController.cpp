@@ -89,11 +89,10 @@ QString YiwanchengDetailViewController::orderNumber() const
 }
 
 // A bill carries no transport number: the bill entry sends none.
-QVariantMap YiwanchengDetailViewController::uploadFields() const
+QVariantMap YiwanchengDetailViewController::uploadFields(const api::Identity &identity) const
 {
     const api::app_bill::Position position{PositionGate::storedLatitude(), PositionGate::storedLongitude()};
-    return api::app_bill::photoFields(LoginState::userNo(), LoginState::userType(), model ? model->ts_no : QString(),
-                                      orderNumber(), position);
+    return api::app_bill::photoFields(identity, model ? model->ts_no : QString(), orderNumber(), position);
 }
 
 void YiwanchengDetailViewController::showUser(const OrderInfoModel &user)

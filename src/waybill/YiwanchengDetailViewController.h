@@ -37,7 +37,7 @@ protected:
     void loadView() override;
     void viewDidLoad() override;
     QString orderNumber() const override;
-    QVariantMap uploadFields() const override;
+    QVariantMap uploadFields(const api::Identity &identity) const override;
     void showUser(const OrderInfoModel &user) override;
 
 private:

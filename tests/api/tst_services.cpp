@@ -110,24 +110,29 @@ void TestServices::sentBodies_data()
             {"password", "new-pass"},
             {"new_password", "new-pass"}});
     addRow("io_user_info", "app_user/io_user_info",
-           [](Answered a, Failed f) { return app_user::io_user_info("U1001", "1", a, f); },
+           [](Answered a, Failed f) {
+               return app_user::io_user_info({"U1001", "1"}, a, f);
+           },
            {{"user_no", "U1001"}, {"user_type", "1"}});
     addRow("io_car_push_key", "app_user/io_car_push_key",
-           [](Answered a, Failed f) { return app_user::io_car_push_key("U1001", "2", "1a0018970a8f6d3", a, f); },
-           {{"user_no", "U1001"}, {"user_type", "2"}, {"push_key", "1a0018970a8f6d3"}});
-    addRow("io_send_position", "app_user/io_send_position",
            [](Answered a, Failed f) {
-               return app_user::io_send_position("U1001", "121.47", "31.23", "上海市黄浦区", a, f);
+               return app_user::io_car_push_key({"U1001", "2"}, "1a0018970a8f6d3", a, f);
+           },
+           {{"user_no", "U1001"}, {"user_type", "2"}, {"push_key", "1a0018970a8f6d3"}});
+    addRow("io_send_position: user_type \"1\" whatever the identity's", "app_user/io_send_position",
+           [](Answered a, Failed f) {
+               return app_user::io_send_position({"U1001", "2"}, "121.47", "31.23", "上海市黄浦区", a, f);
            },
            {{"user_no", "U1001"},
             {"user_type", "1"},
             {"logintude", "121.47"},
             {"latitude", "31.23"},
             {"car_city", "上海市黄浦区"}});
-    addRow(
-        "io_change_user_pass", "app_user/io_change_user_pass",
-        [](Answered a, Failed f) { return app_user::io_change_user_pass("U1001", "4", "old-pass", "new-pass", a, f); },
-        {{"user_no", "U1001"}, {"user_type", "4"}, {"password", "old-pass"}, {"new_password", "new-pass"}});
+    addRow("io_change_user_pass", "app_user/io_change_user_pass",
+           [](Answered a, Failed f) {
+               return app_user::io_change_user_pass({"U1001", "4"}, "old-pass", "new-pass", a, f);
+           },
+           {{"user_no", "U1001"}, {"user_type", "4"}, {"password", "old-pass"}, {"new_password", "new-pass"}});
     addRow("io_first_page_img", "app_login/io_first_page_img",
            [](Answered a, Failed f) { return app_login::io_first_page_img(a, f); }, {});
     addRow("io_recommend_list", "app_recommend/io_recommend_list",
@@ -145,22 +150,26 @@ void TestServices::sentBodies_data()
     };
     addRow(
         "get_ts_order_main_list", "app_bill/get_ts_order_main_list",
-        [](Answered a, Failed f) { return app_bill::get_ts_order_main_list("U1001", "1", "已运输", 3, a, f); },
+        [](Answered a, Failed f) {
+            return app_bill::get_ts_order_main_list({"U1001", "1"}, "已运输", 3, a, f);
+        },
         with({{"status", "已运输"}, {"pagesize", "10"}, {"page", "3"}}));
     addRow(
         "get_order_main_by_ts_no", "app_bill/get_order_main_by_ts_no",
-        [](Answered a, Failed f) { return app_bill::get_order_main_by_ts_no("U1001", "1", "待接收", 1, "TS1", a, f); },
+        [](Answered a, Failed f) {
+            return app_bill::get_order_main_by_ts_no({"U1001", "1"}, "待接收", 1, "TS1", a, f);
+        },
         with({{"status", "待接收"}, {"pagesize", "10"}, {"page", "1"}, {"ts_no", "TS1"}}));
     addRow(
         "start_transport of a whole waybill", "app_bill/start_transport",
         [position](Answered a, Failed f) {
-            return app_bill::start_transport("U1001", "1", {"TS1", std::nullopt}, position, a, f);
+            return app_bill::start_transport({"U1001", "1"}, {"TS1", std::nullopt}, position, a, f);
         },
         with({{"ts_no", "TS1"}, {"logintude", "121.46"}, {"latitude", "31.23"}}));
     addRow(
         "confirm_arrival of one order", "app_bill/confirm_arrival",
         [position](Answered a, Failed f) {
-            return app_bill::confirm_arrival("U1001", "1", {"TS1", app_bill::Order{"DD2", "DD1"}}, position, a, f);
+            return app_bill::confirm_arrival({"U1001", "1"}, {"TS1", app_bill::Order{"DD2", "DD1"}}, position, a, f);
         },
         with({{"ts_no", "TS1"},
               {"order_no", "DD2"},
@@ -170,13 +179,14 @@ void TestServices::sentBodies_data()
     addRow(
         "start_transport of an order without pre_orderno", "app_bill/start_transport",
         [position](Answered a, Failed f) {
-            return app_bill::start_transport("U1001", "1", {"TS1", app_bill::Order{"DD1", QString()}}, position, a, f);
+            return app_bill::start_transport({"U1001", "1"}, {"TS1", app_bill::Order{"DD1", QString()}}, position, a,
+                                             f);
         },
         with({{"ts_no", "TS1"}, {"order_no", "DD1"}, {"logintude", "121.46"}, {"latitude", "31.23"}}));
     addRow(
         "start_transport of an order with an empty pre_orderno", "app_bill/start_transport",
         [position](Answered a, Failed f) {
-            return app_bill::start_transport("U1001", "1", {"TS1", app_bill::Order{"DD1", ""}}, position, a, f);
+            return app_bill::start_transport({"U1001", "1"}, {"TS1", app_bill::Order{"DD1", ""}}, position, a, f);
         },
         with({{"ts_no", "TS1"},
               {"order_no", "DD1"},
@@ -185,29 +195,39 @@ void TestServices::sentBodies_data()
               {"pre_orderno", ""}}));
     addRow(
         "cancle_transaction", "app_bill/cancle_transaction",
-        [](Answered a, Failed f) { return app_bill::cancle_transaction("U1001", "1", "TS2", a, f); },
+        [](Answered a, Failed f) {
+            return app_bill::cancle_transaction({"U1001", "1"}, "TS2", a, f);
+        },
         with({{"ts_no", "TS2"}, {"do_type", "delete"}}));
     addRow(
         "cancle_transaction without a number", "app_bill/cancle_transaction",
-        [](Answered a, Failed f) { return app_bill::cancle_transaction("U1001", "1", QString(), a, f); },
+        [](Answered a, Failed f) {
+            return app_bill::cancle_transaction({"U1001", "1"}, QString(), a, f);
+        },
         with({{"do_type", "delete"}}));
     addRow(
         "get_order_info", "app_bill/get_order_info",
-        [](Answered a, Failed f) { return app_bill::get_order_info("U1001", "1", "DD1", a, f); },
+        [](Answered a, Failed f) {
+            return app_bill::get_order_info({"U1001", "1"}, "DD1", a, f);
+        },
         with({{"order_no", "DD1"}}));
     addRow(
         "get_order_ts_pay_list: no page size", "app_bill/get_order_ts_pay_list",
-        [](Answered a, Failed f) { return app_bill::get_order_ts_pay_list("U1001", "1", 2, a, f); },
+        [](Answered a, Failed f) {
+            return app_bill::get_order_ts_pay_list({"U1001", "1"}, 2, a, f);
+        },
         with({{"page", "2"}}));
     addRow(
         "get_user_order_ts_pay_list: the client's name filters, no page size", "app_bill/get_user_order_ts_pay_list",
         [](Answered a, Failed f) {
-            return app_bill::get_user_order_ts_pay_list("U1001", "1", 1, "杭州恒远物流有限公司", a, f);
+            return app_bill::get_user_order_ts_pay_list({"U1001", "1"}, 1, "杭州恒远物流有限公司", a, f);
         },
         with({{"page", "1"}, {"custom_name", "杭州恒远物流有限公司"}}));
     addRow(
         "conform_get_pay", "app_bill/conform_get_pay",
-        [](Answered a, Failed f) { return app_bill::conform_get_pay("U1001", "1", "DD7", a, f); },
+        [](Answered a, Failed f) {
+            return app_bill::conform_get_pay({"U1001", "1"}, "DD7", a, f);
+        },
         with({{"order_no", "DD7"}}));
     addRow("io_line_num: provinces, no key at all", "app_line/io_line_num",
            [](Answered a, Failed f) { return app_line::io_line_num(a, f); }, {});
@@ -246,7 +266,9 @@ void TestServices::sentBodies_data()
            [](Answered a, Failed f) { return app_waybill::io_waybill_detail("HY2612140007", a, f); },
            {{"order_no", "HY2612140007"}});
     addRow("grab_bill", "app_message/grab_bill",
-           [](Answered a, Failed f) { return app_message::grab_bill("U1001", "1", "HY2612140007", "1500.0", a, f); },
+           [](Answered a, Failed f) {
+               return app_message::grab_bill({"U1001", "1"}, "HY2612140007", "1500.0", a, f);
+           },
            {{"user_no", "U1001"},
             {"user_type", "1"},
             {"order_no", "HY2612140007"},
@@ -322,7 +344,7 @@ void TestServices::transportFailureReachesFailed()
 {
     m_server.scriptReply(QStringLiteral("app_user/io_user_info"), standin::ScriptedReply::status(502));
     Outcome outcome;
-    app_user::io_user_info(QStringLiteral("U1001"), QStringLiteral("1"), outcome.answered(), outcome.failed());
+    app_user::io_user_info({QStringLiteral("U1001"), QStringLiteral("1")}, outcome.answered(), outcome.failed());
     QVERIFY(harness::waitFor([&] { return outcome.done(); }));
     QCOMPARE(outcome.failures, 1);
     QCOMPARE(outcome.answers, 0);

@@ -293,7 +293,9 @@ void TestTabBar::welcomeOverlayOnlyWhenLoadedLoggedOut()
         tabs->tapTab(3);
         QVERIFY(!overlayShown(tabs));
         closeLogin(tabs);
-        settleRefreshes(1);
+        // The refresh the login scheduled finds nobody to name: it sends nothing.
+        QTest::qWait(BaseTabBarController::kRefreshDelayMs + 200);
+        QVERIFY(requestsTo(QStringLiteral("app_user/io_user_info")).isEmpty());
     }
     setLoggedIn(QStringLiteral("1"));
     auto tabs = makeTabs();

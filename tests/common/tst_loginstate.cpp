@@ -179,6 +179,10 @@ void TestLoginState::loginStoreAndLogout()
     QVERIFY(LoginState::isLoggedIn());
     QVERIFY(LoginState::hasIdentity());
     QVERIFY(LoginState::hasUserNo());
+    const auto identity = LoginState::identity();
+    QVERIFY(identity);
+    QCOMPARE(identity->userNo, QStringLiteral("U1001"));
+    QCOMPARE(identity->userType, QStringLiteral("4"));
     QVERIFY(LoginState::isDriver());
     QCOMPARE(LoginState::userNo(), QStringLiteral("U1001"));
     QCOMPARE(LoginState::userType(), QStringLiteral("4"));
@@ -192,6 +196,7 @@ void TestLoginState::loginStoreAndLogout()
         QVERIFY2(!defaults.hasKey(QLatin1String(removed)), removed);
     QVERIFY(!LoginState::hasIdentity());
     QVERIFY(!LoginState::hasUserNo());
+    QVERIFY(!LoginState::identity());
     // The profile copy, the push key, the first-launch flag and the last position stay.
     for (const char *kept : {"car_no", "push_key", "first", "latitude"})
         QCOMPARE(defaults.stringForKey(QLatin1String(kept)), QStringLiteral("kept"));
@@ -204,6 +209,7 @@ void TestLoginState::loginWithoutTypeRemovesTheStoredOne()
     LoginState::storeLogin({{"user_name", "李"}, {"user_no", "U2"}}, QStringLiteral("139"), QStringLiteral("v"));
     QVERIFY(!defaults.hasKey(QStringLiteral("user_type")));
     QVERIFY(!LoginState::hasIdentity());
+    QVERIFY2(!LoginState::identity(), "a request would name the user without a type");
     QVERIFY(!LoginState::isDriver());
 }
 

@@ -62,14 +62,14 @@ DaiyunshuSubModel orderOf(const QString &status, int index)
 {
     QString tsNo;
     api::app_bill::get_ts_order_main_list(
-        "100001", "1", status, 1,
+        {"100001", "1"}, status, 1,
         [&](const ReplyEnvelope &reply) { tsNo = reply.resultList().value(index).toMap().value("ts_no").toString(); },
         [](const RequestError &) {});
     if (!harness::waitFor([&] { return !tsNo.isEmpty(); }))
         return {};
     std::optional<DaiyunshuSubModel> order;
     api::app_bill::get_order_main_by_ts_no(
-        "100001", "1", status, 1, tsNo,
+        {"100001", "1"}, status, 1, tsNo,
         [&](const ReplyEnvelope &reply) {
             order = modelWithDictionary<DaiyunshuSubModel>(reply.resultMap().value("order").toList().value(0).toMap());
         },
