@@ -131,9 +131,9 @@ QVariantMap conform_get_pay(const Identity &identity, const QString &orderNo, An
                 std::move(failed));
 }
 
-QVariantMap get_car_bill_list(const QString &userNo, int page, Answered answered, Failed failed)
+QVariantMap get_car_bill_list(const Identity &identity, int page, Answered answered, Failed failed)
 {
-    return post(QStringLiteral("app_bill/get_car_bill_list"), receivablePageBody(userNo, kDriverType, page),
+    return post(QStringLiteral("app_bill/get_car_bill_list"), receivablePageBody({identity.userNo, kDriverType}, page),
                 std::move(answered), std::move(failed));
 }
 

@@ -63,6 +63,6 @@ QVariantMap get_user_order_ts_pay_list(const Identity &identity, int page, const
 QVariantMap conform_get_pay(const Identity &identity, const QString &orderNo, Answered answered, Failed failed);
 
 // One page (ten rows, no page size sent) of the user's own vehicle offers: {carbill: [offer]}.
-QVariantMap get_car_bill_list(const QString &userNo, int page, Answered answered, Failed failed);
+QVariantMap get_car_bill_list(const Identity &identity, int page, Answered answered, Failed failed);
 
 } // namespace api::app_bill

@@ -10,14 +10,9 @@ const QString kMarketBid = QStringLiteral("查询");
 const QString kPushedBid = QStringLiteral("推送");
 const QString kPageSize = QStringLiteral("10");
 
-QVariantMap userBody(const QString &userNo, const QString &userType)
+QVariantMap pageBody(const Identity &identity, int page)
 {
-    return {{QStringLiteral("user_no"), userNo}, {QStringLiteral("user_type"), userType}};
-}
-
-QVariantMap pageBody(const QString &userNo, const QString &userType, int page)
-{
-    QVariantMap body = userBody(userNo, userType);
+    QVariantMap body = identityBody(identity);
     body.insert(QStringLiteral("page"), QString::number(page));
     return body;
 }
@@ -48,39 +43,38 @@ QVariantMap grab_bill(const Identity &identity, const QString &orderNo, const QS
     return post(QStringLiteral("app_message/grab_bill"), body, std::move(answered), std::move(failed));
 }
 
-QVariantMap grab_bill_send(const QString &userNo, const QString &userType, const QString &tsNo, const QString &price,
-                           Answered answered, Failed failed)
+QVariantMap grab_bill_send(const Identity &identity, const QString &tsNo, const QString &price, Answered answered,
+                           Failed failed)
 {
-    QVariantMap body = userBody(userNo, userType);
+    QVariantMap body = identityBody(identity);
     body.insert(QStringLiteral("ts_no"), tsNo);
     body.insert(QStringLiteral("grab_type"), kPushedBid);
     body.insert(QStringLiteral("price"), price);
     return post(QStringLiteral("app_message/grab_bill_send"), body, std::move(answered), std::move(failed));
 }
 
-QVariantMap get_grab_bill_list_send(const QString &userNo, const QString &userType, PushedState state, int page,
-                                    Answered answered, Failed failed)
+QVariantMap get_grab_bill_list_send(const Identity &identity, PushedState state, int page, Answered answered,
+                                    Failed failed)
 {
-    QVariantMap body = pageBody(userNo, userType, page);
+    QVariantMap body = pageBody(identity, page);
     body.insert(QStringLiteral("pagesize"), kPageSize);
     body.insert(QStringLiteral("status"), statusOf(state));
     return post(QStringLiteral("app_message/get_grab_bill_list_send"), body, std::move(answered), std::move(failed));
 }
 
-QVariantMap send_message_order_list(const QString &userNo, const QString &userType, const QString &tsNo, int page,
-                                    Answered answered, Failed failed)
+QVariantMap send_message_order_list(const Identity &identity, const QString &tsNo, int page, Answered answered,
+                                    Failed failed)
 {
-    QVariantMap body = pageBody(userNo, userType, page);
+    QVariantMap body = pageBody(identity, page);
     body.insert(QStringLiteral("pagesize"), kPageSize);
     body.insert(QStringLiteral("ts_no"), tsNo);
     return post(QStringLiteral("app_message/send_message_order_list"), body, std::move(answered), std::move(failed));
 }
 
-QVariantMap get_grab_bill_list_find(const QString &userNo, const QString &userType, int page, Answered answered,
-                                    Failed failed)
+QVariantMap get_grab_bill_list_find(const Identity &identity, int page, Answered answered, Failed failed)
 {
-    return post(QStringLiteral("app_message/get_grab_bill_list_find"), pageBody(userNo, userType, page),
-                std::move(answered), std::move(failed));
+    return post(QStringLiteral("app_message/get_grab_bill_list_find"), pageBody(identity, page), std::move(answered),
+                std::move(failed));
 }
 
 } // namespace api::app_message

@@ -17,16 +17,15 @@ QVariantMap grab_bill(const Identity &identity, const QString &orderNo, const QS
 enum class PushedState { NotBid, Bidding, Finished };
 
 // Bids `price` (yuan with one decimal, e.g. "350.0") on the pushed transport offer `tsNo`.
-QVariantMap grab_bill_send(const QString &userNo, const QString &userType, const QString &tsNo, const QString &price,
-                           Answered answered, Failed failed);
+QVariantMap grab_bill_send(const Identity &identity, const QString &tsNo, const QString &price, Answered answered,
+                           Failed failed);
 // One page (ten rows) of the transport offers pushed to the user in `state`: {list: [offer]}.
-QVariantMap get_grab_bill_list_send(const QString &userNo, const QString &userType, PushedState state, int page,
-                                    Answered answered, Failed failed);
-// One page (ten rows) of the goods orders of the pushed offer `tsNo`: {list: [goods offer]}.
-QVariantMap send_message_order_list(const QString &userNo, const QString &userType, const QString &tsNo, int page,
-                                    Answered answered, Failed failed);
-// One page (ten rows, no page size sent) of the user's bids from the goods market: {list: [goods offer]}.
-QVariantMap get_grab_bill_list_find(const QString &userNo, const QString &userType, int page, Answered answered,
+QVariantMap get_grab_bill_list_send(const Identity &identity, PushedState state, int page, Answered answered,
                                     Failed failed);
+// One page (ten rows) of the goods orders of the pushed offer `tsNo`: {list: [goods offer]}.
+QVariantMap send_message_order_list(const Identity &identity, const QString &tsNo, int page, Answered answered,
+                                    Failed failed);
+// One page (ten rows, no page size sent) of the user's bids from the goods market: {list: [goods offer]}.
+QVariantMap get_grab_bill_list_find(const Identity &identity, int page, Answered answered, Failed failed);
 
 } // namespace api::app_message

@@ -276,39 +276,46 @@ void TestServices::sentBodies_data()
             {"price", "1500.0"}});
     addRow(
         "grab_bill_send", "app_message/grab_bill_send",
-        [](Answered a, Failed f) { return app_message::grab_bill_send("U1001", "1", "TS2612140003", "350.0", a, f); },
+        [](Answered a, Failed f) {
+            return app_message::grab_bill_send({"U1001", "1"}, "TS2612140003", "350.0", a, f);
+        },
         with({{"ts_no", "TS2612140003"}, {"grab_type", "推送"}, {"price", "350.0"}}));
     addRow(
         "get_grab_bill_list_send: not bid yet", "app_message/get_grab_bill_list_send",
         [](Answered a, Failed f) {
-            return app_message::get_grab_bill_list_send("U1001", "1", app_message::PushedState::NotBid, 1, a, f);
+            return app_message::get_grab_bill_list_send({"U1001", "1"}, app_message::PushedState::NotBid, 1, a, f);
         },
         with({{"page", "1"}, {"pagesize", "10"}, {"status", "未竞价"}}));
     addRow(
         "get_grab_bill_list_send: bidding", "app_message/get_grab_bill_list_send",
         [](Answered a, Failed f) {
-            return app_message::get_grab_bill_list_send("U1001", "1", app_message::PushedState::Bidding, 2, a, f);
+            return app_message::get_grab_bill_list_send({"U1001", "1"}, app_message::PushedState::Bidding, 2, a, f);
         },
         with({{"page", "2"}, {"pagesize", "10"}, {"status", "竞价中"}}));
     addRow(
         "get_grab_bill_list_send: finished asks for the offers bid on", "app_message/get_grab_bill_list_send",
         [](Answered a, Failed f) {
-            return app_message::get_grab_bill_list_send("U1001", "1", app_message::PushedState::Finished, 3, a, f);
+            return app_message::get_grab_bill_list_send({"U1001", "1"}, app_message::PushedState::Finished, 3, a, f);
         },
         with({{"page", "3"}, {"pagesize", "10"}, {"status", "已竞价"}}));
     addRow(
         "send_message_order_list", "app_message/send_message_order_list",
         [](Answered a, Failed f) {
-            return app_message::send_message_order_list("U1001", "1", "TS2612140003", 2, a, f);
+            return app_message::send_message_order_list({"U1001", "1"}, "TS2612140003", 2, a, f);
         },
         with({{"page", "2"}, {"pagesize", "10"}, {"ts_no", "TS2612140003"}}));
     addRow(
         "get_grab_bill_list_find: no page size", "app_message/get_grab_bill_list_find",
-        [](Answered a, Failed f) { return app_message::get_grab_bill_list_find("U1001", "1", 4, a, f); },
+        [](Answered a, Failed f) {
+            return app_message::get_grab_bill_list_find({"U1001", "1"}, 4, a, f);
+        },
         with({{"page", "4"}}));
     addRow(
         "get_car_bill_list: a driver's list, whatever the user's type", "app_bill/get_car_bill_list",
-        [](Answered a, Failed f) { return app_bill::get_car_bill_list("U1001", 2, a, f); }, with({{"page", "2"}}));
+        [](Answered a, Failed f) {
+            return app_bill::get_car_bill_list({"U1001", "2"}, 2, a, f);
+        },
+        with({{"page", "2"}}));
     const QVariantMap vehiclePage
         = {{"account", "U1001"},           {"page", "2"},          {"action", "next"},
            {"carbill_no", "CY2612140007"}, {"car_length", "8-12"}, {"cert", QVariantList{"2", "1"}},
