@@ -26,7 +26,7 @@ void ListScreenBase::setUpList(PagedListCore &list, QWidget *host, const ListOpt
     // The list lives as long as this screen, and only it calls its request.
     list.setRequest([this, needsUser = options.needsUser](const PageRequest &page, PagedListCore::Answered answered,
                                                           PagedListCore::Failed failed) {
-        if (needsUser && !LoginState::hasUserNo()) {
+        if (needsUser && !LoginState::hasIdentity()) {
             answerWithoutRequest(this, std::move(answered));
             return;
         }
