@@ -2,6 +2,7 @@
 
 #include "api/AppCarbillService.h"
 #include "common/CustomLabel.h"
+#include "common/DetailCards.h"
 #include "common/FloatValue.h"
 #include "common/KeyValueCoding.h"
 #include "kit/controllers/AlertController.h"
@@ -12,7 +13,6 @@
 #include "kit/views/ImageView.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
-#include "market/DetailCards.h"
 #include "market/MarketImages.h"
 #include "market/PhoneSheet.h"
 

@@ -3,6 +3,7 @@
 #include "api/AppMessageService.h"
 #include "api/AppWaybillService.h"
 #include "common/CustomLabel.h"
+#include "common/DetailCards.h"
 #include "common/Feedback.h"
 #include "common/FlatColors.h"
 #include "common/FloatValue.h"
@@ -18,7 +19,6 @@
 #include "kit/core/Log.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
-#include "market/DetailCards.h"
 #include "market/MarketImages.h"
 #include "market/PhoneSheet.h"
 

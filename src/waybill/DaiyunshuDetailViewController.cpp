@@ -2,9 +2,11 @@
 
 #include "api/AppBillService.h"
 #include "common/CustomLabel.h"
+#include "common/DetailCards.h"
 #include "common/Feedback.h"
 #include "common/FloatValue.h"
 #include "common/LoginState.h"
+#include "common/Palette.h"
 #include "common/PositionGate.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
@@ -53,8 +55,9 @@ int DaiyunshuDetailViewController::attentionSuperviewHeight()
 
 void DaiyunshuDetailViewController::loadView()
 {
-    QWidget *view = makeFilledView(QColor(242, 242, 242));
-    auto *column = new QVBoxLayout(view);
+    QWidget *view = makeFilledView(palette::pageGrey());
+    auto *figures = new QWidget(view);
+    auto *column = new QVBoxLayout(figures);
     auto *shipper = new QGridLayout;
     HeadImageView = new kit::ImageView(view);
     HeadImageView->setObjectName(QStringLiteral("HeadImageView"));
@@ -68,19 +71,19 @@ void DaiyunshuDetailViewController::loadView()
     column->addLayout(shipper);
 
     m_attentionSuperview = new QWidget(view);
-    auto *figures = new QGridLayout(m_attentionSuperview);
-    figures->setContentsMargins(0, 0, 0, 0);
+    auto *attention = new QGridLayout(m_attentionSuperview);
+    attention->setContentsMargins(0, 0, 0, 0);
     attentioNumberLabel = waybill::makeDetailLabel("attentioNumberLabel", m_attentionSuperview);
     goodAverageNumberLabel = waybill::makeDetailLabel("goodAverageNumberLabel", m_attentionSuperview);
-    figures->addWidget(attentioNumberLabel, 0, 0);
-    figures->addWidget(new CustomLabel(QStringLiteral("关注度"), m_attentionSuperview), 1, 0);
-    figures->addWidget(goodAverageNumberLabel, 0, 1);
-    figures->addWidget(new CustomLabel(QStringLiteral("好评度"), m_attentionSuperview), 1, 1);
+    attention->addWidget(attentioNumberLabel, 0, 0);
+    attention->addWidget(new CustomLabel(QStringLiteral("关注度"), m_attentionSuperview), 1, 0);
+    attention->addWidget(goodAverageNumberLabel, 0, 1);
+    attention->addWidget(new CustomLabel(QStringLiteral("好评度"), m_attentionSuperview), 1, 1);
     for (int i = 1; i <= 5; ++i) {
         auto *star = new QWidget(m_attentionSuperview);
         star->setObjectName(QStringLiteral("star%1").arg(i));
         m_stars << star;
-        figures->addWidget(star, 0, 1 + i);
+        attention->addWidget(star, 0, 1 + i);
     }
     column->addWidget(m_attentionSuperview);
 
@@ -92,7 +95,6 @@ void DaiyunshuDetailViewController::loadView()
                                                     {QStringLiteral("车型"), "CarTypeLabel", &CarTypeLabel}},
                                                    view);
     column->addLayout(details);
-    column->addStretch();
 
     auto *callButton = new QPushButton(QStringLiteral("联系电话"), view);
     callButton->setObjectName(QStringLiteral("CallButton"));
@@ -101,10 +103,11 @@ void DaiyunshuDetailViewController::loadView()
     StarTransportButton->setStyleSheet(
         QStringLiteral("QPushButton { background: #67a9eb; color: white; border-radius: %1px; padding: 8px; }")
             .arg(qRound(Screen::width() * 5 / 414.0)));
-    auto *buttons = new QHBoxLayout;
+    auto *bar = new QWidget(view);
+    auto *buttons = new QHBoxLayout(bar);
     buttons->addWidget(callButton);
     buttons->addWidget(StarTransportButton, 1);
-    column->addLayout(buttons);
+    layOutDetailPage(view, {figures}, bar);
     connect(callButton, &QPushButton::clicked, this, [this] { Call(); });
     connect(StarTransportButton, &QPushButton::clicked, this, [this] { Start(); });
     setView(view);

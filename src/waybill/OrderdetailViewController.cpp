@@ -2,7 +2,9 @@
 
 #include "api/AppBillService.h"
 #include "common/CustomLabel.h"
+#include "common/DetailCards.h"
 #include "common/LoginState.h"
+#include "common/Palette.h"
 #include "common/PositionGate.h"
 #include "kit/controllers/Toast.h"
 #include "kit/core/Log.h"
@@ -37,8 +39,9 @@ OrderdetailViewController::~OrderdetailViewController() = default;
 
 void OrderdetailViewController::loadView()
 {
-    QWidget *view = makeFilledView(QColor(242, 242, 242));
-    auto *column = new QVBoxLayout(view);
+    QWidget *view = makeFilledView(palette::pageGrey());
+    auto *figures = new QWidget(view);
+    auto *column = new QVBoxLayout(figures);
     orderView = new QWidget(view);
     orderView->setObjectName(QStringLiteral("orderView"));
     orderView->setAttribute(Qt::WA_StyledBackground);
@@ -56,16 +59,16 @@ void OrderdetailViewController::loadView()
                                                  orderView));
     column->addWidget(orderView);
     column->addWidget(makePhotoGrids("huidanCollectionView", "huosunCollectionView", view));
-    column->addStretch();
 
     auto *callButton = new QPushButton(QStringLiteral("联系电话"), view);
     callButton->setObjectName(QStringLiteral("CallButton"));
     finishedBtn = new QPushButton(QStringLiteral("确认运达"), view);
     finishedBtn->setObjectName(QStringLiteral("finishedBtn"));
-    auto *buttons = new QHBoxLayout;
+    auto *bar = new QWidget(view);
+    auto *buttons = new QHBoxLayout(bar);
     buttons->addWidget(callButton);
     buttons->addWidget(finishedBtn, 1);
-    column->addLayout(buttons);
+    layOutDetailPage(view, {figures}, bar);
     connect(callButton, &QPushButton::clicked, this, [this] { Call(); });
     connect(finishedBtn, &QPushButton::clicked, this, [this] { Yunda(); });
     setView(view);

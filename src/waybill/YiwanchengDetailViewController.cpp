@@ -2,7 +2,9 @@
 
 #include "api/AppBillService.h"
 #include "common/CustomLabel.h"
+#include "common/DetailCards.h"
 #include "common/LoginState.h"
+#include "common/Palette.h"
 #include "common/PositionGate.h"
 #include "kit/views/Screen.h"
 #include "waybill/OrderCallSheet.h"
@@ -16,8 +18,9 @@
 
 void YiwanchengDetailViewController::loadView()
 {
-    QWidget *view = makeFilledView(QColor(242, 242, 242));
-    auto *column = new QVBoxLayout(view);
+    QWidget *view = makeFilledView(palette::pageGrey());
+    auto *figures = new QWidget(view);
+    auto *column = new QVBoxLayout(figures);
     column->addLayout(
         waybill::makeDetailRows({{QStringLiteral("订单号"), "DingdanNumberLabel", &DingdanNumberLabel},
                                  {QStringLiteral("起点"), "StartAddressLabel", &StartAddressLabel},
@@ -37,16 +40,16 @@ void YiwanchengDetailViewController::loadView()
                                  {QStringLiteral("备注"), "BeizhuForPriceLabel", &BeizhuForPriceLabel}},
                                 view));
     column->addWidget(makePhotoGrids("huidancollectionview", "huosuncollectionview", view));
-    column->addStretch();
 
     auto *callButton = new QPushButton(QStringLiteral("联系电话"), view);
     callButton->setObjectName(QStringLiteral("CallButton"));
     auto *receiverButton = new QPushButton(QStringLiteral("联系收货人"), view);
     receiverButton->setObjectName(QStringLiteral("callReceiverButton"));
-    auto *buttons = new QHBoxLayout;
+    auto *bar = new QWidget(view);
+    auto *buttons = new QHBoxLayout(bar);
     buttons->addWidget(callButton);
     buttons->addWidget(receiverButton);
-    column->addLayout(buttons);
+    layOutDetailPage(view, {figures}, bar);
     connect(callButton, &QPushButton::clicked, this, [this] { Call(); });
     connect(receiverButton, &QPushButton::clicked, this, [this] { callReceiver(); });
     setView(view);

@@ -16,6 +16,7 @@
 #include "kit/testing/DialerDouble.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
+#include "kit/views/ScrollView.h"
 #include "kit/views/TextField.h"
 #include "market/HuoyuanDetailViewController.h"
 #include "market/MarketScenes.h"
@@ -97,6 +98,7 @@ private Q_SLOTS:
     void consultTakesTheReplysOrderNumber();
     void wholeScreenOnEverySize_data();
     void wholeScreenOnEverySize();
+    void longRemarkWrapsAndScrolls();
 
 private:
     std::shared_ptr<HuoyuanDetailViewController> open(bool isBidding, const ScriptedReply &reply = detailReply());
@@ -393,6 +395,37 @@ void TestGoodsDetail::wholeScreenOnEverySize()
         const QPoint aboveBar = bar->mapTo(root, QPoint(bar->width() / 2, -4));
         QCOMPARE(root->grab().toImage().pixelColor(aboveBar * root->devicePixelRatio()), QColor(242, 242, 242));
         harness::saveScreenshot("goodsdetail", QStringLiteral("screen_%1").arg(screen.width()));
+        navigation->popToRootViewControllerAnimated(false);
+    }
+    kit::Screen::setSize(kit::Screen::kDefaultSize);
+    harness::settleScreens();
+}
+
+// A remark of many lines shows whole: wrapped, and reachable by scrolling the page on the smallest screen.
+void TestGoodsDetail::longRemarkWrapsAndScrolls()
+{
+    kit::Screen::setSize(QSize(320, 568));
+    QVariantMap longOffer = offer("3.7");
+    const QString remark = QStringLiteral("需要带尾板，装货前请先电话联系，").repeated(12) + QStringLiteral("末尾");
+    longOffer.insert("remark", remark);
+    m_server.scriptReply(kDetail, ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", longOffer}}));
+    auto detail = kit::Storyboard::instantiateAs<HuoyuanDetailViewController>("Main", "HuoyuanDetailViewController");
+    detail->setIsBidding(true);
+    detail->setOrder_no("HY-REPLY-1");
+    auto navigation = std::make_shared<kit::NavigationController>(std::make_shared<BaseViewController>());
+    {
+        harness::TestWindow window(navigation);
+        navigation->pushViewController(detail, false);
+        QVERIFY(harness::waitFor([&] { return labelText("remarkLabel") == remark; }));
+        auto *label = qobject_cast<QLabel *>(harness::findByName(QStringLiteral("remarkLabel")));
+        auto *page = qobject_cast<kit::ScrollView *>(harness::findByName(QStringLiteral("detailPage")));
+        QVERIFY(label && page);
+        QVERIFY(harness::waitFor([&] { return label->height() >= label->heightForWidth(label->width()); }));
+        QVERIFY(label->height() > 3 * label->fontMetrics().height());
+        page->setContentOffset(page->maximumContentOffset());
+        const QRect inPage(label->mapTo(page, QPoint(0, 0)), label->size());
+        QVERIFY2(page->rect().contains(inPage), "the remark's end is out of reach");
+        harness::saveScreenshot("goodsdetail", QStringLiteral("long_remark_scrolled"));
         navigation->popToRootViewControllerAnimated(false);
     }
     kit::Screen::setSize(kit::Screen::kDefaultSize);

@@ -1,7 +1,6 @@
 #pragma once
-// The pieces the market's detail screens (cargo and vehicle offers) are laid out with: white cards on the grey
-// page, lines of a grey caption and a dark value, the bottom bar's buttons, and the detail request with its
-// activity indicator.
+// The pieces detail screens are laid out with: white cards on the grey scrolling page, lines of a grey caption
+// and a dark value, the bottom bar's buttons, and the detail request with its activity indicator.
 #include "api/ServicePost.h"
 
 #include <QList>
@@ -29,8 +28,8 @@ QPushButton *makeDetailBarButton(const char *name, const QString &title, const Q
 
 // The bottom bar: the buttons side by side, each with its stretch; they move into the bar.
 QWidget *makeDetailBar(QWidget *parent, const QList<QPair<QPushButton *, int>> &buttons);
-// Lays out a detail screen's `root`: the cards one under the other from the top on the grey page, the bar at the
-// bottom. Cards and bar move into the page.
+// Lays out a detail screen's `root`: the cards one under the other from the top on the grey scrolling page
+// (DetailPage), the bar at the bottom. Cards and bar move into the page.
 void layOutDetailPage(QWidget *root, const QList<QWidget *> &cards, QWidget *bar);
 
 // Sends the detail request through `send` with the activity indicator over the screen's view; `screen` is kept

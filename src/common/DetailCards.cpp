@@ -1,6 +1,7 @@
-#include "market/DetailCards.h"
+#include "common/DetailCards.h"
 
 #include "common/CustomLabel.h"
+#include "common/DetailPage.h"
 #include "common/Feedback.h"
 #include "kit/controllers/Toast.h"
 #include "kit/controllers/ViewController.h"
@@ -92,21 +93,11 @@ QWidget *makeDetailBar(QWidget *parent, const QList<QPair<QPushButton *, int>> &
 
 void layOutDetailPage(QWidget *root, const QList<QWidget *> &cards, QWidget *bar)
 {
-    auto *content = new QWidget(root);
-    // The content takes what the bar leaves of the screen, so the bar stays in view on every screen size. The page
-    // paints its own grey: an overlay kept at the screen's back (the bid's number overlay) must not show through.
-    content->setAutoFillBackground(true);
-    content->setPalette(QPalette(QColor(242, 242, 242)));
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(Screen::h(20)));
-    for (QWidget *card : cards)
-        column->addWidget(card);
-    column->addStretch(1);
+    // The page takes what the bar leaves of the screen, so the bar stays in view on every screen size.
     auto *page = new QVBoxLayout(root);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    page->addWidget(content, 1);
+    page->addWidget(new DetailPage(cards, root), 1);
     page->addWidget(bar);
 }
 

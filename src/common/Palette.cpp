@@ -1,0 +1,14 @@
+#include "common/Palette.h"
+
+namespace palette {
+
+QColor pageGrey() { return QColor(0xf2, 0xf2, 0xf2); }
+QColor blue() { return QColor(0x67, 0xa9, 0xeb); }
+QColor captionGrey() { return QColor(0x99, 0x99, 0x99); }
+QColor disabledGrey() { return QColor(0xcc, 0xcc, 0xcc); }
+QColor ruleGrey() { return QColor(0xe5, 0xe5, 0xe5); }
+QColor darkText() { return QColor(0x32, 0x32, 0x32); }
+QColor sheetText() { return QColor(0x64, 0x64, 0x64); }
+QColor moneyOrange() { return QColor(0xfe, 0x85, 0x23); }
+
+} // namespace palette
