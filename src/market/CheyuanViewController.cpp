@@ -9,7 +9,6 @@
 #include "kit/views/Screen.h"
 #include "kit/views/TableView.h"
 #include "market/CheyuanDetailViewController.h"
-#include "market/CheyuanTableViewCell.h"
 #include "market/MarketConditionBar.h"
 #include "market/MarketListScreen.h"
 #include "market/PhoneSheet.h"
@@ -21,7 +20,6 @@ using kit::Screen;
 namespace {
 
 constexpr int kBarHeight = 64;
-const QString kCellIdentifier = QStringLiteral("CheyuanTableViewCell");
 
 } // namespace
 
@@ -31,14 +29,6 @@ CheyuanViewController::CheyuanViewController() : m_params(api::app_carbill::kLis
 }
 
 CheyuanViewController::~CheyuanViewController() = default;
-
-const QList<CheyuanModel> &CheyuanViewController::dataArray() const
-{
-    static const QList<CheyuanModel> none;
-    return m_list ? m_list->rows() : none;
-}
-
-kit::TableView *CheyuanViewController::tableview() const { return m_list ? m_list->tableView() : nullptr; }
 
 kit::ViewController::StatusBarStyle CheyuanViewController::preferredStatusBarStyle() const
 {
@@ -64,7 +54,7 @@ void CheyuanViewController::viewDidLoad()
     setUpFilterPanel();
     setUpConditionBar(contentView, kBarHeight);
     // Page 1 at once, before any fix.
-    m_list->beginRefreshing();
+    list().beginRefreshing();
 }
 
 void CheyuanViewController::viewWillAppear(bool animated)
@@ -78,20 +68,14 @@ void CheyuanViewController::viewWillAppear(bool animated)
 
 void CheyuanViewController::setUpList(QWidget *contentView)
 {
-    m_list = std::make_unique<PagedList<CheyuanModel>>(contentView);
-    setUpMarketTable<CheyuanModel, CheyuanTableViewCell>(*m_list, contentView, kCellIdentifier,
-                                                         sharedAs<CheyuanViewController>());
-    m_list->setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
-        requestWithParams(page, std::move(answered), std::move(failed));
-    });
-    m_list->setCursorOf([](const CheyuanModel &row) { return row.carbill_no; });
+    makeList(contentView).setCursorOf([](const CheyuanModel &row) { return row.carbill_no; });
 }
 
 void CheyuanViewController::setUpConditionBar(QWidget *contentView, int top)
 {
     conditionBar = new MarketConditionBar(contentView, view());
     conditionBar->setGeometry(0, top, Screen::width(), MarketConditionBar::conditionHeight());
-    wireMarketConditionBar(conditionBar, this, *m_gate, m_params, *m_list, [this] { shaixuan(); });
+    wireMarketConditionBar(conditionBar, this, *m_gate, m_params, list(), [this] { shaixuan(); });
 }
 
 void CheyuanViewController::setUpFilterPanel()
@@ -120,7 +104,7 @@ void CheyuanViewController::requestWithParams(const PageRequest &page, PagedList
 void CheyuanViewController::positionFixed()
 {
     m_params.setPosition(m_gate->latitude(), m_gate->longitude());
-    m_list->restartRefreshing();
+    list().restartRefreshing();
 }
 
 void CheyuanViewController::back()
@@ -147,21 +131,15 @@ void CheyuanViewController::shaixuan()
 void CheyuanViewController::filterConfirmed(const QVariantMap &filter)
 {
     m_params.setValuesForKeys(filter);
-    m_list->restartRefreshing();
+    list().restartRefreshing();
 }
 
-int CheyuanViewController::numberOfRowsInSection(kit::TableView *, int) { return int(dataArray().size()); }
-
-kit::TableViewCell *CheyuanViewController::cellForRowAtIndexPath(kit::TableView *tableView,
-                                                                 const kit::IndexPath &indexPath)
+void CheyuanViewController::configureCell(CheyuanTableViewCell &cell, const CheyuanModel &row)
 {
-    auto *cell = static_cast<CheyuanTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
-    const CheyuanModel &row = dataArray().at(indexPath.row);
     // A guest (`Logined` absent or 0, as the tab gate reads it) sees the plate masked.
-    cell->showOffer(row, !LoginState::isLoggedIn());
+    cell.showOffer(row, !LoginState::isLoggedIn());
     // Anybody may call a driver.
-    cell->callBlock = [carTel = row.car_tel] { callPhoneNumbers(carTel); };
-    return cell;
+    cell.callBlock = [carTel = row.car_tel] { callPhoneNumbers(carTel); };
 }
 
 qreal CheyuanViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)

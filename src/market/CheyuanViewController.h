@@ -3,11 +3,9 @@
 // (without an address), loads at once without a position and again with each fix; the condition bar sorts the
 // list and limits it by distance, the filter panel narrows it by route, vehicle, purpose and qualifications. A
 // row calls the driver (anybody may) and opens the offer's detail; a guest sees the plates partly masked.
-#include "common/BaseViewController.h"
-#include "common/PagedList.h"
-#include "kit/views/TableViewDataSource.h"
-#include "kit/views/TableViewDelegate.h"
+#include "common/list/ListScreen.h"
 #include "market/CheyuanModel.h"
+#include "market/CheyuanTableViewCell.h"
 #include "market/MarketListParameters.h"
 
 #include <QPointer>
@@ -18,17 +16,15 @@ class MarketConditionBar;
 class PositionGate;
 class ShaixuanView;
 
-class CheyuanViewController : public BaseViewController, public kit::TableViewDataSource, public kit::TableViewDelegate
+class CheyuanViewController : public ListScreen<CheyuanModel, CheyuanTableViewCell>
 {
     Q_OBJECT
 public:
     CheyuanViewController();
     ~CheyuanViewController() override;
 
-    const QList<CheyuanModel> &dataArray() const;
     // The parameters the next page request sends.
     const QVariantMap &selectedParams() const { return m_params.selectedParams(); }
-    kit::TableView *tableview() const;
     // Flips at each opening of the filter panel: 0 light status bar text, 1 dark.
     int statusFlag() const { return m_statusFlag; }
     StatusBarStyle preferredStatusBarStyle() const override;
@@ -38,8 +34,6 @@ public:
     void sortClicked();
     void shaixuan();
 
-    int numberOfRowsInSection(kit::TableView *tableView, int section) override;
-    kit::TableViewCell *cellForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
     qreal heightForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
 
@@ -50,18 +44,19 @@ protected:
     void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
+                           PagedListCore::Failed failed) override;
+    void configureCell(CheyuanTableViewCell &cell, const CheyuanModel &row) override;
 
 private:
     void setUpConditionBar(QWidget *contentView, int top);
     void setUpList(QWidget *contentView);
     void setUpFilterPanel();
-    void requestWithParams(const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed);
     void positionFixed();
     void filterConfirmed(const QVariantMap &filter);
 
     QString user_no;
     int m_statusFlag = 0;
     MarketListParameters m_params;
-    std::unique_ptr<PagedList<CheyuanModel>> m_list;
     std::shared_ptr<PositionGate> m_gate;
 };

@@ -2,7 +2,6 @@
 
 #include "api/AppLoginService.h"
 #include "api/AppRecommendService.h"
-#include "common/Feedback.h"
 #include "common/KeyValueCoding.h"
 #include "common/LoginState.h"
 #include "common/QPMAlertController.h"
@@ -11,11 +10,9 @@
 #include "kit/controllers/TabBarController.h"
 #include "kit/core/Log.h"
 #include "kit/views/ImageView.h"
-#include "kit/views/RefreshHeader.h"
 #include "kit/views/Screen.h"
 #include "kit/views/TableView.h"
 #include "market/FirstDetailViewController.h"
-#include "market/FirstTableViewCell.h"
 #include "market/HeaderView.h"
 #include "market/MarketImages.h"
 #include "market/TopBar.h"
@@ -27,7 +24,6 @@ namespace {
 
 constexpr int kBarHeight = 64;
 constexpr int kTabBarHeight = 48;
-const QString kCellIdentifier = QStringLiteral("FirstTableViewCell");
 const QString kDefaultCity = QStringLiteral("上海");
 
 } // namespace
@@ -40,7 +36,7 @@ void FirstViewController::viewDidLoad()
     createTableView();
     createLeftBarBtn();
     loadHeaderImage();
-    firstTableView->refreshHeader()->beginRefreshing();
+    list().beginRefreshing();
 }
 
 void FirstViewController::viewWillAppear(bool animated)
@@ -99,21 +95,18 @@ void FirstViewController::createHeaderView()
 
 void FirstViewController::createTableView()
 {
-    firstTableView = new kit::TableView(view());
-    firstTableView->setObjectName(QStringLiteral("firstTableView"));
-    firstTableView->setGeometry(0, kBarHeight, kit::Screen::width(),
-                                kit::Screen::height() - kBarHeight - kTabBarHeight);
-    firstTableView->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
-    firstTableView->registerClass<FirstTableViewCell>(kCellIdentifier);
-    firstTableView->setDataSource(sharedAs<kit::TableViewDataSource>());
-    firstTableView->setDelegate(sharedAs<kit::TableViewDelegate>());
-    const std::weak_ptr<FirstViewController> weakSelf = sharedAs<FirstViewController>();
-    new kit::RefreshHeader(firstTableView, [weakSelf] {
-        if (auto self = weakSelf.lock()) {
-            self->refreshData();
-            self->loadHeaderImage();
-        }
+    auto *listArea = new QWidget(view());
+    listArea->setGeometry(0, kBarHeight, kit::Screen::width(), kit::Screen::height() - kBarHeight - kTabBarHeight);
+    PagedList<FirstModel> &companies = makeList(
+        listArea,
+        {.mode = PagedListCore::Mode::OnePage, .tableName = QStringLiteral("firstTableView"), .background = Qt::white});
+    // Rows only from an array with a code other than 0.
+    companies.setRowsOf([](const ReplyEnvelope &reply) -> std::optional<QList<FirstModel>> {
+        if (reply.code() == 0 || reply.result().typeId() != QMetaType::QVariantList)
+            return std::nullopt;
+        return modelsWithArray<FirstModel>(reply.resultList());
     });
+    firstTableView = companies.tableView();
 }
 
 void FirstViewController::pushScene(const QString &identifier)
@@ -151,51 +144,15 @@ void FirstViewController::bannersAnswered(const ReplyEnvelope &reply)
         headerView->setImageArray(urls);
 }
 
-// The list is emptied and redrawn at once, so the table never asks for a row that is gone.
-void FirstViewController::refreshData()
+// A pull-down reloads the banners with the companies.
+void FirstViewController::requestWithParams(const PageRequest &, PagedListCore::Answered answered,
+                                            PagedListCore::Failed failed)
 {
-    m_dataArray.clear();
-    firstTableView->reloadData();
-    requestWithParams();
+    loadHeaderImage();
+    api::app_recommend::io_recommend_list(std::move(answered), std::move(failed));
 }
 
-void FirstViewController::requestWithParams()
-{
-    const quint64 load = ++m_listLoad;
-    const std::weak_ptr<FirstViewController> weakSelf = sharedAs<FirstViewController>();
-    api::app_recommend::io_recommend_list(
-        [weakSelf, load](const ReplyEnvelope &reply) {
-            auto self = weakSelf.lock();
-            if (self && load == self->m_listLoad)
-                self->listAnswered(reply);
-        },
-        [weakSelf, load](const RequestError &error) {
-            qCInfo(lcApp).noquote() << "company list request failed:" << error.description;
-            auto self = weakSelf.lock();
-            if (!self || load != self->m_listLoad)
-                return;
-            self->firstTableView->refreshHeader()->endRefreshing();
-            feedback::showServerError();
-        });
-}
-
-void FirstViewController::listAnswered(const ReplyEnvelope &reply)
-{
-    firstTableView->refreshHeader()->endRefreshing();
-    if (reply.code() != 0 && reply.result().typeId() == QMetaType::QVariantList)
-        m_dataArray.append(modelsWithArray<FirstModel>(reply.resultList()));
-    firstTableView->reloadData();
-}
-
-int FirstViewController::numberOfRowsInSection(kit::TableView *, int) { return int(m_dataArray.size()); }
-
-kit::TableViewCell *FirstViewController::cellForRowAtIndexPath(kit::TableView *tableView,
-                                                               const kit::IndexPath &indexPath)
-{
-    auto *cell = static_cast<FirstTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
-    cell->configure(m_dataArray.at(indexPath.row));
-    return cell;
-}
+void FirstViewController::configureCell(FirstTableViewCell &cell, const FirstModel &row) { cell.configure(row); }
 
 qreal FirstViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
 {
@@ -218,6 +175,6 @@ void FirstViewController::didSelectRowAtIndexPath(kit::TableView *tableView, con
         QStringLiteral("Main"), QStringLiteral("FirstDetailViewController"));
     if (!detail || !navigationController())
         return;
-    detail->setCust_id(m_dataArray.at(indexPath.row).cust_id);
+    detail->setCust_id(dataArray().at(indexPath.row).cust_id);
     navigationController()->pushViewController(detail, true);
 }

@@ -1,12 +1,10 @@
 #pragma once
 // The home tab: its own bar with the city button, the banner and entry header, and the recommended
 // logistics companies. Open to guests: nothing about the user is sent.
-#include "common/BaseViewController.h"
-#include "kit/views/TableViewDataSource.h"
-#include "kit/views/TableViewDelegate.h"
+#include "common/list/ListScreen.h"
 #include "market/FirstModel.h"
+#include "market/FirstTableViewCell.h"
 
-#include <QList>
 #include <QPointer>
 
 class HeaderView;
@@ -18,18 +16,13 @@ class ImageView;
 class TableView;
 } // namespace kit
 
-class FirstViewController : public BaseViewController, public kit::TableViewDataSource, public kit::TableViewDelegate
+// The companies come as one page, reloaded with the banners by a pull-down.
+class FirstViewController : public ListScreen<FirstModel, FirstTableViewCell>
 {
     Q_OBJECT
 public:
-    const QList<FirstModel> &dataArray() const { return m_dataArray; }
-
     void loadHeaderImage();
-    void refreshData();
-    void requestWithParams();
 
-    int numberOfRowsInSection(kit::TableView *tableView, int section) override;
-    kit::TableViewCell *cellForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
     qreal heightForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
     qreal heightForHeaderInSection(kit::TableView *tableView, int section) override;
     qreal heightForFooterInSection(kit::TableView *tableView, int section) override;
@@ -40,11 +33,15 @@ public:
     QPushButton *btn = nullptr;
     kit::ImageView *iconview = nullptr;
     QPointer<HeaderView> headerView;
+    // The list's table.
     kit::TableView *firstTableView = nullptr;
 
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
+                           PagedListCore::Failed failed) override;
+    void configureCell(FirstTableViewCell &cell, const FirstModel &row) override;
 
 private:
     void createNavBar();
@@ -53,9 +50,4 @@ private:
     void createTableView();
     void pushScene(const QString &identifier);
     void bannersAnswered(const ReplyEnvelope &reply);
-    void listAnswered(const ReplyEnvelope &reply);
-
-    QList<FirstModel> m_dataArray;
-    // Only the latest list request's answer counts: a pull-down supersedes the one before.
-    quint64 m_listLoad = 0;
 };

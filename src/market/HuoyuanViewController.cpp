@@ -2,7 +2,6 @@
 
 #include "api/AppWaybillService.h"
 #include "common/CustomLabel.h"
-#include "common/HuoyuanTableViewCell.h"
 #include "common/LoginScreen.h"
 #include "common/LoginState.h"
 #include "common/Openers.h"
@@ -24,7 +23,6 @@ using kit::Screen;
 namespace {
 
 constexpr int kBarHeight = 64;
-const QString kCellIdentifier = QStringLiteral("HuoyuanTableViewCell");
 
 } // namespace
 
@@ -34,14 +32,6 @@ HuoyuanViewController::HuoyuanViewController() : m_params(api::app_waybill::kLis
 }
 
 HuoyuanViewController::~HuoyuanViewController() = default;
-
-const QList<HuoyuanModel> &HuoyuanViewController::dataArray() const
-{
-    static const QList<HuoyuanModel> none;
-    return m_list ? m_list->rows() : none;
-}
-
-kit::TableView *HuoyuanViewController::tableview() const { return m_list ? m_list->tableView() : nullptr; }
 
 void HuoyuanViewController::loadView() { setView(makeFilledView(QColor(242, 242, 242))); }
 
@@ -64,7 +54,7 @@ void HuoyuanViewController::viewDidLoad()
     setUpConditionBar(contentView, conditionTop);
     setUpFilterPanel();
     // Page 1 at once, before any fix.
-    m_list->beginRefreshing();
+    list().beginRefreshing();
 }
 
 void HuoyuanViewController::viewWillAppear(bool animated)
@@ -103,20 +93,14 @@ int HuoyuanViewController::buildAddressLine(int top)
 
 void HuoyuanViewController::setUpList(QWidget *contentView)
 {
-    m_list = std::make_unique<PagedList<HuoyuanModel>>(contentView);
-    setUpMarketTable<HuoyuanModel, HuoyuanTableViewCell>(*m_list, contentView, kCellIdentifier,
-                                                         sharedAs<HuoyuanViewController>());
-    m_list->setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
-        requestWithParams(page, std::move(answered), std::move(failed));
-    });
-    m_list->setCursorOf([](const HuoyuanModel &row) { return row.order_no; });
+    makeList(contentView).setCursorOf([](const HuoyuanModel &row) { return row.order_no; });
 }
 
 void HuoyuanViewController::setUpConditionBar(QWidget *contentView, int top)
 {
     conditionBar = new MarketConditionBar(contentView, view());
     conditionBar->setGeometry(0, top, Screen::width(), MarketConditionBar::conditionHeight());
-    wireMarketConditionBar(conditionBar, this, *m_gate, m_params, *m_list, [this] { shaixuanClicked(); });
+    wireMarketConditionBar(conditionBar, this, *m_gate, m_params, list(), [this] { shaixuanClicked(); });
 }
 
 void HuoyuanViewController::setUpFilterPanel()
@@ -145,7 +129,7 @@ void HuoyuanViewController::requestWithParams(const PageRequest &page, PagedList
 void HuoyuanViewController::positionFixed()
 {
     m_params.setPosition(m_gate->latitude(), m_gate->longitude());
-    m_list->restartRefreshing();
+    list().restartRefreshing();
 }
 
 void HuoyuanViewController::back()
@@ -169,25 +153,19 @@ void HuoyuanViewController::shaixuanClicked()
 void HuoyuanViewController::filterConfirmed(const QVariantMap &filter)
 {
     m_params.setValuesForKeys(filter);
-    m_list->restartRefreshing();
+    list().restartRefreshing();
 }
 
 void HuoyuanViewController::reloadAddressClicked() { m_gate->judgeLocationService(this); }
 
-int HuoyuanViewController::numberOfRowsInSection(kit::TableView *, int) { return int(dataArray().size()); }
-
-kit::TableViewCell *HuoyuanViewController::cellForRowAtIndexPath(kit::TableView *tableView,
-                                                                 const kit::IndexPath &indexPath)
+void HuoyuanViewController::configureCell(HuoyuanTableViewCell &cell, const HuoyuanModel &row)
 {
-    auto *cell = static_cast<HuoyuanTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
-    const HuoyuanModel &row = dataArray().at(indexPath.row);
-    cell->showOffer(row);
+    cell.showOffer(row);
     const std::weak_ptr<HuoyuanViewController> weakSelf = sharedAs<HuoyuanViewController>();
-    cell->callBlock = [weakSelf, customTel = row.custom_tel] {
+    cell.callBlock = [weakSelf, customTel = row.custom_tel] {
         if (auto self = weakSelf.lock())
             self->call(customTel);
     };
-    return cell;
 }
 
 qreal HuoyuanViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)

@@ -3,11 +3,9 @@
 // shows the address of it), loads at once without a position and again with each fix; the condition bar sorts
 // the list and limits it by distance, the filter panel narrows it by route and goods. A row calls the shipper
 // (a logged-in user only) and opens the offer's detail with bidding.
-#include "common/BaseViewController.h"
 #include "common/HuoyuanModel.h"
-#include "common/PagedList.h"
-#include "kit/views/TableViewDataSource.h"
-#include "kit/views/TableViewDelegate.h"
+#include "common/HuoyuanTableViewCell.h"
+#include "common/list/ListScreen.h"
 #include "market/MarketListParameters.h"
 
 #include <QPointer>
@@ -19,17 +17,15 @@ class MarketConditionBar;
 class PositionGate;
 class ShaixuanGoodsView;
 
-class HuoyuanViewController : public BaseViewController, public kit::TableViewDataSource, public kit::TableViewDelegate
+class HuoyuanViewController : public ListScreen<HuoyuanModel, HuoyuanTableViewCell>
 {
     Q_OBJECT
 public:
     HuoyuanViewController();
     ~HuoyuanViewController() override;
 
-    const QList<HuoyuanModel> &dataArray() const;
     // The parameters the next page request sends.
     const QVariantMap &selectedParams() const { return m_params.selectedParams(); }
-    kit::TableView *tableview() const;
 
     void back();
     void zoneClicked();
@@ -37,8 +33,6 @@ public:
     void shaixuanClicked();
     void reloadAddressClicked();
 
-    int numberOfRowsInSection(kit::TableView *tableView, int section) override;
-    kit::TableViewCell *cellForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
     qreal heightForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
 
@@ -50,19 +44,20 @@ protected:
     void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
+                           PagedListCore::Failed failed) override;
+    void configureCell(HuoyuanTableViewCell &cell, const HuoyuanModel &row) override;
 
 private:
     int buildAddressLine(int top);
     void setUpConditionBar(QWidget *contentView, int top);
     void setUpList(QWidget *contentView);
     void setUpFilterPanel();
-    void requestWithParams(const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed);
     void positionFixed();
     void filterConfirmed(const QVariantMap &filter);
     void call(const QString &customTel);
 
     QString user_no;
     MarketListParameters m_params;
-    std::unique_ptr<PagedList<HuoyuanModel>> m_list;
     std::shared_ptr<PositionGate> m_gate;
 };

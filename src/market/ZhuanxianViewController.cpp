@@ -2,7 +2,6 @@
 
 #include "api/AppLineService.h"
 #include "common/FlatColors.h"
-#include "common/KeyValueCoding.h"
 #include "common/LoginState.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
@@ -15,7 +14,6 @@
 #include "kit/views/Screen.h"
 #include "market/LineDetailViewController.h"
 #include "market/LineFilterView.h"
-#include "market/LineListTableViewCell.h"
 #include "market/MarketImages.h"
 #include "market/SortListView.h"
 #include "market/SortVocabulary.h"
@@ -24,14 +22,12 @@
 #include <QJsonDocument>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace app_line = api::app_line;
 
 namespace {
 
 constexpr int kBarHeight = 64;
-const QString kCellIdentifier = QStringLiteral("LineListTableViewCell");
 
 // The top bar's height: taller on screens wider than 320 points.
 qreal conditionBarHeight()
@@ -51,16 +47,6 @@ ZhuanxianViewController::ZhuanxianViewController() { setHidesBottomBarWhenPushed
 
 ZhuanxianViewController::~ZhuanxianViewController() = default;
 
-const QList<LineListModel> &ZhuanxianViewController::dataArray() const
-{
-    static const QList<LineListModel> none;
-    return m_list ? m_list->rows() : none;
-}
-
-kit::TableView *ZhuanxianViewController::tableview() const { return m_list ? m_list->tableView() : nullptr; }
-
-int ZhuanxianViewController::page() const { return m_list ? m_list->page() : 1; }
-
 void ZhuanxianViewController::loadView()
 {
     QWidget *view = makeFilledView(colorWithHexCode(QStringLiteral("#f2f2f2")));
@@ -75,14 +61,10 @@ void ZhuanxianViewController::loadView()
     contentview = new QWidget(view);
     contentview->setObjectName(QStringLiteral("contentview"));
     contentview->setGeometry(0, top, kit::Screen::width(), kit::Screen::height() - top);
-    m_list = std::make_unique<PagedList<LineListModel>>(contentview);
-    kit::TableView *table = m_list->tableView();
-    table->setObjectName(QStringLiteral("tableview"));
-    table->setSeparatorStyle(kit::TableView::SeparatorStyle::SingleLine);
-    table->registerClass<LineListTableViewCell>(kCellIdentifier);
-    auto *layout = new QVBoxLayout(contentview);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(table);
+    PagedList<LineListModel> &lines
+        = makeList(contentview, {.separators = kit::TableView::SeparatorStyle::SingleLine, .background = Qt::white});
+    lines.setRowsOf([](const ReplyEnvelope &reply) { return rowsOf(reply); });
+    lines.setCursorOf([](const LineListModel &row) { return row.line_id; });
     setView(view);
 }
 
@@ -134,17 +116,9 @@ void ZhuanxianViewController::viewDidLoad()
     user_no = LoginState::userNo();
     if (LoginState::hasUserNo())
         m_selectedParams.insert(app_line::kAccount, user_no);
-    kit::TableView *table = m_list->tableView();
-    table->setDataSource(std::weak_ptr<kit::TableViewDataSource>(sharedAs<ZhuanxianViewController>()));
-    table->setDelegate(std::weak_ptr<kit::TableViewDelegate>(sharedAs<ZhuanxianViewController>()));
-    m_list->setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
-        requestWithParams(page, std::move(answered), std::move(failed));
-    });
-    m_list->setRowsOf([this](const ReplyEnvelope &reply) { return rowsOf(reply); });
-    m_list->setCursorOf([](const LineListModel &row) { return row.line_id; });
     createSortList();
     createFilterView();
-    m_list->beginRefreshing();
+    list().beginRefreshing();
 }
 
 void ZhuanxianViewController::createSortList()
@@ -193,7 +167,6 @@ void ZhuanxianViewController::back()
         navigationController()->popViewControllerAnimated(true);
 }
 
-// The page and its cursor go into the parameters, which are sent whole.
 void ZhuanxianViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                                                 PagedListCore::Failed failed)
 {
@@ -209,13 +182,11 @@ void ZhuanxianViewController::requestWithParams(const PageRequest &page, PagedLi
     app_line::io_line_list(m_selectedParams, std::move(answered), std::move(failed));
 }
 
-// A text result adds nothing and leaves the footer as it is; anything else that is no array is an empty page.
+// The result is logged whole; a text result adds nothing and leaves the footer as it is.
 std::optional<QList<LineListModel>> ZhuanxianViewController::rowsOf(const ReplyEnvelope &reply)
 {
     qCInfo(lcApp).noquote() << replyText(reply.result());
-    if (reply.resultIsText())
-        return std::nullopt;
-    return modelsWithArray<LineListModel>(reply.resultList());
+    return arrayRows<LineListModel>(reply);
 }
 
 void ZhuanxianViewController::SortClicked()
@@ -240,7 +211,7 @@ void ZhuanxianViewController::sortChosen(const QString &title, const QString &va
     m_selectedParams.insert(app_line::kSortField, value);
     SortClicked();
     sortLabel->setText(title);
-    m_list->restartRefreshing();
+    list().restartRefreshing();
 }
 
 void ZhuanxianViewController::shaixuanClicked()
@@ -259,18 +230,13 @@ void ZhuanxianViewController::filterConfirmed(const QVariantMap &choice)
         m_selectedParams.insert(it.key(), it.value());
     if (!choice.contains(app_line::kLineDomain))
         m_selectedParams.remove(app_line::kLineDomain);
-    m_list->restartRefreshing();
+    list().restartRefreshing();
 }
 
-int ZhuanxianViewController::numberOfRowsInSection(kit::TableView *, int) { return int(dataArray().size()); }
-
-kit::TableViewCell *ZhuanxianViewController::cellForRowAtIndexPath(kit::TableView *tableView,
-                                                                   const kit::IndexPath &indexPath)
+void ZhuanxianViewController::configureCell(LineListTableViewCell &cell, const LineListModel &row)
 {
-    auto *cell = static_cast<LineListTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
-    cell->configure(dataArray().at(indexPath.row));
-    cell->callBlock = &ZhuanxianViewController::dial;
-    return cell;
+    cell.configure(row);
+    cell.callBlock = &ZhuanxianViewController::dial;
 }
 
 // An empty phone text dials nothing.

@@ -294,8 +294,8 @@ void TestHomeTab::staleListReplyIsDropped()
     m_fixture.server.scriptReply(kList, ScriptedReply::envelope(envelope(1, one + one)));
     m_fixture.server.scriptReply(kList, ScriptedReply::envelope(envelope(1, one)));
     openHome();
-    m_home->requestWithParams();
-    m_home->refreshData();
+    m_home->list().restartRefreshing();
+    m_home->list().restartRefreshing();
     QVERIFY(harness::waitForRequests(m_fixture.server, kList, 3));
     QVERIFY(harness::waitFor(harness::noRequestPending));
     QCOMPARE(m_home->dataArray().size(), 1);

@@ -248,7 +248,7 @@ void TestLineList::stalePageAfterANewSortIsDropped()
     QCOMPARE(m_list->dataArray().size(), 10);
     for (const LineListModel &row : m_list->dataArray())
         QVERIFY(!row.line_id.startsWith(u'r'));
-    QCOMPARE(m_list->page(), 1);
+    QCOMPARE(m_list->list().page(), 1);
 }
 
 // The panel's keys reach the list only on confirm; opening the panel takes the list's filter keys away
