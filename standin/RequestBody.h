@@ -19,8 +19,9 @@ struct BodyError
     QString message;
 };
 
-// Bodies above this many bytes are refused with 413.
-constexpr qsizetype kMaxBodyBytes = 10 * 1024 * 1024;
+// Bodies above this many bytes are refused with 413; a phone camera's shot encoded as PNG (4000 x 3000, about
+// 11 MB, more with its multipart frame) fits well.
+constexpr qsizetype kMaxBodyBytes = 32 * 1024 * 1024;
 
 // Parses `body` as its Content-Type says; `error` is set when it cannot be read. An empty body reads as
 // no fields whatever its type.

@@ -1,5 +1,6 @@
 #include "standin/Server.h"
 
+#include "kit/core/FileLocations.h"
 #include "kit/core/Log.h"
 #include "standin/Accounts.h"
 #include "standin/ActionModule.h"
@@ -21,6 +22,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -28,6 +30,7 @@ namespace standin {
 namespace {
 
 const QString kActionPrefix = QStringLiteral("/index.php/api/");
+constexpr int kListenBacklog = 1024; // connections waiting to be accepted (Qt's default is 50)
 const QString kUploadsPrefix = QStringLiteral("/uploads/");
 
 QString databasePath(const QString &dataDir)
@@ -111,12 +114,16 @@ bool Server::start(quint16 port)
         while (m_listener && m_listener->hasPendingWebSocketConnections())
             m_push->accept(m_listener->nextPendingWebSocketConnection());
     });
-    m_port = m_listener->listen(QHostAddress::LocalHost, port);
-    if (m_port == 0) {
+    // A burst of clients (a benchmark, a page of images) must not find the queue of new connections full.
+    auto *tcp = new QTcpServer(m_listener.get());
+    tcp->setListenBacklogSize(kListenBacklog);
+    if (!tcp->listen(QHostAddress::LocalHost, port)) {
         qCCritical(lcStandin) << "cannot listen on port" << port;
         m_listener.reset();
         return false;
     }
+    m_listener->bind(tcp);
+    m_port = tcp->serverPort();
     return true;
 }
 
@@ -155,11 +162,12 @@ void Server::setJournalKept(bool kept)
         m_journal.clear();
 }
 
+// The journal holds whole requests (phone numbers, positions): readable by its owner only.
 bool Server::setJournalFile(const QString &path)
 {
     m_journalFile.close();
     m_journalFile.setFileName(path);
-    return m_journalFile.open(QIODevice::Append);
+    return kit::makeOwnerOnlyFile(path) && m_journalFile.open(QIODevice::Append);
 }
 
 void Server::scriptReply(const QString &action, const ScriptedReply &reply) { m_scripted[action].append(reply); }

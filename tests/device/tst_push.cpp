@@ -10,8 +10,13 @@
 #include "kit/views/NotificationBanner.h"
 #include "standin/Server.h"
 
+#include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QWidget>
+
+#include <sys/stat.h>
 
 using namespace kit;
 using devicetest::HandlerRecorder;
@@ -47,6 +52,7 @@ private Q_SLOTS:
     void serviceErrorIsPosted();
     void refusesPlainWsElsewhere();
     void bannerTapReachesDelegate();
+    void deviceStoreIsOwnerOnly();
 
 private:
     std::unique_ptr<SystemPushService> connectedPush(standin::Server &server);
@@ -317,6 +323,27 @@ void TestPush::bannerTapReachesDelegate()
     QVERIFY(m_handlers->calls.isEmpty());
     banner->click();
     QCOMPARE(m_handlers->calls, QStringList({"tapped:运单 <b>&amp; 已到达"}));
+}
+
+// The device store holds the push token and registration id: readable by its owner only, also when an
+// earlier version left it readable by all.
+void TestPush::deviceStoreIsOwnerOnly()
+{
+    const mode_t previousMask = umask(022);
+    const auto restoreMask = qScopeGuard([previousMask] { umask(previousMask); });
+    const QString path
+        = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/device.ini");
+    const auto mode = [&path] {
+        struct stat info = {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0u;
+    };
+    QFile::remove(path);
+    Device::storeValue(QStringLiteral("push/registrationId"), QStringLiteral("registration-1"));
+    QCOMPARE(mode(), 0600u);
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    Device::storeValue(QStringLiteral("push/registrationId"), QStringLiteral("registration-2"));
+    QCOMPARE(mode(), 0600u);
+    QCOMPARE(Device::storedValue(QStringLiteral("push/registrationId")).toString(), QStringLiteral("registration-2"));
 }
 
 LUMETRA_TEST_MAIN(TestPush)

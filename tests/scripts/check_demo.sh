@@ -15,6 +15,7 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$wor
 export XDG_CACHE_HOME="$work/home/cache" TMPDIR="$work/tmp" LUMETRA_BUILD_DIR="$build"
 export LUMETRA_STANDIN_DATA="$work/standin" ASAN_OPTIONS="detect_leaks=0"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
+umask 022 # what most systems give: files readable by all, unless made private
 set -m # the script under test runs in its own process group, so SIGINT reaches it as from a terminal
 
 failures=0
@@ -107,6 +108,7 @@ kill -TERM "$busy_pid"; wait "$busy_pid" 2>/dev/null
 case_name="the stand-in's log"
 starts="$(grep -c ': start ' "$LUMETRA_STANDIN_DATA/standin.log")"
 [[ "$starts" == "$runs" ]] || fail "$starts start lines after $runs runs"
+[[ "$(stat -c %a "$LUMETRA_STANDIN_DATA/standin.log")" == 600 ]] || fail "the log is readable by others"
 
 case_name="lumetra-standin --help"
 "$build/lumetra-standin" --help | grep -qE '^ +push ' || fail "the push subcommand is not listed"

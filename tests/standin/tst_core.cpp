@@ -4,13 +4,21 @@
 #include "standin/RequestBody.h"
 #include "standin/Server.h"
 
+#include <QBuffer>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using standin::ScriptedReply;
 using standin::Server;
@@ -44,6 +52,8 @@ private Q_SLOTS:
     void malformedBodies_data();
     void malformedBodies();
     void oversizedBodyRefused();
+    void cameraSizedPhotoIsTaken();
+    void burstOfConnectionsIsQueued();
     void scriptedEnvelopeIsOneShot();
     void scriptedKinds_data();
     void scriptedKinds();
@@ -54,6 +64,8 @@ private Q_SLOTS:
     void journalFileStaysOpenAcrossRequests();
     void journalNotKeptInMemory();
     void databaseFilesAreOwnerOnly();
+    void journalFileIsOwnerOnly_data();
+    void journalFileIsOwnerOnly();
 
 private:
     std::unique_ptr<Server> m_server;
@@ -207,6 +219,65 @@ void TestStandinCore::oversizedBodyRefused()
     QVERIFY(m_server->journal().isEmpty());
 }
 
+// A phone camera's shot encoded as PNG is over 10 MB: the avatar upload takes it whole.
+void TestStandinCore::cameraSizedPhotoIsTaken()
+{
+    QImage shot(2200, 1700, QImage::Format_RGB888); // noise does not compress: about 11 MB as PNG
+    for (int y = 0; y < shot.height(); ++y)
+        QRandomGenerator(y).fillRange(reinterpret_cast<quint32 *>(shot.scanLine(y)), shot.bytesPerLine() / 4);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && shot.save(&buffer, "PNG"));
+    QVERIFY(png.size() > 11 * 1000 * 1000);
+    const QString userNo = m_server->createUser({{"user_logid", "13800000009"}, {"user_type", "1"}}, "pw-123456");
+    const QByteArray body
+        = multipartBody("b", {"Content-Disposition: form-data; name=\"user_no\"\r\n\r\n" + userNo.toUtf8(),
+                              "Content-Disposition: form-data; name=\"user_type\"\r\n\r\n1",
+                              "Content-Disposition: form-data; name=\"file\"; filename=\"shot.png\"\r\n\r\n" + png});
+    const HttpResult reply = m_client->postRaw(QStringLiteral("/index.php/api/app_user/io_upload_img"),
+                                               "multipart/form-data; boundary=b", body, 60000);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.code(), 1);
+}
+
+// 300 clients connect at once while the stand-in is busy (its event loop does not run): the queue of
+// connections waiting to be accepted holds them all instead of dropping those past the first fifty.
+void TestStandinCore::burstOfConnectionsIsQueued()
+{
+    constexpr int kClients = 300;
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(m_server->port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QList<pollfd> sockets;
+    const auto closeAll = qScopeGuard([&sockets] {
+        for (const pollfd &socket : sockets)
+            ::close(socket.fd);
+    });
+    for (int i = 0; i < kClients; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        QVERIFY(fd >= 0);
+        sockets.append({fd, POLLOUT, 0});
+        const int result = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+        QVERIFY(result == 0 || errno == EINPROGRESS);
+    }
+    // A connection the queue dropped stays unanswered; wait a while for the others to complete.
+    QDeadlineTimer deadline(3000);
+    int connected = 0;
+    while (connected < kClients && !deadline.hasExpired()) {
+        ::poll(sockets.data(), nfds_t(sockets.size()), 100);
+        connected = 0;
+        for (const pollfd &socket : sockets) {
+            int error = -1;
+            socklen_t length = sizeof error;
+            if ((socket.revents & POLLOUT) && ::getsockopt(socket.fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0
+                && error == 0)
+                ++connected;
+        }
+    }
+    QCOMPARE(connected, kClients);
+}
+
 void TestStandinCore::scriptedEnvelopeIsOneShot()
 {
     const QString action = QStringLiteral("app_login/io_user_login");
@@ -351,6 +422,33 @@ void TestStandinCore::databaseFilesAreOwnerOnly()
         = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
     for (const QString &name : files)
         QVERIFY2(!(QFileInfo(dir.filePath(name)).permissions() & othersAndGroup), qPrintable(name));
+}
+
+void TestStandinCore::journalFileIsOwnerOnly_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("a new journal") << false;
+    QTest::newRow("a journal readable by all from an earlier run") << true;
+}
+
+// The journal holds whole requests (phone numbers, positions): readable by its owner only.
+void TestStandinCore::journalFileIsOwnerOnly()
+{
+    QFETCH(bool, existing);
+    const mode_t previousMask = umask(022);
+    const auto restoreMask = qScopeGuard([previousMask] { umask(previousMask); });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("journal.jsonl"));
+    if (existing) {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("{}\n");
+    }
+    QVERIFY(m_server->setJournalFile(path));
+    m_client->postJson(QStringLiteral("a/b"), {});
+    struct stat info = {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, 0600u);
 }
 
 LUMETRA_TEST_MAIN(TestStandinCore)

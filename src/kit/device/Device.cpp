@@ -1,5 +1,7 @@
 #include "kit/device/Device.h"
 
+#include "kit/core/FileLocations.h"
+#include "kit/core/Log.h"
 #include "kit/core/Settings.h"
 #include "kit/device/AddressBook.h"
 #include "kit/device/Application.h"
@@ -23,6 +25,8 @@
 #include "kit/device/SystemReverseGeocoder.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -92,6 +96,16 @@ QUrl &serviceBaseUrl()
 QString deviceStorePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/device.ini");
+}
+
+// The store holds the push token and registration id: readable by its owner only.
+QString ownerOnlyDeviceStore()
+{
+    const QString path = deviceStorePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!makeOwnerOnlyFile(path))
+        qCWarning(lcKit) << "the device store could not be made private to its owner:" << path;
+    return path;
 }
 
 } // namespace
@@ -169,7 +183,7 @@ QVariant Device::storedValue(const QString &key)
 
 void Device::storeValue(const QString &key, const QVariant &value)
 {
-    QSettings store(deviceStorePath(), QSettings::IniFormat);
+    QSettings store(ownerOnlyDeviceStore(), QSettings::IniFormat);
     store.setValue(key, value);
     store.sync();
 }
