@@ -6,10 +6,12 @@
 #include "standin/DemoMaker.h"
 #include "standin/GoodsRecord.h"
 #include "standin/Log.h"
+#include "standin/OwnCarbills.h"
 #include "standin/Paging.h"
 #include "standin/Requester.h"
 
 #include <cmath>
+#include <optional>
 
 namespace standin {
 namespace {
@@ -35,10 +37,47 @@ ActionResult listPage(const QVariantList &rows)
 
 QString money(const QVariant &value) { return QString::number(value.toDouble(), 'f', 2); }
 
+const QString kNotYourOffer = QStringLiteral("车源不存在或不属于您");
+
+// The keys an offer is published and changed with (request key -> record key): all required but the remark.
+const QList<QPair<QString, QString>> &offerKeys()
+{
+    static const QList<QPair<QString, QString>> keys
+        = {{QStringLiteral("car_no"), QStringLiteral("car_no")},
+           {QStringLiteral("car_type"), QStringLiteral("car_type")},
+           {QStringLiteral("custom_city"), QStringLiteral("custom_city")},
+           {QStringLiteral("receiver_city"), QStringLiteral("receiver_city")},
+           {QStringLiteral("car_weight"), QStringLiteral("car_weight")},
+           {QStringLiteral("car_length"), QStringLiteral("car_length")},
+           {QStringLiteral("car_volume"), QStringLiteral("car_volume")},
+           {QStringLiteral("driver_type"), QStringLiteral("driver_type")},
+           {QStringLiteral("carbill_time"), QStringLiteral("carbill_time")},
+           {QStringLiteral("car_remark"), QStringLiteral("remark")}};
+    return keys;
+}
+
+// A refusal naming the first value a publish or change leaves out or empty.
+std::optional<ActionResult> missingOfferValue(const ActionRequest &request)
+{
+    for (const auto &[requestKey, recordKey] : offerKeys())
+        if (requestKey != QLatin1String("car_remark") && request.text(requestKey).trimmed().isEmpty())
+            return ActionResult::refused(QStringLiteral("车源信息不完整：缺少%1").arg(requestKey));
+    return std::nullopt;
+}
+
+QVariantMap offerValues(const ActionRequest &request)
+{
+    QVariantMap values;
+    for (const auto &[requestKey, recordKey] : offerKeys())
+        values.insert(recordKey, request.text(requestKey));
+    return values;
+}
+
 } // namespace
 
 MessageActions::MessageActions(Services &services) : m_services(services), m_pushed(services.db, services.clock)
 {
+    createOwnCarbills(m_services.db);
     m_services.db.migrate(QStringLiteral("bids"),
                           {{QStringLiteral("CREATE TABLE bids (id INTEGER PRIMARY KEY, user_no TEXT NOT NULL,"
                                            " order_no TEXT NOT NULL, grab_type TEXT NOT NULL, price REAL NOT NULL,"
@@ -58,6 +97,10 @@ void MessageActions::install(ActionTable &table)
               [this](const ActionRequest &r) { return pushedOfferOrders(r); });
     table.add(QStringLiteral("app_message/get_grab_bill_list_find"),
               [this](const ActionRequest &r) { return ownBidList(r); });
+    table.add(QStringLiteral("app_message/send_car_bill"), [this](const ActionRequest &r) { return sendCarBill(r); });
+    table.add(QStringLiteral("app_message/car_message_do"), [this](const ActionRequest &r) { return carMessageDo(r); });
+    table.add(QStringLiteral("app_message/delete_car_bill"),
+              [this](const ActionRequest &r) { return deleteCarBill(r); });
 }
 
 void MessageActions::seedDemo()
@@ -199,6 +242,51 @@ ActionResult MessageActions::grabBill(const ActionRequest &request)
                             {userNo, orderNo, QStringLiteral("查询"), price, m_services.clock.nowSeconds()}))
         return ActionResult::refused(QStringLiteral("竞价失败，请稍后再试"));
     return ActionResult::ok(QStringLiteral("竞价成功"));
+}
+
+// The driver's own offers belong to the user_no that published them; the user_type sent ("4" whatever the
+// account's type) plays no part.
+QVariantMap MessageActions::offerOwner(const ActionRequest &request)
+{
+    return m_services.accounts.find(request.text(QStringLiteral("user_no")));
+}
+
+ActionResult MessageActions::sendCarBill(const ActionRequest &request)
+{
+    const QVariantMap account = offerOwner(request);
+    if (account.isEmpty())
+        return unknownUser();
+    if (const auto refusal = missingOfferValue(request))
+        return *refusal;
+    const QString carbillNo
+        = publishOwnCarbill(m_services.db, Accounts::profile(account), offerValues(request), m_services.clock.now());
+    if (carbillNo.isEmpty())
+        return ActionResult::refused(QStringLiteral("发布失败，请稍后再试"));
+    return ActionResult::ok(QVariantMap{{QStringLiteral("carbill_no"), carbillNo}});
+}
+
+ActionResult MessageActions::carMessageDo(const ActionRequest &request)
+{
+    const QString userNo = offerOwner(request).value(QStringLiteral("user_no")).toString();
+    if (userNo.isEmpty())
+        return unknownUser();
+    if (const auto refusal = missingOfferValue(request))
+        return *refusal;
+    const QString carbillNo = request.text(QStringLiteral("carbill_no"));
+    if (!modifyOwnCarbill(m_services.db, userNo, carbillNo, offerValues(request), m_services.clock.now()))
+        return ActionResult::refused(kNotYourOffer);
+    return ActionResult::ok(QVariantMap{{QStringLiteral("carbill_no"), carbillNo}});
+}
+
+ActionResult MessageActions::deleteCarBill(const ActionRequest &request)
+{
+    const QString userNo = offerOwner(request).value(QStringLiteral("user_no")).toString();
+    if (userNo.isEmpty())
+        return unknownUser();
+    const QString carbillNo = request.text(QStringLiteral("carbill_no"));
+    if (!removeOwnCarbill(m_services.db, userNo, carbillNo))
+        return ActionResult::refused(kNotYourOffer);
+    return ActionResult::ok(QVariantMap{{QStringLiteral("carbill_no"), carbillNo}});
 }
 
 } // namespace standin

@@ -8,6 +8,29 @@ namespace standin {
 
 const QString kOwnCarbillsTable = QStringLiteral("own_carbills");
 
+namespace {
+
+QString timeText(const QDateTime &time) { return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+// A stored text is never NULL: an absent value is stored as "".
+QString storedText(const QVariant &value)
+{
+    const QString text = value.toString();
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+bool ownsCarbill(Database &db, const QString &userNo, const QString &carbillNo)
+{
+    return !userNo.isEmpty()
+           && db.value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE user_no = ? AND carbill_no = ?")
+                           .arg(kOwnCarbillsTable),
+                       {userNo, carbillNo})
+                      .toInt()
+                  > 0;
+}
+
+} // namespace
+
 const QStringList &ownCarbillKeys()
 {
     static const QStringList keys = {
@@ -48,6 +71,69 @@ QVariantList ownCarbillPage(Database &db, const QString &userNo, qint64 limit, q
         offers.append(offer);
     }
     return offers;
+}
+
+QString publishOwnCarbill(Database &db, const QVariantMap &profile, const QVariantMap &values, const QDateTime &now)
+{
+    const QString userNo = profile.value(QStringLiteral("user_no")).toString();
+    const int next
+        = db.value(QStringLiteral("SELECT COALESCE(MAX(seq), 0) + 1 FROM %1").arg(kOwnCarbillsTable)).toInt();
+    const QString carbillNo = QStringLiteral("CB%1%2")
+                                  .arg(now.toLocalTime().toString(QStringLiteral("yyMMdd")))
+                                  .arg(next, 4, 10, QLatin1Char('0'));
+    const QString phone = profile.value(QStringLiteral("car_tel")).toString();
+    QVariantMap row = values;
+    row.insert({{QStringLiteral("user_no"), userNo},
+                {QStringLiteral("carbill_no"), carbillNo},
+                {QStringLiteral("car_driver"), profile.value(QStringLiteral("user_name"))},
+                {QStringLiteral("car_tel"), phone.isEmpty() ? profile.value(QStringLiteral("user_logid")) : phone},
+                {QStringLiteral("carbill_companyname"), profile.value(QStringLiteral("cust_name"))},
+                {QStringLiteral("driver_no"), userNo},
+                {QStringLiteral("created_at"), timeText(now)},
+                {QStringLiteral("created_user"), userNo},
+                {QStringLiteral("updated_at"), timeText(now)},
+                {QStringLiteral("updated_user"), userNo},
+                {QStringLiteral("time_stamp"), QString::number(now.toSecsSinceEpoch())},
+                {QStringLiteral("status"), QStringLiteral("0")}});
+    QStringList columns{QStringLiteral("user_no")};
+    QVariantList bound{userNo};
+    for (const QString &key : ownCarbillKeys())
+        if (row.contains(key))
+            columns << key, bound << storedText(row.value(key));
+    if (!db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(kOwnCarbillsTable, columns.join(QStringLiteral(", ")),
+                          QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                 bound))
+        return QString();
+    return carbillNo;
+}
+
+bool modifyOwnCarbill(Database &db, const QString &userNo, const QString &carbillNo, const QVariantMap &values,
+                      const QDateTime &now)
+{
+    if (!ownsCarbill(db, userNo, carbillNo))
+        return false;
+    QVariantMap changes = values;
+    changes.insert({{QStringLiteral("updated_at"), timeText(now)},
+                    {QStringLiteral("updated_user"), userNo},
+                    {QStringLiteral("status"), QStringLiteral("0")}});
+    changes.remove(QStringLiteral("carbill_no"));
+    QStringList assignments;
+    QVariantList bound;
+    for (const QString &key : ownCarbillKeys())
+        if (changes.contains(key))
+            assignments << key + QStringLiteral(" = ?"), bound << storedText(changes.value(key));
+    bound << userNo << carbillNo;
+    return db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE user_no = ? AND carbill_no = ?")
+                       .arg(kOwnCarbillsTable, assignments.join(QStringLiteral(", "))),
+                   bound);
+}
+
+bool removeOwnCarbill(Database &db, const QString &userNo, const QString &carbillNo)
+{
+    return ownsCarbill(db, userNo, carbillNo)
+           && db.exec(QStringLiteral("DELETE FROM %1 WHERE user_no = ? AND carbill_no = ?").arg(kOwnCarbillsTable),
+                      {userNo, carbillNo});
 }
 
 void seedOwnCarbills(Database &db, const QVariantMap &profile, qint64 nowSeconds)

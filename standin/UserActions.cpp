@@ -126,9 +126,10 @@ void UserActions::seedDemo()
           {QStringLiteral("user_type"), QStringLiteral("1")},
           {QStringLiteral("user_name"), QStringLiteral("张建国")},
           {QStringLiteral("car_no"), QStringLiteral("浙A·D8K25")},
-          {QStringLiteral("car_type"), QStringLiteral("厢式货车")},
-          {QStringLiteral("car_length"), QStringLiteral("9.6米")},
-          {QStringLiteral("car_weight"), QStringLiteral("18吨")},
+          // As the service keeps a profile: a type of the app's list, length and load as bare numbers.
+          {QStringLiteral("car_type"), QStringLiteral("厢式车")},
+          {QStringLiteral("car_length"), QStringLiteral("9.6")},
+          {QStringLiteral("car_weight"), QStringLiteral("18")},
           {QStringLiteral("car_tel"), QStringLiteral("13800000001")},
           {QStringLiteral("cust_name"), QStringLiteral("杭州顺通物流有限公司")},
           {QStringLiteral("cust_mobile"), QStringLiteral("0571-86021234")},

@@ -9,6 +9,10 @@ const QString kMarketBid = QStringLiteral("查询");
 // A bid on an offer the service pushed.
 const QString kPushedBid = QStringLiteral("推送");
 const QString kPageSize = QStringLiteral("10");
+// The vehicle-offer actions name their user as type "4", whatever the logged-in user's type.
+const QString kOfferUserType = QStringLiteral("4");
+// The plate sent when the profile has none.
+const QString kNoPlate = QStringLiteral("*******");
 
 QVariantMap pageBody(const Identity &identity, int page)
 {
@@ -29,6 +33,26 @@ QString statusOf(PushedState state)
         break;
     }
     return QStringLiteral("已竞价");
+}
+
+QVariantMap carBillBody(const QString &userNo, const CarBill &bill)
+{
+    QVariantMap body = userBody(userNo, kOfferUserType);
+    QString length = bill.car_length;
+    if (length.endsWith(QStringLiteral("米")))
+        length.chop(1);
+    body.insert({{QStringLiteral("car_no"), bill.car_no.isEmpty() ? kNoPlate : bill.car_no},
+                 {QStringLiteral("car_type"), bill.car_type},
+                 {QStringLiteral("custom_city"), bill.custom_city},
+                 {QStringLiteral("receiver_city"), bill.receiver_city},
+                 {QStringLiteral("car_weight"), bill.car_weight},
+                 {QStringLiteral("car_length"), length},
+                 {QStringLiteral("car_volume"), bill.car_volume},
+                 {QStringLiteral("car_remark"), bill.car_remark.isNull() ? QStringLiteral("") : bill.car_remark},
+                 {QStringLiteral("car_instruct"), QStringLiteral("")},
+                 {QStringLiteral("driver_type"), bill.driver_type},
+                 {QStringLiteral("carbill_time"), bill.carbill_time}});
+    return body;
 }
 
 } // namespace
@@ -75,6 +99,27 @@ QVariantMap get_grab_bill_list_find(const Identity &identity, int page, Answered
 {
     return post(QStringLiteral("app_message/get_grab_bill_list_find"), pageBody(identity, page), std::move(answered),
                 std::move(failed));
+}
+
+QVariantMap send_car_bill(const QString &userNo, const CarBill &bill, Answered answered, Failed failed)
+{
+    return post(QStringLiteral("app_message/send_car_bill"), carBillBody(userNo, bill), std::move(answered),
+                std::move(failed));
+}
+
+QVariantMap car_message_do(const QString &userNo, const QString &carbillNo, const CarBill &bill, Answered answered,
+                           Failed failed)
+{
+    QVariantMap body = carBillBody(userNo, bill);
+    body.insert(QStringLiteral("carbill_no"), carbillNo);
+    return post(QStringLiteral("app_message/car_message_do"), body, std::move(answered), std::move(failed));
+}
+
+QVariantMap delete_car_bill(const QString &userNo, const QString &carbillNo, Answered answered, Failed failed)
+{
+    QVariantMap body = userBody(userNo, kOfferUserType);
+    body.insert(QStringLiteral("carbill_no"), carbillNo);
+    return post(QStringLiteral("app_message/delete_car_bill"), body, std::move(answered), std::move(failed));
 }
 
 } // namespace api::app_message

@@ -1,7 +1,7 @@
 #pragma once
 // The service module app_message: the driver's bid on a cargo offer of the goods market, and the message
 // centre: the transport offers pushed to the driver with his bids on them, the goods orders of one such offer,
-// and the driver's own bids from the goods market.
+// and the driver's own bids from the goods market; the driver's vehicle offer published, changed and deleted.
 // One function per action; the action's keys and constant values live here and nowhere else.
 // Each returns the body it sent.
 #include "api/ServicePost.h"
@@ -27,5 +27,28 @@ QVariantMap send_message_order_list(const Identity &identity, const QString &tsN
                                     Failed failed);
 // One page (ten rows, no page size sent) of the user's bids from the goods market: {list: [goods offer]}.
 QVariantMap get_grab_bill_list_find(const Identity &identity, int page, Answered answered, Failed failed);
+
+// A vehicle offer as the driver fills it in: texts as chosen and typed.
+struct CarBill
+{
+    QString car_no; // the profile's plate; empty sends "*******"
+    QString car_type;
+    QString custom_city;
+    QString receiver_city;
+    QString car_weight;
+    QString car_length; // a trailing "米" is left off
+    QString car_volume;
+    QString car_remark;
+    QString driver_type;
+    QString carbill_time;
+};
+
+// Publishes `bill` as a new offer of `userNo`.
+QVariantMap send_car_bill(const QString &userNo, const CarBill &bill, Answered answered, Failed failed);
+// Replaces the offer `carbillNo` of `userNo` by `bill`.
+QVariantMap car_message_do(const QString &userNo, const QString &carbillNo, const CarBill &bill, Answered answered,
+                           Failed failed);
+// Deletes the offer `carbillNo` of `userNo`.
+QVariantMap delete_car_bill(const QString &userNo, const QString &carbillNo, Answered answered, Failed failed);
 
 } // namespace api::app_message

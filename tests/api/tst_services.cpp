@@ -326,6 +326,44 @@ void TestServices::sentBodies_data()
     addRow("io_carbill_detail", "app_carbill/io_carbill_detail",
            [](Answered a, Failed f) { return app_carbill::io_carbill_detail("CY2612140007", a, f); },
            {{"carbill_no", "CY2612140007"}});
+
+    const app_message::CarBill bill{
+        "浙A·D8K25", "厢式车", "浙江省 杭州市 西湖区",   "江苏省 苏州市", "12", "13.5米", "60",
+        "可拼车",    "干线",   "2026-12-15 09:30--10:00"};
+    const QVariantMap billBody{{"user_no", "U1001"},
+                               {"user_type", "4"},
+                               {"car_no", "浙A·D8K25"},
+                               {"car_type", "厢式车"},
+                               {"custom_city", "浙江省 杭州市 西湖区"},
+                               {"receiver_city", "江苏省 苏州市"},
+                               {"car_weight", "12"},
+                               {"car_length", "13.5"},
+                               {"car_volume", "60"},
+                               {"car_remark", "可拼车"},
+                               {"car_instruct", ""},
+                               {"driver_type", "干线"},
+                               {"carbill_time", "2026-12-15 09:30--10:00"}};
+    addRow(
+        "send_car_bill: user_type 4, the length without its unit", "app_message/send_car_bill",
+        [bill](Answered a, Failed f) { return app_message::send_car_bill("U1001", bill, a, f); }, billBody);
+    app_message::CarBill bare = bill;
+    bare.car_no.clear();
+    bare.car_length = QStringLiteral("9.6");
+    bare.car_remark = QString();
+    QVariantMap bareBody = billBody;
+    bareBody.insert({{"car_no", "*******"}, {"car_length", "9.6"}, {"car_remark", ""}});
+    addRow(
+        "send_car_bill: no plate, a bare length, no remark", "app_message/send_car_bill",
+        [bare](Answered a, Failed f) { return app_message::send_car_bill("U1001", bare, a, f); }, bareBody);
+    QVariantMap modifyBody = bareBody;
+    modifyBody.insert("carbill_no", "CB2612140003");
+    addRow(
+        "car_message_do: the offer's number added", "app_message/car_message_do",
+        [bare](Answered a, Failed f) { return app_message::car_message_do("U1001", "CB2612140003", bare, a, f); },
+        modifyBody);
+    addRow("delete_car_bill", "app_message/delete_car_bill",
+           [](Answered a, Failed f) { return app_message::delete_car_bill("U1001", "CB2612140003", a, f); },
+           {{"user_no", "U1001"}, {"user_type", "4"}, {"carbill_no", "CB2612140003"}});
 }
 
 void TestServices::sentBodies()

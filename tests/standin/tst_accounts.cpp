@@ -489,7 +489,10 @@ void TestStandinAccounts::userInfoGivesBothProfileObjects()
                                           "cust_mobile", "cust_name", "system_type"}));
     QCOMPARE(user.keys(), (QStringList{"old_img", "user_id", "user_logid", "user_name", "user_pic"}));
     QCOMPARE(user.value("user_logid").toString(), kDriverPhone);
-    QCOMPARE(company.value("car_length").toString(), QStringLiteral("9.6米"));
+    // The profile keeps length and load as bare numbers, as the vehicle-offer form and the profile editor read them.
+    QCOMPARE(company.value("car_length").toString(), QStringLiteral("9.6"));
+    QCOMPARE(company.value("car_weight").toString(), QStringLiteral("18"));
+    QCOMPARE(company.value("car_type").toString(), QStringLiteral("厢式车"));
 }
 
 void TestStandinAccounts::userInfoRefusals_data()
