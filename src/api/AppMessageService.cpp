@@ -35,9 +35,11 @@ QString statusOf(PushedState state)
     return QStringLiteral("已竞价");
 }
 
-QVariantMap carBillBody(const QString &userNo, const CarBill &bill)
+QVariantMap offerUserBody(const Identity &identity) { return identityBody({identity.userNo, kOfferUserType}); }
+
+QVariantMap carBillBody(const Identity &identity, const CarBill &bill)
 {
-    QVariantMap body = userBody(userNo, kOfferUserType);
+    QVariantMap body = offerUserBody(identity);
     QString length = bill.car_length;
     if (length.endsWith(QStringLiteral("米")))
         length.chop(1);
@@ -101,23 +103,23 @@ QVariantMap get_grab_bill_list_find(const Identity &identity, int page, Answered
                 std::move(failed));
 }
 
-QVariantMap send_car_bill(const QString &userNo, const CarBill &bill, Answered answered, Failed failed)
+QVariantMap send_car_bill(const Identity &identity, const CarBill &bill, Answered answered, Failed failed)
 {
-    return post(QStringLiteral("app_message/send_car_bill"), carBillBody(userNo, bill), std::move(answered),
+    return post(QStringLiteral("app_message/send_car_bill"), carBillBody(identity, bill), std::move(answered),
                 std::move(failed));
 }
 
-QVariantMap car_message_do(const QString &userNo, const QString &carbillNo, const CarBill &bill, Answered answered,
+QVariantMap car_message_do(const Identity &identity, const QString &carbillNo, const CarBill &bill, Answered answered,
                            Failed failed)
 {
-    QVariantMap body = carBillBody(userNo, bill);
+    QVariantMap body = carBillBody(identity, bill);
     body.insert(QStringLiteral("carbill_no"), carbillNo);
     return post(QStringLiteral("app_message/car_message_do"), body, std::move(answered), std::move(failed));
 }
 
-QVariantMap delete_car_bill(const QString &userNo, const QString &carbillNo, Answered answered, Failed failed)
+QVariantMap delete_car_bill(const Identity &identity, const QString &carbillNo, Answered answered, Failed failed)
 {
-    QVariantMap body = userBody(userNo, kOfferUserType);
+    QVariantMap body = offerUserBody(identity);
     body.insert(QStringLiteral("carbill_no"), carbillNo);
     return post(QStringLiteral("app_message/delete_car_bill"), body, std::move(answered), std::move(failed));
 }

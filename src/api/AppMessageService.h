@@ -43,12 +43,13 @@ struct CarBill
     QString carbill_time;
 };
 
-// Publishes `bill` as a new offer of `userNo`.
-QVariantMap send_car_bill(const QString &userNo, const CarBill &bill, Answered answered, Failed failed);
-// Replaces the offer `carbillNo` of `userNo` by `bill`.
-QVariantMap car_message_do(const QString &userNo, const QString &carbillNo, const CarBill &bill, Answered answered,
+// The three name the user by `identity`'s user_no with the type "4", whatever the user's type.
+// Publishes `bill` as a new offer.
+QVariantMap send_car_bill(const Identity &identity, const CarBill &bill, Answered answered, Failed failed);
+// Replaces the offer `carbillNo` by `bill`.
+QVariantMap car_message_do(const Identity &identity, const QString &carbillNo, const CarBill &bill, Answered answered,
                            Failed failed);
-// Deletes the offer `carbillNo` of `userNo`.
-QVariantMap delete_car_bill(const QString &userNo, const QString &carbillNo, Answered answered, Failed failed);
+// Deletes the offer `carbillNo`.
+QVariantMap delete_car_bill(const Identity &identity, const QString &carbillNo, Answered answered, Failed failed);
 
 } // namespace api::app_message

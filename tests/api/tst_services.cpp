@@ -345,7 +345,10 @@ void TestServices::sentBodies_data()
                                {"carbill_time", "2026-12-15 09:30--10:00"}};
     addRow(
         "send_car_bill: user_type 4, the length without its unit", "app_message/send_car_bill",
-        [bill](Answered a, Failed f) { return app_message::send_car_bill("U1001", bill, a, f); }, billBody);
+        [bill](Answered a, Failed f) {
+            return app_message::send_car_bill({"U1001", "1"}, bill, a, f);
+        },
+        billBody);
     app_message::CarBill bare = bill;
     bare.car_no.clear();
     bare.car_length = QStringLiteral("9.6");
@@ -354,15 +357,22 @@ void TestServices::sentBodies_data()
     bareBody.insert({{"car_no", "*******"}, {"car_length", "9.6"}, {"car_remark", ""}});
     addRow(
         "send_car_bill: no plate, a bare length, no remark", "app_message/send_car_bill",
-        [bare](Answered a, Failed f) { return app_message::send_car_bill("U1001", bare, a, f); }, bareBody);
+        [bare](Answered a, Failed f) {
+            return app_message::send_car_bill({"U1001", "2"}, bare, a, f);
+        },
+        bareBody);
     QVariantMap modifyBody = bareBody;
     modifyBody.insert("carbill_no", "CB2612140003");
     addRow(
         "car_message_do: the offer's number added", "app_message/car_message_do",
-        [bare](Answered a, Failed f) { return app_message::car_message_do("U1001", "CB2612140003", bare, a, f); },
+        [bare](Answered a, Failed f) {
+            return app_message::car_message_do({"U1001", "1"}, "CB2612140003", bare, a, f);
+        },
         modifyBody);
     addRow("delete_car_bill", "app_message/delete_car_bill",
-           [](Answered a, Failed f) { return app_message::delete_car_bill("U1001", "CB2612140003", a, f); },
+           [](Answered a, Failed f) {
+               return app_message::delete_car_bill({"U1001", "1"}, "CB2612140003", a, f);
+           },
            {{"user_no", "U1001"}, {"user_type", "4"}, {"carbill_no", "CB2612140003"}});
 }
 
