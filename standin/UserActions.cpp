@@ -38,6 +38,9 @@ void UserActions::install(ActionTable &table)
     table.add(QStringLiteral("app_user/io_change_user_pass"),
               [this](const ActionRequest &r) { return changePassword(r); });
     table.add(QStringLiteral("app_user/io_upload_img"), [this](const ActionRequest &r) { return uploadImage(r); });
+    table.add(QStringLiteral("app_user/io_change_user_info"),
+              [this](const ActionRequest &r) { return changeUserInfo(r); });
+    table.add(QStringLiteral("app_user/io_login_out"), [this](const ActionRequest &r) { return logout(r); });
 }
 
 ActionResult UserActions::userInfo(const ActionRequest &request)
@@ -117,6 +120,32 @@ ActionResult UserActions::uploadImage(const ActionRequest &request)
     m_services.accounts.updateProfile(account.value(QStringLiteral("user_no")).toString(),
                                       {{QStringLiteral("user_pic"), url}, {QStringLiteral("old_img"), url}});
     return ActionResult::ok(QVariantMap{{QStringLiteral("user_pic"), url}});
+}
+
+// One profile field at a time, of the four the profile editor changes; the request never names a column.
+ActionResult UserActions::changeUserInfo(const ActionRequest &request)
+{
+    static const QStringList editable = {QStringLiteral("car_tel"), QStringLiteral("car_type"),
+                                         QStringLiteral("car_length"), QStringLiteral("car_weight")};
+    const QVariantMap account = requesterOf(m_services.accounts, request);
+    if (account.isEmpty())
+        return unknownUser();
+    if (request.text(QStringLiteral("user_id")) != account.value(QStringLiteral("user_id")).toString())
+        return ActionResult::refused(QStringLiteral("无权修改该用户的资料"));
+    const QString field = request.text(QStringLiteral("field_name"));
+    if (!editable.contains(field))
+        return ActionResult::refused(QStringLiteral("该项不能修改"));
+    const QString value = request.text(QStringLiteral("field_value"));
+    m_services.accounts.updateProfile(account.value(QStringLiteral("user_no")).toString(), {{field, value}});
+    return ActionResult::ok(QVariantMap{{field, value}});
+}
+
+// The app logs out on its own; the service only hears of it.
+ActionResult UserActions::logout(const ActionRequest &request)
+{
+    if (requesterOf(m_services.accounts, request).isEmpty())
+        return unknownUser();
+    return ActionResult::ok(QVariantMap{{QStringLiteral("user_no"), request.text(QStringLiteral("user_no"))}});
 }
 
 void UserActions::seedDemo()

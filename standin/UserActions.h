@@ -1,5 +1,5 @@
 #pragma once
-// app_user: profile, push key, position reports, password change and avatar upload;
+// app_user: profile and its edits, push key, position reports, password change, avatar upload and logout;
 // also seeds the demo driver and cargo owner.
 #include "standin/ActionModule.h"
 
@@ -18,6 +18,8 @@ private:
     ActionResult position(const ActionRequest &request);
     ActionResult changePassword(const ActionRequest &request);
     ActionResult uploadImage(const ActionRequest &request);
+    ActionResult changeUserInfo(const ActionRequest &request);
+    ActionResult logout(const ActionRequest &request);
 
     Services &m_services;
 };

@@ -1,5 +1,7 @@
 #include "api/AppUserService.h"
 
+#include "net/ServiceUrls.h"
+
 namespace api::app_user {
 
 namespace {
@@ -44,6 +46,30 @@ QVariantMap io_change_user_pass(const Identity &identity, const QString &passwor
     body.insert(QStringLiteral("password"), password);
     body.insert(QStringLiteral("new_password"), newPassword);
     return postUser("io_change_user_pass", body, std::move(answered), std::move(failed));
+}
+
+QVariantMap io_change_user_info(const Identity &identity, const QString &fieldName, const QString &fieldValue,
+                                const QString &userId, Answered answered, Failed failed)
+{
+    QVariantMap body = identityBody(identity);
+    body.insert(QStringLiteral("field_name"), fieldName);
+    body.insert(QStringLiteral("field_value"), fieldValue);
+    body.insert(QStringLiteral("user_id"), userId);
+    return postUser("io_change_user_info", body, std::move(answered), std::move(failed));
+}
+
+QString io_upload_img() { return actionUrl(QStringLiteral("app_user/io_upload_img")); }
+
+QVariantMap avatarFields(const Identity &identity, const QString &oldImg)
+{
+    QVariantMap fields = identityBody(identity);
+    fields.insert(QStringLiteral("old_img"), oldImg);
+    return fields;
+}
+
+QVariantMap io_login_out(const Identity &identity, Answered answered, Failed failed)
+{
+    return postUser("io_login_out", identityBody(identity), std::move(answered), std::move(failed));
 }
 
 } // namespace api::app_user

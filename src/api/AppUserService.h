@@ -1,5 +1,6 @@
 #pragma once
-// The service module app_user: the profile, the push registration, position reports, the password change.
+// The service module app_user: the profile and its edits, the avatar, the push registration, position reports,
+// the password change, the logout.
 // One function per action; the action's keys and constant values live here and nowhere else.
 // Each returns the body it sent.
 #include "api/ServicePost.h"
@@ -20,5 +21,18 @@ QVariantMap io_send_position(const Identity &identity, const QString &longitude,
 // Changes the login password from `password` to `newPassword`.
 QVariantMap io_change_user_pass(const Identity &identity, const QString &password, const QString &newPassword,
                                 Answered answered, Failed failed);
+
+// Changes one field of the profile: `fieldName` is "car_tel", "car_type", "car_length" or "car_weight";
+// `userId` is the stored `user_id`.
+QVariantMap io_change_user_info(const Identity &identity, const QString &fieldName, const QString &fieldValue,
+                                const QString &userId, Answered answered, Failed failed);
+
+// The avatar goes through the shared upload screen, which posts its own form: the address, and the fields
+// beside the file (`oldImg` the stored `old_img`, "" when none).
+QString io_upload_img();
+QVariantMap avatarFields(const Identity &identity, const QString &oldImg);
+
+// Tells the service the user logs out; the app does not wait for the answer.
+QVariantMap io_login_out(const Identity &identity, Answered answered, Failed failed);
 
 } // namespace api::app_user

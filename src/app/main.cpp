@@ -39,6 +39,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumetra"));
     QApplication::setOrganizationName(QStringLiteral("Lumetra"));
+    QApplication::setApplicationVersion(QStringLiteral(LUMETRA_VERSION));
     FirstFrameReporter firstFrame;
     if (qEnvironmentVariableIsSet("LUMETRA_REPORT_FIRST_FRAME"))
         app.installEventFilter(&firstFrame);

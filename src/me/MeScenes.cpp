@@ -1,9 +1,17 @@
 #include "me/MeScenes.h"
 
 #include "kit/controllers/Storyboard.h"
+#include "me/AboutUsViewController.h"
+#include "me/MyIdentificationViewController.h"
+#include "me/PersonalInfoViewController.h"
 #include "me/ThirdViewController.h"
 
 void registerMeScenes()
 {
-    kit::Storyboard::registerScreen<ThirdViewController>(QStringLiteral("Main"), QStringLiteral("ThirdViewController"));
+    const QString main = QStringLiteral("Main");
+    kit::Storyboard::registerScreen<ThirdViewController>(main, QStringLiteral("ThirdViewController"));
+    kit::Storyboard::registerScreen<PersonalInfoViewController>(main, QStringLiteral("PersonalInfoViewController"));
+    kit::Storyboard::registerScreen<AboutUsViewController>(main, QStringLiteral("AboutUsViewController"));
+    kit::Storyboard::registerScreen<MyIdentificationViewController>(main,
+                                                                    QStringLiteral("MyIdentificationViewController"));
 }

@@ -8,7 +8,8 @@
 using kit::Screen;
 
 OtherTableViewCell::OtherTableViewCell(QWidget *parent)
-    : kit::TableViewCell(QStringLiteral("OtherTableViewCell"), parent)
+    : kit::TableViewCell(QStringLiteral("OtherTableViewCell"), parent),
+      m_lineWidth(defaultLineWidth())
 {
     setSelectionStyle(SelectionStyle::None);
     TitleImageBtn = new QPushButton(this);
@@ -25,10 +26,21 @@ OtherTableViewCell::OtherTableViewCell(QWidget *parent)
     subTitle->setFont(Screen::font(13));
     subTitle->setTextColor(QColor(0x99, 0x99, 0x99));
     subTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    redLabel = new CustomLabel(this);
+    redLabel->setObjectName(QStringLiteral("redLabel"));
+    redLabel->setStyleSheet(QStringLiteral("background: #ff3b30; border-radius: 4px;"));
     lineView = new QWidget(this);
     lineView->setObjectName(QStringLiteral("lineView"));
     lineView->setAttribute(Qt::WA_StyledBackground);
+    lineView->setStyleSheet(QStringLiteral("background: rgb(220,220,220);"));
+    shangLineView = new QWidget(this);
+    shangLineView->setObjectName(QStringLiteral("shangLineView"));
+    shangLineView->setAttribute(Qt::WA_StyledBackground);
+    shangLineView->setStyleSheet(QStringLiteral("background: rgb(220,220,220);"));
+    shangLineView->hide();
 }
+
+qreal OtherTableViewCell::defaultLineWidth() { return Screen::width() * 360.0 / 414.0; }
 
 void OtherTableViewCell::resizeEvent(QResizeEvent *event)
 {
@@ -40,6 +52,21 @@ void OtherTableViewCell::resizeEvent(QResizeEvent *event)
     const int titleX = side + icon + qRound(Screen::w(30));
     Title->setGeometry(titleX, 0, width() / 2, height());
     subTitle->setGeometry(width() / 2, 0, width() / 2 - side, height());
-    const int lineWidth = qRound(Screen::width() * 360.0 / 414.0);
-    lineView->setGeometry(width() - lineWidth, height() - 1, lineWidth, 1);
+    const int badge = qRound(Screen::w(24));
+    redLabel->setGeometry(width() - side - badge, (height() - badge) / 2, badge, badge);
+    layoutLines();
+}
+
+void OtherTableViewCell::setLineViewWidthConstraint(qreal width)
+{
+    m_lineWidth = width;
+    layoutLines();
+}
+
+void OtherTableViewCell::layoutLines()
+{
+    const int lineWidth = qRound(m_lineWidth);
+    const int lineHeight = qMax(1, qRound(lineHeightConstraint));
+    lineView->setGeometry(width() - lineWidth, height() - lineHeight, lineWidth, lineHeight);
+    shangLineView->setGeometry(0, 0, width(), 1);
 }

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void init();
     void sentBodies_data();
     void sentBodies();
+    void avatarUploadAddressAndFields();
     void transportFailureReachesFailed();
 
 private:
@@ -316,6 +317,20 @@ void TestServices::sentBodies_data()
             return app_bill::get_car_bill_list({"U1001", "2"}, 2, a, f);
         },
         with({{"page", "2"}}));
+    addRow("io_change_user_info", "app_user/io_change_user_info",
+           [](Answered a, Failed f) {
+               return app_user::io_change_user_info({"U1001", "1"}, "car_length", "13.5", "7", a, f);
+           },
+           {{"user_no", "U1001"},
+            {"user_type", "1"},
+            {"field_name", "car_length"},
+            {"field_value", "13.5"},
+            {"user_id", "7"}});
+    addRow("io_login_out", "app_user/io_login_out",
+           [](Answered a, Failed f) {
+               return app_user::io_login_out({"U1001", "1"}, a, f);
+           },
+           {{"user_no", "U1001"}, {"user_type", "1"}});
     const QVariantMap vehiclePage
         = {{"account", "U1001"},           {"page", "2"},          {"action", "next"},
            {"carbill_no", "CY2612140007"}, {"car_length", "8-12"}, {"cert", QVariantList{"2", "1"}},
@@ -393,6 +408,14 @@ void TestServices::sentBodies()
     QCOMPARE(outcome.failures, 0);
     QCOMPARE(outcome.code, 1);
     QCOMPARE(outcome.result, (QVariantMap{{"id", "X1"}}));
+}
+
+// The avatar's form goes through the upload screen: its address and fields come from the service file.
+void TestServices::avatarUploadAddressAndFields()
+{
+    QCOMPARE(app_user::io_upload_img(), m_server.baseUrl().toString() + "/index.php/api/app_user/io_upload_img");
+    QCOMPARE(app_user::avatarFields({"U1001", "1"}, ""),
+             (QVariantMap{{"user_no", "U1001"}, {"user_type", "1"}, {"old_img", ""}}));
 }
 
 void TestServices::transportFailureReachesFailed()

@@ -2,6 +2,8 @@
 // shared by two views, and the memory and disk caches serving with the server gone.
 #include "harness/LocalImageServer.h"
 #include "harness/TestMain.h"
+#include "kit/core/FileLocations.h"
+#include "kit/core/FolderContents.h"
 #include "kit/views/ImageLoader.h"
 #include "kit/views/ImageView.h"
 
@@ -35,6 +37,7 @@ private Q_SLOTS:
     void failedLoadKeepsPlaceholder();
     void sharedDownloadThenCachesWithServerGone();
     void laterRequestWins();
+    void cachesAgainAfterTheCacheFolderWasEmptied();
 };
 
 void TestImageLoader::refusedSchemeKeepsPlaceholder_data()
@@ -143,6 +146,48 @@ void TestImageLoader::laterRequestWins()
     view.setImageWithURL(QUrl(QStringLiteral("file:///x.png")), filled(Qt::yellow));
     QTest::qWait(300);
     QCOMPARE(centre(view), QColor(Qt::yellow));
+}
+
+namespace {
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    return files;
+}
+
+} // namespace
+
+// The settings screen empties the app's cache folder, the disk cache's folders included: the next image is
+// kept on disk all the same, and served from there with the server gone.
+void TestImageLoader::cachesAgainAfterTheCacheFolderWasEmptied()
+{
+    ImageLoader &loader = ImageLoader::shared();
+    QVERIFY(loader.cacheDirectory().startsWith(cachesDirectory()));
+    auto server = std::make_unique<harness::LocalImageServer>();
+    const QUrl before = server->url(QStringLiteral("/red.png"));
+    const QUrl after = server->url(QStringLiteral("/blue.png"));
+    bool answered = false;
+    loader.loadImage(before, this, [&](const QImage &) { answered = true; });
+    QTRY_VERIFY(answered);
+    QVERIFY(!filesUnder(loader.cacheDirectory()).isEmpty());
+
+    QVERIFY(removeContents(cachesDirectory()));
+    QVERIFY(filesUnder(cachesDirectory()).isEmpty());
+    QImage got;
+    loader.loadImage(after, this, [&](const QImage &image) { got = image; });
+    QTRY_VERIFY(!got.isNull());
+    QCOMPARE(filesUnder(loader.cacheDirectory()).size(), 1);
+
+    server.reset();
+    loader.clearMemoryCache();
+    got = QImage();
+    loader.loadImage(after, this, [&](const QImage &image) { got = image; });
+    QTRY_VERIFY(!got.isNull());
+    QCOMPARE(got.pixelColor(4, 4), QColor(Qt::blue));
 }
 
 LUMETRA_TEST_MAIN(TestImageLoader)

@@ -1,11 +1,13 @@
 // User defaults, notification centre, property lists, redaction and screen measures.
 #include "harness/TestMain.h"
+#include "kit/core/FolderContents.h"
 #include "kit/core/Log.h"
 #include "kit/core/NotificationCenter.h"
 #include "kit/core/PropertyList.h"
 #include "kit/core/UserDefaults.h"
 #include "kit/views/Screen.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
@@ -43,6 +45,8 @@ private Q_SLOTS:
     void plistDamagedOrMissing();
     void redaction();
     void screenMeasures();
+    void folderContentsRefused_data();
+    void folderContentsRefused();
 };
 
 // A second process writes, this one reads: only the file carries the values.
@@ -266,6 +270,32 @@ void TestKitCore::redaction()
         QCOMPARE(logged.value(QLatin1String(key)).toString(), QStringLiteral("***"));
     QCOMPARE(logged.value(QStringLiteral("nested")).toMap().value(QStringLiteral("id_num")).toString(),
              QStringLiteral("***"));
+}
+
+void TestKitCore::folderContentsRefused_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("home") << QDir::homePath() << true;
+    QTest::newRow("home, spelt otherwise") << QDir::homePath() + QStringLiteral("/./") << true;
+    QTest::newRow("root") << QStringLiteral("/") << true;
+    QTest::newRow("root through ..") << QStringLiteral("/tmp/..") << true;
+    QTest::newRow("missing") << QStringLiteral("/nonexistent-lumetra-folder") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+// Neither a wrong setting nor a missing folder can make the cache clearing touch the home folder or the root.
+void TestKitCore::folderContentsRefused()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, logged);
+    const QRegularExpression refusal(QStringLiteral("refused to measure or empty"));
+    if (logged)
+        QTest::ignoreMessage(QtWarningMsg, refusal);
+    QVERIFY(!sizeOfContents(folder).has_value());
+    if (logged)
+        QTest::ignoreMessage(QtWarningMsg, refusal);
+    QVERIFY(!removeContents(folder));
 }
 
 void TestKitCore::screenMeasures()

@@ -1,5 +1,5 @@
 // Account actions of the stand-in: login, SMS codes, registration, password reset and
-// change, profile, push key, position reports and the avatar upload.
+// change, profile and its edits, push key, position reports, the avatar upload and the logout.
 #include "StandinClient.h"
 #include "harness/TestMain.h"
 #include "standin/Server.h"
@@ -26,6 +26,8 @@ const QString kUserInfo = QStringLiteral("app_user/io_user_info");
 const QString kPushKey = QStringLiteral("app_user/io_car_push_key");
 const QString kPosition = QStringLiteral("app_user/io_send_position");
 const QString kUpload = QStringLiteral("app_user/io_upload_img");
+const QString kChangeInfo = QStringLiteral("app_user/io_change_user_info");
+const QString kLogout = QStringLiteral("app_user/io_login_out");
 
 const QString kDriverPhone = QStringLiteral("13800000001");
 const QString kDriverPassword = QStringLiteral("driver2026");
@@ -86,8 +88,18 @@ private Q_SLOTS:
     void avatarUploadRefusals();
     void sqlMetacharactersChangeNothing_data();
     void sqlMetacharactersChangeNothing();
+    void profileEditShowsInTheProfile_data();
+    void profileEditShowsInTheProfile();
+    void profileEditRefusals_data();
+    void profileEditRefusals();
+    void oldImageNamesNoFile();
+    void logoutAnswersSuccess();
 
 private:
+    // The driver's io_user_info branch `branch`.
+    QVariantMap profileBranch(const QString &branch);
+    QString driverUserId();
+
     QString driverNo() const { return m_driverNo; }
     QVariantMap driverIdentity() const { return {{"user_no", m_driverNo}, {"user_type", "1"}}; }
     // Requests a code of `action` for `phone`; returns {id, code}.
@@ -655,6 +667,9 @@ void TestStandinAccounts::sqlMetacharactersChangeNothing_data()
     QTest::newRow("push key") << kPushKey << with({{"push_key", "k"}});
     QTest::newRow("position") << kPosition << with({{"logintude", "120.15"}, {"latitude", "30.27"}, {"car_city", "x"}});
     QTest::newRow("upload") << kUpload << with({{"old_img", ""}});
+    QTest::newRow("profile edit") << kChangeInfo
+                                  << with({{"field_name", "car_tel"}, {"field_value", "1"}, {"user_id", "0"}});
+    QTest::newRow("logout") << kLogout << identity;
 }
 
 void TestStandinAccounts::sqlMetacharactersChangeNothing()
@@ -685,6 +700,104 @@ void TestStandinAccounts::sqlMetacharactersChangeNothing()
     QCOMPARE(m_client->postJson(kLogin, loginFields("13900000002", "owner2026")).code(), 1);
     if (action != kUpload) // the upload legitimately changes the avatar
         QCOMPARE(m_client->postJson(kUserInfo, driverIdentity()).result(), profileBefore);
+}
+
+QVariantMap TestStandinAccounts::profileBranch(const QString &branch)
+{
+    return m_client->postJson(kUserInfo, driverIdentity()).result().toMap().value(branch).toMap();
+}
+
+QString TestStandinAccounts::driverUserId() { return profileBranch("branch_user").value("user_id").toString(); }
+
+void TestStandinAccounts::profileEditShowsInTheProfile_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("car_tel") << "car_tel"
+                             << "13700000007";
+    QTest::newRow("car_tel emptied") << "car_tel"
+                                     << "";
+    QTest::newRow("car_type") << "car_type"
+                              << "平板车";
+    QTest::newRow("car_length") << "car_length"
+                                << "13.5";
+    QTest::newRow("car_weight") << "car_weight"
+                                << "12.0";
+}
+
+void TestStandinAccounts::profileEditShowsInTheProfile()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    const QVariantMap before = profileBranch("branch_company");
+    QVariantMap request = driverIdentity();
+    request.insert({{"field_name", field}, {"field_value", value}, {"user_id", driverUserId()}});
+    const HttpResult reply = m_client->postJson(kChangeInfo, request);
+    QCOMPARE(reply.code(), 1);
+    QCOMPARE(reply.result().typeId(), QMetaType::QVariantMap); // never a text: the editor would alert it
+    QVariantMap expected = before;
+    expected.insert(field, value);
+    QCOMPARE(profileBranch("branch_company"), expected);
+}
+
+void TestStandinAccounts::profileEditRefusals_data()
+{
+    QTest::addColumn<QVariantMap>("change");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a field the editor does not change")
+        << QVariantMap{{"field_name", "user_name"}, {"field_value", "王五"}} << "该项不能修改";
+    QTest::newRow("the plate") << QVariantMap{{"field_name", "car_no"}, {"field_value", "浙A00000"}} << "该项不能修改";
+    QTest::newRow("a column name") << QVariantMap{{"field_name", "password_hash"}, {"field_value", "x"}}
+                                   << "该项不能修改";
+    QTest::newRow("another user's id") << QVariantMap{{"field_name", "car_tel"}, {"field_value", "1"}, {"user_id", "2"}}
+                                       << "无权修改该用户的资料";
+    QTest::newRow("no user id") << QVariantMap{{"field_name", "car_tel"}, {"field_value", "1"}, {"user_id", ""}}
+                                << "无权修改该用户的资料";
+}
+
+void TestStandinAccounts::profileEditRefusals()
+{
+    QFETCH(QVariantMap, change);
+    QFETCH(QString, message);
+    const QVariant before = m_client->postJson(kUserInfo, driverIdentity()).result();
+    QVariantMap request = driverIdentity();
+    request.insert("user_id", driverUserId());
+    request.insert(change);
+    const HttpResult reply = m_client->postJson(kChangeInfo, request);
+    QCOMPARE(reply.code(), 0);
+    QCOMPARE(reply.result().toString(), message);
+    QCOMPARE(m_client->postJson(kUserInfo, driverIdentity()).result(), before);
+}
+
+// The stored avatar is never found, named or removed through the old_img a request sends.
+void TestStandinAccounts::oldImageNamesNoFile()
+{
+    QVariantMap fields = driverIdentity();
+    fields.insert("old_img", "");
+    const auto upload = [&](const QVariantMap &form) {
+        return m_client->postRaw(QStringLiteral("/index.php/api/") + kUpload, "multipart/form-data; boundary=b",
+                                 uploadBody(form, "file", kPng));
+    };
+    const QUrl first(upload(fields).result().toMap().value("user_pic").toString());
+    fields.insert("old_img", first.toString());
+    const QUrl second(upload(fields).result().toMap().value("user_pic").toString());
+    QVERIFY(second != first);
+    QCOMPARE(m_client->get(first.path()).status, 200);
+    for (const QString &hostile : {QStringLiteral("../standin.db"), first.path(), QStringLiteral("/etc/passwd")}) {
+        fields.insert("old_img", hostile);
+        const QUrl next(upload(fields).result().toMap().value("user_pic").toString());
+        QVERIFY(!next.path().contains("standin.db") && !next.path().contains("passwd"));
+        QCOMPARE(m_client->get(first.path()).status, 200);
+        QCOMPARE(profileBranch("branch_user").value("old_img").toString(), next.toString());
+    }
+}
+
+void TestStandinAccounts::logoutAnswersSuccess()
+{
+    QCOMPARE(m_client->postJson(kLogout, driverIdentity()).code(), 1);
+    QCOMPARE(m_client->postJson(kLogout, {{"user_no", "999999"}, {"user_type", "1"}}).code(), 0);
+    // The account stays usable: the logout is the app's own.
+    QCOMPARE(m_client->postJson(kUserInfo, driverIdentity()).code(), 1);
 }
 
 LUMETRA_TEST_MAIN(TestStandinAccounts)

@@ -14,6 +14,8 @@ QString documentsDirectory()
     return path;
 }
 
+QString cachesDirectory() { return QStandardPaths::writableLocation(QStandardPaths::CacheLocation); }
+
 bool makeOwnerOnlyFile(const QString &path)
 {
     constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;

@@ -20,6 +20,7 @@ bool isSecretKey(const QString &key)
     static const QSet<QString> secretKeys
         = {QStringLiteral("password"), QStringLiteral("new_password"), QStringLiteral("code"),
            QStringLiteral("old_password"), QStringLiteral("pay_password"), QStringLiteral("user_no"),
+           QStringLiteral("user_id"),
            // The market lists send the user number as `account`, and the driver's position.
            QStringLiteral("account"), QStringLiteral("latitude"), QStringLiteral("logintude")};
     return secretKeys.contains(key.toLower()); // "PASSWORD" is as secret as "password"

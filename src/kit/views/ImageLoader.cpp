@@ -1,11 +1,11 @@
 #include "kit/views/ImageLoader.h"
 
+#include "kit/core/FileLocations.h"
 #include "kit/core/Log.h"
 
 #include <QDir>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace kit {
@@ -19,8 +19,7 @@ int costOf(const QImage &image) { return int(qMin<qint64>(image.sizeInBytes(), k
 
 ImageLoader &ImageLoader::shared()
 {
-    static ImageLoader loader(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                              + QStringLiteral("/images"));
+    static ImageLoader loader(cachesDirectory() + QStringLiteral("/images"));
     return loader;
 }
 
@@ -96,6 +95,9 @@ QImage ImageLoader::diskCachedImage(const QUrl &url) const
 
 void ImageLoader::storeOnDisk(const QUrl &url, const QByteArray &data)
 {
+    // The cache's folders may have been emptied since (the settings screen clears the app's cache
+    // folder): lay them out again, so the image is kept all the same.
+    m_disk->setCacheDirectory(m_disk->cacheDirectory());
     QNetworkCacheMetaData meta;
     meta.setUrl(url);
     meta.setSaveToDisk(true);

@@ -1,6 +1,6 @@
 #pragma once
 // Loads remote images for image views: http and https only, a memory cache in front of a disk
-// cache under the app's cache location (files named by a hash of the URL), and one download per
+// cache under the app's cache folder (files named by a hash of the URL), and one download per
 // URL however many views ask for it at the same time.
 #include <QCache>
 #include <QHash>

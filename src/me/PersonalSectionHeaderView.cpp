@@ -1,0 +1,75 @@
+#include "me/PersonalSectionHeaderView.h"
+
+#include "kit/views/ImageView.h"
+#include "kit/views/Screen.h"
+
+#include <QLabel>
+
+using kit::Screen;
+
+PersonalSectionHeaderView::PersonalSectionHeaderView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PersonalSectionHeaderView"));
+    BackgroundImage = new kit::ImageView(this);
+    BackgroundImage->setObjectName(QStringLiteral("BackgroundImage"));
+    BackgroundImage->setAttribute(Qt::WA_StyledBackground);
+    BackgroundImage->setStyleSheet(
+        QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #67a9eb, stop:1 #4f93d8);"));
+    HeadImage = new kit::ImageView(this);
+    HeadImage->setObjectName(QStringLiteral("HeadImage"));
+    HeadImage->setContentMode(kit::ImageView::ContentMode::AspectFill);
+    HeadImage->setCornerRadius(Screen::width() * 40.0 / 414.0);
+    NameAndZhicheng = new QLabel(this);
+    NameAndZhicheng->setObjectName(QStringLiteral("NameAndZhicheng"));
+    NameAndZhicheng->setTextFormat(Qt::RichText);
+    NameAndZhicheng->setTextInteractionFlags(Qt::NoTextInteraction);
+    NameAndZhicheng->setOpenExternalLinks(false);
+    NameAndZhicheng->setAlignment(Qt::AlignCenter);
+    m_phoneBox = new QWidget(this);
+    m_phoneBox->setObjectName(QStringLiteral("phoneNumberSuperview"));
+    m_phoneBox->setAttribute(Qt::WA_StyledBackground);
+    phoneNumberLabel = new QLabel(m_phoneBox);
+    phoneNumberLabel->setObjectName(QStringLiteral("phoneNumberLabel"));
+    phoneNumberLabel->setTextFormat(Qt::PlainText);
+    phoneNumberLabel->setAlignment(Qt::AlignCenter);
+    phoneNumberLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+}
+
+void PersonalSectionHeaderView::setPhoneNumberSuperviewWidthConstraint(qreal width)
+{
+    m_phoneBoxWidth = width;
+    layoutContents();
+}
+
+void PersonalSectionHeaderView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutContents();
+}
+
+// Under the status bar: the avatar, then the name line, then the phone box, centred.
+void PersonalSectionHeaderView::layoutContents()
+{
+    BackgroundImage->setGeometry(rect());
+    const int avatar = qRound(Screen::width() * 80.0 / 414.0);
+    const int nameHeight = qRound(Screen::width() * 26.0 / 414.0);
+    const int phoneHeight = qRound(Screen::width() * 22.0 / 414.0);
+    const int gap = qRound(Screen::width() * 8.0 / 414.0);
+    const int block = avatar + gap + nameHeight + gap + phoneHeight;
+    const int top = 20 + qMax(0, (height() - 20 - block) / 2);
+    HeadImage->setGeometry((width() - avatar) / 2, top, avatar, avatar);
+    NameAndZhicheng->setGeometry(0, top + avatar + gap, width(), nameHeight);
+    const int boxWidth = qMin(width(), qRound(m_phoneBoxWidth));
+    m_phoneBox->setGeometry((width() - boxWidth) / 2, NameAndZhicheng->geometry().bottom() + 1 + gap, boxWidth,
+                            phoneHeight);
+    m_phoneBox->setStyleSheet(
+        QStringLiteral("#phoneNumberSuperview { background: rgba(255,255,255,60); border-radius: %1px; }")
+            .arg(phoneHeight / 2));
+    phoneNumberLabel->setGeometry(m_phoneBox->rect());
+}
+
+void PersonalSectionHeaderView::tapped()
+{
+    if (tapBlock)
+        tapBlock();
+}

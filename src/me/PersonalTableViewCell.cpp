@@ -1,0 +1,71 @@
+#include "me/PersonalTableViewCell.h"
+
+#include "common/CustomLabel.h"
+#include "kit/views/ImageView.h"
+#include "kit/views/Screen.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+using kit::Screen;
+
+PersonalTableViewCell::PersonalTableViewCell(QWidget *parent)
+    : kit::TableViewCell(QStringLiteral("PersonalTableViewCell"), parent)
+{
+    setSelectionStyle(SelectionStyle::None);
+    setAccessoryType(Accessory::DisclosureIndicator);
+    titleLabel = new CustomLabel(this);
+    titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    titleLabel->setFont(Screen::font(15));
+    titleLabel->setTextColor(QColor(0x33, 0x33, 0x33));
+    subTitleLbale = new CustomLabel(this);
+    subTitleLbale->setObjectName(QStringLiteral("subTitleLbale"));
+    subTitleLbale->setFont(Screen::font(14));
+    subTitleLbale->setTextColor(QColor(0x99, 0x99, 0x99));
+    subTitleLbale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    headerImageview = new kit::ImageView(this);
+    headerImageview->setObjectName(QStringLiteral("headerImageview"));
+    headerImageview->setContentMode(kit::ImageView::ContentMode::AspectFill);
+    headerImageview->setCornerRadius(Screen::width() * 28.0 / 414.0);
+    headerImageview->setStyleSheet(QStringLiteral("border: 1px solid rgb(229,229,229);"));
+    headerImageview->installEventFilter(this);
+}
+
+void PersonalTableViewCell::select()
+{
+    if (selectBlock)
+        selectBlock();
+}
+
+void PersonalTableViewCell::tapShowImage()
+{
+    if (showImageBlock)
+        showImageBlock(headerImageview);
+}
+
+// The thumbnail's tap recogniser: a press and release on it, which the row under it does not see.
+bool PersonalTableViewCell::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != headerImageview)
+        return kit::TableViewCell::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress)
+        return true;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (headerImageview->rect().contains(mouse->position().toPoint()))
+            tapShowImage();
+        return true;
+    }
+    return kit::TableViewCell::eventFilter(watched, event);
+}
+
+void PersonalTableViewCell::resizeEvent(QResizeEvent *event)
+{
+    kit::TableViewCell::resizeEvent(event);
+    const int side = qRound(Screen::w(45));
+    const int accessory = qRound(Screen::w(90));
+    titleLabel->setGeometry(side, 0, width() / 3, height());
+    const int thumbnail = qRound(Screen::width() * 56.0 / 414.0);
+    headerImageview->setGeometry(width() - accessory - thumbnail, (height() - thumbnail) / 2, thumbnail, thumbnail);
+    subTitleLbale->setGeometry(width() / 3, 0, width() - width() / 3 - accessory, height());
+}
