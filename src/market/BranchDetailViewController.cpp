@@ -1,6 +1,7 @@
 #include "market/BranchDetailViewController.h"
 
 #include "common/Feedback.h"
+#include "common/PhoneCall.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/controllers/Toast.h"
@@ -10,7 +11,6 @@
 #include "kit/views/ScrollView.h"
 #include "market/BranchTabStrip.h"
 #include "market/GradientImageView.h"
-#include "market/PhoneSheet.h"
 #include "market/TopBar.h"
 #include "net/QPMReuqestClient.h"
 #include "net/ReplyEnvelope.h"

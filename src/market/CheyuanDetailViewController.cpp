@@ -5,6 +5,7 @@
 #include "common/DetailCards.h"
 #include "common/FloatValue.h"
 #include "common/KeyValueCoding.h"
+#include "common/PhoneCall.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/NavigationItem.h"
@@ -14,7 +15,6 @@
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
 #include "market/MarketImages.h"
-#include "market/PhoneSheet.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

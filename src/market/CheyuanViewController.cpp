@@ -2,6 +2,7 @@
 
 #include "api/AppCarbillService.h"
 #include "common/LoginState.h"
+#include "common/PhoneCall.h"
 #include "common/PositionGate.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
@@ -11,7 +12,6 @@
 #include "market/CheyuanDetailViewController.h"
 #include "market/MarketConditionBar.h"
 #include "market/MarketListScreen.h"
-#include "market/PhoneSheet.h"
 #include "market/ShaixuanView.h"
 #include "market/TopBar.h"
 

@@ -12,6 +12,7 @@
 #include "common/LoginState.h"
 #include "common/Openers.h"
 #include "common/PersonalWeightViewController.h"
+#include "common/PhoneCall.h"
 #include "common/PlainAlert.h"
 #include "common/ShareView.h"
 #include "kit/controllers/NavigationController.h"
@@ -20,7 +21,6 @@
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
 #include "market/MarketImages.h"
-#include "market/PhoneSheet.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -5,6 +5,7 @@
 #include "common/LoginScreen.h"
 #include "common/LoginState.h"
 #include "common/Openers.h"
+#include "common/PhoneCall.h"
 #include "common/PositionGate.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
@@ -12,7 +13,6 @@
 #include "kit/views/TableView.h"
 #include "market/MarketConditionBar.h"
 #include "market/MarketListScreen.h"
-#include "market/PhoneSheet.h"
 #include "market/ShaixuanGoodsView.h"
 #include "market/TopBar.h"
 

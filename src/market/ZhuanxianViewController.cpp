@@ -3,12 +3,11 @@
 #include "api/AppLineService.h"
 #include "common/FlatColors.h"
 #include "common/LoginState.h"
+#include "common/PhoneCall.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/core/Log.h"
-#include "kit/device/Device.h"
-#include "kit/device/Dialer.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
@@ -236,15 +235,7 @@ void ZhuanxianViewController::filterConfirmed(const QVariantMap &choice)
 void ZhuanxianViewController::configureCell(LineListTableViewCell &cell, const LineListModel &row)
 {
     cell.configure(row);
-    cell.callBlock = &ZhuanxianViewController::dial;
-}
-
-// An empty phone text dials nothing.
-void ZhuanxianViewController::dial(const QString &phone)
-{
-    const QString number = QString(phone).remove(u' ');
-    if (!number.isEmpty())
-        kit::Device::dialer()->dial(number);
+    cell.callBlock = &dialFirstNumber;
 }
 
 qreal ZhuanxianViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)

@@ -30,8 +30,6 @@ public:
     void back();
     void SortClicked();
     void shaixuanClicked();
-    // Dials a row's phone text whole, without its spaces.
-    static void dial(const QString &phone);
 
     qreal heightForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;

@@ -6,9 +6,5 @@ namespace kit {
 class ViewController;
 }
 
-// Presents the sheet over `screen`. A number is dialled with its dial characters only (blanks and
-// letters dropped); an empty or absent number dials nothing.
+// Presents the sheet over `screen`; each choice dials the first number of its field (nothing when empty).
 void presentOrderCallSheet(kit::ViewController *screen, const QString &shipperTel, const QString &receiverTel);
-
-// Dials `number` with its dial characters only; an empty or absent number dials nothing.
-void dialOrderPhone(const QString &number);

@@ -5,6 +5,7 @@
 #include "common/DetailCards.h"
 #include "common/LoginState.h"
 #include "common/Palette.h"
+#include "common/PhoneCall.h"
 #include "common/PositionGate.h"
 #include "kit/views/Screen.h"
 #include "waybill/OrderCallSheet.h"
@@ -126,7 +127,7 @@ void YiwanchengDetailViewController::Call()
         presentOrderCallSheet(this, custom_tel, receiver_tel);
 }
 
-void YiwanchengDetailViewController::callReceiver() { dialOrderPhone(receiver_tel); }
+void YiwanchengDetailViewController::callReceiver() { dialFirstNumber(receiver_tel); }
 
 void YiwanchengDetailViewController::reloadCollectionView()
 {

@@ -1,6 +1,6 @@
-// Colours from hexadecimal text, the palette, and the splitting of contact-phone fields.
+// Colours from hexadecimal text, the palette, the splitting of contact-phone fields and what is dialled of one.
 #include "common/FlatColors.h"
-#include "common/PhoneNumbers.h"
+#include "common/PhoneCall.h"
 #include "harness/TestMain.h"
 
 class TestSharedHelpers : public QObject
@@ -12,6 +12,8 @@ private Q_SLOTS:
     void paletteIsOpaque();
     void phoneNumbers_data();
     void phoneNumbers();
+    void dialTextOf_data();
+    void dialTextOf();
 };
 
 void TestSharedHelpers::colorWithHexCode_data()
@@ -84,6 +86,53 @@ void TestSharedHelpers::phoneNumbers()
     QFETCH(QString, field);
     QFETCH(QStringList, numbers);
     QCOMPARE(returnArrayWithPhoneNumbers(field), numbers);
+}
+
+void TestSharedHelpers::dialTextOf_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("dialled");
+    QTest::newRow("extension 转: the tel: extension, not digits glued on") << "025-8447 1902 转8"
+                                                                           << "025-84471902;ext=8";
+    QTest::newRow("extension ext with blanks") << "0571-8888 6666 ext 12"
+                                               << "0571-88886666;ext=12";
+    QTest::newRow("extension EXT. in capitals") << "0571-88886666 EXT.205"
+                                                << "0571-88886666;ext=205";
+    QTest::newRow("extension x") << "0571-88886666x3"
+                                 << "0571-88886666;ext=3";
+    QTest::newRow("extension 分机") << "0571-88886666 分机 205"
+                                    << "0571-88886666;ext=205";
+    QTest::newRow("two numbers by /: the first") << "0571-1/0571-2"
+                                                 << "0571-1";
+    QTest::newRow("two numbers by a comma") << "0571-86021234,13912345678"
+                                            << "0571-86021234";
+    QTest::newRow("two numbers by a full-width comma") << "0571-86021234，13912345678"
+                                                       << "0571-86021234";
+    QTest::newRow("two numbers by 、") << "13912345678、13812345678"
+                                       << "13912345678";
+    QTest::newRow("two mobiles by blanks, each in groups") << "138 1234 5678 139 1234 5678"
+                                                           << "13812345678";
+    QTest::newRow("two local numbers by a blank") << "88886666 87654321"
+                                                  << "88886666";
+    QTest::newRow("landline in groups") << "0571 8888 6666"
+                                        << "057188886666";
+    QTest::newRow("service number in groups") << "400 820 8820"
+                                              << "4008208820";
+    QTest::newRow("brackets around the area code") << "(0571) 8888-6666"
+                                                   << "05718888-6666";
+    QTest::newRow("an extension after a second number is not the first's") << "88886666 87654321 转8"
+                                                                           << "88886666";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("no number") << "电话"
+                               << "";
+}
+
+void TestSharedHelpers::dialTextOf()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, dialled);
+    QCOMPARE(::dialTextOf(field), dialled);
 }
 
 LUMETRA_TEST_MAIN(TestSharedHelpers)

@@ -120,6 +120,12 @@ void TestTextAndDial::dialCharactersOnly_data()
     QTest::newRow("url tricks") << QStringLiteral("110?x=1&y=/etc:@a") << QStringLiteral("1101");
     QTest::newRow("full-width digits dropped") << QStringLiteral("１２3") << QStringLiteral("3");
     QTest::newRow("nothing left") << QStringLiteral("电话") << QString();
+    QTest::newRow("extension parameter kept")
+        << QStringLiteral("025-84471902;ext=8") << QStringLiteral("025-84471902;ext=8");
+    QTest::newRow("extension of digits only")
+        << QStringLiteral("025 8447;EXT=8a/9") << QStringLiteral("0258447;ext=89");
+    QTest::newRow("extension without digits: signs only") << QStringLiteral("8447;ext=") << QStringLiteral("8447;");
+    QTest::newRow("extension alone dials nothing") << QStringLiteral(";ext=8") << QString();
 }
 
 void TestTextAndDial::dialCharactersOnly()

@@ -358,22 +358,24 @@ void TestLineList::filterRowsShowTheChoice()
 
 void TestLineList::rowShowsIconsCountAndDials()
 {
-    const QVariantList rows{QVariantMap{{"line_id", "7"},
-                                        {"cust_name", "杭州顺通物流有限公司"},
-                                        {"cust_tel", "0571 8602 1234"},
-                                        {"concern_count", 12},
-                                        {"custom_province", "浙江省"},
-                                        {"custom_city", "杭州市"},
-                                        {"custom_country", QVariant()},
-                                        {"receiver_province", "上海市"},
-                                        {"receiver_city", "上海市"},
-                                        {"receiver_country", "黄浦区"},
-                                        {"cert", QVariantList{QVariantMap{{"cust_cert_name", "cash_online"}},
-                                                              QVariantMap{{"cust_cert_name", "company_auto"}}}}},
-                            QVariantMap{{"line_id", "8"}, {"cust_name", "无资质公司"}, {"cust_tel", ""}}};
+    const QVariantList rows{
+        QVariantMap{{"line_id", "7"},
+                    {"cust_name", "杭州顺通物流有限公司"},
+                    {"cust_tel", "0571 8602 1234"},
+                    {"concern_count", 12},
+                    {"custom_province", "浙江省"},
+                    {"custom_city", "杭州市"},
+                    {"custom_country", QVariant()},
+                    {"receiver_province", "上海市"},
+                    {"receiver_city", "上海市"},
+                    {"receiver_country", "黄浦区"},
+                    {"cert", QVariantList{QVariantMap{{"cust_cert_name", "cash_online"}},
+                                          QVariantMap{{"cust_cert_name", "company_auto"}}}}},
+        QVariantMap{{"line_id", "8"}, {"cust_name", "无资质公司"}, {"cust_tel", ""}},
+        QVariantMap{{"line_id", "9"}, {"cust_name", "两部电话公司"}, {"cust_tel", "0571-1/0571-2"}}};
     m_fixture.server.scriptReply(kList, ScriptedReply::envelope(envelope(1, rows)));
     openList();
-    QCOMPARE(m_list->dataArray().size(), 2);
+    QCOMPARE(m_list->dataArray().size(), 3);
     QVERIFY(m_list->tableview()->refreshFooter()->isHidden());
     LineListTableViewCell *cell = cellAt(0);
     QCOMPARE(cell->certImageNames(), (QStringList{"car_fu", "identity"}));
@@ -384,6 +386,9 @@ void TestLineList::rowShowsIconsCountAndDials()
     QCOMPARE(m_dialer->dialledNumbers(), QStringList{"057186021234"});
     QVERIFY(harness::tap(cellAt(1)->callButton));
     QCOMPARE(m_dialer->dialledNumbers().size(), 1);
+    // Several numbers: the first is dialled, never the field run together.
+    QVERIFY(harness::tap(cellAt(2)->callButton));
+    QCOMPARE(m_dialer->dialledNumbers(), (QStringList{"057186021234", "0571-1"}));
 
     // The same cell, given a row without certificates or count, shows neither.
     cell->configure(m_list->dataArray().at(1));

@@ -418,8 +418,12 @@ void TestWaybillLists::callSheet_data()
     QTest::addColumn<QStringList>("dialled");
     QTest::newRow("shipper with blanks") << "待运输" << QVariant("138 0571 2233") << QVariant("13900000002") << "发货方"
                                          << QStringList{"13805712233"};
-    QTest::newRow("consignee with letters") << "跟踪中" << QVariant("0571-86021234") << QVariant("025-8447 1902 转8")
-                                            << "收货方" << QStringList{"025-844719028"};
+    QTest::newRow("consignee with an extension: the tel: extension")
+        << "跟踪中" << QVariant("0571-86021234") << QVariant("025-8447 1902 转8") << "收货方"
+        << QStringList{"025-84471902;ext=8"};
+    QTest::newRow("shipper with two numbers: the first")
+        << "待运输" << QVariant("0571-86021234/13912345678") << QVariant("13900000002") << "发货方"
+        << QStringList{"0571-86021234"};
     QTest::newRow("completed order") << "已完成" << QVariant("13800000001") << QVariant("13900000002") << "发货方"
                                      << QStringList{"13800000001"};
     QTest::newRow("empty number") << "待运输" << QVariant("") << QVariant("13900000002") << "发货方" << QStringList();

@@ -11,7 +11,8 @@ public:
     // Dials the number's dial characters; false when none is left or nothing handles "tel:".
     virtual bool dial(const QString &number) = 0;
 
-    // Digits and + * # , ; - only: anything else (spaces, letters, "/") is dropped.
+    // Digits and + * # , ; - only: anything else (spaces, letters, "/") is dropped. A tel: extension parameter
+    // (";ext=" and digits) at the end stays as such.
     static QString dialCharactersOnly(const QString &number);
 };
 
