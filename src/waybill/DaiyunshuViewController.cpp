@@ -14,21 +14,12 @@
 #include "kit/views/RefreshHeader.h"
 #include "kit/views/Screen.h"
 #include "kit/views/TableView.h"
-#include "waybill/DaiyunshuTableViewCell.h"
 #include "waybill/OrderBillsViewController.h"
-#include "waybill/WaybillListRules.h"
 #include "waybill/WaybillState.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using waybill::TransportAction;
-
-namespace {
-
-const QString kCellIdentifier = QStringLiteral("DaiyunshuTableViewCell");
-
-} // namespace
 
 DaiyunshuViewController::DaiyunshuViewController()
     : m_gate(PositionGate::make(PositionGate::City::FromFix, [this] { sendPendingAction(); }))
@@ -36,54 +27,26 @@ DaiyunshuViewController::DaiyunshuViewController()
 
 DaiyunshuViewController::~DaiyunshuViewController() = default;
 
-const QList<DaiyunshuModel> &DaiyunshuViewController::dataArray() const
-{
-    static const QList<DaiyunshuModel> none;
-    return m_list ? m_list->rows() : none;
-}
-
-kit::TableView *DaiyunshuViewController::tableview() const { return m_list ? m_list->tableView() : nullptr; }
-
 void DaiyunshuViewController::loadView()
 {
     QWidget *view = makeFilledView(colorWithHexCode(QStringLiteral("#f2f2f2")));
-    m_list = std::make_unique<PagedList<DaiyunshuModel>>(view);
-    kit::TableView *table = m_list->tableView();
-    table->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
-    table->setBackgroundColor(colorWithHexCode(QStringLiteral("#f2f2f2")));
-    table->registerClass<DaiyunshuTableViewCell>(kCellIdentifier);
-    auto *layout = new QVBoxLayout(view);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(table);
+    PagedList<DaiyunshuModel> &waybills = makeList(view);
+    waybills.setRowsOf([this](const ReplyEnvelope &reply) { return rowsOf(reply); });
+    waybills.setFooterRule(firstPageCountFooter());
     setView(view);
 }
 
-void DaiyunshuViewController::viewDidLoad()
-{
-    kit::TableView *table = m_list->tableView();
-    table->setDataSource(std::weak_ptr<kit::TableViewDataSource>(sharedAs<DaiyunshuViewController>()));
-    table->setDelegate(std::weak_ptr<kit::TableViewDelegate>(sharedAs<DaiyunshuViewController>()));
-    m_list->setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
-        requestWithParameters(page, std::move(answered), std::move(failed));
-    });
-    m_list->setRowsOf([this](const ReplyEnvelope &reply) { return rowsOf(reply); });
-    m_list->setFooterRule(firstPageCountFooter());
-    m_list->beginRefreshing();
-}
+void DaiyunshuViewController::viewDidLoad() { list().beginRefreshing(); }
 
 // Every appearance (first display, a page switch, the tab again, back from the orders) asks for page 1.
-void DaiyunshuViewController::viewWillAppear(bool) { m_list->beginRefreshing(); }
+void DaiyunshuViewController::viewWillAppear(bool) { list().beginRefreshing(); }
 
-void DaiyunshuViewController::requestWithParameters(const PageRequest &page, PagedListCore::Answered answered,
-                                                    PagedListCore::Failed failed)
+void DaiyunshuViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
+                                                PagedListCore::Failed failed)
 {
-    const auto identity = LoginState::identity();
-    if (!identity) {
-        answerWithoutRequest(this, std::move(answered));
-        return;
-    }
-    api::app_bill::get_ts_order_main_list(*identity, waybill::statusOfTitle(titleStr), page.page, std::move(answered),
-                                          std::move(failed));
+    if (const auto identity = identityOrEmptyPage(answered))
+        api::app_bill::get_ts_order_main_list(*identity, waybill::statusOfTitle(titleStr), page.page,
+                                              std::move(answered), std::move(failed));
 }
 
 // A text result is shown whatever the code; only code 1 brings rows.
@@ -96,14 +59,9 @@ std::optional<QList<DaiyunshuModel>> DaiyunshuViewController::rowsOf(const Reply
     return modelsWithArray<DaiyunshuModel>(reply.resultList());
 }
 
-int DaiyunshuViewController::numberOfRowsInSection(kit::TableView *, int) { return int(dataArray().size()); }
-
-kit::TableViewCell *DaiyunshuViewController::cellForRowAtIndexPath(kit::TableView *tableView,
-                                                                   const kit::IndexPath &indexPath)
+void DaiyunshuViewController::configureCell(DaiyunshuTableViewCell &cell, const DaiyunshuModel &row)
 {
-    auto *cell = static_cast<DaiyunshuTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
-    const DaiyunshuModel row = dataArray().at(indexPath.row);
-    cell->setModel(row);
+    cell.setModel(row);
     const std::weak_ptr<DaiyunshuViewController> page = sharedAs<DaiyunshuViewController>();
     const auto startBlock = [page, row](const QString &action) {
         return [page, row, action] {
@@ -113,27 +71,26 @@ kit::TableViewCell *DaiyunshuViewController::cellForRowAtIndexPath(kit::TableVie
     };
     switch (waybill::stateOfTitle(titleStr)) {
     case waybill::WaybillState::Waiting:
-        cell->AllCancleButton->setHidden(false);
-        cell->AllStartBtn->setHidden(false);
-        cell->AllStartBtn->setText(QStringLiteral("开始运输"));
-        cell->AllStartBlock = startBlock(QStringLiteral("开始运输"));
-        cell->AllCancleBlock = [page, row] {
+        cell.AllCancleButton->setHidden(false);
+        cell.AllStartBtn->setHidden(false);
+        cell.AllStartBtn->setText(QStringLiteral("开始运输"));
+        cell.AllStartBlock = startBlock(QStringLiteral("开始运输"));
+        cell.AllCancleBlock = [page, row] {
             if (const auto self = page.lock())
                 self->requestURL(TransportAction::Cancel, row);
         };
         break;
     case waybill::WaybillState::Travelling:
-        cell->AllCancleButton->setHidden(true);
-        cell->AllStartBtn->setHidden(false);
-        cell->AllStartBtn->setText(QStringLiteral("全部运达"));
-        cell->AllStartBlock = startBlock(QStringLiteral("全部运达"));
+        cell.AllCancleButton->setHidden(true);
+        cell.AllStartBtn->setHidden(false);
+        cell.AllStartBtn->setText(QStringLiteral("全部运达"));
+        cell.AllStartBlock = startBlock(QStringLiteral("全部运达"));
         break;
     case waybill::WaybillState::Completed:
-        cell->AllCancleButton->setHidden(true);
-        cell->AllStartBtn->setHidden(true);
+        cell.AllCancleButton->setHidden(true);
+        cell.AllStartBtn->setHidden(true);
         break;
     }
-    return cell;
 }
 
 qreal DaiyunshuViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
@@ -192,13 +149,13 @@ void DaiyunshuViewController::showOutcome(TransportAction action, const ReplyEnv
         return;
     }
     feedback::showCentred(waybill::doneText(action));
-    m_list->beginRefreshing();
+    list().beginRefreshing();
 }
 
 void DaiyunshuViewController::actionFailed(const RequestError &error)
 {
-    m_list->header()->endRefreshing();
-    m_list->footer()->endRefreshing();
+    list().header()->endRefreshing();
+    list().footer()->endRefreshing();
     feedback::showServerError();
     qCInfo(lcApp).noquote() << error.description;
 }

@@ -2,21 +2,16 @@
 // One state page of the waybill tab: the driver's waybills in that state, page by page. Its rows start
 // transport or confirm the arrival of a whole waybill (after a position fix) or cancel it; a tapped row
 // opens the waybill's orders.
-#include "common/PagedList.h"
-#include "kit/controllers/ViewController.h"
-#include "kit/views/TableView.h"
-#include "kit/views/TableViewDataSource.h"
-#include "kit/views/TableViewDelegate.h"
+#include "common/list/ListScreen.h"
 #include "waybill/DaiyunshuModel.h"
+#include "waybill/DaiyunshuTableViewCell.h"
 #include "waybill/TransportAction.h"
 
 #include <memory>
 
 class PositionGate;
 
-class DaiyunshuViewController : public kit::ViewController,
-                                public kit::TableViewDataSource,
-                                public kit::TableViewDelegate
+class DaiyunshuViewController : public ListScreen<DaiyunshuModel, DaiyunshuTableViewCell>
 {
     Q_OBJECT
 public:
@@ -27,9 +22,6 @@ public:
     void setTitleStr(const QString &titleStr) { this->titleStr = titleStr; }
     QString titleStr;
 
-    const QList<DaiyunshuModel> &dataArray() const;
-    kit::TableView *tableview() const;
-
     // The position gate of the pending action.
     void judgeLocationService();
     // Sends `action` for the row and shows its outcome.
@@ -39,8 +31,6 @@ public:
     QString state;
     DaiyunshuModel paramModel;
 
-    int numberOfRowsInSection(kit::TableView *tableView, int section) override;
-    kit::TableViewCell *cellForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
     qreal heightForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
 
@@ -48,15 +38,16 @@ protected:
     void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
+                           PagedListCore::Failed failed) override;
+    void configureCell(DaiyunshuTableViewCell &cell, const DaiyunshuModel &row) override;
 
 private:
-    void requestWithParameters(const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed);
     std::optional<QList<DaiyunshuModel>> rowsOf(const ReplyEnvelope &reply);
     void startRow(const QString &action, const DaiyunshuModel &row);
     void sendPendingAction();
     void showOutcome(waybill::TransportAction action, const ReplyEnvelope &reply);
     void actionFailed(const RequestError &error);
 
-    std::unique_ptr<PagedList<DaiyunshuModel>> m_list;
     std::shared_ptr<PositionGate> m_gate;
 };

@@ -11,9 +11,7 @@
 #include "kit/core/Log.h"
 #include "kit/views/DimmingView.h"
 #include "kit/views/Screen.h"
-#include "waybill/MyClentTableViewCell.h"
 #include "waybill/TransportAction.h"
-#include "waybill/WaybillListRules.h"
 #include "waybill/YiwanchengDetailViewController.h"
 
 #include <QLabel>
@@ -22,8 +20,6 @@
 using kit::Screen;
 
 namespace {
-
-const QString kCellIdentifier = QStringLiteral("MyClentTableViewCell");
 
 // Takes the dimming off the screen; deleted once the dialog's own event is over.
 void removeDimming(const QPointer<QWidget> &dimming)
@@ -40,20 +36,11 @@ MyClientViewController::MyClientViewController() = default;
 
 MyClientViewController::~MyClientViewController() = default;
 
-const QList<MyClientOrderBillModel> &MyClientViewController::dataArray() const
-{
-    static const QList<MyClientOrderBillModel> none;
-    return m_list ? m_list->rows() : none;
-}
-
-kit::TableView *MyClientViewController::tableview() const { return m_list ? m_list->tableView() : nullptr; }
-
 void MyClientViewController::loadView()
 {
     QWidget *view = makeFilledView(colorWithHexCode(QStringLiteral("#f2f2f2")));
-    m_list = std::make_unique<PagedList<MyClientOrderBillModel>>(view);
-    m_list->tableView()->registerClass<MyClentTableViewCell>(kCellIdentifier);
-    waybill::fillViewWithTable(view, m_list->tableView());
+    // A message in the result is not shown: the list simply gains no rows.
+    makeList(view).setRowsOf(&rowsUnderList<MyClientOrderBillModel>);
     setView(view);
 }
 
@@ -61,43 +48,25 @@ void MyClientViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     navigationItem()->setTitle(titleString);
-    kit::TableView *table = m_list->tableView();
-    table->setDataSource(std::weak_ptr<kit::TableViewDataSource>(sharedAs<MyClientViewController>()));
-    table->setDelegate(std::weak_ptr<kit::TableViewDelegate>(sharedAs<MyClientViewController>()));
-    m_list->setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
-        requestWithParams(page, std::move(answered), std::move(failed));
-    });
-    // A message in the result is not shown: the list simply gains no rows.
-    m_list->setRowsOf(&rowsUnderList<MyClientOrderBillModel>);
-    m_list->beginRefreshing();
+    list().beginRefreshing();
 }
 
 void MyClientViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                                                PagedListCore::Failed failed)
 {
-    const auto identity = LoginState::identity();
-    if (!identity) {
-        answerWithoutRequest(this, std::move(answered));
-        return;
-    }
-    api::app_bill::get_user_order_ts_pay_list(*identity, page.page, model.custom_name, std::move(answered),
-                                              std::move(failed));
+    if (const auto identity = identityOrEmptyPage(answered))
+        api::app_bill::get_user_order_ts_pay_list(*identity, page.page, model.custom_name, std::move(answered),
+                                                  std::move(failed));
 }
 
-int MyClientViewController::numberOfRowsInSection(kit::TableView *, int) { return int(dataArray().size()); }
-
-kit::TableViewCell *MyClientViewController::cellForRowAtIndexPath(kit::TableView *tableView,
-                                                                  const kit::IndexPath &indexPath)
+void MyClientViewController::configureCell(MyClentTableViewCell &cell, const MyClientOrderBillModel &bill)
 {
-    auto *cell = static_cast<MyClentTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
-    const MyClientOrderBillModel bill = dataArray().at(indexPath.row);
     const std::weak_ptr<MyClientViewController> screen = sharedAs<MyClientViewController>();
-    cell->confirmBlock = [screen, bill] {
+    cell.confirmBlock = [screen, bill] {
         if (const auto self = screen.lock())
             self->confirmReceipt(bill);
     };
-    cell->setModel(bill);
-    return cell;
+    cell.setModel(bill);
 }
 
 qreal MyClientViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)

@@ -1,11 +1,8 @@
 #pragma once
 // The open bills of one client, page by page. Each row confirms the receipt of its bill through a dialog
 // showing the amount; a tapped row opens the completed order detail of that bill.
-#include "common/BaseViewController.h"
-#include "common/PagedList.h"
-#include "kit/views/TableView.h"
-#include "kit/views/TableViewDataSource.h"
-#include "kit/views/TableViewDelegate.h"
+#include "common/list/ListScreen.h"
+#include "waybill/MyClentTableViewCell.h"
 #include "waybill/MyClientOrderBillModel.h"
 #include "waybill/MyReceivableModel.h"
 
@@ -13,7 +10,7 @@
 
 #include <memory>
 
-class MyClientViewController : public BaseViewController, public kit::TableViewDataSource, public kit::TableViewDelegate
+class MyClientViewController : public ListScreen<MyClientOrderBillModel, MyClentTableViewCell>
 {
     Q_OBJECT
 public:
@@ -27,26 +24,21 @@ public:
     QString titleString;
     MyReceivableModel model;
 
-    const QList<MyClientOrderBillModel> &dataArray() const;
-    kit::TableView *tableview() const;
-
     // The dialog that asks to confirm the amount of `bill`, over a dimmed screen.
     void confirmReceipt(const MyClientOrderBillModel &bill);
     // Tells the service the money of `bill` was received; the list stays as it is.
     void requestWithConfirm(const MyClientOrderBillModel &bill);
 
-    int numberOfRowsInSection(kit::TableView *tableView, int section) override;
-    kit::TableViewCell *cellForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
     qreal heightForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
 
 protected:
     void loadView() override;
     void viewDidLoad() override;
+    void requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
+                           PagedListCore::Failed failed) override;
+    void configureCell(MyClentTableViewCell &cell, const MyClientOrderBillModel &bill) override;
 
 private:
-    void requestWithParams(const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed);
     void showConfirmOutcome(const ReplyEnvelope &reply);
-
-    std::unique_ptr<PagedList<MyClientOrderBillModel>> m_list;
 };

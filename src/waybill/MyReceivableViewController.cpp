@@ -9,14 +9,6 @@
 #include "kit/controllers/TabBarController.h"
 #include "kit/views/Screen.h"
 #include "waybill/MyClientViewController.h"
-#include "waybill/MyReceivableTableViewCell.h"
-#include "waybill/WaybillListRules.h"
-
-namespace {
-
-const QString kCellIdentifier = QStringLiteral("MyReceivableTableViewCell");
-
-} // namespace
 
 MyReceivableViewController::MyReceivableViewController()
 {
@@ -26,39 +18,23 @@ MyReceivableViewController::MyReceivableViewController()
 
 MyReceivableViewController::~MyReceivableViewController() = default;
 
-const QList<MyReceivableModel> &MyReceivableViewController::dataArray() const
-{
-    static const QList<MyReceivableModel> none;
-    return m_list ? m_list->rows() : none;
-}
-
-kit::TableView *MyReceivableViewController::tableview() const { return m_list ? m_list->tableView() : nullptr; }
-
 void MyReceivableViewController::loadView()
 {
     QWidget *view = makeFilledView(colorWithHexCode(QStringLiteral("#f2f2f2")));
-    m_list = std::make_unique<PagedList<MyReceivableModel>>(view);
-    m_list->tableView()->registerClass<MyReceivableTableViewCell>(kCellIdentifier);
-    waybill::fillViewWithTable(view, m_list->tableView());
+    PagedList<MyReceivableModel> &clients = makeList(view);
+    clients.setRowsOf(&rowsUnderList<MyReceivableModel>);
+    // The service's message, whatever the code; the list keeps its rows.
+    clients.setRefused([this](const ReplyEnvelope &reply) {
+        if (reply.resultIsText())
+            presentPlainAlert(this, reply.resultText());
+    });
     setView(view);
 }
 
 void MyReceivableViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    kit::TableView *table = m_list->tableView();
-    table->setDataSource(std::weak_ptr<kit::TableViewDataSource>(sharedAs<MyReceivableViewController>()));
-    table->setDelegate(std::weak_ptr<kit::TableViewDelegate>(sharedAs<MyReceivableViewController>()));
-    m_list->setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
-        requestWithParams(page, std::move(answered), std::move(failed));
-    });
-    m_list->setRowsOf(&rowsUnderList<MyReceivableModel>);
-    // The service's message, whatever the code; the list keeps its rows.
-    m_list->setRefused([this](const ReplyEnvelope &reply) {
-        if (reply.resultIsText())
-            presentPlainAlert(this, reply.resultText());
-    });
-    m_list->beginRefreshing();
+    list().beginRefreshing();
 }
 
 void MyReceivableViewController::viewWillAppear(bool animated)
@@ -71,23 +47,13 @@ void MyReceivableViewController::viewWillAppear(bool animated)
 void MyReceivableViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                                                    PagedListCore::Failed failed)
 {
-    const auto identity = LoginState::identity();
-    if (!identity) {
-        answerWithoutRequest(this, std::move(answered));
-        return;
-    }
-    api::app_bill::get_order_ts_pay_list(*identity, page.page, std::move(answered), std::move(failed));
+    if (const auto identity = identityOrEmptyPage(answered))
+        api::app_bill::get_order_ts_pay_list(*identity, page.page, std::move(answered), std::move(failed));
 }
 
-int MyReceivableViewController::numberOfRowsInSection(kit::TableView *, int) { return int(dataArray().size()); }
-
-kit::TableViewCell *MyReceivableViewController::cellForRowAtIndexPath(kit::TableView *tableView,
-                                                                      const kit::IndexPath &indexPath)
+void MyReceivableViewController::configureCell(MyReceivableTableViewCell &cell, const MyReceivableModel &row)
 {
-    auto *cell
-        = static_cast<MyReceivableTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
-    cell->setModel(dataArray().at(indexPath.row));
-    return cell;
+    cell.setModel(row);
 }
 
 qreal MyReceivableViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)

@@ -13,24 +13,18 @@
 #include "kit/views/Screen.h"
 #include "kit/views/TableView.h"
 #include "waybill/DaiyunshuDetailViewController.h"
-#include "waybill/DaiyunshuSubTableViewCell.h"
 #include "waybill/OrderCallSheet.h"
 #include "waybill/OrderdetailViewController.h"
-#include "waybill/WaybillListRules.h"
 #include "waybill/WaybillState.h"
 #include "waybill/YiwanchengDetailViewController.h"
 #include "waybill/YiwanchengTableViewCell.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using waybill::TransportAction;
 using waybill::WaybillState;
 
 namespace {
-
-const QString kOrderCell = QStringLiteral("DaiyunshuSubTableViewCell");
-const QString kCompletedCell = QStringLiteral("YiwanchengTableViewCell");
 
 template<class Detail>
 std::shared_ptr<kit::ViewController> detailWith(const DaiyunshuSubModel &order)
@@ -65,27 +59,13 @@ OrderBillsViewController::OrderBillsViewController()
 
 OrderBillsViewController::~OrderBillsViewController() = default;
 
-const QList<DaiyunshuSubModel> &OrderBillsViewController::dataArray() const
-{
-    static const QList<DaiyunshuSubModel> none;
-    return m_list ? m_list->rows() : none;
-}
-
-kit::TableView *OrderBillsViewController::tableview() const { return m_list ? m_list->tableView() : nullptr; }
-
 void OrderBillsViewController::loadView()
 {
     QWidget *view = makeFilledView(colorWithHexCode(QStringLiteral("#f2f2f2")));
-    m_list = std::make_unique<PagedList<DaiyunshuSubModel>>(view);
-    kit::TableView *table = m_list->tableView();
-    table->setObjectName(QStringLiteral("tableview"));
-    table->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
-    table->setBackgroundColor(colorWithHexCode(QStringLiteral("#f2f2f2")));
-    table->registerClass<DaiyunshuSubTableViewCell>(kOrderCell);
-    table->registerClass<YiwanchengTableViewCell>(kCompletedCell);
-    auto *layout = new QVBoxLayout(view);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(table);
+    PagedList<DaiyunshuSubModel> &orders = makeList(view);
+    registerCell<YiwanchengTableViewCell>();
+    orders.setRowsOf([this](const ReplyEnvelope &reply) { return rowsOf(reply); });
+    orders.setFooterRule(firstPageCountFooter());
     setView(view);
 }
 
@@ -93,15 +73,7 @@ void OrderBillsViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     navigationItem()->setTitle(titleStr);
-    kit::TableView *table = m_list->tableView();
-    table->setDataSource(std::weak_ptr<kit::TableViewDataSource>(sharedAs<OrderBillsViewController>()));
-    table->setDelegate(std::weak_ptr<kit::TableViewDelegate>(sharedAs<OrderBillsViewController>()));
-    m_list->setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
-        requestWithParams(page, std::move(answered), std::move(failed));
-    });
-    m_list->setRowsOf([this](const ReplyEnvelope &reply) { return rowsOf(reply); });
-    m_list->setFooterRule(firstPageCountFooter());
-    m_list->beginRefreshing();
+    list().beginRefreshing();
 }
 
 void OrderBillsViewController::back()
@@ -113,13 +85,9 @@ void OrderBillsViewController::back()
 void OrderBillsViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                                                  PagedListCore::Failed failed)
 {
-    const auto identity = LoginState::identity();
-    if (!identity) {
-        answerWithoutRequest(this, std::move(answered));
-        return;
-    }
-    api::app_bill::get_order_main_by_ts_no(*identity, waybill::statusOfTitle(titleStr), page.page, ts_no,
-                                           std::move(answered), std::move(failed));
+    if (const auto identity = identityOrEmptyPage(answered))
+        api::app_bill::get_order_main_by_ts_no(*identity, waybill::statusOfTitle(titleStr), page.page, ts_no,
+                                               std::move(answered), std::move(failed));
 }
 
 // Code 1 brings the orders under `order` of an object result (none from any other shape); any other code
@@ -134,46 +102,41 @@ std::optional<QList<DaiyunshuSubModel>> OrderBillsViewController::rowsOf(const R
     return modelsWithArray<DaiyunshuSubModel>(reply.resultMap().value(QStringLiteral("order")).toList());
 }
 
-int OrderBillsViewController::numberOfRowsInSection(kit::TableView *, int) { return int(dataArray().size()); }
-
 kit::TableViewCell *OrderBillsViewController::cellForRowAtIndexPath(kit::TableView *tableView,
                                                                     const kit::IndexPath &indexPath)
 {
-    const DaiyunshuSubModel &order = dataArray().at(indexPath.row);
-    if (waybill::stateOfTitle(titleStr) == WaybillState::Completed)
-        return completedCell(tableView, order);
-    return orderCell(tableView, order);
+    if (waybill::stateOfTitle(titleStr) != WaybillState::Completed)
+        return ListScreen::cellForRowAtIndexPath(tableView, indexPath);
+    auto *cell = dequeueCell<YiwanchengTableViewCell>(tableView);
+    configureCompletedCell(*cell, dataArray().at(indexPath.row));
+    return cell;
 }
 
-kit::TableViewCell *OrderBillsViewController::orderCell(kit::TableView *tableView, const DaiyunshuSubModel &order)
+void OrderBillsViewController::configureCell(DaiyunshuSubTableViewCell &cell, const DaiyunshuSubModel &order)
 {
-    auto *cell = static_cast<DaiyunshuSubTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kOrderCell));
-    cell->setModel(order);
+    cell.setModel(order);
     const QString action = waybill::stateOfTitle(titleStr) == WaybillState::Waiting ? QStringLiteral("开始运输")
                                                                                     : QStringLiteral("运达");
-    cell->StartTransportBtn->setText(action);
+    cell.StartTransportBtn->setText(action);
     const std::weak_ptr<OrderBillsViewController> screen = sharedAs<OrderBillsViewController>();
-    cell->startBlock = [screen, order, action] {
+    cell.startBlock = [screen, order, action] {
         if (const auto self = screen.lock())
             self->startOrder(action, order);
     };
-    cell->callBlock = [screen, order] {
+    cell.callBlock = [screen, order] {
         if (const auto self = screen.lock())
             presentOrderCallSheet(self.get(), order.custom_tel, order.receiver_tel);
     };
-    return cell;
 }
 
-kit::TableViewCell *OrderBillsViewController::completedCell(kit::TableView *tableView, const DaiyunshuSubModel &order)
+void OrderBillsViewController::configureCompletedCell(YiwanchengTableViewCell &cell, const DaiyunshuSubModel &order)
 {
-    auto *cell = static_cast<YiwanchengTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCompletedCell));
-    cell->setModel(order);
+    cell.setModel(order);
     const std::weak_ptr<OrderBillsViewController> screen = sharedAs<OrderBillsViewController>();
-    cell->CallBlock = [screen, order] {
+    cell.CallBlock = [screen, order] {
         if (const auto self = screen.lock())
             presentOrderCallSheet(self.get(), order.custom_tel, order.receiver_tel);
     };
-    return cell;
 }
 
 qreal OrderBillsViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
@@ -220,5 +183,5 @@ void OrderBillsViewController::showOutcome(TransportAction action, const ReplyEn
         return;
     }
     feedback::showCentred(waybill::doneText(action));
-    m_list->beginRefreshing();
+    list().beginRefreshing();
 }

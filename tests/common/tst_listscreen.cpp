@@ -49,9 +49,9 @@ private Q_SLOTS:
     void pagesAboveOlderPageLostIsAskedAgain();
 
 private:
-    // Opens a list screen with `options` and pages of `pageSize` over page 1 `reply`, and waits for that
-    // page's answer.
-    void open(const ListOptions &options, const ScriptedReply &reply, int pageSize = 10);
+    // Opens a list screen with `options` and pages of `pageSize` (of the user's own, if `ofUser`) over page 1
+    // `reply`, and waits for that page's answer.
+    void open(const ListOptions &options, const ScriptedReply &reply, int pageSize = 10, bool ofUser = false);
     QVariantMap lastRequest() const { return harness::requestsOf(m_fixture.server, kPageAction).last().fields; }
     int pageRequests() const { return int(harness::requestsOf(m_fixture.server, kPageAction).size()); }
     void waitUntilLoaded() const
@@ -90,10 +90,10 @@ void TestListScreen::cleanup()
 
 void TestListScreen::cleanupTestCase() { m_fixture.stop(); }
 
-void TestListScreen::open(const ListOptions &options, const ScriptedReply &reply, int pageSize)
+void TestListScreen::open(const ListOptions &options, const ScriptedReply &reply, int pageSize, bool ofUser)
 {
     m_fixture.server.scriptReply(kPageAction, reply);
-    m_screen = std::make_shared<harness::PagedListScreen>(pageSize, options);
+    m_screen = std::make_shared<harness::PagedListScreen>(pageSize, options, ofUser);
     m_fixture.setRoot(m_screen);
     waitUntilLoaded();
 }
@@ -129,7 +129,7 @@ void TestListScreen::userListAsksOnlyWhenLoggedIn()
     QFETCH(int, rows);
     if (!loggedIn)
         harness::logOut();
-    open({.needsUser = true}, ScriptedReply::envelope(harness::pageOfRows(1, 10)));
+    open({}, ScriptedReply::envelope(harness::pageOfRows(1, 10)), 10, true);
     QVERIFY(harness::waitFor(harness::noRequestPending));
     QCOMPARE(pageRequests(), requests);
     QCOMPARE(m_screen->table()->numberOfRowsInSection(0), rows);

@@ -40,6 +40,8 @@ void PagedListScreen::viewDidLoad()
 void PagedListScreen::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                                         PagedListCore::Failed failed)
 {
+    if (m_ofUser && !identityOrEmptyPage(answered))
+        return;
     api::post(kPageAction, requestBody(page), std::move(answered), std::move(failed));
 }
 

@@ -28,15 +28,16 @@ public:
     QString title;
 };
 
-// Sends {page} for page 1 and {page, action "next", last_id = cursor} for next pages; reads the
-// rows from an array `result` (the list screen's own reader); a text `result` is no page and is shown
-// in a plain alert.
+// Sends {page} for page 1 and {page, action "next", last_id = cursor} for next pages (as a list of the
+// user's own: only while an identity is stored); reads the rows from an array `result` (the list
+// screen's own reader); a text `result` is no page and is shown in a plain alert.
 class PagedListScreen : public ListScreen<FixtureRow, kit::TableViewCell>
 {
 public:
-    explicit PagedListScreen(int pageSize = 10, ListOptions options = {})
+    explicit PagedListScreen(int pageSize = 10, ListOptions options = {}, bool ofUser = false)
         : m_pageSize(pageSize),
-          m_options(std::move(options))
+          m_options(std::move(options)),
+          m_ofUser(ofUser)
     {}
 
     kit::TableView *table() const { return tableview(); }
@@ -50,6 +51,7 @@ protected:
 private:
     int m_pageSize;
     ListOptions m_options;
+    bool m_ofUser;
 };
 
 // The envelope of a page of `count` rows numbered from `first` (ids "r<n>", titles "第 <n> 行").

@@ -1,9 +1,5 @@
 #include "common/list/ListRules.h"
 
-#include "kit/core/Log.h"
-
-#include <QTimer>
-
 PagedListCore::FooterRule firstPageCountFooter()
 {
     return [](const PageOutcome &outcome) -> std::optional<bool> {
@@ -14,11 +10,4 @@ PagedListCore::FooterRule firstPageCountFooter()
             return *outcome.batch >= kPageSize && outcome.total >= kPageSize;
         return std::nullopt;
     };
-}
-
-void answerWithoutRequest(QObject *context, PagedListCore::Answered answered)
-{
-    qCInfo(lcApp) << "no user_no stored: nothing sent";
-    const ReplyEnvelope emptyPage(QVariantMap{{QStringLiteral("code"), 1}, {QStringLiteral("result"), QVariantList()}});
-    QTimer::singleShot(0, context, [answered = std::move(answered), emptyPage] { answered(emptyPage); });
 }

@@ -1,15 +1,12 @@
 #pragma once
-// What the lists of the app share about replies and footers: the two shapes a page comes in, the footer
-// rule of the lists that show their footer by the count after page 1, and the empty page of a list whose
-// user nobody is logged in as.
+// What the lists of the app share about replies and footers: the two shapes a page comes in, and the footer
+// rule of the lists that show their footer by the count after page 1.
 #include "common/KeyValueCoding.h"
 #include "common/PagedListCore.h"
 
 #include <QList>
 
 #include <optional>
-
-class QObject;
 
 // The rows of an array `result`. A text `result` (a message) is no page; anything else that is no array
 // is a page without rows.
@@ -35,7 +32,3 @@ std::optional<QList<Row>> rowsUnderList(const ReplyEnvelope &reply)
 // page 1, whatever its reply, it shows exactly while the list holds ten or more; a refused next page
 // leaves it as it is.
 PagedListCore::FooterRule firstPageCountFooter();
-
-// For a list whose user defaults hold no `user_no`: nothing is sent, and on the next turn of the event
-// loop (while `context` lives) the list hears an empty page, which ends its refresh controls.
-void answerWithoutRequest(QObject *context, PagedListCore::Answered answered);

@@ -1,8 +1,8 @@
 #include "common/list/ListScreenBase.h"
 
 #include "common/LoginState.h"
-#include "common/list/ListRules.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 ListScreenBase::~ListScreenBase() = default;
@@ -24,12 +24,20 @@ void ListScreenBase::setUpList(PagedListCore &list, QWidget *host, const ListOpt
     table->setDataSource(std::weak_ptr<kit::TableViewDataSource>(sharedAs<ListScreenBase>()));
     table->setDelegate(std::weak_ptr<kit::TableViewDelegate>(sharedAs<ListScreenBase>()));
     // The list lives as long as this screen, and only it calls its request.
-    list.setRequest([this, needsUser = options.needsUser](const PageRequest &page, PagedListCore::Answered answered,
-                                                          PagedListCore::Failed failed) {
-        if (needsUser && !LoginState::hasIdentity()) {
-            answerWithoutRequest(this, std::move(answered));
-            return;
-        }
+    list.setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
         requestWithParams(page, std::move(answered), std::move(failed));
     });
+}
+
+// Heard on the next turn of the event loop (while this screen lives), the empty page ends the list's refresh
+// controls as any answer does.
+std::optional<api::Identity> ListScreenBase::identityOrEmptyPage(const PagedListCore::Answered &answered)
+{
+    std::optional<api::Identity> identity = LoginState::identity();
+    if (!identity) {
+        const ReplyEnvelope emptyPage(
+            QVariantMap{{QStringLiteral("code"), 1}, {QStringLiteral("result"), QVariantList()}});
+        QTimer::singleShot(0, this, [answered, emptyPage] { answered(emptyPage); });
+    }
+    return identity;
 }

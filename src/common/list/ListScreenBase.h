@@ -11,13 +11,12 @@
 #include <QColor>
 #include <QString>
 
+#include <optional>
+
 // How a list screen's table looks and what its list asks.
 struct ListOptions
 {
     PagedListCore::Mode mode = PagedListCore::Mode::PagesBelow;
-    // A list of the logged-in user's own: while no `user_no` is stored it sends nothing and shows an
-    // empty page.
-    bool needsUser = false;
     QString tableName = QStringLiteral("tableview");
     kit::TableView::SeparatorStyle separators = kit::TableView::SeparatorStyle::None;
     QColor background{0xf2, 0xf2, 0xf2};
@@ -37,6 +36,11 @@ protected:
     virtual void requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                                    PagedListCore::Failed failed)
         = 0;
+    // For a list of the user's own, in requestWithParams: who the page is asked for, or nothing while no
+    // identity is stored; then nothing is to be sent, and the list hears an empty page.
+    //     if (const auto identity = identityOrEmptyPage(answered))
+    //         api::app_bill::get_order_ts_pay_list(*identity, page.page, std::move(answered), std::move(failed));
+    std::optional<api::Identity> identityOrEmptyPage(const PagedListCore::Answered &answered);
 
     // Lays `list`'s table over the whole of `host`, styles it, makes this screen its data source and
     // delegate, and sends the list's pages through requestWithParams.
