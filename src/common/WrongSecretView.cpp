@@ -30,7 +30,9 @@ WrongSecretView::WrongSecretView(QWidget *parent) : QWidget(parent)
     auto *closeMark = makeCardButton(QStringLiteral("closeButton"), QStringLiteral("×"),
                                      QStringLiteral("QPushButton{border:none;color:#999999;font-size:22px;}"), this);
     titleLabel = makeLabel(QStringLiteral("titleLabel"), Screen::boldFont(17), this);
+    titleLabel->setText(QStringLiteral("支付密码错误"));
     contentLabel = makeLabel(QStringLiteral("contentLabel"), Screen::font(14), this);
+    contentLabel->setText(QStringLiteral("支付密码不正确，请重新输入"));
     firstBtn
         = makeCardButton(QStringLiteral("firstBtn"), QStringLiteral("取消"),
                          QStringLiteral("QPushButton{border:1px solid #e5e5e5;color:#646464;min-height:40px;}"), this);

@@ -5,6 +5,8 @@
 #include "me/MyIdentificationViewController.h"
 #include "me/PersonalInfoViewController.h"
 #include "me/ThirdViewController.h"
+#include "me/wallet/PayWayView.h"
+#include "me/wallet/WithDrawSuccessView.h"
 
 void registerMeScenes()
 {
@@ -14,4 +16,6 @@ void registerMeScenes()
     kit::Storyboard::registerScreen<AboutUsViewController>(main, QStringLiteral("AboutUsViewController"));
     kit::Storyboard::registerScreen<MyIdentificationViewController>(main,
                                                                     QStringLiteral("MyIdentificationViewController"));
+    kit::Nib::registerView(QStringLiteral("PayWayView"), [] { return new PayWayView; });
+    kit::Nib::registerView(QStringLiteral("WithDrawSuccessView"), [] { return new WithDrawSuccessView; });
 }

@@ -13,7 +13,7 @@ double timeScale() { return g_scale; }
 int scaled(int ms) { return int(ms * g_scale); }
 
 void animate(QWidget *widget, const QByteArray &property, const QVariant &from, const QVariant &to, int ms,
-             std::function<void()> done)
+             std::function<void()> done, const QEasingCurve &easing)
 {
     const int duration = scaled(ms);
     if (duration <= 0) {
@@ -26,7 +26,7 @@ void animate(QWidget *widget, const QByteArray &property, const QVariant &from, 
     animation->setDuration(duration);
     animation->setStartValue(from);
     animation->setEndValue(to);
-    animation->setEasingCurve(QEasingCurve::OutCubic);
+    animation->setEasingCurve(easing);
     if (done)
         QObject::connect(animation, &QPropertyAnimation::finished, widget, std::move(done));
     animation->start(QAbstractAnimation::DeleteWhenStopped);

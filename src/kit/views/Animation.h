@@ -1,6 +1,7 @@
 #pragma once
 // The platform's standard animations: 0.3 s, scaled by a global factor that tests set to 0.
 #include <QByteArray>
+#include <QEasingCurve>
 #include <QVariant>
 
 #include <functional>
@@ -16,9 +17,9 @@ void setTimeScale(double scale);
 double timeScale();
 int scaled(int ms);
 
-// Animates `property` of `widget` from `from` to `to`; `done` runs when it ends. The animation dies with
-// the widget, and `done` with it.
+// Animates `property` of `widget` from `from` to `to` along `easing`; `done` runs when it ends. The animation
+// dies with the widget, and `done` with it.
 void animate(QWidget *widget, const QByteArray &property, const QVariant &from, const QVariant &to, int ms,
-             std::function<void()> done = {});
+             std::function<void()> done = {}, const QEasingCurve &easing = QEasingCurve::OutCubic);
 
 } // namespace kit::Animation

@@ -59,6 +59,9 @@ public:
         follow();
     }
 
+    qreal lineWidth() const { return m_width; }
+    QColor lineColor() const { return m_color; }
+
     void setLine(qreal width, const QColor &color)
     {
         m_width = width;
@@ -120,6 +123,28 @@ void setBorder(QWidget *view, qreal width, const QColor &color)
     if (!border)
         border = new BorderOverlay(view);
     border->setLine(width, color);
+}
+
+namespace {
+
+const BorderOverlay *borderOf(const QWidget *view)
+{
+    return view ? view->findChild<const BorderOverlay *>(QStringLiteral("kitBorder"), Qt::FindDirectChildrenOnly)
+                : nullptr;
+}
+
+} // namespace
+
+qreal borderWidth(const QWidget *view)
+{
+    const BorderOverlay *border = borderOf(view);
+    return border ? border->lineWidth() : 0;
+}
+
+QColor borderColor(const QWidget *view)
+{
+    const BorderOverlay *border = borderOf(view);
+    return border ? border->lineColor() : QColor();
 }
 
 } // namespace kit::Layer

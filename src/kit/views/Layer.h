@@ -13,5 +13,8 @@ qreal cornerRadius(const QWidget *view);
 
 // Draws a border of `width` points in `color` along the view's edge, above its content.
 void setBorder(QWidget *view, qreal width, const QColor &color);
+// The border drawn along the view's edge: width 0 (and an invalid colour) when it has none.
+qreal borderWidth(const QWidget *view);
+QColor borderColor(const QWidget *view);
 
 } // namespace kit::Layer
