@@ -1,6 +1,8 @@
 #include "market/BranchDetailViewController.h"
 
+#include "common/DetailPage.h"
 #include "common/Feedback.h"
+#include "common/Palette.h"
 #include "common/PhoneCall.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
@@ -8,7 +10,6 @@
 #include "kit/core/Log.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
-#include "kit/views/ScrollView.h"
 #include "market/BranchTabStrip.h"
 #include "market/GradientImageView.h"
 #include "market/TopBar.h"
@@ -48,9 +49,7 @@ void BranchDetailViewController::viewDidLoad()
             self->back();
     });
     const int W = kit::Screen::width();
-    m_scroll = new kit::ScrollView(view());
-    m_scroll->setGeometry(0, kBarHeight, W, kit::Screen::height() - kBarHeight);
-    m_content = new QWidget(m_scroll->contentView());
+    m_content = new QWidget;
     m_content->setAttribute(Qt::WA_StyledBackground);
     m_content->setStyleSheet(QStringLiteral("background: white;"));
     titleImageView = new GradientImageView(m_content);
@@ -64,11 +63,19 @@ void BranchDetailViewController::viewDidLoad()
     // Over the logo: the page's white background must not cover the picture behind the name.
     company_nameLabel->setStyleSheet(QStringLiteral("background: transparent;"));
     company_nameLabel->setGeometry(int(kit::Screen::w(40)), int(W * 0.45 - fieldHeight()), W, int(fieldHeight()));
+    collectBtn = addInertButton("collectBtn", QStringLiteral("收藏"), titleImageView);
+    collectBtn->move(W - 2 * collectBtn->width() - int(kit::Screen::w(60)), int(kit::Screen::h(30)));
+    shareBtn = addInertButton("shareBtn", QStringLiteral("分享"), titleImageView);
+    shareBtn->move(W - shareBtn->width() - int(kit::Screen::w(40)), int(kit::Screen::h(30)));
+    connect(collectBtn, &QPushButton::clicked, this, &BranchDetailViewController::collect);
+    connect(shareBtn, &QPushButton::clicked, this, &BranchDetailViewController::share);
     m_nextFieldTop = W * 0.45;
     buildFields();
     layoutBranchSection();
     sizeDescription(QString());
-    m_content->show();
+    auto *page = new DetailPage({m_content}, view());
+    page->setGeometry(0, kBarHeight, W, kit::Screen::height() - kBarHeight);
+    page->show();
     request();
 }
 
@@ -99,6 +106,8 @@ void BranchDetailViewController::layoutBranchSection()
     branch_leaderLabel = addField(QStringLiteral("负责人"), QStringLiteral("branch_leaderLabel"));
     branch_telLabel = addField(QStringLiteral("电话"), QStringLiteral("branch_telLabel"));
     branch_addLabel = addField(QStringLiteral("地址"), QStringLiteral("branch_addLabel"));
+    addressBtn = addRowButton("addressBtn", QStringLiteral("查看"), branch_addLabel);
+    connect(addressBtn, &QPushButton::clicked, this, &BranchDetailViewController::address);
     auto *callButton = new QPushButton(QStringLiteral("拨打电话"), m_content);
     callButton->setObjectName(QStringLiteral("callButton"));
     callButton->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #67a9eb; border: none;"
@@ -123,6 +132,33 @@ void BranchDetailViewController::back()
 }
 
 void BranchDetailViewController::call() { callPhoneNumbers(branch_tel); }
+
+// Collecting, sharing and the address map are not offered yet: the buttons stand, inert.
+void BranchDetailViewController::collect() {}
+void BranchDetailViewController::share() {}
+void BranchDetailViewController::address() {}
+
+QPushButton *BranchDetailViewController::addInertButton(const char *name, const QString &title, QWidget *parent)
+{
+    auto *button = new QPushButton(title, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(kit::Screen::font(13));
+    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %1;"
+                                         " border-radius: 4px; padding: 2px 8px; }")
+                              .arg(palette::blue().name()));
+    button->adjustSize();
+    return button;
+}
+
+QPushButton *BranchDetailViewController::addRowButton(const char *name, const QString &title, kit::Label *value)
+{
+    QPushButton *button = addInertButton(name, title, value->parentWidget());
+    const QRect row = value->geometry();
+    value->setFixedWidth(row.width() - button->width() - int(kit::Screen::w(20)));
+    button->move(row.right() - button->width(), row.center().y() - button->height() / 2);
+    return button;
+}
 
 std::function<void(const ReplyEnvelope &)> BranchDetailViewController::answeredBlock()
 {
@@ -174,6 +210,5 @@ void BranchDetailViewController::sizeDescription(const QString &text)
     line_remarkTextview->setGeometry(
         QRectF(kit::Screen::w(40), m_nextFieldTop + 8, descriptionWidth(), height).toRect());
     const qreal contentHeight = height + kit::Screen::height() * fixedContentHeight() / 2208;
-    m_content->setGeometry(0, 0, kit::Screen::width(), int(std::max(contentHeight, m_nextFieldTop + height + 16)));
-    m_scroll->setContentSize(m_content->size());
+    m_content->setFixedHeight(int(std::max(contentHeight, m_nextFieldTop + height + 16)));
 }

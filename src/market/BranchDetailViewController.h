@@ -17,7 +17,6 @@ struct RequestError;
 
 namespace kit {
 class Label;
-class ScrollView;
 } // namespace kit
 
 class BranchDetailViewController : public BaseViewController
@@ -29,6 +28,9 @@ public:
 
     void back();
     void call();
+    void collect();
+    void share();
+    void address();
 
     GradientImageView *titleImageView = nullptr;
     kit::Label *company_nameLabel = nullptr;
@@ -37,6 +39,9 @@ public:
     kit::Label *branch_addLabel = nullptr;
     kit::Label *line_remarkTextview = nullptr;
     BranchTabStrip *strip = nullptr;
+    QPushButton *collectBtn = nullptr;
+    QPushButton *shareBtn = nullptr;
+    QPushButton *addressBtn = nullptr;
 
 protected:
     explicit BranchDetailViewController(const QString &title);
@@ -45,6 +50,10 @@ protected:
 
     // Adds a captioned field to the page and returns its value label.
     kit::Label *addField(const QString &caption, const QString &objectName);
+    // A button of the page that does nothing (yet), named `name`.
+    static QPushButton *addInertButton(const char *name, const QString &title, QWidget *parent);
+    // The same at the right end of the row of the field `value`, whose value gives it room.
+    static QPushButton *addRowButton(const char *name, const QString &title, kit::Label *value);
     // Adds the screen's own fields, under the logo.
     virtual void buildFields() = 0;
     // Sends the screen's request, with the answer and failure blocks that route to the hooks below.
@@ -70,7 +79,6 @@ private:
     void sizeDescription(const QString &text);
 
     QString m_title;
-    kit::ScrollView *m_scroll = nullptr;
     QWidget *m_content = nullptr;
     qreal m_nextFieldTop = 0;
 };

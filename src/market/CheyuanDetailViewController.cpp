@@ -5,6 +5,7 @@
 #include "common/DetailCards.h"
 #include "common/FloatValue.h"
 #include "common/KeyValueCoding.h"
+#include "common/LoginState.h"
 #include "common/PhoneCall.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/controllers/NavigationController.h"
@@ -14,6 +15,7 @@
 #include "kit/views/ImageView.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
+#include "market/CheyuanTableViewCell.h"
 #include "market/MarketImages.h"
 
 #include <QCoreApplication>
@@ -168,7 +170,8 @@ void CheyuanDetailViewController::showDetail(const ReplyEnvelope &reply)
     isq_selfView->setHidden(m_detailModel.cert.isEmpty());
     isq_carView->setHidden(m_detailModel.cert.isEmpty());
     m_car_tel = m_detailModel.car_tel;
-    car_noLabel->setText(m_detailModel.car_no);
+    // A guest sees the plate masked, as in the list.
+    car_noLabel->setText(CheyuanTableViewCell::plateText(m_detailModel.car_no, !LoginState::isLoggedIn()));
     validityTimeLabel->setText(m_detailModel.carbill_time);
     currentAddressLabel->setText(m_detailModel.custom_city);
     distanceLabel->setText(m_distance);

@@ -5,6 +5,8 @@
 #include "market/GradientImageView.h"
 #include "market/TransportTypes.h"
 
+#include <QPushButton>
+
 namespace {
 
 QString textOf(const QVariantMap &map, const QString &key) { return map.value(key).toString(); }
@@ -28,9 +30,14 @@ void LineDetailViewController::buildFields()
     line_domainLabel = addField(QStringLiteral("运输类型"), QStringLiteral("line_domainLabel"));
     line_featureLabel = addField(QStringLiteral("线路特色"), QStringLiteral("line_featureLabel"));
     line_rateLabel = addField(QStringLiteral("运价"), QStringLiteral("line_rateLabel"));
+    linePriceBtn = addRowButton("linePriceBtn", QStringLiteral("运价详情"), line_rateLabel);
+    connect(linePriceBtn, &QPushButton::clicked, this, &LineDetailViewController::linePrice);
     line_timeLabel = addField(QStringLiteral("时效"), QStringLiteral("line_timeLabel"));
     line_timeLabel->setText(QStringLiteral("暂无"));
 }
+
+// The price list of a line is not offered yet: the button stands, inert.
+void LineDetailViewController::linePrice() {}
 
 // A line without a key has nothing to ask for.
 void LineDetailViewController::request()

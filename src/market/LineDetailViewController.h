@@ -20,6 +20,9 @@ public:
     kit::Label *line_featureLabel = nullptr;
     kit::Label *line_rateLabel = nullptr;
     kit::Label *line_timeLabel = nullptr;
+    QPushButton *linePriceBtn = nullptr;
+
+    void linePrice();
 
 protected:
     void buildFields() override;

@@ -350,6 +350,17 @@ void TestHomeTab::detailFields()
     QCOMPARE(labelText(view, "branch_addLabel"), QStringLiteral(" 黄浦区人民路1号"));
     QVERIFY(detail->strip->moreCityBtn->isHidden());
     harness::saveScreenshot(QStringLiteral("hometab"), QStringLiteral("detail"));
+    // The buttons the screen names but gives no action: there, and a tap sends, shows and opens nothing.
+    const qsizetype sent = m_fixture.server.journal().size();
+    for (const char *name : {"collectBtn", "shareBtn", "addressBtn"}) {
+        auto *button = qobject_cast<QPushButton *>(harness::findByName(QLatin1String(name)));
+        QVERIFY2(button && button->isVisible(), name);
+        QVERIFY(harness::tap(button));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(m_fixture.server.journal().size(), sent);
+    QVERIFY(!harness::visibleAlert());
+    QCOMPARE(m_stack->topViewController(), detail);
 }
 
 void TestHomeTab::branchTabsAndPhoneSheet_data()

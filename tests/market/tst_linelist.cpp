@@ -306,7 +306,7 @@ void TestLineList::filterHandBack()
     postRegion(QStringLiteral("江苏省,南京市,玄武区"));
     QVERIFY(harness::tapName(QStringLiteral("cancelButton")));
     QVERIFY(!panel->isOpen());
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QCOMPARE(int(sentPages().size()), sentBefore);
 }
 
@@ -454,6 +454,17 @@ void TestLineList::detailFields()
     QCOMPARE(labelText(view, "branch_addLabel"), QStringLiteral("福田区深南大道1号"));
     QCOMPARE(detail->branchTel(), QStringLiteral("0755-1/0755-2"));
     harness::saveScreenshot(QStringLiteral("linelist"), QStringLiteral("detail-fields"));
+    // The buttons the screen names but gives no action: there, and a tap sends, shows and opens nothing.
+    const qsizetype sent = m_fixture.server.journal().size();
+    for (const char *name : {"collectBtn", "shareBtn", "addressBtn", "linePriceBtn"}) {
+        auto *button = qobject_cast<QPushButton *>(harness::findByName(QLatin1String(name)));
+        QVERIFY2(button && button->isVisible(), name);
+        QVERIFY(harness::tap(button));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(m_fixture.server.journal().size(), sent);
+    QVERIFY(!harness::visibleAlert());
+    QCOMPARE(m_stack->topViewController(), detail.get());
 }
 
 LUMETRA_TEST_MAIN(TestLineList)

@@ -85,6 +85,8 @@ private Q_SLOTS:
     void cleanup();
     void showsTheOffer_data();
     void showsTheOffer();
+    void plateMaskedForAGuest_data();
+    void plateMaskedForAGuest();
     void detailFailures_data();
     void detailFailures();
     void calls_data();
@@ -122,8 +124,7 @@ void TestVehicleDetail::init()
     kit::Device::install<kit::Dialer>(m_dialer);
     m_book = std::make_shared<kit::AddressBookDouble>();
     kit::Device::install<kit::AddressBook>(m_book);
-    // A guest who has never logged in: the plate still shows whole here.
-    kit::UserDefaults::standard().removeObjectForKey(LoginState::kLogined);
+    LoginState::storeLogin({{"user_no", "U-41"}, {"user_type", "1"}}, "13700000041", QString());
     m_server.clearJournal();
     m_server.clearScriptedReplies();
     kit::Toast::clearHistory();
@@ -195,6 +196,25 @@ void TestVehicleDetail::showsTheOffer()
     QVERIFY(harness::tapName("consultButton"));
     QVERIFY(!harness::visibleAlert());
     QCOMPARE(m_navigation->topViewController(), m_detail.get());
+}
+
+void TestVehicleDetail::plateMaskedForAGuest_data()
+{
+    QTest::addColumn<bool>("loggedIn");
+    QTest::addColumn<QString>("plate");
+    QTest::newRow("logged in: whole") << true << "浙A12345";
+    QTest::newRow("guest: masked as in the list") << false << "浙A***45";
+}
+
+void TestVehicleDetail::plateMaskedForAGuest()
+{
+    QFETCH(bool, loggedIn);
+    QFETCH(QString, plate);
+    if (!loggedIn)
+        LoginState::storeLogout();
+    open(detailReply({}));
+    QVERIFY(harness::waitFor([] { return labelText("company_nameLabel") == kDriver; }));
+    QCOMPARE(labelText("car_noLabel"), plate);
 }
 
 void TestVehicleDetail::detailFailures_data()
