@@ -42,29 +42,6 @@ QString statusOfStage(int stage)
     return texts.value(stage);
 }
 
-// The HAVING clause that picks the waybills of a state from their order counts.
-QString waybillsInState(Stage state)
-{
-    switch (state) {
-    case Waiting:
-        return QStringLiteral("waiting > 0");
-    case Travelling:
-        return QStringLiteral("waiting = 0 AND arrived < record_count");
-    case Arrived:
-        break;
-    }
-    return QStringLiteral("arrived = record_count");
-}
-
-int waybillStage(const QVariantMap &counts)
-{
-    if (counts.value(QStringLiteral("waiting")).toInt() > 0)
-        return Waiting;
-    return counts.value(QStringLiteral("arrived")).toInt() == counts.value(QStringLiteral("record_count")).toInt()
-               ? Arrived
-               : Travelling;
-}
-
 QString money(const QVariant &value) { return QString::number(value.toDouble(), 'f', 2); }
 
 // The page of `page` and `pagesize` (ten rows unless a size up to fifty is asked for); nothing when unreadable.
@@ -76,16 +53,22 @@ std::optional<Page> pageOf(const ActionRequest &request)
 
 const QString kWaybillCounts = QStringLiteral(
     "SELECT w.*, COUNT(o.order_no) AS record_count, SUM(o.stage = 0) AS waiting, SUM(o.stage = 1) AS travelling,"
-    " SUM(o.stage = 2) AS arrived, SUM(o.goods_count) AS total_num, SUM(o.goods_weight) AS total_weight,"
-    " SUM(o.goods_volume) AS total_volume"
-    " FROM waybills w JOIN waybill_orders o ON o.ts_no = w.ts_no");
+    " SUM(o.stage = 2) AS arrived FROM waybills w JOIN waybill_orders o ON o.ts_no = w.ts_no");
 
-QVariantMap waybillRecord(const QVariantMap &row)
+// The orders of a waybill in one state: those the list of that state shows it with.
+const QString kWaybillsInState
+    = QStringLiteral("SELECT w.*, COUNT(o.order_no) AS record_count, SUM(o.goods_count) AS total_num,"
+                     " SUM(o.goods_weight) AS total_weight, SUM(o.goods_volume) AS total_volume"
+                     " FROM waybills w JOIN waybill_orders o ON o.ts_no = w.ts_no"
+                     " WHERE w.user_no = ? AND w.cancelled = 0 AND o.stage = ?"
+                     " GROUP BY w.ts_no ORDER BY w.ts_date DESC, w.ts_no DESC LIMIT ? OFFSET ?");
+
+QVariantMap waybillRecord(const QVariantMap &row, Stage state)
 {
     return {{QStringLiteral("banlance_fee01"), money(row.value(QStringLiteral("banlance_fee01")))},
             {QStringLiteral("custom_name"), row.value(QStringLiteral("custom_name")).toString()},
             {QStringLiteral("custom_tel"), row.value(QStringLiteral("custom_tel")).toString()},
-            {QStringLiteral("order_status"), statusOfStage(waybillStage(row))},
+            {QStringLiteral("order_status"), statusOfStage(state)},
             {QStringLiteral("record_count"), row.value(QStringLiteral("record_count")).toString()},
             {QStringLiteral("total_fee"), money(row.value(QStringLiteral("total_fee")))},
             {QStringLiteral("total_num"), row.value(QStringLiteral("total_num")).toString()},
@@ -357,6 +340,9 @@ ActionResult BillActions::uploadPhoto(const ActionRequest &request, const QStrin
         || (request.fields.contains(QStringLiteral("ts_no"))
             && request.text(QStringLiteral("ts_no")) != order.value(QStringLiteral("ts_no")).toString()))
         return ActionResult::refused(kNoSuchOrder);
+    // Receipts and damage are photographed on the way or at the destination.
+    if (order.value(QStringLiteral("stage")).toInt() == Waiting)
+        return ActionResult::refused(QStringLiteral("订单尚未开始运输"));
     const auto file = std::find_if(request.files.cbegin(), request.files.cend(),
                                    [](const FilePart &part) { return part.field == QLatin1String("file"); });
     if (file == request.files.cend())
@@ -391,14 +377,8 @@ ActionResult BillActions::waybillList(const ActionRequest &request)
     if (!page)
         return ActionResult::refused(badPageMessage());
     QVariantList records;
-    const auto rows = m_services.db.rows(
-        kWaybillCounts
-            + QStringLiteral(" WHERE w.user_no = ? AND w.cancelled = 0"
-                             " GROUP BY w.ts_no HAVING ")
-            + waybillsInState(*state) + QStringLiteral(" ORDER BY w.ts_date DESC, w.ts_no DESC LIMIT ? OFFSET ?"),
-        {userNo, page->size, page->offset});
-    for (const QVariantMap &row : rows)
-        records.append(waybillRecord(row));
+    for (const QVariantMap &row : m_services.db.rows(kWaybillsInState, {userNo, int(*state), page->size, page->offset}))
+        records.append(waybillRecord(row, *state));
     return ActionResult::ok(records);
 }
 
@@ -443,17 +423,17 @@ ActionResult BillActions::startTransport(const ActionRequest &request)
 ActionResult BillActions::confirmArrival(const ActionRequest &request)
 {
     static const Move arrival{
-        Travelling,
-        Arrived,
-        QStringLiteral("arrival_latitude = ?, arrival_longitude = ?, arrived_at = ?"),
+        Travelling, Arrived, QStringLiteral("arrival_latitude = ?, arrival_longitude = ?, arrived_at = ?"),
         QStringLiteral("确认运达成功"),
         [](int stage) {
             return stage == Waiting ? QStringLiteral("该订单尚未开始运输") : QStringLiteral("该订单已运达");
         },
+        // The travelling orders arrive; those still waiting keep waiting.
         [](const QVariantMap &waybill) {
-            if (waybill.value(QStringLiteral("waiting")).toInt() > 0)
-                return QStringLiteral("运单还有订单未开始运输");
-            return waybill.value(QStringLiteral("travelling")).toInt() > 0 ? QString() : QStringLiteral("运单已运达");
+            if (waybill.value(QStringLiteral("travelling")).toInt() > 0)
+                return QString();
+            return waybill.value(QStringLiteral("waiting")).toInt() > 0 ? QStringLiteral("运单还有订单未开始运输")
+                                                                        : QStringLiteral("运单已运达");
         }};
     return moveOrders(request, arrival);
 }

@@ -5,8 +5,10 @@
 // driver's confirmation that a bill was paid; the driver's own vehicle offers; seeds the demo driver's
 // waybills and vehicle offers.
 //
-// Each order waits, travels or has arrived; a waybill is "待接收" while one of its orders waits,
-// "已运输" once none waits, and "已到货" when all have arrived. A cancelled waybill leaves every list.
+// Each order waits, travels or has arrived ("待接收", "已运输", "已到货"); a waybill is listed under every
+// state one of its orders is in, with the orders in that state. A whole waybill's start moves its waiting
+// orders, its arrival its travelling ones; a waybill may be cancelled only while all its orders wait, and a
+// cancelled one leaves every list.
 #include "standin/ActionModule.h"
 
 namespace standin {

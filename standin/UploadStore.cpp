@@ -2,6 +2,8 @@
 
 #include "standin/Database.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QUuid>
 
@@ -10,26 +12,32 @@ namespace {
 
 struct ImageKind
 {
-    QByteArray magic;
-    qsizetype offset;
+    QByteArray magic; // how the file starts
+    QByteArray end;   // how a whole file ends
     const char *extension;
     QByteArray contentType;
 };
 
 const QList<ImageKind> &imageKinds()
 {
-    static const QList<ImageKind> kinds = {{QByteArray("\x89PNG\r\n\x1a\n", 8), 0, "png", "image/png"},
-                                           {QByteArray("\xff\xd8\xff", 3), 0, "jpg", "image/jpeg"},
-                                           {QByteArray("GIF8"), 0, "gif", "image/gif"},
-                                           {QByteArray("WEBP"), 8, "webp", "image/webp"}};
+    static const QList<ImageKind> kinds
+        = {{QByteArray("\x89PNG\r\n\x1a\n", 8), QByteArray("\0\0\0\0IEND\xae\x42\x60\x82", 12), "png", "image/png"},
+           {QByteArray("\xff\xd8\xff", 3), QByteArray("\xff\xd9", 2), "jpg", "image/jpeg"}};
     return kinds;
 }
 
+// The kind of a whole image that decodes: a file cut short, or a header with something else behind it, is
+// none (a cut JPEG would still decode, grey where its data is missing, hence the end marker).
 const ImageKind *kindOfData(const QByteArray &data)
 {
-    for (const ImageKind &kind : imageKinds())
-        if (data.mid(kind.offset, kind.magic.size()) == kind.magic)
-            return &kind;
+    for (const ImageKind &kind : imageKinds()) {
+        if (!data.startsWith(kind.magic) || !data.endsWith(kind.end))
+            continue;
+        QBuffer buffer;
+        buffer.setData(data);
+        QImageReader reader(&buffer, QByteArray(kind.extension));
+        return reader.read().isNull() ? nullptr : &kind;
+    }
     return nullptr;
 }
 
@@ -54,11 +62,7 @@ QString UploadStore::store(const FilePart &file)
     return ok ? name : QString();
 }
 
-bool UploadStore::isPhoto(const QByteArray &data)
-{
-    const ImageKind *kind = kindOfData(data);
-    return kind && (kind->contentType == "image/png" || kind->contentType == "image/jpeg");
-}
+bool UploadStore::isPhoto(const QByteArray &data) { return kindOfData(data) != nullptr; }
 
 QUrl UploadStore::urlFor(const QUrl &baseUrl, const QString &name)
 {

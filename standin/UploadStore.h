@@ -15,10 +15,10 @@ class UploadStore
 public:
     explicit UploadStore(Database &db);
 
-    // Stores the image in `file` (PNG, JPEG, GIF or WebP by its content, whatever the
-    // client called it); returns the new name, or "" when the data is no such image.
+    // Stores the photo in `file` (see isPhoto; its kind by its content, whatever the client called it);
+    // returns the new name, or "" when the data is no photo.
     QString store(const FilePart &file);
-    // True for PNG or JPEG content: the kinds a photo may be.
+    // True for a whole PNG or JPEG that decodes.
     static bool isPhoto(const QByteArray &data);
     // The absolute URL at which `name` is served.
     static QUrl urlFor(const QUrl &baseUrl, const QString &name);

@@ -1,6 +1,7 @@
 // Account actions of the stand-in: login, SMS codes, registration, password reset and
 // change, profile and its edits, push key, position reports, the avatar upload and the logout.
 #include "StandinClient.h"
+#include "TestPhotos.h"
 #include "harness/TestMain.h"
 #include "standin/Server.h"
 
@@ -33,22 +34,10 @@ const QString kDriverPhone = QStringLiteral("13800000001");
 const QString kDriverPassword = QStringLiteral("driver2026");
 const QString kNewPhone = QStringLiteral("15912345678");
 const QString kOtherPhone = QStringLiteral("18612345678");
-const QByteArray kPng("\x89PNG\r\n\x1a\n-avatar-", 17);
 
 QVariantMap loginFields(const QString &account, const QString &password)
 {
     return {{"c_no", "c01"}, {"user_logid", account}, {"password", password}};
-}
-
-QByteArray uploadBody(const QVariantMap &fields, const QByteArray &fileField, const QByteArray &data)
-{
-    QByteArray body;
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
-        body += "--b\r\nContent-Disposition: form-data; name=\"" + it.key().toUtf8() + "\"\r\n\r\n"
-                + it.value().toString().toUtf8() + "\r\n";
-    body += "--b\r\nContent-Disposition: form-data; name=\"" + fileField
-            + "\"; filename=\"feedback.png\"\r\nContent-Type: image/png\r\n\r\n" + data + "\r\n";
-    return body + "--b--\r\n";
 }
 
 } // namespace
@@ -83,6 +72,7 @@ private Q_SLOTS:
     void userInfoAfterALoginElsewhere();
     void pushKeyAndPosition_data();
     void pushKeyAndPosition();
+    void avatarUploadIsServedBack_data();
     void avatarUploadIsServedBack();
     void avatarUploadRefusals_data();
     void avatarUploadRefusals();
@@ -602,20 +592,31 @@ void TestStandinAccounts::pushKeyAndPosition()
     QCOMPARE(m_client->postJson(action, request).result().toString(), QStringLiteral("用户不存在，请重新登录"));
 }
 
+void TestStandinAccounts::avatarUploadIsServedBack_data()
+{
+    QTest::addColumn<QByteArray>("photo");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::newRow("PNG") << testphotos::png() << QByteArray("image/png");
+    QTest::newRow("JPEG") << testphotos::jpeg() << QByteArray("image/jpeg");
+}
+
 void TestStandinAccounts::avatarUploadIsServedBack()
 {
+    QFETCH(QByteArray, photo);
+    QFETCH(QByteArray, contentType);
     QVariantMap fields = driverIdentity();
     fields.insert("old_img", "");
-    const HttpResult reply = m_client->postRaw(QStringLiteral("/index.php/api/") + kUpload,
-                                               "multipart/form-data; boundary=b", uploadBody(fields, "file", kPng));
+    const HttpResult reply
+        = m_client->postRaw(QStringLiteral("/index.php/api/") + kUpload, "multipart/form-data; boundary=b",
+                            testphotos::uploadBody(fields, "file", photo));
     QCOMPARE(reply.code(), 1);
     const QUrl url(reply.result().toMap().value("user_pic").toString());
     QCOMPARE(url.host(), QStringLiteral("127.0.0.1"));
-    QVERIFY(!url.path().contains("feedback"));
+    QVERIFY(!url.path().contains("photo"));
     const HttpResult image = m_client->get(url.path());
     QCOMPARE(image.status, 200);
-    QCOMPARE(image.body, kPng);
-    QCOMPARE(image.contentType, QByteArray("image/png"));
+    QCOMPARE(image.body, photo);
+    QCOMPARE(image.contentType, contentType);
     const QVariantMap user
         = m_client->postJson(kUserInfo, driverIdentity()).result().toMap().value("branch_user").toMap();
     QCOMPARE(user.value("user_pic").toString(), url.toString());
@@ -627,9 +628,14 @@ void TestStandinAccounts::avatarUploadRefusals_data()
     QTest::addColumn<QByteArray>("fileField");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no file part") << QByteArray("photo") << kPng << "请选择要上传的图片";
+    QTest::newRow("no file part") << QByteArray("photo") << testphotos::png() << "请选择要上传的图片";
     QTest::newRow("not an image") << QByteArray("file") << QByteArray("<?php echo 1; ?>") << "图片格式不支持";
     QTest::newRow("empty file") << QByteArray("file") << QByteArray() << "图片格式不支持";
+    QTest::newRow("a PNG header before a web page")
+        << QByteArray("file") << testphotos::pngHeaderWithHtml() << "图片格式不支持";
+    QTest::newRow("a PNG cut short") << QByteArray("file") << testphotos::png().chopped(20) << "图片格式不支持";
+    QTest::newRow("a JPEG cut short") << QByteArray("file") << testphotos::jpeg().chopped(40) << "图片格式不支持";
+    QTest::newRow("a GIF") << QByteArray("file") << testphotos::gif() << "图片格式不支持";
 }
 
 void TestStandinAccounts::avatarUploadRefusals()
@@ -639,7 +645,7 @@ void TestStandinAccounts::avatarUploadRefusals()
     QFETCH(QString, message);
     const HttpResult reply
         = m_client->postRaw(QStringLiteral("/index.php/api/") + kUpload, "multipart/form-data; boundary=b",
-                            uploadBody(driverIdentity(), fileField, data));
+                            testphotos::uploadBody(driverIdentity(), fileField, data));
     QCOMPARE(reply.code(), 0);
     QCOMPARE(reply.result().toString(), message);
 }
@@ -685,10 +691,11 @@ void TestStandinAccounts::sqlMetacharactersChangeNothing()
         for (const QString &payload : payloads) {
             QVariantMap request = fields;
             request[key] = payload;
-            const HttpResult reply = action == kUpload ? m_client->postRaw(QStringLiteral("/index.php/api/") + kUpload,
-                                                                           "multipart/form-data; boundary=b",
-                                                                           uploadBody(request, "file", kPng))
-                                                       : m_client->postJson(action, request);
+            const HttpResult reply = action == kUpload
+                                         ? m_client->postRaw(QStringLiteral("/index.php/api/") + kUpload,
+                                                             "multipart/form-data; boundary=b",
+                                                             testphotos::uploadBody(request, "file", testphotos::png()))
+                                         : m_client->postJson(action, request);
             QCOMPARE(reply.status, 200);
             const QStringList identityKeys = {"user_no", "user_logid", "password", "mobile", "code", "id"};
             if (identityKeys.contains(key))
@@ -776,7 +783,7 @@ void TestStandinAccounts::oldImageNamesNoFile()
     fields.insert("old_img", "");
     const auto upload = [&](const QVariantMap &form) {
         return m_client->postRaw(QStringLiteral("/index.php/api/") + kUpload, "multipart/form-data; boundary=b",
-                                 uploadBody(form, "file", kPng));
+                                 testphotos::uploadBody(form, "file", testphotos::png()));
     };
     const QUrl first(upload(fields).result().toMap().value("user_pic").toString());
     fields.insert("old_img", first.toString());

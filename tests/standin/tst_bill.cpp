@@ -2,12 +2,14 @@
 // waybill, start and arrival of a whole waybill or one order, cancel, and who may touch which waybill;
 // the receivables by client, the open bills of one client and the confirmation of a payment.
 #include "StandinClient.h"
+#include "TestPhotos.h"
 #include "harness/TestMain.h"
 #include "standin/Server.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 using standin::Server;
@@ -63,6 +65,10 @@ private Q_SLOTS:
     void confirmPayment();
     void pagesFarPastTheEnd_data();
     void pagesFarPastTheEnd();
+    void ordersMovedOneByOne();
+    void partlyStartedWaybillIsNotCancelled();
+    void photoUploads_data();
+    void photoUploads();
 
 private:
     QVariantMap identity(const QString &userNo = {}) const
@@ -77,6 +83,13 @@ private:
     // The `list` of a receivables page; empty for an empty page (which must be an empty list too).
     QVariantList receivables(const QString &action, int page, const QVariantMap &extra = {});
     QVariantMap clientNamed(const QString &name);
+    // The first waiting waybill with at least `count` orders.
+    QString waitingWaybillOf(int count);
+    // The record of `tsNo` in the list of `status`; empty when that list does not show it.
+    QVariantMap listed(const QString &tsNo, const QString &status);
+    QStringList orderNumbers(const QString &tsNo, const QString &status);
+    // What the store keeps of an order's moves: stage, positions and times.
+    QVariantMap storedMoves(const QString &orderNo);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Server> m_server;
@@ -506,6 +519,201 @@ void TestStandinBill::pagesFarPastTheEnd()
     const HttpResult reply = m_client->postJson(action, fields);
     QCOMPARE(reply.code(), result.typeId() == QMetaType::QString ? 0 : 1);
     QCOMPARE(reply.result(), result);
+}
+
+QString TestStandinBill::waitingWaybillOf(int count)
+{
+    for (const QString &tsNo : waybillsIn(kWaiting))
+        if (ordersOf(tsNo, kWaiting).size() >= count)
+            return tsNo;
+    return {};
+}
+
+QVariantMap TestStandinBill::listed(const QString &tsNo, const QString &status)
+{
+    for (const QVariant &row : page(status, 1, 50))
+        if (row.toMap().value("ts_no") == tsNo)
+            return row.toMap();
+    return {};
+}
+
+QStringList TestStandinBill::orderNumbers(const QString &tsNo, const QString &status)
+{
+    QStringList numbers;
+    for (const QVariant &order : ordersOf(tsNo, status))
+        numbers << order.toMap().value("order_no").toString();
+    return numbers;
+}
+
+QVariantMap TestStandinBill::storedMoves(const QString &orderNo)
+{
+    QVariantMap moves;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("moves"));
+        db.setDatabaseName(m_dir->filePath(QStringLiteral("standin.sqlite")));
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("SELECT stage, start_latitude, start_longitude, started_at, arrival_latitude,"
+                                         " arrival_longitude, arrived_at, paid_at FROM waybill_orders"
+                                         " WHERE order_no = ?"));
+            query.addBindValue(orderNo);
+            if (query.exec() && query.next())
+                for (int i = 0; i < query.record().count(); ++i)
+                    moves.insert(query.record().fieldName(i), query.value(i));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("moves"));
+    return moves;
+}
+
+// Orders started and arriving one by one, then the whole waybill's start and arrival: the waybill is listed
+// under each state one of its orders is in, with those orders; a whole move touches only the orders it moves.
+void TestStandinBill::ordersMovedOneByOne()
+{
+    const QString tsNo = waitingWaybillOf(3);
+    QVERIFY(!tsNo.isEmpty());
+    const QStringList orders = orderNumbers(tsNo, kWaiting);
+    const QStringList rest = orders.mid(2);
+    const auto at = [](const char *latitude) { return QVariantMap{{"latitude", latitude}, {"logintude", "120.5"}}; };
+    const auto alone = [&](const QString &orderNo, const char *latitude) {
+        QVariantMap fields = at(latitude);
+        fields.insert("order_no", orderNo);
+        return fields;
+    };
+    const auto inStates = [&](const QList<QStringList> &expected) {
+        const QStringList states{kWaiting, kTravelling, kArrived};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(orderNumbers(tsNo, states[i]), expected[i]);
+            const QVariantMap record = listed(tsNo, states[i]);
+            QCOMPARE(record.isEmpty(), expected[i].isEmpty());
+            if (!record.isEmpty()) {
+                QCOMPARE(record.value("record_count").toString(), QString::number(expected[i].size()));
+                QCOMPARE(record.value("order_status").toString(), states[i]);
+            }
+        }
+    };
+
+    QCOMPARE(move(kStart, tsNo, alone(orders[0], "30.1")).code(), 1);
+    QCOMPARE(move(kStart, tsNo, alone(orders[1], "30.2")).code(), 1);
+    QCOMPARE(move(kArrival, tsNo, alone(orders[0], "30.3")).code(), 1);
+    inStates({rest, {orders[1]}, {orders[0]}});
+    const QVariantMap first = storedMoves(orders[0]);
+    QCOMPARE(first.value("start_latitude").toDouble(), 30.1);
+    QCOMPARE(first.value("arrival_latitude").toDouble(), 30.3);
+    const auto owed = [&] {
+        QStringList numbers;
+        for (const QVariant &bill :
+             receivables(kBills, 1, {{"custom_name", listed(tsNo, kArrived).value("custom_name")}}))
+            numbers << bill.toMap().value("order_no").toString();
+        return numbers;
+    };
+    QVERIFY(owed().contains(orders[0]));
+
+    // The whole waybill's arrival: the travelling order arrives, the waiting ones wait, the arrived one stays.
+    QCOMPARE(move(kArrival, tsNo, at("30.4")).code(), 1);
+    inStates({rest, {}, orders.mid(0, 2)});
+    QCOMPARE(storedMoves(orders[0]), first);
+    QCOMPARE(storedMoves(orders[1]).value("arrival_latitude").toDouble(), 30.4);
+
+    // The rest starts: the two that moved before keep their positions and times.
+    const QVariantMap second = storedMoves(orders[1]);
+    QCOMPARE(move(kStart, tsNo, at("30.5")).code(), 1);
+    inStates({{}, rest, orders.mid(0, 2)});
+    QCOMPARE(storedMoves(orders[0]), first);
+    QCOMPARE(storedMoves(orders[1]), second);
+    QCOMPARE(storedMoves(rest.first()).value("start_latitude").toDouble(), 30.5);
+    QCOMPARE(move(kStart, tsNo, at("30.6")).result().toString(), QStringLiteral("运单已开始运输"));
+
+    QCOMPARE(move(kArrival, tsNo, at("30.7")).code(), 1);
+    inStates({{}, {}, orders});
+    QCOMPARE(storedMoves(orders[0]), first);
+    QCOMPARE(storedMoves(orders[1]), second);
+    QVERIFY(owed().contains(orders[0]));
+    QCOMPARE(move(kArrival, tsNo, at("30.8")).result().toString(), QStringLiteral("运单已运达"));
+}
+
+// Once one order is on its way the waybill cannot be cancelled, and every order stays where it was.
+void TestStandinBill::partlyStartedWaybillIsNotCancelled()
+{
+    const QString tsNo = waitingWaybillOf(2);
+    const QStringList orders = orderNumbers(tsNo, kWaiting);
+    QCOMPARE(move(kStart, tsNo, {{"order_no", orders.first()}}).code(), 1);
+    QVariantMap fields = identity();
+    fields.insert({{"ts_no", tsNo}, {"do_type", "delete"}});
+    const HttpResult reply = m_client->postJson(kCancel, fields);
+    QCOMPARE(reply.code(), 0);
+    QCOMPARE(reply.result().toString(), QStringLiteral("运单已开始运输，不能取消"));
+    QCOMPARE(orderNumbers(tsNo, kTravelling), orders.mid(0, 1));
+    QCOMPARE(orderNumbers(tsNo, kWaiting), orders.mid(1));
+    QVERIFY(!listed(tsNo, kWaiting).isEmpty());
+    QVERIFY(!listed(tsNo, kTravelling).isEmpty());
+}
+
+void TestStandinBill::photoUploads_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("order"); // "travelling", "arrived", "waiting"
+    QTest::addColumn<QString>("tsNo");  // "own" or "other"
+    QTest::addColumn<QByteArray>("photo");
+    QTest::addColumn<QString>("result");
+    const QString receipt = QStringLiteral("app_bill/upload_receipt_image");
+    const QString damage = QStringLiteral("app_bill/upload_damege_image");
+    QTest::newRow("receipt of an order on its way") << receipt << "travelling"
+                                                    << "own" << testphotos::png() << "上传成功";
+    QTest::newRow("damage of an order on its way, JPEG") << damage << "travelling"
+                                                         << "own" << testphotos::jpeg() << "上传成功";
+    QTest::newRow("receipt of an arrived order") << receipt << "arrived"
+                                                 << "own" << testphotos::png() << "上传成功";
+    QTest::newRow("receipt of an order not started") << receipt << "waiting"
+                                                     << "own" << testphotos::png() << "订单尚未开始运输";
+    QTest::newRow("damage of an order not started") << damage << "waiting"
+                                                    << "own" << testphotos::jpeg() << "订单尚未开始运输";
+    QTest::newRow("another waybill's ts_no") << receipt << "travelling"
+                                             << "other" << testphotos::png() << "订单不存在";
+    QTest::newRow("a PNG header before a web page") << receipt << "travelling"
+                                                    << "own" << testphotos::pngHeaderWithHtml() << "图片格式不支持";
+    QTest::newRow("a JPEG cut short") << damage << "travelling"
+                                      << "own" << testphotos::jpeg().chopped(40) << "图片格式不支持";
+}
+
+// Receipt and damage photos: whole PNG or JPEG photos of the driver's own orders once they are on their way.
+void TestStandinBill::photoUploads()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, order);
+    QFETCH(QString, tsNo);
+    QFETCH(QByteArray, photo);
+    QFETCH(QString, result);
+    const QString waybill = waitingWaybillOf(3);
+    const QStringList orders = orderNumbers(waybill, kWaiting);
+    QCOMPARE(move(kStart, waybill, {{"order_no", orders[0]}}).code(), 1);
+    QCOMPARE(move(kArrival, waybill, {{"order_no", orders[0]}}).code(), 1);
+    QCOMPARE(move(kStart, waybill, {{"order_no", orders[1]}}).code(), 1);
+    const QString orderNo = order == "arrived" ? orders[0] : order == "travelling" ? orders[1] : orders[2];
+    QStringList others = waybillsIn(kArrived);
+    others.removeAll(waybill);
+    QVariantMap fields = identity();
+    fields.insert({{"order_no", orderNo},
+                   {"ts_no", tsNo == "own" ? waybill : others.first()},
+                   {"latitude", "30.2"},
+                   {"logintude", "120.1"}});
+    const QString kind = action.contains("receipt") ? "receipt" : "damage";
+    const auto photos = [&] {
+        QVariantMap info = identity();
+        info.insert("order_no", fields.value("order_no"));
+        return m_client->postJson(QStringLiteral("app_bill/get_order_info"), info)
+            .result()
+            .toMap()
+            .value(kind)
+            .toList();
+    };
+    const qsizetype before = photos().size();
+    const HttpResult reply
+        = m_client->postRaw(QStringLiteral("/index.php/api/") + action, "multipart/form-data; boundary=b",
+                            testphotos::uploadBody(fields, "file", photo));
+    QCOMPARE(reply.result().toString(), result);
+    QCOMPARE(reply.code(), result == "上传成功" ? 1 : 0);
+    QCOMPARE(photos().size(), before + (reply.code() == 1 ? 1 : 0));
 }
 
 LUMETRA_TEST_MAIN(TestStandinBill)
