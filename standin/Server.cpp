@@ -94,6 +94,10 @@ Server::Server(const QString &dataDir, QObject *parent)
       m_accounts(std::make_unique<Accounts>(*m_db, *m_clock)),
       m_actions(std::make_unique<ActionTable>())
 {
+    // What its log and journal never show of a request: passwords, SMS codes, the user's number, positions.
+    kit::addSecretLogKeys({QStringLiteral("password"), QStringLiteral("new_password"), QStringLiteral("code"),
+                           QStringLiteral("user_no"), QStringLiteral("account"), QStringLiteral("latitude"),
+                           QStringLiteral("logintude")});
     m_sms->onSent = [this](const QString &phone, const QString &code) { Q_EMIT smsSent(phone, code); };
     connect(m_push.get(), &PushHub::deviceRegistered, this, &Server::pushDeviceRegistered);
     m_services = std::make_unique<Services>(Services{*m_db, *m_clock, *m_sms, *m_uploads, *m_push, *m_accounts});

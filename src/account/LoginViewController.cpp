@@ -15,7 +15,6 @@
 #include "kit/views/Keyboard.h"
 #include "kit/views/Screen.h"
 #include "net/QPMReuqestClient.h"
-#include "net/ReplyDecoding.h"
 #include "net/ReplyEnvelope.h"
 
 #include <QHBoxLayout>
@@ -162,7 +161,6 @@ void LoginViewController::loginAnswered(const ReplyEnvelope &reply, const QStrin
         return;
     }
     const QVariantMap result = reply.resultMap();
-    qCInfo(lcApp).noquote() << replyForLog(result);
     // The password is kept only as a verifier: enough to check it again, useless to read.
     LoginState::storeLogin(result, sentAccount, PasswordVerifier::make(sentPassword));
 

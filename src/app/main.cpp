@@ -1,3 +1,4 @@
+#include "api/LogSecrets.h"
 #include "app/AppDelegate.h"
 #include "app/AppScenes.h"
 #include "kit/controllers/Window.h"
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Lumetra"));
     QApplication::setOrganizationName(QStringLiteral("Lumetra"));
     QApplication::setApplicationVersion(QStringLiteral(LUMETRA_VERSION));
+    api::handSecretKeysToLog();
     FirstFrameReporter firstFrame;
     if (qEnvironmentVariableIsSet("LUMETRA_REPORT_FIRST_FRAME"))
         app.installEventFilter(&firstFrame);

@@ -18,7 +18,6 @@
 #include "market/SortVocabulary.h"
 #include "market/TopBar.h"
 
-#include <QJsonDocument>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -33,11 +32,6 @@ qreal conditionBarHeight()
 {
     const qreal H = kit::Screen::height();
     return kit::Screen::width() > 320 ? H * 110 / 2208 : H * 35 / 568;
-}
-
-QString replyText(const QVariant &result)
-{
-    return QString::fromUtf8(QJsonDocument::fromVariant(result).toJson(QJsonDocument::Compact));
 }
 
 } // namespace
@@ -181,10 +175,9 @@ void ZhuanxianViewController::requestWithParams(const PageRequest &page, PagedLi
     app_line::io_line_list(m_selectedParams, std::move(answered), std::move(failed));
 }
 
-// The result is logged whole; a text result adds nothing and leaves the footer as it is.
+// A text result adds nothing and leaves the footer as it is.
 std::optional<QList<LineListModel>> ZhuanxianViewController::rowsOf(const ReplyEnvelope &reply)
 {
-    qCInfo(lcApp).noquote() << replyText(reply.result());
     return arrayRows<LineListModel>(reply);
 }
 

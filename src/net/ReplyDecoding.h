@@ -13,4 +13,6 @@ QVariant changeDataToArray(const QByteArray &data);
 
 // A decoded reply as one line for the log, with passwords, SMS codes and identity numbers
 // hidden. The envelope's own top-level `code` is a status, not an SMS code, so it stays readable.
+// A line longer than kReplyLogLimit bytes is cut there and says how long the whole was.
 QString replyForLog(const QVariant &decoded);
+inline constexpr qsizetype kReplyLogLimit = 4096;

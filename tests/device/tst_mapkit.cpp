@@ -1,6 +1,7 @@
 // The map kit: manager start and its two states, the one-shot location service over the location
 // manager, and the reverse geocoder against a local HTTP peer.
 #include "device/LocalHttpServer.h"
+#include "harness/ScreenFixture.h"
 #include "harness/TestMain.h"
 #include "kit/device/Device.h"
 #include "kit/device/SystemLocationService.h"
@@ -208,6 +209,8 @@ void TestMapKit::geocoderAnswers()
     QFETCH(QByteArray, body);
     QFETCH(int, error);
     QFETCH(QStringList, parts);
+    harness::LogCapture log({});
+    log.addPosition(30.27, 120.15);
     LocalHttpServer server;
     server.enqueue({status, body});
     Device::setServiceBase(server.baseUrl());
@@ -223,6 +226,7 @@ void TestMapKit::geocoderAnswers()
     QCOMPARE(QStringList({detail.province, detail.city, detail.district, answer.result.address}), parts);
     QCOMPARE(answer.result.latitude, 30.27);
     QCOMPARE(answer.result.longitude, 120.15);
+    HARNESS_VERIFY_NO_SECRETS(log.secretsSeen());
 }
 
 void TestMapKit::geocoderUrlKeepsBasePath()

@@ -1,8 +1,25 @@
 #include "harness/LogCapture.h"
 
+#include "kit/testing/DeliveredFixes.h"
+
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <cmath>
 
 namespace harness {
+namespace {
+
+// A coordinate shown with more than two decimals: its two-decimal text (cut or rounded) and another digit.
+QRegularExpression finerThanTwoDecimals(double coordinate)
+{
+    QStringList prefixes;
+    for (const double twoDecimals : {std::trunc(coordinate * 100) / 100, std::round(coordinate * 100) / 100})
+        prefixes << QRegularExpression::escape(QString::number(twoDecimals, 'f', 2));
+    return QRegularExpression(QStringLiteral("(?<![0-9])(?:%1)[0-9]").arg(prefixes.join(u'|')));
+}
+
+} // namespace
 
 LogCapture::LogCapture(QStringList secrets) : m_secrets(std::move(secrets))
 {
@@ -21,13 +38,25 @@ bool LogCapture::contains(const QString &text) const
     return std::any_of(m_lines.cbegin(), m_lines.cend(), [&](const QString &line) { return line.contains(text); });
 }
 
+void LogCapture::addPosition(double latitude, double longitude) { m_coordinates << latitude << longitude; }
+
 QStringList LogCapture::secretsSeen() const
 {
+    QList<double> coordinates = m_coordinates;
+    for (const QPointF &fix : kit::deliveredFixes())
+        coordinates << fix.x() << fix.y();
+    QList<QRegularExpression> positions;
+    for (const double coordinate : coordinates)
+        positions << finerThanTwoDecimals(coordinate);
     QStringList seen;
-    for (const QString &line : m_lines)
-        for (const QString &secret : m_secrets)
-            if (line.contains(secret))
-                seen << line;
+    for (const QString &line : m_lines) {
+        const bool showsSecret
+            = std::any_of(m_secrets.cbegin(), m_secrets.cend(), [&](const QString &s) { return line.contains(s); })
+              || std::any_of(positions.cbegin(), positions.cend(),
+                             [&](const QRegularExpression &p) { return p.match(line).hasMatch(); });
+        if (showsSecret)
+            seen << line;
+    }
     return seen;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Entry point of every QTest program: a private config, data and cache location per run,
-// so tests never see each other's files or the user's.
+// so tests never see each other's files or the user's, and the log's secret keys handed over as the app's start-up
+// does.
+#include "api/LogSecrets.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +25,7 @@ void releaseStandardLocations();
         QApplication app(argc, argv);                                                                                  \
         QApplication::setApplicationName(QStringLiteral("Lumetra"));                                                   \
         QApplication::setOrganizationName(QStringLiteral("Lumetra"));                                                  \
+        api::handSecretKeysToLog();                                                                                    \
         TestClass test;                                                                                                \
         const int status = QTest::qExec(&test, argc, argv);                                                            \
         harness::releaseStandardLocations();                                                                           \

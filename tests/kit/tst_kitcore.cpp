@@ -249,6 +249,12 @@ void TestKitCore::plistDamagedOrMissing()
 
 void TestKitCore::redaction()
 {
+    // The kit hides no key of its own: the names come from the layers that know the service.
+    const QVariantMap unnamed{{QStringLiteral("pay_password"), QStringLiteral("secret")}};
+    QCOMPARE(redactedForLog(unnamed), unnamed);
+    addSecretLogKeys({QStringLiteral("password"), QStringLiteral("new_password"), QStringLiteral("pay_password"),
+                      QStringLiteral("code"), QStringLiteral("user_no"), QStringLiteral("account"),
+                      QStringLiteral("latitude"), QStringLiteral("logintude")});
     const QVariantMap logged = redactedForLog({
         {QStringLiteral("mobile"), QStringLiteral("13800138000")},
         {QStringLiteral("password"), QStringLiteral("secret")},

@@ -3,6 +3,8 @@
 #include "net/ReplyDecoding.h"
 #include "net/ReplyEnvelope.h"
 
+#include <QJsonDocument>
+
 class TestReplyDecoding : public QObject
 {
     Q_OBJECT
@@ -13,6 +15,7 @@ private Q_SLOTS:
     void envelope_data();
     void envelope();
     void logLineHidesSecretsButNotTheStatus();
+    void hugeReplyLoggedCutWithItsLength();
 };
 
 void TestReplyDecoding::changeDataToDicKeepsTheTopLevelValue()
@@ -143,6 +146,25 @@ void TestReplyDecoding::logLineHidesSecretsButNotTheStatus()
     const QString rows = replyForLog(changeDataToDic(R"([{"password":"p4ss"}])"));
     QVERIFY2(!rows.contains(QLatin1String("p4ss")) && rows.startsWith(QLatin1Char('[')), qPrintable(rows));
     QCOMPARE(replyForLog(changeDataToDic("oops")), QStringLiteral("(not JSON)"));
+}
+
+// A 10,000-row page once wrote 33 MB of log: the line keeps its first 4 KB and says how long the whole was.
+void TestReplyDecoding::hugeReplyLoggedCutWithItsLength()
+{
+    QVariantList rows;
+    for (int i = 0; i < 10000; ++i)
+        rows << QVariantMap{{QStringLiteral("order_no"), QStringLiteral("HY%1").arg(i)},
+                            {QStringLiteral("goods_name"), QStringLiteral("钢材")}};
+    const QVariantMap reply{{QStringLiteral("code"), 1}, {QStringLiteral("result"), rows}};
+    const QByteArray whole = QJsonDocument::fromVariant(reply).toJson(QJsonDocument::Compact);
+    const QString line = replyForLog(reply);
+    QVERIFY2(line.toUtf8().size() < kReplyLogLimit + 64, qPrintable(QString::number(line.size())));
+    QVERIFY(line.startsWith(QString::fromUtf8(whole.left(kReplyLogLimit - 8))));
+    QVERIFY2(line.endsWith(QStringLiteral("(%1 bytes in all)").arg(whole.size())), qPrintable(line.right(80)));
+    QVERIFY2(!line.contains(QChar::ReplacementCharacter), "a character cut in two");
+
+    const QVariantMap small{{QStringLiteral("code"), 1}, {QStringLiteral("result"), rows.mid(0, 3)}};
+    QCOMPARE(replyForLog(small), QString::fromUtf8(QJsonDocument::fromVariant(small).toJson(QJsonDocument::Compact)));
 }
 
 LUMETRA_TEST_MAIN(TestReplyDecoding)

@@ -585,6 +585,7 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     harness::isolateStandardLocations(home.path());
     QApplication app(argc, argv);
+    api::handSecretKeysToLog();
     TestRequestClient test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -15,15 +15,15 @@ namespace {
 
 const QString kRedacted = QStringLiteral("***");
 
+QSet<QString> &secretKeys()
+{
+    static QSet<QString> keys;
+    return keys;
+}
+
 bool isSecretKey(const QString &key)
 {
-    static const QSet<QString> secretKeys
-        = {QStringLiteral("password"), QStringLiteral("new_password"), QStringLiteral("code"),
-           QStringLiteral("old_password"), QStringLiteral("pay_password"), QStringLiteral("user_no"),
-           QStringLiteral("user_id"),
-           // The market lists send the user number as `account`, and the driver's position.
-           QStringLiteral("account"), QStringLiteral("latitude"), QStringLiteral("logintude")};
-    return secretKeys.contains(key.toLower()); // "PASSWORD" is as secret as "password"
+    return secretKeys().contains(key.toLower()); // "PASSWORD" is as secret as "password"
 }
 
 QVariant redactedValue(const QVariant &value)
@@ -45,6 +45,12 @@ QVariant redactedValue(const QVariant &value)
 }
 
 } // namespace
+
+void addSecretLogKeys(const QStringList &keys)
+{
+    for (const QString &key : keys)
+        secretKeys().insert(key.toLower());
+}
 
 bool looksLikeIdentityNumber(const QString &text)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Logging categories and redaction of secrets from logged maps.
 #include <QLoggingCategory>
+#include <QStringList>
 #include <QVariantMap>
 
 Q_DECLARE_LOGGING_CATEGORY(lcKit)
@@ -10,9 +11,12 @@ Q_DECLARE_LOGGING_CATEGORY(lcDevice)
 
 namespace kit {
 
-// A copy of `map` (nested maps and lists included) in which passwords, SMS codes, user numbers and
-// identity-card numbers are replaced by "***", so it can be logged.
-// Keys match in any letter case.
+// Adds names of keys whose values never reach the log (matched in any letter case). The kit knows none of its own:
+// the layers that know the service hand theirs in at start-up.
+void addSecretLogKeys(const QStringList &keys);
+
+// A copy of `map` (nested maps and lists included) in which the values of the secret keys and identity-card
+// numbers are replaced by "***", so it can be logged.
 QVariantMap redactedForLog(const QVariantMap &map);
 // The same, as compact JSON text ready for a log line.
 QString redactedJson(const QVariantMap &map);

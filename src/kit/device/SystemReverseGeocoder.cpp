@@ -79,7 +79,8 @@ void SystemReverseGeocoder::replyFinished(QNetworkReply *reply, const ReverseGeo
     ReverseGeocodeResult result = parseReply(body, &error);
     // A 400 with the service's {"status":1} is a refusal; any other failure without such a body is the network's.
     if (reply->error() != QNetworkReply::NoError && !(status == 400 && error == GeocodeError::Refused)) {
-        qCInfo(lcDevice) << "reverse geocoding failed:" << reply->errorString();
+        // Not errorString(): it holds the request's URL, and with it the position.
+        qCInfo(lcDevice) << "reverse geocoding failed:" << reply->error() << "HTTP status" << status;
         error = GeocodeError::NetworkError;
     }
     result.latitude = option.latitude;

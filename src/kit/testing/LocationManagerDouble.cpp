@@ -1,5 +1,7 @@
 #include "kit/testing/LocationManagerDouble.h"
 
+#include "kit/testing/DeliveredFixes.h"
+
 namespace kit {
 
 void LocationManagerDouble::requestWhenInUseAuthorization()
@@ -17,6 +19,7 @@ void LocationManagerDouble::startUpdatingLocation()
 
 void LocationManagerDouble::deliverFix(double latitude, double longitude)
 {
+    recordDeliveredFix(latitude, longitude);
     deliverLocations({Location{latitude, longitude, 5, QDateTime::currentDateTimeUtc()}});
 }
 

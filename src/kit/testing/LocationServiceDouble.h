@@ -1,6 +1,7 @@
 #pragma once
 // LocationService for tests: counts starts and stops; the test hands in fixes.
 #include "kit/device/LocationService.h"
+#include "kit/testing/DeliveredFixes.h"
 
 namespace kit {
 
@@ -20,7 +21,11 @@ public:
     int startCount() const { return m_starts; }
     int stopCount() const { return m_stops; }
 
-    void deliverFix(double latitude, double longitude) { deliverUpdate(latitude, longitude); }
+    void deliverFix(double latitude, double longitude)
+    {
+        recordDeliveredFix(latitude, longitude);
+        deliverUpdate(latitude, longitude);
+    }
     void deliverError(const QString &error) { deliverFailure(error); }
 
 private:

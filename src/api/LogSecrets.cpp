@@ -1,0 +1,16 @@
+#include "api/LogSecrets.h"
+
+#include "kit/core/Log.h"
+
+namespace api {
+
+void handSecretKeysToLog()
+{
+    // The service spells the longitude's key "logintude"; the stored position and the replies say "longitude".
+    kit::addSecretLogKeys({QStringLiteral("password"), QStringLiteral("new_password"), QStringLiteral("old_password"),
+                           QStringLiteral("pay_password"), QStringLiteral("code"), QStringLiteral("user_no"), QStringLiteral("user_id"),
+                           QStringLiteral("account"), QStringLiteral("latitude"), QStringLiteral("logintude"),
+                           QStringLiteral("longitude")});
+}
+
+} // namespace api
