@@ -8,9 +8,9 @@ void handSecretKeysToLog()
 {
     // The service spells the longitude's key "logintude"; the stored position and the replies say "longitude".
     kit::addSecretLogKeys({QStringLiteral("password"), QStringLiteral("new_password"), QStringLiteral("old_password"),
-                           QStringLiteral("pay_password"), QStringLiteral("code"), QStringLiteral("user_no"), QStringLiteral("user_id"),
-                           QStringLiteral("account"), QStringLiteral("latitude"), QStringLiteral("logintude"),
-                           QStringLiteral("longitude")});
+                           QStringLiteral("pay_password"), QStringLiteral("code"), QStringLiteral("user_no"),
+                           QStringLiteral("user_id"), QStringLiteral("account"), QStringLiteral("latitude"),
+                           QStringLiteral("logintude"), QStringLiteral("longitude")});
 }
 
 } // namespace api
