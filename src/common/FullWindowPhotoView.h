@@ -1,6 +1,7 @@
 #pragma once
 // The dark background of a photo opened full-window over the whole window, holding the photo; a tap
 // anywhere runs its tap block.
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -17,6 +18,13 @@ class FullWindowPhotoView : public QWidget
     Q_PROPERTY(qreal alpha READ alpha WRITE setAlpha)
 public:
     FullWindowPhotoView(const QImage &image, QWidget *window);
+
+    // Opens the photo of `imageView` over the key window: from the thumbnail's frame (written to `oldframe`, in
+    // the window's coordinates) to the screen's width and the height its aspect ratio gives, centred, while the
+    // background darkens, in 0.3 s. Nothing opens for a photo without a size (nullptr); the caller sets tapBlock.
+    static FullWindowPhotoView *openFrom(kit::ImageView *imageView, QRect &oldframe);
+    // Shrinks the photo back to `oldframe` while the background fades, in 0.3 s, then removes the view.
+    void closeTo(const QRect &oldframe);
 
     // The photo (the platform's view with tag 1).
     kit::ImageView *imageView = nullptr;

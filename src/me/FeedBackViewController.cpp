@@ -1,9 +1,9 @@
 #include "me/FeedBackViewController.h"
 
 #include "common/CustomLabel.h"
+#include "common/Feedback.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
-#include "kit/controllers/Toast.h"
 #include "kit/core/NotificationCenter.h"
 #include "kit/views/Screen.h"
 
@@ -83,7 +83,7 @@ void FeedBackViewController::back()
 // Nothing is sent: the page only confirms.
 void FeedBackViewController::commit()
 {
-    kit::Toast::showMessage(QStringLiteral("提交成功"), 0.3, kit::Toast::Position::Center);
+    feedback::showCentred(QStringLiteral("提交成功"));
     back();
 }
 

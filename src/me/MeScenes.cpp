@@ -4,6 +4,7 @@
 #include "me/AboutUsViewController.h"
 #include "me/MyIdentificationViewController.h"
 #include "me/PersonalInfoViewController.h"
+#include "me/SettingViewController.h"
 #include "me/ThirdViewController.h"
 #include "me/wallet/PayWayView.h"
 #include "me/wallet/WithDrawSuccessView.h"
@@ -14,6 +15,7 @@ void registerMeScenes()
     kit::Storyboard::registerScreen<ThirdViewController>(main, QStringLiteral("ThirdViewController"));
     kit::Storyboard::registerScreen<PersonalInfoViewController>(main, QStringLiteral("PersonalInfoViewController"));
     kit::Storyboard::registerScreen<AboutUsViewController>(main, QStringLiteral("AboutUsViewController"));
+    kit::Storyboard::registerScreen<SettingViewController>(main, QStringLiteral("SettingViewController"));
     kit::Storyboard::registerScreen<MyIdentificationViewController>(main,
                                                                     QStringLiteral("MyIdentificationViewController"));
     kit::Nib::registerView(QStringLiteral("PayWayView"), [] { return new PayWayView; });

@@ -3,6 +3,8 @@
 #include "api/AppUserService.h"
 #include "common/CustomLabel.h"
 #include "common/DetailInfoViewController.h"
+#include "common/Feedback.h"
+#include "common/FullWindowPhotoView.h"
 #include "common/LoginState.h"
 #include "common/PersonalWeightViewController.h"
 #include "common/PlainAlert.h"
@@ -40,8 +42,6 @@ QString withUnit(QLatin1String key, const QString &unit)
 }
 
 QImage namedImage(const QString &name) { return kit::imageNamed(name).pixmap(112).toImage(); }
-
-void showCentred(const QString &text) { kit::Toast::showMessage(text, 0.3, kit::Toast::Position::Center); }
 
 // Rows of the two sections, by title.
 enum class Row { Avatar, Name, Phone, CarHead, Plate, Type, Length, Weight, CarryPhone };
@@ -169,7 +169,7 @@ void PersonalInfoViewController::requestWithKey(const QString &key, const QStrin
         [weakSelf](const RequestError &) {
             if (const auto self = weakSelf.lock()) {
                 kit::Toast::hideActivity(self->view());
-                showCentred(QStringLiteral("服务器错误。。。"));
+                feedback::showServerError();
             }
         });
     qCInfo(lcApp).noquote() << kit::redactedJson(sent);
@@ -181,7 +181,7 @@ void PersonalInfoViewController::changeReceived(const ReplyEnvelope &reply)
     kit::Toast::hideActivity(view());
     if (reply.resultIsText())
         presentPlainAlert(this, reply.resultText());
-    showCentred(reply.code() == 1 ? QStringLiteral("修改成功") : QStringLiteral("修改失败"));
+    feedback::showCentred(reply.code() == 1 ? QStringLiteral("修改成功") : QStringLiteral("修改失败"));
 }
 
 void PersonalInfoViewController::edited()
@@ -251,11 +251,11 @@ void PersonalInfoViewController::uploadAvatar()
     };
     upvc->successBlock = [weakSelf] {
         if (weakSelf.lock())
-            showCentred(QStringLiteral("头像上传成功"));
+            feedback::showCentred(QStringLiteral("头像上传成功"));
     };
     upvc->failBlock = [weakSelf] {
         if (weakSelf.lock())
-            showCentred(QStringLiteral("头像上传失败，请重试"));
+            feedback::showCentred(QStringLiteral("头像上传失败，请重试"));
     };
     // Whatever comes of it, the personal tab fetches the profile again.
     edited();
@@ -265,6 +265,22 @@ void PersonalInfoViewController::uploadAvatar()
     upvc->view()->show();
     upvc->view()->raise();
 }
+
+void PersonalInfoViewController::showImage(kit::ImageView *imageView)
+{
+    FullWindowPhotoView *background = FullWindowPhotoView::openFrom(imageView, oldframe);
+    if (!background)
+        return;
+    const std::weak_ptr<PersonalInfoViewController> weakSelf = sharedAs<PersonalInfoViewController>();
+    background->tapBlock = [weakSelf, background] {
+        if (const auto self = weakSelf.lock())
+            self->hideImage(background);
+        else
+            background->deleteLater();
+    };
+}
+
+void PersonalInfoViewController::hideImage(FullWindowPhotoView *background) { background->closeTo(oldframe); }
 
 void PersonalInfoViewController::pushCertification()
 {
@@ -287,7 +303,12 @@ kit::TableViewCell *PersonalInfoViewController::cellForRowAtIndexPath(kit::Table
     auto *cell = static_cast<PersonalTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
     cell->titleLabel->setText(
         (indexPath.section == 0 ? firstSectionDataArray : secondSectionDataArray).at(indexPath.row));
-    cell->showImageBlock = nullptr;
+    const std::weak_ptr<PersonalInfoViewController> weakSelf = sharedAs<PersonalInfoViewController>();
+    // Both thumbnails open full-window, the vehicle's head photo as the avatar.
+    cell->showImageBlock = [weakSelf](kit::ImageView *imageView) {
+        if (const auto self = weakSelf.lock())
+            self->showImage(imageView);
+    };
     cell->headerImageview->setVisible(indexPath.row == 0);
     switch (rowAt(indexPath)) {
     case Row::Avatar:
@@ -321,7 +342,6 @@ kit::TableViewCell *PersonalInfoViewController::cellForRowAtIndexPath(kit::Table
         cell->subTitleLbale->setText(carryPhoneNumberString);
         break;
     }
-    const std::weak_ptr<PersonalInfoViewController> weakSelf = sharedAs<PersonalInfoViewController>();
     cell->selectBlock = [weakSelf, indexPath] {
         if (const auto self = weakSelf.lock())
             self->selectRow(indexPath);

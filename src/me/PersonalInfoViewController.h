@@ -9,12 +9,14 @@
 #include "kit/views/TableViewDelegate.h"
 
 #include <QImage>
+#include <QRect>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
 class DetailInfoViewController;
+class FullWindowPhotoView;
 class PersonalWeightViewController;
 class PublishCarSelectViewController;
 class ReplyEnvelope;
@@ -51,11 +53,16 @@ public:
     std::shared_ptr<PublishCarSelectViewController> selectVC;
     std::shared_ptr<PersonalWeightViewController> weightVC;
     std::shared_ptr<UploadListViewController> upvc;
+    // The thumbnail's frame in the window while its full-window view is open.
+    QRect oldframe;
 
     // The display texts from the profile copy.
     void setUI();
     // Sends one edit: `key` as field_name, `value` as field_value.
     void requestWithKey(const QString &key, const QString &value);
+    // The tapped thumbnail's photo full-window (nothing for a photo without a size); a tap closes it.
+    void showImage(kit::ImageView *imageView);
+    void hideImage(FullWindowPhotoView *background);
     void back();
 
     int numberOfSectionsInTableView(kit::TableView *tableView) override;

@@ -10,9 +10,7 @@
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/controllers/Toast.h"
-#include "kit/controllers/Window.h"
 #include "kit/core/Log.h"
-#include "kit/views/Animation.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
 #include "waybill/FooterCollectionReusableView.h"
@@ -273,15 +271,9 @@ void OrderPhotosViewController::uploadPhotosWithCollectionView(kit::CollectionVi
 
 void OrderPhotosViewController::showImage(kit::ImageView *imageView)
 {
-    const QImage image = imageView->image();
-    kit::Window *window = kit::Window::keyWindow();
-    if (image.isNull() || image.width() <= 0 || !window)
+    FullWindowPhotoView *background = FullWindowPhotoView::openFrom(imageView, oldframe);
+    if (!background)
         return;
-    auto *background = new FullWindowPhotoView(image, window);
-    background->setGeometry(0, 0, Screen::width(), Screen::height());
-    background->setAlpha(0);
-    oldframe = QRect(window->mapFromGlobal(imageView->mapToGlobal(QPoint(0, 0))), imageView->size());
-    background->imageView->setGeometry(oldframe);
     const std::weak_ptr<OrderPhotosViewController> screen = sharedAs<OrderPhotosViewController>();
     background->tapBlock = [screen, background] {
         if (const auto self = screen.lock())
@@ -289,18 +281,6 @@ void OrderPhotosViewController::showImage(kit::ImageView *imageView)
         else
             background->deleteLater();
     };
-    background->show();
-    background->raise();
-    const int height = qRound(image.height() * qreal(Screen::width()) / image.width());
-    const QRect full(0, (Screen::height() - height) / 2, Screen::width(), height);
-    kit::Animation::animate(background->imageView, "geometry", oldframe, full, kit::Animation::kStandardMs);
-    kit::Animation::animate(background, "alpha", 0.0, 1.0, kit::Animation::kStandardMs);
 }
 
-void OrderPhotosViewController::hideImage(FullWindowPhotoView *background)
-{
-    kit::Animation::animate(background->imageView, "geometry", background->imageView->geometry(), oldframe,
-                            kit::Animation::kStandardMs);
-    kit::Animation::animate(background, "alpha", background->alpha(), 0.0, kit::Animation::kStandardMs,
-                            [background] { background->deleteLater(); });
-}
+void OrderPhotosViewController::hideImage(FullWindowPhotoView *background) { background->closeTo(oldframe); }

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 #include <QVariantMap>
 
 #include <functional>
@@ -79,6 +80,8 @@ public:
     virtual QWidget *mainWindow() const = 0;
     // Answers the delegate's didRegisterForRemoteNotificationsWithDeviceToken later on the main thread.
     virtual void registerForRemoteNotifications() = 0;
+    // Hands an http or https link to whatever opens links; false for any other link or when nothing took it.
+    virtual bool openURL(const QUrl &url) = 0;
 
     // Reads `--notification FILE.json` from the arguments: the file's JSON object becomes the
     // remote-notification launch option. A missing or damaged file leaves no option and a message in `error`.

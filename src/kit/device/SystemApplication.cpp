@@ -5,6 +5,7 @@
 #include "kit/device/FirstFrame.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -121,6 +122,14 @@ void SystemApplication::becomeActive()
     if (applicationState() == ApplicationState::Background)
         dispatch(LifecycleEvent::WillEnterForeground);
     dispatch(LifecycleEvent::DidBecomeActive);
+}
+
+bool SystemApplication::openURL(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return false;
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace kit

@@ -20,6 +20,7 @@ public:
     void setMainWindow(QWidget *window) override;
     QWidget *mainWindow() const override { return m_window; }
     void registerForRemoteNotifications() override;
+    bool openURL(const QUrl &url) override;
 
     // The title the window shows for a badge number: no count at 0 or below, as the icon shows none.
     static QString titleWithBadge(const QString &title, int badgeNumber);

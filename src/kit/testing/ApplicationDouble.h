@@ -17,6 +17,13 @@ public:
     void setDeviceToken(const QByteArray &token) { m_deviceToken = token; }
     void registerForRemoteNotifications() override;
     int registrationCount() const { return m_registrationCount; }
+    // Records the links it is asked to open instead of opening them.
+    bool openURL(const QUrl &url) override
+    {
+        m_openedURLs.append(url);
+        return true;
+    }
+    QList<QUrl> openedURLs() const { return m_openedURLs; }
 
     // Runs the event as the platform would: state change, then the delegate's call.
     void simulate(LifecycleEvent event) { dispatch(event); }
@@ -25,6 +32,7 @@ private:
     QPointer<QWidget> m_mainWindow;
     QByteArray m_deviceToken = QByteArray(32, '\x5a');
     int m_registrationCount = 0;
+    QList<QUrl> m_openedURLs;
 };
 
 } // namespace kit
