@@ -29,7 +29,7 @@ inline void storeProfileCopy(const QVariantMap &overrides = {})
                         {"car_length", "9.6"},
                         {"car_no", "浙A·D8K25"},
                         {"car_tel", "13800000001"},
-                        {"car_type", "厢式货车"},
+                        {"car_type", "厢式车"},
                         {"car_weight", "18"},
                         {"cust_name", "杭州顺通物流有限公司"},
                         {"cust_mobile", "0571-86021234"},
