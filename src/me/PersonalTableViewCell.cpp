@@ -63,7 +63,8 @@ void PersonalTableViewCell::resizeEvent(QResizeEvent *event)
 {
     kit::TableViewCell::resizeEvent(event);
     const int side = qRound(Screen::w(45));
-    const int accessory = qRound(Screen::w(90));
+    // Room for the disclosure chevron the row draws at its right edge.
+    constexpr int accessory = 34;
     titleLabel->setGeometry(side, 0, width() / 3, height());
     const int thumbnail = qRound(Screen::width() * 56.0 / 414.0);
     headerImageview->setGeometry(width() - accessory - thumbnail, (height() - thumbnail) / 2, thumbnail, thumbnail);

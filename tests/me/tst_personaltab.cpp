@@ -5,8 +5,10 @@
 #include "common/PersonalWeightViewController.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
+#include "kit/controllers/Window.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/RefreshHeader.h"
+#include "kit/views/Screen.h"
 #include "kit/views/TableView.h"
 #include "me/AboutUsViewController.h"
 #include "me/MyIdentificationViewController.h"
@@ -15,6 +17,7 @@
 #include "me/SettingViewController.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTextDocument>
 
 using namespace metest;
@@ -51,6 +54,7 @@ private Q_SLOTS:
     void replyRules();
     void backdropAlpha_data();
     void backdropAlpha();
+    void screensOnASmallPhone();
 
 private:
     PersonalSectionHeaderView *header() const;
@@ -305,6 +309,44 @@ void TestPersonalTab::backdropAlpha()
     QFETCH(qreal, tableHeight);
     QFETCH(qreal, alpha);
     QVERIFY(qAbs(ThirdViewController::statusBackAlpha(offset, tableHeight) - alpha) < 1e-9);
+}
+
+// On a 320x568 phone every screen of the personal centre shows whole: the tab's menu down to 设置, the editor's
+// last row, the settings' logout button, About's version.
+void TestPersonalTab::screensOnASmallPhone()
+{
+    m_fixture.setRoot(nullptr);
+    m_screen.reset();
+    kit::Screen::setSize({320, 568});
+    const auto restore = qScopeGuard([] { kit::Screen::setSize(kit::Screen::kDefaultSize); });
+    auto tab = std::make_shared<ThirdViewController>();
+    auto navigation = std::make_shared<kit::NavigationController>(tab);
+    harness::TestWindow window(navigation);
+    QWidget *screen = window.window();
+    const auto whole = [screen](const QString &text) {
+        QWidget *widget = harness::findByText(text);
+        return widget
+               && QRect(QPoint(), screen->size()).contains(QRect(widget->mapTo(screen, QPoint()), widget->size()));
+    };
+    QVERIFY(harness::waitFor([&] { return whole(QStringLiteral("设置")); }));
+    harness::saveScreenshot(QStringLiteral("me_personaltab"), QStringLiteral("320x568 tab"));
+    tab->PersonalInfoClicked();
+    QVERIFY(harness::waitFor([&] { return whole(QStringLiteral("随车电话")); }));
+    harness::saveScreenshot(QStringLiteral("me_personaltab"), QStringLiteral("320x568 editor"));
+    navigation->popViewControllerAnimated(false);
+    QVERIFY(harness::tapText(QStringLiteral("设置")));
+    QVERIFY(harness::waitFor([&] { return whole(QStringLiteral("退出登录")); }));
+    harness::saveScreenshot(QStringLiteral("me_personaltab"), QStringLiteral("320x568 settings"));
+    QVERIFY(harness::tapText(QStringLiteral("意见反馈")));
+    QVERIFY(harness::waitFor([&] { return whole(QStringLiteral("提交")); }));
+    harness::saveScreenshot(QStringLiteral("me_personaltab"), QStringLiteral("320x568 feedback"));
+    navigation->popToRootViewControllerAnimated(false);
+    QVERIFY(harness::tapText(QStringLiteral("关于我们")));
+    QVERIFY(harness::waitFor(
+        [&] { return whole(QStringLiteral("版本号(%1)").arg(QCoreApplication::applicationVersion())); }));
+    harness::saveScreenshot(QStringLiteral("me_personaltab"), QStringLiteral("320x568 about"));
+    navigation->popToRootViewControllerAnimated(false);
+    QVERIFY(settle());
 }
 
 LUMETRA_TEST_MAIN(TestPersonalTab)
