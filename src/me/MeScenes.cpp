@@ -6,6 +6,8 @@
 #include "me/PersonalInfoViewController.h"
 #include "me/SettingViewController.h"
 #include "me/ThirdViewController.h"
+#include "me/wallet/AddBankCardView.h"
+#include "me/wallet/MyWalletViewController.h"
 #include "me/wallet/PayWayView.h"
 #include "me/wallet/WithDrawSuccessView.h"
 
@@ -18,6 +20,8 @@ void registerMeScenes()
     kit::Storyboard::registerScreen<SettingViewController>(main, QStringLiteral("SettingViewController"));
     kit::Storyboard::registerScreen<MyIdentificationViewController>(main,
                                                                     QStringLiteral("MyIdentificationViewController"));
+    kit::Storyboard::registerScreen<MyWalletViewController>(main, QStringLiteral("MyWalletViewController"));
+    kit::Nib::registerView(QStringLiteral("AddBankCardView"), [] { return new AddBankCardView; });
     kit::Nib::registerView(QStringLiteral("PayWayView"), [] { return new PayWayView; });
     kit::Nib::registerView(QStringLiteral("WithDrawSuccessView"), [] { return new WithDrawSuccessView; });
 }

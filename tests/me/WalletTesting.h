@@ -5,7 +5,11 @@
 #include "harness/Harness.h"
 #include "harness/ScreenFixture.h"
 #include "kit/controllers/NavigationController.h"
+#include "kit/controllers/Window.h"
+#include "kit/views/Screen.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -23,6 +27,14 @@ inline std::shared_ptr<kit::NavigationController> showStack(harness::ScreenFixtu
     return navigation;
 }
 
+// Plays a phone of `size`: the measures and the window.
+inline void useScreen(const QSize &size)
+{
+    kit::Screen::setSize(size);
+    if (kit::Window *window = kit::Window::keyWindow())
+        window->setFixedSize(size);
+}
+
 // Whether the user sees `view` at its centre: nothing else of the window lies over that point.
 inline bool seen(QWidget *view)
 {
@@ -30,7 +42,8 @@ inline bool seen(QWidget *view)
         return false;
     QWidget *window = view->window();
     QWidget *hit = window->childAt(view->mapTo(window, view->rect().center()));
-    return hit == view || view->isAncestorOf(hit);
+    // A view that lets touches through is found as the parent it lies on.
+    return hit == view || view->isAncestorOf(hit) || (hit && hit->isAncestorOf(view));
 }
 
 // Whether `view` lies behind all its siblings.
@@ -62,6 +75,38 @@ inline void typeKeys(QWidget *field, const QString &text)
 {
     field->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(field, text);
+}
+
+// Erases the field's text with the keyboard, as a user does.
+inline void eraseByKeys(QLineEdit *field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    field->clearFocus();
+}
+
+// The buttons, fields and labels the user sees on `screen` that stick out of the window's sides or show
+// their text cut (a text or a control that does not fit the phone); rows scrolled out at the bottom are fine.
+inline QStringList cutOff(QWidget *screen)
+{
+    QStringList cut;
+    const int windowWidth = screen->window()->width();
+    for (QWidget *widget : screen->findChildren<QWidget *>()) {
+        const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget)
+                             || qobject_cast<QLabel *>(widget);
+        if (!control || !seen(widget))
+            continue;
+        const int left = widget->mapTo(widget->window(), QPoint(0, 0)).x();
+        const bool textFits = !qobject_cast<QLabel *>(widget)
+                              || widget->width() >= qMin(widget->sizeHint().width(), widget->maximumWidth());
+        if (left < 0 || left + widget->width() > windowWidth || !textFits)
+            cut << QStringLiteral("%1 %2 (%3 wide, needs %4)")
+                       .arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()))
+                       .arg(widget->width())
+                       .arg(widget->sizeHint().width());
+    }
+    return cut;
 }
 
 } // namespace wallettest

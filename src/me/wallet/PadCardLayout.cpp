@@ -1,5 +1,6 @@
 #include "me/wallet/PadCardLayout.h"
 
+#include "common/Palette.h"
 #include "kit/views/Screen.h"
 #include "me/wallet/PopInCard.h"
 #include "me/wallet/WalletStyle.h"
@@ -16,7 +17,7 @@ QPushButton *layOutPadCard(PopInCard *card, const QList<QWidget *> &rows)
         = wallet::makeTitleRow("closeButton", QStringLiteral("×"), QStringLiteral("请输入支付密码"), card, &closeMark);
     auto *line = new QWidget(card);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:#e5e5e5;"));
+    line->setStyleSheet(QStringLiteral("background:%1;").arg(palette::ruleGrey().name()));
 
     auto *layout = new QVBoxLayout(card);
     const int margin = qRound(Screen::w(50));

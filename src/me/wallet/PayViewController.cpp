@@ -1,5 +1,6 @@
 #include "me/wallet/PayViewController.h"
 
+#include "common/Palette.h"
 #include "common/WrongSecretView.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/views/Animation.h"
@@ -34,7 +35,7 @@ void PayViewController::loadView()
     contentView->setObjectName(QStringLiteral("contentView"));
     priceLabel = wallet::makeLabel("priceLabel", QStringLiteral("9.5元"), 28, Qt::black, contentView);
     priceLabel->setAlignment(Qt::AlignCenter);
-    auto *wayDetail = wallet::makeLabel("payWayName", QStringLiteral("支付宝"), 14, QColor(0x99, 0x99, 0x99), nullptr);
+    auto *wayDetail = wallet::makeLabel("payWayName", QStringLiteral("支付宝"), 14, palette::captionGrey(), nullptr);
     QPushButton *wayRow = wallet::makeMenuRow("paymentWayButton", QStringLiteral("支付方式"), wayDetail, contentView);
     auto *dots = new SecretDotsView(contentView);
     QPushButton *closeMark = layOutPadCard(contentView, {priceLabel.data(), wayRow, dots});

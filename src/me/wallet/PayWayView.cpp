@@ -1,6 +1,5 @@
 #include "me/wallet/PayWayView.h"
 
-#include "common/CardStyle.h"
 #include "kit/views/Image.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
@@ -49,12 +48,9 @@ PayWayView::PayWayView(QWidget *parent) : QWidget(parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    QPushButton *backMark
-        = makeCardButton(QStringLiteral("backButton"), QStringLiteral("‹"),
-                         QStringLiteral("QPushButton{border:none;color:#999999;font-size:28px;}"), this);
-    backMark->setFixedSize(qRound(Screen::w(130)), qRound(Screen::w(130)));
-    auto *title = wallet::makeLabel("payWayTitle", QStringLiteral("选择支付方式"), 16, Qt::black, this);
-    title->setAlignment(Qt::AlignCenter);
+    QPushButton *backMark = nullptr;
+    QHBoxLayout *top
+        = wallet::makeTitleRow("backButton", QStringLiteral("‹"), QStringLiteral("选择支付方式"), this, &backMark);
     QPushButton *zfbRow = makeWayRow("zfbRow", QStringLiteral("shop_recharge_ic_zfb"), QStringLiteral("支付宝支付"),
                                      &selectedZFBImageview, this);
     QPushButton *wxRow = makeWayRow("weixinRow", QStringLiteral("shop_recharge_ic_weixin"), QStringLiteral("微信支付"),
@@ -64,10 +60,6 @@ PayWayView::PayWayView(QWidget *parent) : QWidget(parent)
     selectedWXImageview->setObjectName(QStringLiteral("selectedWXImageview"));
     selectedWXImageview->hide();
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(backMark);
-    top->addWidget(title, 1);
-    top->addSpacing(backMark->width());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);

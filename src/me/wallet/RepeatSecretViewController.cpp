@@ -17,9 +17,9 @@ void RepeatSecretViewController::viewDidLoad()
 
 void RepeatSecretViewController::viewWillAppear(bool animated)
 {
+    SecretEntryViewController::viewWillAppear(animated);
     emptyEntry();
     secretChanged(0);
-    SecretEntryViewController::viewWillAppear(animated);
 }
 
 void RepeatSecretViewController::secretChanged(int count)

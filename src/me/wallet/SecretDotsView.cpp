@@ -1,6 +1,6 @@
 #include "me/wallet/SecretDotsView.h"
 
-#include "common/FlatColors.h"
+#include "common/Palette.h"
 #include "kit/views/Screen.h"
 #include "kit/views/TextField.h"
 
@@ -85,7 +85,7 @@ void SecretDotsView::resizeEvent(QResizeEvent *event)
 void SecretDotsView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(QPen(colorWithHexCode(QStringLiteral("#cccccc")), 1));
+    painter.setPen(QPen(palette::disabledGrey(), 1));
     painter.setBrush(Qt::white);
     const QRectF all = boxRect(0).united(boxRect(kDigits - 1)).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.drawRect(all);

@@ -1,5 +1,6 @@
 #include "me/wallet/SecretEntryViewController.h"
 
+#include "common/Palette.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
 #include "kit/views/TextField.h"
@@ -17,7 +18,7 @@ SecretEntryViewController::SecretEntryViewController(const QString &title, const
 void SecretEntryViewController::loadView()
 {
     QWidget *page = makePage();
-    auto *hint = wallet::makeLabel("hintLabel", m_hint, 15, QColor(0x64, 0x64, 0x64), page);
+    auto *hint = wallet::makeLabel("hintLabel", m_hint, 15, palette::sheetText(), page);
     hint->setAlignment(Qt::AlignCenter);
     secretDots = new SecretDotsView(page);
     secretTextfield = secretDots->secretTextfield;
@@ -41,9 +42,10 @@ void SecretEntryViewController::viewDidLoad()
     });
 }
 
-void SecretEntryViewController::viewWillAppear(bool animated)
+// Once on screen: a field that is not shown yet cannot take the focus.
+void SecretEntryViewController::viewDidAppear(bool animated)
 {
-    DeviceScreenViewController::viewWillAppear(animated);
+    DeviceScreenViewController::viewDidAppear(animated);
     beginInputSecret();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the set and repeat screens of the payment password share: a hint over the six-dot entry, focused
-// when the screen is about to appear, and a check run at every text change of any field of the app.
+// when the screen appears, and a check run at every text change of any field of the app.
 #include "me/wallet/DeviceScreenViewController.h"
 
 #include <QPointer>
@@ -29,7 +29,7 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     // Empties the field and redraws the dots.
     void emptyEntry();
     // The screen's check, after the dots were redrawn for `count` characters.

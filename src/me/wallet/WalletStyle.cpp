@@ -2,7 +2,7 @@
 
 #include "common/CardStyle.h"
 #include "common/CustomLabel.h"
-#include "common/FlatColors.h"
+#include "common/Palette.h"
 #include "kit/core/NotificationCenter.h"
 #include "kit/views/Image.h"
 #include "kit/views/Label.h"
@@ -40,7 +40,7 @@ int rowMargin() { return qRound(Screen::w(45)); }
 
 } // namespace
 
-QColor pageColor() { return colorWithHexCode(QStringLiteral("#f2f2f2")); }
+QColor pageColor() { return palette::pageGrey(); }
 
 QWidget *makeBox(const char *name, const QColor &colour, qreal designHeight, QWidget *parent)
 {
@@ -110,9 +110,9 @@ void layOutRow(QWidget *row, QWidget *icon, const QList<QWidget *> &left, const 
 QHBoxLayout *makeTitleRow(const char *markName, const QString &mark, const QString &title, QWidget *parent,
                           QPushButton **markButton)
 {
-    QPushButton *button
-        = makeCardButton(QLatin1String(markName), mark,
-                         QStringLiteral("QPushButton{border:none;color:#999999;font-size:26px;}"), parent);
+    QPushButton *button = makeCardButton(
+        QLatin1String(markName), mark,
+        QStringLiteral("QPushButton{border:none;color:%1;font-size:26px;}").arg(palette::captionGrey().name()), parent);
     button->setFixedSize(qRound(Screen::w(130)), qRound(Screen::w(130)));
     kit::Label *titleLabel = makeLabel("cardTitle", title, 16, Qt::black, parent);
     titleLabel->setAlignment(Qt::AlignCenter);
@@ -155,7 +155,8 @@ QPushButton *makeTapRow(const char *outlet, QWidget *parent)
     row->setFocusPolicy(Qt::NoFocus);
     row->setFlat(true);
     row->setStyleSheet(QStringLiteral("QPushButton{background:white;border:none;}"
-                                      "QPushButton:pressed{background:#e5e5e5;}"));
+                                      "QPushButton:pressed{background:%1;}")
+                           .arg(palette::ruleGrey().name()));
     row->setFixedHeight(qRound(Screen::h(kRowHeight)));
     return row;
 }
@@ -168,7 +169,7 @@ QPushButton *makeMenuRow(const char *outlet, const QString &title, QWidget *deta
     auto *chevron = new kit::Label(QStringLiteral("›"), row);
     chevron->setObjectName(QStringLiteral("chevron"));
     chevron->setFont(Screen::font(20));
-    chevron->setTextColor(colorWithHexCode(QStringLiteral("#cccccc")));
+    chevron->setTextColor(palette::disabledGrey());
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(rowMargin(), 0, rowMargin(), 0);
     layout->addWidget(titleLabel);
@@ -195,6 +196,17 @@ QPushButton *makeRowButton(const char *outlet, const QString &title, const QColo
     button->setStyleSheet(QStringLiteral("QPushButton{background:white;color:%1;border:none;}").arg(colour.name()));
     kit::Layer::setCornerRadius(button, Screen::width() * 3.0 / 414.0);
     kit::Layer::setBorder(button, 1, border);
+    return button;
+}
+
+QPushButton *makeLinkButton(const char *outlet, const QString &title, QWidget *parent)
+{
+    auto *button = new QPushButton(title, parent);
+    button->setObjectName(QLatin1String(outlet));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(Screen::font(13));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{border:none;background:transparent;color:%1;}").arg(palette::blue().name()));
     return button;
 }
 
@@ -237,7 +249,7 @@ CodeRows makeCodeRows(QWidget *page)
     CodeRows rows;
     rows.phoneNumberLabel
         = makeCustomLabel("phoneNumberLabel", QStringLiteral("验证码已发送至手机 138****0000"), 14, grey, page);
-    rows.phoneRow = new QWidget(page);
+    rows.phoneRow = makeBox("phoneRow", pageColor(), 100, page);
     layOutRow(rows.phoneRow, nullptr, {rows.phoneNumberLabel}, {});
     rows.verificationCodeTextfield = makeField("verificationCodeTextfield", QStringLiteral("请输入验证码"), page);
     rows.verificationCodeTextfield->setKeyboardType(kit::TextField::KeyboardType::NumberPad);
@@ -255,7 +267,7 @@ void setNextButtonState(QPushButton *button, bool filled)
 {
     if (!button)
         return;
-    const QColor background = colorWithHexCode(filled ? QStringLiteral("#67a9eb") : QStringLiteral("#cccccc"));
+    const QColor background = filled ? palette::blue() : palette::disabledGrey();
     button->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border:none;}").arg(background.name()));
     button->setEnabled(filled);
 }

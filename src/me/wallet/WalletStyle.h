@@ -52,6 +52,8 @@ QPushButton *makeMenuRow(const char *outlet, const QString &title, QWidget *deta
 // width, with a one-point border of `border`.
 QPushButton *makeRowButton(const char *outlet, const QString &title, const QColor &colour, const QColor &border,
                            QWidget *parent);
+// A button that reads as a link: its title in the app's blue, nothing around it.
+QPushButton *makeLinkButton(const char *outlet, const QString &title, QWidget *parent);
 // A wide button of a form, rounded by 5/414 of the screen width and clipped; blue until a rule says otherwise.
 QPushButton *makeNextButton(const char *outlet, const QString &title, QWidget *parent);
 

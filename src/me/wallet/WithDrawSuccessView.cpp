@@ -1,6 +1,7 @@
 #include "me/wallet/WithDrawSuccessView.h"
 
 #include "common/CardStyle.h"
+#include "common/Palette.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
 #include "me/wallet/WalletStyle.h"
@@ -15,12 +16,12 @@ WithDrawSuccessView::WithDrawSuccessView(QWidget *parent) : QWidget(parent)
 {
     QPushButton *closeMark = nullptr;
     QHBoxLayout *top = wallet::makeTitleRow("closeButton", QStringLiteral("×"), QString(), this, &closeMark);
-    auto *tick = wallet::makeLabel("successMark", QStringLiteral("✓"), 30, QColor(103, 169, 235), this);
+    auto *tick = wallet::makeLabel("successMark", QStringLiteral("✓"), 30, palette::blue(), this);
     tick->setAlignment(Qt::AlignCenter);
     auto *title = wallet::makeLabel("successTitle", QStringLiteral("提现申请已提交"), 16, Qt::black, this);
     title->setAlignment(Qt::AlignCenter);
     auto *message
-        = wallet::makeLabel("successMessage", QStringLiteral("预计2小时内到账"), 13, QColor(0x99, 0x99, 0x99), this);
+        = wallet::makeLabel("successMessage", QStringLiteral("预计2小时内到账"), 13, palette::captionGrey(), this);
     message->setAlignment(Qt::AlignCenter);
     QPushButton *done = wallet::makeNextButton("doneButton", QStringLiteral("完成"), this);
 
