@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class MypublishModel;
+
 namespace kit {
 class TabBarController;
 }
@@ -30,7 +32,12 @@ inline Opener<const QString &> openConsultThread{"openConsultThread"};
 // The driver's receivables (the personal tab's 我的应收).
 inline Opener<> openMyReceivable{"openMyReceivable"};
 
-// publish: the vehicle-offer form's new and edit openers go here.
+// publish
+// The vehicle-offer form pushed for a new offer.
+inline Opener<> openNewVehicleOffer{"openNewVehicleOffer"};
+// The vehicle-offer form editing (and deleting) the driver's offer `offer`.
+inline Opener<const MypublishModel &> openEditVehicleOffer{"openEditVehicleOffer"};
+
 // me: the certification screen's opener goes here.
 
 } // namespace openers

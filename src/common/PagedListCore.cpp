@@ -155,8 +155,15 @@ void PagedListCore::failed(const RequestError &error)
         --m_page;
     m_loading = Load::None;
     endRefreshing();
-    feedback::showServerError();
+    // A real transport failure always names its network error.
+    if (error.error != QNetworkReply::NoError)
+        feedback::showServerError();
     qCInfo(lcApp).noquote() << error.description;
+}
+
+RequestError PagedListCore::abandonedLoad()
+{
+    return RequestError{QNetworkReply::NoError, 0, QStringLiteral("nothing sent")};
 }
 
 void PagedListCore::endRefreshing()

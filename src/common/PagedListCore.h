@@ -73,6 +73,9 @@ public:
     // The rule of most lists: the footer shows while the last page was full (`pageSize` rows or more)
     // and the list holds a full page; a reply that is no page leaves it as it is.
     static FooterRule fullPageFooter(int pageSize = 10);
+    // What a screen hands its Failed block for a load it gave up before sending (no position fix came): the
+    // load ends as one lost in transport does, but nothing is shown.
+    static RequestError abandonedLoad();
 
     // Makes the table (a child of `parent`) with its header and footer; nothing is asked for yet.
     explicit PagedListCore(QWidget *parent, Mode mode = Mode::PagesBelow);

@@ -38,7 +38,18 @@ bool PositionGate::judgeLocationService(kit::ViewController *screen)
     return true;
 }
 
-void PositionGate::startUserLocationService() { locService().startUserLocationService(); }
+void PositionGate::startUserLocationService()
+{
+    m_awaitingFix = true;
+    locService().startUserLocationService();
+}
+
+void PositionGate::cancel()
+{
+    m_awaitingFix = false;
+    if (m_locService)
+        m_locService->stopUserLocationService();
+}
 
 kit::LocationService &PositionGate::locService()
 {
@@ -56,6 +67,8 @@ kit::LocationService &PositionGate::locService()
 void PositionGate::didUpdateUserLocation(kit::LocationService &service, double latitude, double longitude)
 {
     service.stopUserLocationService();
+    if (!m_awaitingFix)
+        return;
     m_latitude = latitude;
     m_longitude = longitude;
     if (m_geocoder) {

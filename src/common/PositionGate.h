@@ -5,8 +5,9 @@
 // ask for it also reverse-geocode the fix into `city` and get the formatted address.
 //
 // The screen owns its gate, and the gate owns the location service and geocoder: once the screen is gone
-// no fix or geocode answer reaches anything. There is no time limit on the fix; a tap while the service
-// runs starts it again, and the first fix sends the screen's pending action of that moment.
+// no fix or geocode answer reaches anything. The gate sets no time limit on the fix; a tap while the service
+// runs starts it again, and the first fix sends the screen's pending action of that moment. A screen that
+// stops waiting cancels the fix: one that comes after it changes and sends nothing.
 #include "kit/device/LocationService.h"
 #include "kit/device/ReverseGeocoder.h"
 
@@ -39,6 +40,8 @@ public:
     bool judgeLocationService(kit::ViewController *screen);
     // Starts the one-shot fix without the test (a list loading anyway, with or without a position).
     void startUserLocationService();
+    // Stops waiting for the fix asked for: the service stops, and a fix that still comes is dropped.
+    void cancel();
 
     // The coordinate of the last fix, in full; 0 before the first.
     double latitude() const { return m_latitude; }
@@ -66,6 +69,7 @@ private:
     AddressBlock m_addressBlock;
     double m_latitude = 0;
     double m_longitude = 0;
+    bool m_awaitingFix = false;
     std::shared_ptr<kit::LocationService> m_locService;
     std::shared_ptr<kit::ReverseGeocoder> m_geocoder;
     kit::ReverseGeocodeOption m_option;

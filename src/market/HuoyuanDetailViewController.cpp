@@ -2,6 +2,7 @@
 
 #include "api/AppMessageService.h"
 #include "api/AppWaybillService.h"
+#include "common/BidPrice.h"
 #include "common/CustomLabel.h"
 #include "common/DetailCards.h"
 #include "common/Feedback.h"
@@ -14,6 +15,7 @@
 #include "common/PersonalWeightViewController.h"
 #include "common/PhoneCall.h"
 #include "common/PlainAlert.h"
+#include "common/PriceOverlay.h"
 #include "common/ShareView.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/NavigationItem.h"
@@ -160,20 +162,11 @@ void HuoyuanDetailViewController::viewWillAppear(bool animated)
 
 void HuoyuanDetailViewController::setUpBidOverlay()
 {
-    m_bidOverlay = std::make_shared<PersonalWeightViewController>();
     std::weak_ptr<HuoyuanDetailViewController> weakSelf = sharedAs<HuoyuanDetailViewController>();
-    m_bidOverlay->confirmBlock = [weakSelf](const QString &text) {
+    m_bidOverlay = addPriceOverlay(*this, [weakSelf](const QString &text) {
         if (auto self = weakSelf.lock())
             self->bidConfirmed(text);
-    };
-    addChildViewController(m_bidOverlay);
-    QWidget *overlayView = m_bidOverlay->view();
-    overlayView->setParent(view());
-    overlayView->setGeometry(view()->rect());
-    overlayView->lower();
-    overlayView->show();
-    m_bidOverlay->titleLabel->setText(QStringLiteral("请输入报价"));
-    m_bidOverlay->unitsLabel->setText(QStringLiteral("元"));
+    });
 }
 
 void HuoyuanDetailViewController::requestDetail()
@@ -259,20 +252,15 @@ void HuoyuanDetailViewController::bidding()
 void HuoyuanDetailViewController::bidConfirmed(const QString &weightText)
 {
     // Once a bid is on its way or taken, the screen takes no other.
-    if (weightText.isEmpty() || !biddingBtn->isEnabled())
-        return;
-    // The overlay answers "%.1f吨"; the price is the number without the unit.
-    const QString price = weightText.chopped(1);
-    bool ok = false;
-    const double value = price.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value <= 0)
+    const std::optional<QString> price = bidPriceOf(weightText);
+    if (!price || !biddingBtn->isEnabled())
         return;
     const auto identity = LoginState::identity();
     if (!identity)
         return;
     auto self = sharedAs<HuoyuanDetailViewController>();
     const QVariantMap params = api::app_message::grab_bill(
-        *identity, m_order_no, price, [self](const ReplyEnvelope &reply) { self->bidAnswered(reply); },
+        *identity, m_order_no, *price, [self](const ReplyEnvelope &reply) { self->bidAnswered(reply); },
         [self](const RequestError &error) {
             qCInfo(lcApp).noquote() << error.description;
             feedback::showServerError();

@@ -9,6 +9,7 @@
 
 class DaiyunshuViewController;
 class QPushButton;
+class StateTabBar;
 
 namespace kit {
 class PageViewController;
@@ -41,12 +42,11 @@ protected:
     void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createPageVC();
-    QPushButton *makeStateButton(const char *outlet, const QString &title, QWidget *parent);
     // The tapped button becomes the current one, the underline slides below it, and its page shows.
     void selectPage(QPushButton *button, const std::shared_ptr<DaiyunshuViewController> &page, bool forward);
-    void placeUnderline(QPushButton *button, bool animated);
+
+    QPointer<StateTabBar> m_stateBar;
 };

@@ -1,0 +1,129 @@
+#include "messages/FindGoodsTableViewCell.h"
+
+#include "common/CustomLabel.h"
+#include "kit/views/ImageView.h"
+#include "kit/views/Screen.h"
+
+#include <QPushButton>
+
+using kit::Screen;
+
+namespace {
+
+const QColor kDarkText(0x33, 0x33, 0x33);
+const QColor kGreyText(0x99, 0x99, 0x99);
+const QColor kBlue(0x67, 0xa9, 0xeb);
+const QColor kOrange(0xfe, 0x85, 0x23);
+
+} // namespace
+
+FindGoodsTableViewCell::FindGoodsTableViewCell(QWidget *parent)
+    : CardTableViewCell(QStringLiteral("FindGoodsTableViewCell"), parent)
+{
+    timeLabel = makeLabel("timeLabel", 12, kGreyText);
+    distanceLabel = makeLabel("distanceLabel", 12, kBlue);
+    distanceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_startMark = makeMark(QStringLiteral("起"), kBlue);
+    m_endMark = makeMark(QStringLiteral("终"), kOrange);
+    startAddressLabel = makeLabel("startAddressLabel", 15, kDarkText);
+    endAddressLabel = makeLabel("endAddressLabel", 15, kDarkText);
+    goodsInfoLabel = makeLabel("goodsInfoLabel", 13, kDarkText);
+    m_remarkCaption = makeLabel("remarkCaption", 13, kGreyText);
+    m_remarkCaption->setFont(Screen::font(13));
+    m_remarkCaption->setText(QStringLiteral("备注："));
+    remarkLabel = makeLabel("remarkLabel", 13, kGreyText);
+    biddingPriceLabel = makeLabel("biddingPriceLabel", 13, kOrange);
+    biddingPriceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    stateImageView = new kit::ImageView(this);
+    stateImageView->setObjectName(QStringLiteral("stateImageView"));
+    stateImageView->setContentMode(kit::ImageView::ContentMode::AspectFit);
+    m_callButton = new QPushButton(QStringLiteral("电话"), this);
+    m_callButton->setObjectName(QStringLiteral("callButton"));
+    m_callButton->setFocusPolicy(Qt::NoFocus);
+    m_callButton->setFont(Screen::font(13));
+    m_callButton->setStyleSheet(QStringLiteral("QPushButton{background:#67a9eb;color:white;border:none;"
+                                               "border-radius:%1px;}")
+                                    .arg(int(Screen::w(9))));
+    connect(m_callButton, &QPushButton::clicked, this, [this] { call(); });
+}
+
+CustomLabel *FindGoodsTableViewCell::makeLabel(const char *outlet, qreal points, const QColor &color)
+{
+    auto *label = new CustomLabel(this);
+    label->setObjectName(QLatin1String(outlet));
+    label->setFont(Screen::font(points));
+    label->setTextColor(color);
+    return label;
+}
+
+CustomLabel *FindGoodsTableViewCell::makeMark(const QString &mark, const QColor &color)
+{
+    auto *badge = new CustomLabel(mark, this);
+    badge->setAlignment(Qt::AlignCenter);
+    const int side = int(Screen::w(54));
+    badge->setFixedSize(side, side);
+    badge->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: %2px; font-size: %3px;")
+                             .arg(color.name())
+                             .arg(side / 2)
+                             .arg(int(Screen::fontSize(11))));
+    return badge;
+}
+
+void FindGoodsTableViewCell::setRemarkLabelWidthConstraint(qreal width)
+{
+    m_remarkWidth = width;
+    layoutViews();
+}
+
+void FindGoodsTableViewCell::call()
+{
+    if (CallBlock)
+        CallBlock();
+}
+
+// A reused cell must not call the shipper of the row it showed before.
+void FindGoodsTableViewCell::prepareForReuse()
+{
+    CardTableViewCell::prepareForReuse();
+    CallBlock = {};
+}
+
+void FindGoodsTableViewCell::resizeEvent(QResizeEvent *event)
+{
+    CardTableViewCell::resizeEvent(event);
+    layoutViews();
+}
+
+// Time and distance on top with the state stamp at the right; the two addresses and the goods below, the
+// call button beside them; the remark after its caption, as wide as its constraint, and the price at the end.
+void FindGoodsTableViewCell::layoutViews()
+{
+    const int side = qRound(Screen::w(36));
+    const int inner = width() - 2 * side;
+    const int line = qRound(Screen::h(84));
+    const int stamp = qRound(Screen::w(160));
+    int y = qRound(Screen::h(24));
+    timeLabel->setGeometry(side, y, inner / 2, line);
+    distanceLabel->setGeometry(side + inner / 2, y, inner / 2 - stamp, line);
+    stateImageView->setGeometry(width() - side - stamp, y, stamp, stamp);
+    y += line;
+    const QSize button(qRound(Screen::w(150)), qRound(Screen::w(84)));
+    const int mark = m_startMark->width();
+    const int gap = qRound(Screen::w(20));
+    const int textWidth = inner - mark - gap - button.width() - gap;
+    for (auto [badge, label] :
+         {std::pair{m_startMark, startAddressLabel.data()}, {m_endMark, endAddressLabel.data()}}) {
+        badge->move(side, y + (line - mark) / 2);
+        label->setGeometry(side + mark + gap, y, textWidth, line);
+        y += line;
+    }
+    m_callButton->setGeometry(width() - side - button.width(), y - line - button.height() / 2, button.width(),
+                              button.height());
+    goodsInfoLabel->setGeometry(side, y, inner, line);
+    y += line;
+    const int captionWidth = m_remarkCaption->fontMetrics().horizontalAdvance(m_remarkCaption->text());
+    m_remarkCaption->setGeometry(side, y, captionWidth, line);
+    remarkLabel->setGeometry(side + captionWidth, y, qMax(0, int(m_remarkWidth)), line);
+    const int priceLeft = side + captionWidth + qMax(0, int(m_remarkWidth));
+    biddingPriceLabel->setGeometry(priceLeft, y, width() - side - priceLeft, line);
+}

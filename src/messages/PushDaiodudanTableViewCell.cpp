@@ -1,0 +1,127 @@
+#include "messages/PushDaiodudanTableViewCell.h"
+
+#include "common/CustomLabel.h"
+#include "kit/views/Image.h"
+#include "kit/views/ImageView.h"
+#include "kit/views/Screen.h"
+
+#include <QPushButton>
+
+using kit::Screen;
+
+namespace {
+
+const QColor kDarkText(0x33, 0x33, 0x33);
+const QColor kGreyText(0x99, 0x99, 0x99);
+
+} // namespace
+
+PushDaiodudanTableViewCell::PushDaiodudanTableViewCell(QWidget *parent)
+    : CardTableViewCell(QStringLiteral("PushDaiodudanTableViewCell"), parent)
+{
+    m_numberCaption = makeLabel("numberCaption", 13, kDarkText);
+    m_numberCaption->setText(QStringLiteral("调度单号："));
+    DiaodudanNumLabel = makeLabel("DiaodudanNumLabel", 13, kDarkText);
+    timeLabel = makeLabel("timeLabel", 12, kGreyText);
+    timeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    weightLabel = makeLabel("weightLabel", 13, kDarkText);
+    volumeLabel = makeLabel("volumeLabel", 13, kDarkText);
+    orderNumLabel = makeLabel("orderNumLabel", 13, kDarkText);
+    m_weightImg = makeIcon("weightImg", QStringLiteral("float_ic_order"));
+    volumeImg = makeIcon("volumeImg", QStringLiteral("info_ic_volume"));
+    priceImg = makeIcon("priceImg", QStringLiteral("info_ic_price"));
+
+    biddingBtn = new QPushButton(QStringLiteral("竞价"), this);
+    biddingBtn->setObjectName(QStringLiteral("biddingBtn"));
+    biddingBtn->setFocusPolicy(Qt::NoFocus);
+    biddingBtn->setFont(Screen::font(15));
+    connect(biddingBtn, &QPushButton::clicked, this, [this] { bidding(); });
+    m_callButton = new QPushButton(QStringLiteral("电话"), this);
+    m_callButton->setObjectName(QStringLiteral("callButton"));
+    m_callButton->setFocusPolicy(Qt::NoFocus);
+    m_callButton->setFont(Screen::font(13));
+    m_callButton->setStyleSheet(QStringLiteral("QPushButton{background:white;color:#67a9eb;border:1px solid #67a9eb;"
+                                               "border-radius:%1px;}")
+                                    .arg(Screen::width() * 3.0 / 414.0));
+    connect(m_callButton, &QPushButton::clicked, this, [this] { call(); });
+}
+
+CustomLabel *PushDaiodudanTableViewCell::makeLabel(const char *outlet, qreal points, const QColor &color)
+{
+    auto *label = new CustomLabel(this);
+    label->setObjectName(QLatin1String(outlet));
+    label->setFont(Screen::font(points));
+    label->setTextColor(color);
+    return label;
+}
+
+kit::ImageView *PushDaiodudanTableViewCell::makeIcon(const char *outlet, const QString &image)
+{
+    const int side = int(Screen::w(45));
+    auto *icon = new kit::ImageView(kit::pixmapNamed(image, QSize(side * 2, side * 2)).toImage(), this);
+    icon->setObjectName(QLatin1String(outlet));
+    icon->setContentMode(kit::ImageView::ContentMode::AspectFit);
+    return icon;
+}
+
+void PushDaiodudanTableViewCell::bidding()
+{
+    if (biddingBlock)
+        biddingBlock();
+}
+
+void PushDaiodudanTableViewCell::call()
+{
+    if (callBlock)
+        callBlock();
+}
+
+void PushDaiodudanTableViewCell::setBiddingBackground(const QString &background, bool tappable)
+{
+    biddingBtn->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:%2px;}")
+                                  .arg(background)
+                                  .arg(qRound(Screen::w(81)) / 2));
+    biddingBtn->setEnabled(tappable);
+}
+
+// A reused cell must not run the blocks of the row it showed before.
+void PushDaiodudanTableViewCell::prepareForReuse()
+{
+    CardTableViewCell::prepareForReuse();
+    biddingBlock = {};
+    callBlock = {};
+}
+
+// Three lines from the top (number and date; weight; volume or price), the order count below them, and the
+// call and bid buttons at the bottom right.
+void PushDaiodudanTableViewCell::resizeEvent(QResizeEvent *event)
+{
+    CardTableViewCell::resizeEvent(event);
+    const int side = qRound(Screen::w(40));
+    const int pad = qRound(Screen::h(20));
+    // Four lines share the card above the gap.
+    const int line = (height() - qRound(Screen::h(20)) - 2 * pad) / 4;
+    const int inner = width() - 2 * side;
+    const int icon = qRound(Screen::w(45));
+    const int iconGap = qRound(Screen::w(15));
+    int y = pad;
+    const int captionWidth = m_numberCaption->sizeHint().width();
+    m_numberCaption->setGeometry(side, y, captionWidth, line);
+    DiaodudanNumLabel->setGeometry(side + captionWidth, y, inner / 2 - captionWidth, line);
+    timeLabel->setGeometry(side + inner / 2, y, inner - inner / 2, line);
+    y += line;
+    const int textLeft = side + icon + iconGap;
+    m_weightImg->setGeometry(side, y + (line - icon) / 2, icon, icon);
+    weightLabel->setGeometry(textLeft, y, inner - icon - iconGap, line);
+    y += line;
+    volumeImg->setGeometry(side, y + (line - icon) / 2, icon, icon);
+    priceImg->setGeometry(side, y + (line - icon) / 2, icon, icon);
+    volumeLabel->setGeometry(textLeft, y, inner - icon - iconGap, line);
+    y += line;
+    const QSize button(qRound(Screen::w(240)), qRound(Screen::w(81)));
+    const int buttonTop = y + (line - button.height()) / 2;
+    orderNumLabel->setGeometry(side, y, inner / 2, line);
+    biddingBtn->setGeometry(width() - side - button.width(), buttonTop, button.width(), button.height());
+    m_callButton->setGeometry(biddingBtn->x() - qRound(Screen::w(30)) - button.width(), buttonTop, button.width(),
+                              button.height());
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A pushed transport offer as a card: its number and date, weight and volume (or the bid price), the count of
+// goods orders, a call button and the bid button (no consult control: nothing would answer it). Its page writes the
+// texts and sets the blocks each time it fills the row.
+#include "messages/CardTableViewCell.h"
+
+#include <QPointer>
+
+#include <functional>
+
+class CustomLabel;
+class QPushButton;
+
+namespace kit {
+class ImageView;
+} // namespace kit
+
+class PushDaiodudanTableViewCell : public CardTableViewCell
+{
+    Q_OBJECT
+public:
+    explicit PushDaiodudanTableViewCell(QWidget *parent = nullptr);
+
+    // The actions of the bid and call buttons: each runs its block when one is set.
+    void bidding();
+    void call();
+    // The bid button's look: `background` ("#67a9eb" tappable, "#cccccc" not), white title, round ends.
+    void setBiddingBackground(const QString &background, bool tappable);
+
+    QPointer<CustomLabel> DiaodudanNumLabel;
+    QPointer<CustomLabel> timeLabel;
+    QPointer<CustomLabel> weightLabel;
+    QPointer<CustomLabel> volumeLabel;
+    QPointer<CustomLabel> orderNumLabel;
+    QPointer<QPushButton> biddingBtn;
+    QPointer<kit::ImageView> volumeImg;
+    QPointer<kit::ImageView> priceImg;
+    std::function<void()> biddingBlock;
+    std::function<void()> callBlock;
+
+protected:
+    void prepareForReuse() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    CustomLabel *makeLabel(const char *outlet, qreal points, const QColor &color);
+    kit::ImageView *makeIcon(const char *outlet, const QString &image);
+
+    CustomLabel *m_numberCaption = nullptr;
+    kit::ImageView *m_weightImg = nullptr;
+    QPushButton *m_callButton = nullptr;
+};
