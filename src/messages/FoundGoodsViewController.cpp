@@ -78,8 +78,13 @@ void FoundGoodsViewController::positionStored()
         return;
     Pending pending = std::move(*m_pending);
     m_pending.reset();
-    api::app_message::get_grab_bill_list_find(LoginState::userNo(), LoginState::userType(), pending.page,
-                                              std::move(pending.answered), std::move(pending.failed));
+    const auto identity = LoginState::identity();
+    if (!identity) {
+        answerWithoutRequest(this, std::move(pending.answered));
+        return;
+    }
+    api::app_message::get_grab_bill_list_find(*identity, pending.page, std::move(pending.answered),
+                                              std::move(pending.failed));
 }
 
 void FoundGoodsViewController::fixTimedOut()

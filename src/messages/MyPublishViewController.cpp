@@ -61,7 +61,12 @@ void MyPublishViewController::viewWillAppear(bool animated)
 void MyPublishViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                                                 PagedListCore::Failed failed)
 {
-    api::app_bill::get_car_bill_list(LoginState::userNo(), page.page, std::move(answered), std::move(failed));
+    const auto identity = LoginState::identity();
+    if (!identity) {
+        answerWithoutRequest(this, std::move(answered));
+        return;
+    }
+    api::app_bill::get_car_bill_list(*identity, page.page, std::move(answered), std::move(failed));
 }
 
 MyPublishViewController::State MyPublishViewController::stateOf(const QString &status)

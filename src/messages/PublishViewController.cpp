@@ -104,7 +104,7 @@ void PublishViewController::selectPage(QPushButton *button, const std::shared_pt
 void PublishViewController::bidConfirmed(const QString &overlayText)
 {
     const std::optional<QString> price = bidPriceOf(overlayText);
-    if (!price || !LoginState::hasIdentity())
+    if (!price)
         return;
     qCInfo(lcApp).noquote() << "order_no" << order_no;
     biddingRequstWithParams({{QStringLiteral("ts_no"), order_no}, {QStringLiteral("price"), *price}});
@@ -112,11 +112,13 @@ void PublishViewController::bidConfirmed(const QString &overlayText)
 
 void PublishViewController::biddingRequstWithParams(const QVariantMap &params)
 {
+    const auto identity = LoginState::identity();
+    if (!identity)
+        return;
     auto self = sharedAs<PublishViewController>();
     kit::Toast::showActivity(view());
     const QVariantMap sent = api::app_message::grab_bill_send(
-        LoginState::userNo(), LoginState::userType(), params.value(QStringLiteral("ts_no")).toString(),
-        params.value(QStringLiteral("price")).toString(),
+        *identity, params.value(QStringLiteral("ts_no")).toString(), params.value(QStringLiteral("price")).toString(),
         [self](const ReplyEnvelope &reply) { self->bidAnswered(reply); },
         [self](const RequestError &error) {
             kit::Toast::hideActivity(self->view());

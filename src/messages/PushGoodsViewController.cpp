@@ -73,8 +73,13 @@ void PushGoodsViewController::viewWillAppear(bool animated)
 void PushGoodsViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                                                 PagedListCore::Failed failed)
 {
-    api::app_message::get_grab_bill_list_send(LoginState::userNo(), LoginState::userType(), stateOfTitle(m_titleStr),
-                                              page.page, std::move(answered), std::move(failed));
+    const auto identity = LoginState::identity();
+    if (!identity) {
+        answerWithoutRequest(this, std::move(answered));
+        return;
+    }
+    api::app_message::get_grab_bill_list_send(*identity, stateOfTitle(m_titleStr), page.page, std::move(answered),
+                                              std::move(failed));
 }
 
 bool PushGoodsViewController::isNotBidPage() const { return m_titleStr == kNotBid; }

@@ -33,8 +33,12 @@ void PushGooodOrderBillsViewController::viewDidLoad()
 void PushGooodOrderBillsViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                                                           PagedListCore::Failed failed)
 {
-    api::app_message::send_message_order_list(LoginState::userNo(), LoginState::userType(), m_ts_no, page.page,
-                                              std::move(answered), std::move(failed));
+    const auto identity = LoginState::identity();
+    if (!identity) {
+        answerWithoutRequest(this, std::move(answered));
+        return;
+    }
+    api::app_message::send_message_order_list(*identity, m_ts_no, page.page, std::move(answered), std::move(failed));
 }
 
 void PushGooodOrderBillsViewController::configureCell(HuoyuanTableViewCell &cell, const HuoyuanModel &row)
