@@ -35,7 +35,7 @@ void FoundGoodsViewController::loadView()
 {
     QWidget *view = makeFilledView(QColor(0xf2, 0xf2, 0xf2));
     // A message is shown; an empty array is no page: nothing changes, the footer keeps its state.
-    makeList(view, {.needsUser = true}).setRowsOf(&rowsUnderList<HuoyuanModel>);
+    makeList(view).setRowsOf(&rowsUnderList<HuoyuanModel>);
     setView(view);
 }
 
@@ -63,6 +63,11 @@ void FoundGoodsViewController::requestWithParams(const PageRequest &page, PagedL
 {
     m_pending.reset();
     m_fixTimer.stop();
+    // Nobody to ask for: no fix either.
+    if (!LoginState::hasIdentity()) {
+        identityOrEmptyPage(answered);
+        return;
+    }
     if (!m_gate->judgeLocationService(this)) {
         abandon(std::move(failed));
         return;
@@ -78,13 +83,9 @@ void FoundGoodsViewController::positionStored()
         return;
     Pending pending = std::move(*m_pending);
     m_pending.reset();
-    const auto identity = LoginState::identity();
-    if (!identity) {
-        answerWithoutRequest(this, std::move(pending.answered));
-        return;
-    }
-    api::app_message::get_grab_bill_list_find(*identity, pending.page, std::move(pending.answered),
-                                              std::move(pending.failed));
+    if (const auto identity = identityOrEmptyPage(pending.answered))
+        api::app_message::get_grab_bill_list_find(*identity, pending.page, std::move(pending.answered),
+                                                  std::move(pending.failed));
 }
 
 void FoundGoodsViewController::fixTimedOut()

@@ -36,7 +36,7 @@ MyPublishViewController::MyPublishViewController()
 void MyPublishViewController::loadView()
 {
     QWidget *view = makeFilledView(QColor(0xf2, 0xf2, 0xf2));
-    makeList(view, {.needsUser = true}).setRowsOf(&offersOf);
+    makeList(view).setRowsOf(&offersOf);
     setView(view);
 }
 
@@ -61,12 +61,8 @@ void MyPublishViewController::viewWillAppear(bool animated)
 void MyPublishViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                                                 PagedListCore::Failed failed)
 {
-    const auto identity = LoginState::identity();
-    if (!identity) {
-        answerWithoutRequest(this, std::move(answered));
-        return;
-    }
-    api::app_bill::get_car_bill_list(*identity, page.page, std::move(answered), std::move(failed));
+    if (const auto identity = identityOrEmptyPage(answered))
+        api::app_bill::get_car_bill_list(*identity, page.page, std::move(answered), std::move(failed));
 }
 
 MyPublishViewController::State MyPublishViewController::stateOf(const QString &status)

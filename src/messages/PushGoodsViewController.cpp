@@ -52,7 +52,7 @@ PushGoodsViewController::PushGoodsViewController() { setHidesBottomBarWhenPushed
 void PushGoodsViewController::loadView()
 {
     QWidget *view = makeFilledView(QColor(0xf2, 0xf2, 0xf2));
-    makeList(view, {.needsUser = true}).setRowsOf(&pushedOffersOf);
+    makeList(view).setRowsOf(&pushedOffersOf);
     setView(view);
 }
 
@@ -73,13 +73,9 @@ void PushGoodsViewController::viewWillAppear(bool animated)
 void PushGoodsViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                                                 PagedListCore::Failed failed)
 {
-    const auto identity = LoginState::identity();
-    if (!identity) {
-        answerWithoutRequest(this, std::move(answered));
-        return;
-    }
-    api::app_message::get_grab_bill_list_send(*identity, stateOfTitle(m_titleStr), page.page, std::move(answered),
-                                              std::move(failed));
+    if (const auto identity = identityOrEmptyPage(answered))
+        api::app_message::get_grab_bill_list_send(*identity, stateOfTitle(m_titleStr), page.page, std::move(answered),
+                                                  std::move(failed));
 }
 
 bool PushGoodsViewController::isNotBidPage() const { return m_titleStr == kNotBid; }

@@ -20,7 +20,7 @@ void PushGooodOrderBillsViewController::loadView()
 {
     QWidget *view = makeFilledView(QColor(0xf2, 0xf2, 0xf2));
     // A message or an empty array is no page: nothing shown, the footer as it was.
-    makeList(view, {.needsUser = true}).setRowsOf(&rowsUnderList<HuoyuanModel>);
+    makeList(view).setRowsOf(&rowsUnderList<HuoyuanModel>);
     setView(view);
 }
 
@@ -33,12 +33,9 @@ void PushGooodOrderBillsViewController::viewDidLoad()
 void PushGooodOrderBillsViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                                                           PagedListCore::Failed failed)
 {
-    const auto identity = LoginState::identity();
-    if (!identity) {
-        answerWithoutRequest(this, std::move(answered));
-        return;
-    }
-    api::app_message::send_message_order_list(*identity, m_ts_no, page.page, std::move(answered), std::move(failed));
+    if (const auto identity = identityOrEmptyPage(answered))
+        api::app_message::send_message_order_list(*identity, m_ts_no, page.page, std::move(answered),
+                                                  std::move(failed));
 }
 
 void PushGooodOrderBillsViewController::configureCell(HuoyuanTableViewCell &cell, const HuoyuanModel &row)
