@@ -1,6 +1,7 @@
 #include "standin/MessageActions.h"
 
 #include "standin/Accounts.h"
+#include "standin/BidPrice.h"
 #include "standin/Clock.h"
 #include "standin/Database.h"
 #include "standin/DemoMaker.h"
@@ -10,7 +11,6 @@
 #include "standin/Paging.h"
 #include "standin/Requester.h"
 
-#include <cmath>
 #include <optional>
 
 namespace standin {
@@ -227,10 +227,9 @@ ActionResult MessageActions::grabBill(const ActionRequest &request)
     const QString orderNo = request.text(QStringLiteral("order_no"));
     if (m_services.db.value(QStringLiteral("SELECT COUNT(*) FROM goods WHERE order_no = ?"), {orderNo}).toInt() == 0)
         return ActionResult::refused(QStringLiteral("货源不存在或已下架"));
-    bool ok = false;
-    const double price = request.text(QStringLiteral("price")).toDouble(&ok);
-    if (!ok || !std::isfinite(price) || price <= 0)
-        return ActionResult::refused(QStringLiteral("报价有误"));
+    const std::optional<double> price = readBidPrice(request.text(QStringLiteral("price")));
+    if (!price)
+        return ActionResult::refused(badBidPriceMessage());
     const QString userNo = account.value(QStringLiteral("user_no")).toString();
     if (m_services.db
             .value(QStringLiteral("SELECT COUNT(*) FROM bids WHERE user_no = ? AND order_no = ?"), {userNo, orderNo})
@@ -239,7 +238,7 @@ ActionResult MessageActions::grabBill(const ActionRequest &request)
         return ActionResult::refused(QStringLiteral("您已对该货源竞价，请勿重复竞价"));
     if (!m_services.db.exec(QStringLiteral("INSERT INTO bids (user_no, order_no, grab_type, price, grab_at)"
                                            " VALUES (?, ?, ?, ?, ?)"),
-                            {userNo, orderNo, QStringLiteral("查询"), price, m_services.clock.nowSeconds()}))
+                            {userNo, orderNo, QStringLiteral("查询"), *price, m_services.clock.nowSeconds()}))
         return ActionResult::refused(QStringLiteral("竞价失败，请稍后再试"));
     return ActionResult::ok(QStringLiteral("竞价成功"));
 }

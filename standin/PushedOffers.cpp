@@ -1,11 +1,10 @@
 #include "standin/PushedOffers.h"
 
+#include "standin/BidPrice.h"
 #include "standin/Clock.h"
 #include "standin/Database.h"
 #include "standin/DemoMaker.h"
 #include "standin/GoodsRecord.h"
-
-#include <cmath>
 
 namespace standin {
 namespace {
@@ -107,14 +106,13 @@ QString PushedOffers::bid(const QString &userNo, const QString &tsNo, const QStr
         return QStringLiteral("该货源竞价已结束");
     if (!offer.value(QStringLiteral("grab_price")).isNull())
         return QStringLiteral("您已对该货源竞价，请勿重复竞价");
-    bool ok = false;
-    const double yuan = price.toDouble(&ok);
-    if (!ok || !std::isfinite(yuan) || yuan <= 0)
-        return QStringLiteral("报价有误");
+    const std::optional<double> yuan = readBidPrice(price);
+    if (!yuan)
+        return badBidPriceMessage();
     // Only an offer still open takes the bid, should two arrive at once.
     m_db.exec(QStringLiteral("UPDATE pushed_offers SET grab_price = ?, grab_at = ?"
                              " WHERE ts_no = ? AND grab_price IS NULL AND outcome IS NULL"),
-              {yuan, m_clock.nowSeconds(), tsNo});
+              {*yuan, m_clock.nowSeconds(), tsNo});
     return {};
 }
 

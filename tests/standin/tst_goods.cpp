@@ -248,6 +248,9 @@ void TestGoods::bids_data()
     QTest::newRow("a price of zero") << "driver"
                                      << "1"
                                      << "0.0" << 0 << "报价有误";
+    for (const char *price : {"1e300", "1000000000000000000", "10000000", "1500.0.0", "+1500", "1,500"})
+        QTest::addRow("a price of %s", price) << "driver"
+                                              << "1" << price << 0 << "报价有误";
     QTest::newRow("a cargo owner") << "owner"
                                    << "2"
                                    << "1500.0" << 0 << "只有司机可以竞价";

@@ -204,6 +204,10 @@ void TestMessages::bidOnAPushedOffer_data()
                                       << "driver"
                                       << "推送"
                                       << "inf" << 0 << "报价有误";
+    for (const char *price : {"1e300", "1000000000000000000", "10000000.0", "0x10"})
+        QTest::addRow("price %s", price) << "未竞价"
+                                         << "driver"
+                                         << "推送" << price << 0 << "报价有误";
     QTest::newRow("market bid type") << "未竞价"
                                      << "driver"
                                      << "查询"
