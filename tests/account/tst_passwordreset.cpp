@@ -6,6 +6,7 @@
 #include "account/ForgetLoginSecretViewController.h"
 #include "account/PasswordVerifier.h"
 #include "common/LoginState.h"
+#include "harness/Login.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
@@ -27,17 +28,13 @@ QVariantMap envelope(int code, const QVariant &result)
     return {{QStringLiteral("code"), code}, {QStringLiteral("result"), result}};
 }
 
-// The defaults a login on this device leaves behind.
-void storeLogin(const QString &password)
+// A login on this device with `password`, as user U77 (or `userNo`) of type 4.
+void storeLogin(const QString &password, const QString &userNo = QStringLiteral("U77"))
 {
-    kit::UserDefaults &defaults = kit::UserDefaults::standard();
-    defaults.setInteger(1, LoginState::kLogined);
     static QHash<QString, QString> verifiers; // made once: each costs a full key derivation
     if (!verifiers.contains(password))
         verifiers.insert(password, PasswordVerifier::make(password));
-    defaults.setObject(verifiers.value(password), LoginState::kPassword);
-    defaults.setObject(QStringLiteral("U77"), LoginState::kUserNo);
-    defaults.setObject(QStringLiteral("4"), LoginState::kUserType);
+    harness::logIn({.userNo = userNo, .userType = QStringLiteral("4")}, verifiers.value(password));
 }
 
 bool toastShown(const QString &text)
@@ -382,8 +379,7 @@ void TestPasswordReset::secondChangeUsesLoginPassword()
     const QString userNo = m_server.createUser({{QStringLiteral("user_logid"), QStringLiteral("13700009999")},
                                                 {QStringLiteral("user_type"), QStringLiteral("4")}},
                                                QStringLiteral("old-pass"));
-    storeLogin(QStringLiteral("old-pass"));
-    kit::UserDefaults::standard().setObject(userNo, LoginState::kUserNo);
+    storeLogin(QStringLiteral("old-pass"), userNo);
     pushChange();
     QVERIFY(typeInto("OldSecretTextfield", QStringLiteral("old-pass")));
     QVERIFY(typeInto("NewSecretTextfield", QStringLiteral("new-pass")));

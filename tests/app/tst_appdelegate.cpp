@@ -9,6 +9,7 @@
 #include "common/LoginState.h"
 #include "harness/Harness.h"
 #include "harness/LogCapture.h"
+#include "harness/Login.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/controllers/NavigationController.h"
@@ -40,10 +41,7 @@ QVariantMap payloadWithBadge(const QVariant &badge)
 
 void storeUser(const QString &userNo, const QString &userType)
 {
-    auto &defaults = kit::UserDefaults::standard();
-    defaults.setInteger(1, LoginState::kLogined);
-    defaults.setObject(userNo, LoginState::kUserNo);
-    defaults.setObject(userType, LoginState::kUserType);
+    harness::logIn({.userNo = userNo, .userType = userType});
 }
 
 // The login screen holds its tab bar controller until it is closed.

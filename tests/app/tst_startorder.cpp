@@ -4,6 +4,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppScenes.h"
 #include "harness/Harness.h"
+#include "harness/Login.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/Window.h"
 #include "kit/core/UserDefaults.h"
@@ -68,11 +69,8 @@ void TestStartOrder::coldStart()
     for (const char *key : {"Logined", "user_no", "user_type", "latitude", "longitude", "city"})
         defaults.removeObjectForKey(QLatin1String(key));
     defaults.setObject(QStringLiteral("1"), QStringLiteral("first"));
-    if (!userNo.isEmpty()) {
-        defaults.setInteger(1, QStringLiteral("Logined"));
-        defaults.setObject(userNo, QStringLiteral("user_no"));
-        defaults.setObject(QStringLiteral("1"), QStringLiteral("user_type"));
-    }
+    if (!userNo.isEmpty())
+        harness::logIn({.userNo = userNo});
 
     QStringList events;
     QObject observer;

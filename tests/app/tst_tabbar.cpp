@@ -9,6 +9,7 @@
 #include "common/LoginState.h"
 #include "harness/Harness.h"
 #include "harness/LogCapture.h"
+#include "harness/Login.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/controllers/NavigationController.h"
@@ -31,21 +32,7 @@
 
 namespace {
 
-void setLoggedIn(const QString &userType)
-{
-    auto &defaults = kit::UserDefaults::standard();
-    defaults.setInteger(1, LoginState::kLogined);
-    defaults.setObject(QStringLiteral("U1001"), LoginState::kUserNo);
-    defaults.setObject(userType, LoginState::kUserType);
-}
-
-void setLoggedOut()
-{
-    auto &defaults = kit::UserDefaults::standard();
-    defaults.setInteger(0, LoginState::kLogined);
-    defaults.removeObjectForKey(LoginState::kUserNo);
-    defaults.removeObjectForKey(LoginState::kUserType);
-}
+void setLoggedIn(const QString &userType) { harness::logIn({.userNo = QStringLiteral("U1001"), .userType = userType}); }
 
 std::shared_ptr<BaseTabBarController> makeTabs()
 {
@@ -185,7 +172,7 @@ void TestTabBar::initTestCase()
 
 void TestTabBar::init()
 {
-    setLoggedOut();
+    harness::logOut();
     m_server.clearJournal();
     m_push = std::make_shared<kit::PushServiceDouble>();
     kit::Device::install<kit::PushService>(m_push);
@@ -249,7 +236,7 @@ void TestTabBar::homeTabAlwaysOpen()
     harness::TestWindow window(tabs);
     setLoggedIn(QStringLiteral("1"));
     tabs->tapTab(4);
-    setLoggedOut();
+    harness::logOut();
     QVERIFY(harness::tapName(QStringLiteral("tab_0")));
     QVERIFY(!tabs->presentedViewController());
     QCOMPARE(tabs->selectedIndex(), 0);
@@ -289,7 +276,7 @@ void TestTabBar::welcomeOverlayOnlyWhenLoadedLoggedOut()
         kit::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("Driver"));
         QVERIFY(!overlayShown(tabs));
         // A later logout does not bring it back.
-        setLoggedOut();
+        harness::logOut();
         tabs->tapTab(3);
         QVERIFY(!overlayShown(tabs));
         closeLogin(tabs);
@@ -384,7 +371,7 @@ void TestTabBar::cargoOwnerBarGate()
     setLoggedIn(QStringLiteral("2"));
     auto tabs = makeTabs();
     harness::TestWindow window(tabs);
-    setLoggedOut();
+    harness::logOut();
 
     QVERIFY(harness::tapName(button));
     LoginViewController *login = presentedLogin(tabs);

@@ -5,17 +5,16 @@
 
 namespace harness {
 
+// By default the stand-in's demo driver.
 struct TestUser
 {
-    QString userNo;
-    QString userType; // "1" driver, "2" cargo owner
-    QString name;
-    QString account; // the phone number typed at the login
+    QString userNo = QStringLiteral("100001");
+    QString userType = QStringLiteral("1"); // "1" driver, "2" cargo owner
+    QString name = QStringLiteral("张建国");
+    QString account = QStringLiteral("13800000001"); // the phone number typed at the login
 };
 
-// The stand-in's demo driver.
-inline const TestUser kDemoDriver{QStringLiteral("100001"), QStringLiteral("1"), QStringLiteral("张建国"),
-                                  QStringLiteral("13800000001")};
+inline const TestUser kDemoDriver;
 
 // Stores `user` as logged in, with `passwordVerifier` as the stored password (none by default).
 void logIn(const TestUser &user = kDemoDriver, const QString &passwordVerifier = QString());

@@ -1,13 +1,18 @@
 #include "harness/PagedListFixture.h"
 
 #include "common/PlainAlert.h"
+#include "harness/Harness.h"
+#include "harness/ScreenFixture.h"
 #include "kit/views/Label.h"
+#include "kit/views/RefreshFooter.h"
+#include "kit/views/RefreshHeader.h"
 #include "kit/views/Screen.h"
 #include "kit/views/ScrollView.h"
 #include "kit/views/TableView.h"
 #include "kit/views/TableViewCell.h"
 #include "standin/Server.h"
 
+#include <QLabel>
 #include <QTest>
 
 namespace harness {
@@ -62,6 +67,34 @@ QVariantMap pageOfRows(int first, int count)
 void scriptPage(standin::Server &server, int first, int count, int delayMs)
 {
     server.scriptReply(kPageAction, standin::ScriptedReply::envelope(pageOfRows(first, count)).delayed(delayMs));
+}
+
+bool isLoading(kit::TableView *table)
+{
+    const kit::RefreshHeader *header = table->refreshHeader();
+    const kit::RefreshFooter *footer = table->refreshFooter();
+    return (header && header->isRefreshing()) || (footer && footer->isRefreshing());
+}
+
+bool waitForList(kit::TableView *table)
+{
+    return waitFor([table] { return !isLoading(table) && noRequestPending(); });
+}
+
+bool tapRowShowing(kit::TableView *table, const QString &text)
+{
+    for (int row = 0; row < table->numberOfRowsInSection(0); ++row) {
+        table->scrollToRowAtIndexPath({0, row}, kit::TableView::ScrollPosition::Middle, false);
+        kit::TableViewCell *cell = table->cellForRowAtIndexPath({0, row});
+        if (!cell)
+            continue;
+        for (auto *label : cell->findChildren<QLabel *>())
+            if (label->text() == text && label->isVisible()) {
+                QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
+                return true;
+            }
+    }
+    return false;
 }
 
 void drag(QWidget *widget, QPoint from, QPoint by)

@@ -1,6 +1,7 @@
 #pragma once
 // A paged list on screen for the tests of the list-screen core: rows "第 N 行" asked page by page
-// from the stand-in's scripted action kPageAction, with the gestures that drive it.
+// from the stand-in's scripted action kPageAction, with the gestures that drive it; and what every list
+// screen's test waits for and taps.
 #include "common/list/ListScreen.h"
 #include "kit/views/TableViewCell.h"
 
@@ -8,6 +9,7 @@
 
 namespace kit {
 class ScrollView;
+class TableView;
 } // namespace kit
 namespace standin {
 class Server;
@@ -58,6 +60,13 @@ private:
 QVariantMap pageOfRows(int first, int count);
 // Queues that page as the stand-in's next answer to kPageAction.
 void scriptPage(standin::Server &server, int first, int count, int delayMs = 0);
+
+// Whether the table's header or footer is refreshing.
+bool isLoading(kit::TableView *table);
+// Waits until the table's loads have answered.
+bool waitForList(kit::TableView *table);
+// Taps the row of `table` that shows `text` in one of its visible labels (scrolled into view first).
+bool tapRowShowing(kit::TableView *table, const QString &text);
 
 // Drags the content by `by` from `from` with the finger resting before it lifts (no glide).
 void drag(QWidget *widget, QPoint from, QPoint by);

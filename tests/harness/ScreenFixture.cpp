@@ -26,6 +26,12 @@ QList<standin::JournalEntry> requestsOf(const standin::Server &server, const QSt
     return found;
 }
 
+QVariantMap lastFields(const standin::Server &server, const QString &action)
+{
+    const QList<standin::JournalEntry> requests = requestsOf(server, action);
+    return requests.isEmpty() ? QVariantMap() : requests.last().fields;
+}
+
 bool waitForRequests(const standin::Server &server, const QString &action, int count)
 {
     return waitFor([&] { return requestsOf(server, action).size() >= count; });

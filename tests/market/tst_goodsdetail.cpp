@@ -6,6 +6,7 @@
 #include "common/LoginState.h"
 #include "common/PersonalWeightViewController.h"
 #include "harness/Harness.h"
+#include "harness/Login.h"
 #include "harness/ScreenFixture.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
@@ -70,12 +71,6 @@ QStringList starNames()
     return names;
 }
 
-void logIn(const QString &userNo)
-{
-    LoginState::storeLogin({{"user_no", userNo}, {"user_type", "1"}, {"user_name", "张建国"}}, "13800000001",
-                           QString());
-}
-
 } // namespace
 
 class TestGoodsDetail : public QObject
@@ -130,7 +125,7 @@ void TestGoodsDetail::init()
 {
     m_dialer = std::make_shared<kit::DialerDouble>();
     kit::Device::install<kit::Dialer>(m_dialer);
-    logIn(m_driver);
+    harness::logIn({.userNo = m_driver});
     m_server.clearJournal();
     m_server.clearScriptedReplies();
     kit::Toast::clearHistory();
@@ -337,7 +332,7 @@ void TestGoodsDetail::guestIsSentToLogin()
 {
     QFETCH(QVariant, logined);
     QFETCH(QString, button);
-    LoginState::storeLogout();
+    harness::logOut();
     if (!logined.isValid())
         kit::UserDefaults::standard().removeObjectForKey(LoginState::kLogined);
     open(true);

@@ -1,12 +1,14 @@
 // The goods market against the stand-in: the page requests (without, then with a six-decimal position), paging and
 // the footer rule, superseded and failed loads, sort and distance, the filter panel's keys removed on opening and
 // handed back on confirm, the call button's login gate, and a row opening the offer's detail with bidding.
+#include "MarketListTesting.h"
 #include "app/AppScenes.h"
 #include "common/CustomLabel.h"
 #include "common/HuoyuanTableViewCell.h"
 #include "common/LoginState.h"
 #include "common/PersonalWeightViewController.h"
 #include "harness/Harness.h"
+#include "harness/Login.h"
 #include "harness/PositionDoubles.h"
 #include "harness/ScreenFixture.h"
 #include "harness/TestMain.h"
@@ -59,10 +61,7 @@ QVariantMap offerRow(int n, const QString &tel = QStringLiteral("13912345678"))
 
 ScriptedReply pageOf(int first, int count)
 {
-    QVariantList rows;
-    for (int n = first; n < first + count; ++n)
-        rows << offerRow(n);
-    return ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", rows}});
+    return markettest::pageOfRows(first, count, [](int n) { return offerRow(n); });
 }
 
 ScriptedReply refusal(const QString &text)
@@ -72,11 +71,7 @@ ScriptedReply refusal(const QString &text)
 
 QList<standin::JournalEntry> listRequests(const standin::Server &server) { return harness::requestsOf(server, kList); }
 
-QVariantMap lastListRequest(const standin::Server &server)
-{
-    const auto requests = listRequests(server);
-    return requests.isEmpty() ? QVariantMap() : requests.last().fields;
-}
+QVariantMap lastListRequest(const standin::Server &server) { return harness::lastFields(server, kList); }
 
 // Texts of the labels inside `widget`.
 QStringList labelTexts(QWidget *widget)
@@ -85,29 +80,6 @@ QStringList labelTexts(QWidget *widget)
     for (auto *label : widget->findChildren<QLabel *>())
         texts << label->text();
     return texts;
-}
-
-// Taps the row of `table` that shows `text` in one of its labels.
-bool tapRowShowing(kit::TableView *table, const QString &text)
-{
-    for (int row = 0; row < table->numberOfRowsInSection(0); ++row) {
-        table->scrollToRowAtIndexPath({0, row}, kit::TableView::ScrollPosition::Middle, false);
-        kit::TableViewCell *cell = table->cellForRowAtIndexPath({0, row});
-        if (!cell)
-            continue;
-        for (auto *label : cell->findChildren<QLabel *>())
-            if (label->text() == text && label->isVisible()) {
-                QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
-                return true;
-            }
-    }
-    return false;
-}
-
-void logIn(const QString &userNo)
-{
-    LoginState::storeLogin({{"user_no", userNo}, {"user_type", "1"}, {"user_name", "张建国"}}, "13800000001",
-                           QString());
 }
 
 } // namespace
@@ -144,7 +116,7 @@ private Q_SLOTS:
 
 private:
     HuoyuanViewController *open();
-    bool waitForList();
+    bool waitForList() { return harness::waitForList(table()); }
     kit::TableView *table() const { return m_list->tableview(); }
     ShaixuanGoodsView *panel() const { return m_list->shaixuanView; }
     void chooseInPanel(const QString &row, const QString &choice);
@@ -172,7 +144,7 @@ void TestGoodsMarket::cleanupTestCase() { m_fixture.stop(); }
 void TestGoodsMarket::init()
 {
     m_doubles.install();
-    logIn(m_driver);
+    harness::logIn({.userNo = m_driver});
     m_server.clearJournal();
     m_server.clearScriptedReplies();
     kit::Toast::clearHistory();
@@ -189,21 +161,8 @@ void TestGoodsMarket::cleanup()
 
 HuoyuanViewController *TestGoodsMarket::open()
 {
-    m_list = kit::Storyboard::instantiateAs<HuoyuanViewController>("Main", "HuoyuanViewController");
-    m_navigation = std::make_shared<kit::NavigationController>(std::make_shared<BaseViewController>());
-    m_fixture.setRoot(m_navigation);
-    m_navigation->pushViewController(m_list, false);
-    harness::waitForRequests(m_server, kList, 1);
+    m_list = markettest::pushList<HuoyuanViewController>(m_fixture, m_navigation, "HuoyuanViewController", kList);
     return m_list.get();
-}
-
-bool TestGoodsMarket::waitForList()
-{
-    kit::TableView *list = table();
-    return harness::waitFor([list] {
-        return !list->refreshHeader()->isRefreshing() && !list->refreshFooter()->isRefreshing()
-               && harness::noRequestPending();
-    });
 }
 
 void TestGoodsMarket::loadsAtOnceThenWithTheFix()
@@ -392,7 +351,7 @@ void TestGoodsMarket::sort()
     if (row.isEmpty())
         QVERIFY(harness::tap(bar->sortlistView->coverBtn));
     else
-        QVERIFY(tapRowShowing(bar->sortlistView->tableview, row));
+        QVERIFY(harness::tapRowShowing(bar->sortlistView->tableview, row));
     // At once, without a fix.
     QVERIFY(harness::waitForRequests(m_server, kList, 2));
     QCOMPARE(lastListRequest(m_server), (QVariantMap{{"account", m_driver}, {"page", "1"}, {"sort_field", sortField}}));
@@ -420,7 +379,7 @@ void TestGoodsMarket::distanceReloadsWithTheNextFix()
     m_doubles.service->deliverFix(30.28, 120.16);
     QVERIFY(harness::waitForRequests(m_server, kList, 3));
     QVERIFY(waitForList());
-    QVERIFY(tapRowShowing(bar->disdanceView->tableview, QStringLiteral("3km")));
+    QVERIFY(harness::tapRowShowing(bar->disdanceView->tableview, QStringLiteral("3km")));
     QCOMPARE(bar->zoneBtn->text(), QStringLiteral("3km"));
     QVERIFY(!bar->isZoneSelected());
     QCOMPARE(bar->zoneImageIcon->property("imageName").toString(), QStringLiteral("list_btn_down"));
@@ -476,11 +435,11 @@ void TestGoodsMarket::distanceNeedsLocation()
 
 void TestGoodsMarket::chooseInPanel(const QString &row, const QString &choice)
 {
-    QVERIFY(tapRowShowing(panel()->tableview, row));
+    QVERIFY(harness::tapRowShowing(panel()->tableview, row));
     SelectCountyView *list = panel()->selectCountView;
     QVERIFY(list->isOpen());
     QCOMPARE(list->titleItem->title(), row);
-    QVERIFY(tapRowShowing(list->tableview, choice));
+    QVERIFY(harness::tapRowShowing(list->tableview, choice));
     QVERIFY(harness::waitFor([list] { return !list->isOpen(); }));
 }
 
@@ -576,11 +535,11 @@ void TestGoodsMarket::filterRegionsAndSwap()
     SelectStartAddressView *start = panel()->selectStartAddressView;
     QVERIFY(start->isOpen());
     QCOMPARE(start->CurrentSelectAddress->text(), QStringLiteral("起点"));
-    QVERIFY(tapRowShowing(start->tableview, "浙江省"));
-    QVERIFY(tapRowShowing(start->cityView()->tableview, "杭州市"));
+    QVERIFY(harness::tapRowShowing(start->tableview, "浙江省"));
+    QVERIFY(harness::tapRowShowing(start->cityView()->tableview, "杭州市"));
     SelectCountyView *county = start->cityView()->findChild<SelectCountyView *>();
     QVERIFY(county);
-    QVERIFY(tapRowShowing(county->tableview, "西湖区"));
+    QVERIFY(harness::tapRowShowing(county->tableview, "西湖区"));
     QVERIFY(harness::waitFor([start] { return !start->isOpen(); }));
     QCOMPARE(panel()->startAddressLabel->text(), QStringLiteral("浙江省,杭州市,西湖区"));
     QCOMPARE(panel()->shaixuanInfo(), (QVariantMap{{"custom_city", "浙江省,杭州市,西湖区"}}));
@@ -645,7 +604,7 @@ void TestGoodsMarket::callGate()
     QFETCH(QStringList, sheet);
     QFETCH(QStringList, dialled);
     if (logined != QVariant(1)) {
-        LoginState::storeLogout();
+        harness::logOut();
         if (!logined.isValid())
             kit::UserDefaults::standard().removeObjectForKey(LoginState::kLogined);
     }
@@ -677,7 +636,7 @@ void TestGoodsMarket::rowOpensTheDetailWithBidding()
     m_server.scriptReply(kList, pageOf(1, 3));
     open();
     QVERIFY(waitForList());
-    QVERIFY(tapRowShowing(table(), QStringLiteral("浙江省杭州市西湖区文一路2号")));
+    QVERIFY(harness::tapRowShowing(table(), QStringLiteral("浙江省杭州市西湖区文一路2号")));
     QVERIFY(harness::waitFor([this] { return m_navigation->topViewController() != m_list.get(); }));
     auto *detail = dynamic_cast<HuoyuanDetailViewController *>(m_navigation->topViewController());
     QVERIFY(detail);
@@ -701,7 +660,7 @@ void TestGoodsMarket::driverFiltersSortsAndBidsOnce()
     QVERIFY(harness::waitForRequests(m_server, kList, 3));
     QVERIFY(waitForList());
     QVERIFY(harness::tapName("sortBtn"));
-    QVERIFY(tapRowShowing(m_list->conditionBar->sortlistView->tableview, "时间最近"));
+    QVERIFY(harness::tapRowShowing(m_list->conditionBar->sortlistView->tableview, "时间最近"));
     QVERIFY(harness::waitForRequests(m_server, kList, 4));
     QCOMPARE(lastListRequest(m_server), (QVariantMap{{"account", m_driver},
                                                      {"page", "1"},
@@ -717,7 +676,7 @@ void TestGoodsMarket::driverFiltersSortsAndBidsOnce()
 
     const QString firstAddress = m_list->dataArray().first().custom_address;
     for (const QString &expected : {QStringLiteral("货源竞价成功"), QString()}) {
-        QVERIFY(tapRowShowing(table(), firstAddress));
+        QVERIFY(harness::tapRowShowing(table(), firstAddress));
         QVERIFY(harness::waitFor([this] { return m_navigation->topViewController() != m_list.get(); }));
         auto *detail = static_cast<HuoyuanDetailViewController *>(m_navigation->topViewController());
         QVERIFY(harness::waitFor([detail] { return !detail->detailModel().order_no.isEmpty(); }));

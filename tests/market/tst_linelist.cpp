@@ -5,6 +5,7 @@
 #include "common/CustomLabel.h"
 #include "common/LoginState.h"
 #include "harness/Harness.h"
+#include "harness/Login.h"
 #include "harness/PagedListFixture.h"
 #include "harness/ScreenFixture.h"
 #include "harness/TestMain.h"
@@ -128,7 +129,7 @@ void TestLineList::cleanup()
     m_stack.reset();
     m_list.reset();
     harness::settleScreens();
-    kit::UserDefaults::standard().removeObjectForKey(QStringLiteral("user_no"));
+    harness::logOut();
 }
 
 void TestLineList::cleanupTestCase() { m_fixture.stop(); }
@@ -175,7 +176,7 @@ void TestLineList::firstLoad()
     QFETCH(QString, userNo);
     QFETCH(QVariantMap, sent);
     if (!userNo.isEmpty())
-        kit::UserDefaults::standard().setObject(userNo, QStringLiteral("user_no"));
+        harness::logIn({.userNo = userNo});
     openList();
     QCOMPARE(sentPages(), QList<QVariantMap>{sent});
     if (!userNo.isEmpty())

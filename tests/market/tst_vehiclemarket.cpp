@@ -2,9 +2,11 @@
 // address and no city), paging by carbill_no and the footer rule, replies that are no page, sort and distance,
 // the filter panel's keys removed on opening and handed back on confirm with the status bar flipping, the plate
 // a guest sees, calls without a login, and a row opening the detail with its distance.
+#include "MarketListTesting.h"
 #include "app/AppScenes.h"
 #include "common/LoginState.h"
 #include "harness/Harness.h"
+#include "harness/Login.h"
 #include "harness/PositionDoubles.h"
 #include "harness/ScreenFixture.h"
 #include "harness/TestMain.h"
@@ -55,33 +57,10 @@ QVariantMap vehicleRow(int n, const QString &tel = QStringLiteral("13812345678")
 
 ScriptedReply pageOf(int first, int count, const QString &tel = QStringLiteral("13812345678"))
 {
-    QVariantList rows;
-    for (int n = first; n < first + count; ++n)
-        rows << vehicleRow(n, tel);
-    return ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", rows}});
+    return markettest::pageOfRows(first, count, [&tel](int n) { return vehicleRow(n, tel); });
 }
 
-QVariantMap lastListRequest(const standin::Server &server)
-{
-    const auto requests = harness::requestsOf(server, kList);
-    return requests.isEmpty() ? QVariantMap() : requests.last().fields;
-}
-
-bool tapRowShowing(kit::TableView *table, const QString &text)
-{
-    for (int row = 0; row < table->numberOfRowsInSection(0); ++row) {
-        table->scrollToRowAtIndexPath({0, row}, kit::TableView::ScrollPosition::Middle, false);
-        kit::TableViewCell *cell = table->cellForRowAtIndexPath({0, row});
-        if (!cell)
-            continue;
-        for (auto *label : cell->findChildren<QLabel *>())
-            if (label->text() == text && label->isVisible()) {
-                QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
-                return true;
-            }
-    }
-    return false;
-}
+QVariantMap lastListRequest(const standin::Server &server) { return harness::lastFields(server, kList); }
 
 } // namespace
 
@@ -108,7 +87,7 @@ private Q_SLOTS:
 
 private:
     CheyuanViewController *open();
-    bool waitForList();
+    bool waitForList() { return harness::waitForList(table()); }
     kit::TableView *table() const { return m_list->tableview(); }
     CheyuanTableViewCell *cell(int row) const
     {
@@ -137,8 +116,7 @@ void TestVehicleMarket::cleanupTestCase() { m_fixture.stop(); }
 void TestVehicleMarket::init()
 {
     m_doubles.install();
-    LoginState::storeLogin({{"user_no", m_driver}, {"user_type", "1"}, {"user_name", "张建国"}}, "13700000061",
-                           QString());
+    harness::logIn({.userNo = m_driver, .account = QStringLiteral("13700000061")});
     m_server.clearJournal();
     m_server.clearScriptedReplies();
     kit::Toast::clearHistory();
@@ -155,21 +133,8 @@ void TestVehicleMarket::cleanup()
 
 CheyuanViewController *TestVehicleMarket::open()
 {
-    m_list = kit::Storyboard::instantiateAs<CheyuanViewController>("Main", "CheyuanViewController");
-    m_navigation = std::make_shared<kit::NavigationController>(std::make_shared<BaseViewController>());
-    m_fixture.setRoot(m_navigation);
-    m_navigation->pushViewController(m_list, false);
-    harness::waitForRequests(m_server, kList, 1);
+    m_list = markettest::pushList<CheyuanViewController>(m_fixture, m_navigation, "CheyuanViewController", kList);
     return m_list.get();
-}
-
-bool TestVehicleMarket::waitForList()
-{
-    kit::TableView *list = table();
-    return harness::waitFor([list] {
-        return !list->refreshHeader()->isRefreshing() && !list->refreshFooter()->isRefreshing()
-               && harness::noRequestPending();
-    });
 }
 
 void TestVehicleMarket::loadsAtOnceThenWithTheFix()
@@ -267,7 +232,7 @@ void TestVehicleMarket::sortReloadsAtOnce()
     QVERIFY(waitForList());
     MarketConditionBar *bar = m_list->conditionBar;
     QVERIFY(harness::tapName("sortBtn"));
-    QVERIFY(tapRowShowing(bar->sortlistView->tableview, QStringLiteral("好评优先")));
+    QVERIFY(harness::tapRowShowing(bar->sortlistView->tableview, QStringLiteral("好评优先")));
     QVERIFY(harness::waitForRequests(m_server, kList, 2));
     QCOMPARE(lastListRequest(m_server),
              (QVariantMap{{"account", m_driver}, {"page", "1"}, {"sort_field", "comment_score"}}));
@@ -284,7 +249,7 @@ void TestVehicleMarket::distanceReloadsWithTheNextFix()
     QVERIFY(waitForList());
     MarketConditionBar *bar = m_list->conditionBar;
     QVERIFY(harness::tapName("zoneBtn"));
-    QVERIFY(tapRowShowing(bar->disdanceView->tableview, QStringLiteral("3km")));
+    QVERIFY(harness::tapRowShowing(bar->disdanceView->tableview, QStringLiteral("3km")));
     QCOMPARE(harness::requestsOf(m_server, kList).size(), 1);
     m_doubles.service->deliverFix(30.27, 120.15);
     QVERIFY(harness::waitForRequests(m_server, kList, 2));
@@ -373,7 +338,7 @@ void TestVehicleMarket::callsWithoutLogin()
 {
     QFETCH(QString, tel);
     QFETCH(QStringList, sheet);
-    LoginState::storeLogout();
+    harness::logOut();
     m_server.scriptReply(kList, pageOf(1, 2, tel));
     open();
     QVERIFY(waitForList());

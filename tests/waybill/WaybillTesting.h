@@ -3,6 +3,8 @@
 // the device doubles (location permission, one-shot fix, geocoder, dialler) and the waybill tab on screen.
 #include "common/LoginState.h"
 #include "harness/Harness.h"
+#include "harness/Login.h"
+#include "harness/PagedListFixture.h"
 #include "harness/PositionDoubles.h"
 #include "harness/ScreenFixture.h"
 #include "kit/controllers/NavigationController.h"
@@ -30,40 +32,18 @@ inline const QString kOrderInfo = QStringLiteral("app_bill/get_order_info");
 
 using Doubles = harness::PositionDoubles;
 
-// The demo driver, as a login stores him.
-inline void logInDriver()
-{
-    LoginState::storeLogin({{QStringLiteral("user_no"), QStringLiteral("100001")},
-                            {QStringLiteral("user_type"), QStringLiteral("1")},
-                            {QStringLiteral("user_name"), QStringLiteral("张建国")}},
-                           QStringLiteral("13800000001"), QString());
-}
-
 // The body every request of the driver starts with, and more.
 inline QVariantMap driverBody(const QVariantMap &more)
 {
-    QVariantMap body{{QStringLiteral("user_no"), QStringLiteral("100001")},
-                     {QStringLiteral("user_type"), QStringLiteral("1")}};
+    QVariantMap body{{QStringLiteral("user_no"), harness::kDemoDriver.userNo},
+                     {QStringLiteral("user_type"), harness::kDemoDriver.userType}};
     body.insert(more);
     return body;
 }
 
-inline QVariantMap lastFields(const standin::Server &server, const QString &action)
-{
-    const auto requests = harness::requestsOf(server, action);
-    return requests.isEmpty() ? QVariantMap() : requests.last().fields;
-}
-
-inline bool isLoading(kit::TableView *table)
-{
-    return table->refreshHeader()->isRefreshing() || table->refreshFooter()->isRefreshing();
-}
-
-// Waits until the table's loads have answered.
-inline bool waitForList(kit::TableView *table)
-{
-    return harness::waitFor([table] { return !isLoading(table) && harness::noRequestPending(); });
-}
+using harness::isLoading;
+using harness::lastFields;
+using harness::waitForList;
 
 // The waybill tab in a navigation stack, on screen.
 inline std::shared_ptr<SecondViewController> showWaybillTab(harness::ScreenFixture &fixture)

@@ -59,7 +59,7 @@ void TestOrderDetails::cleanupTestCase()
 void TestOrderDetails::init()
 {
     m_doubles.install();
-    logInDriver();
+    harness::logIn();
     kit::UserDefaults::standard().removeObjectForKey(LoginState::kCity);
     m_server.clearJournal();
     m_server.clearScriptedReplies();

@@ -167,7 +167,7 @@ void TestPhotoDetails::init()
     m_doubles.install();
     m_picker = std::make_shared<kit::PhotoPickerDouble>();
     kit::Device::install<kit::PhotoPicker>(m_picker);
-    logInDriver();
+    harness::logIn();
     kit::UserDefaults::standard().setObject(QStringLiteral("30.27"), LoginState::kLatitude);
     kit::UserDefaults::standard().setObject(QStringLiteral("120.15"), LoginState::kLongitude);
     m_server.clearJournal();

@@ -140,7 +140,7 @@ void TestReceivables::cleanupTestCase()
 void TestReceivables::init()
 {
     m_doubles.install();
-    logInDriver();
+    harness::logIn();
     m_server.clearJournal();
     m_server.clearScriptedReplies();
     kit::Toast::clearHistory();
@@ -540,7 +540,7 @@ void TestReceivables::billOpensCompletedDetail()
 // Without a stored user number neither list nor the confirmation sends anything.
 void TestReceivables::noUserNoSendsNothing()
 {
-    LoginState::storeLogout();
+    harness::logOut();
     MyReceivableViewController *receivables = openReceivables();
     QVERIFY(receivables);
     QVERIFY(receivables->dataArray().isEmpty());

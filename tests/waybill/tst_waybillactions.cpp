@@ -81,7 +81,7 @@ void TestWaybillActions::cleanupTestCase()
 void TestWaybillActions::init()
 {
     m_doubles.install();
-    logInDriver();
+    harness::logIn();
     kit::UserDefaults::standard().removeObjectForKey(LoginState::kCity);
     m_server.clearJournal();
     m_server.clearScriptedReplies();

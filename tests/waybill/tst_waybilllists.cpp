@@ -118,7 +118,7 @@ void TestWaybillLists::cleanupTestCase()
 void TestWaybillLists::init()
 {
     m_doubles.install();
-    logInDriver();
+    harness::logIn();
     m_server.clearJournal();
     m_server.clearScriptedReplies();
     kit::Toast::clearHistory();
@@ -286,7 +286,7 @@ void TestWaybillLists::stalePageAfterARefresh()
 
 void TestWaybillLists::noUserNoSendsNothing()
 {
-    LoginState::storeLogout();
+    harness::logOut();
     m_tab = showWaybillTab(m_fixture);
     kit::TableView *table = currentPage(*m_tab)->tableview();
     QVERIFY(harness::waitFor([&] { return !isLoading(table); }));
