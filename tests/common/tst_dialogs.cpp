@@ -9,6 +9,7 @@
 #include "common/ShareView.h"
 #include "common/WrongSecretView.h"
 #include "harness/Harness.h"
+#include "harness/Login.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
@@ -45,9 +46,7 @@ struct TabbedHost
 
     TabbedHost()
     {
-        auto &defaults = kit::UserDefaults::standard();
-        defaults.setInteger(1, LoginState::kLogined);
-        defaults.setObject(QStringLiteral("1"), LoginState::kUserType);
+        harness::logIn();
         kit::Device::install<kit::Application>(application);
         kit::Device::install<kit::PushService>(std::make_shared<kit::PushServiceDouble>());
         application->setDelegate(appDelegate);

@@ -4,6 +4,7 @@
 #include "common/CustomLabel.h"
 #include "common/LoginState.h"
 #include "harness/Harness.h"
+#include "harness/Login.h"
 #include "harness/ScreenFixture.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
@@ -124,7 +125,7 @@ void TestVehicleDetail::init()
     kit::Device::install<kit::Dialer>(m_dialer);
     m_book = std::make_shared<kit::AddressBookDouble>();
     kit::Device::install<kit::AddressBook>(m_book);
-    LoginState::storeLogin({{"user_no", "U-41"}, {"user_type", "1"}}, "13700000041", QString());
+    harness::logIn({.userNo = QStringLiteral("U-41"), .account = QStringLiteral("13700000041")});
     m_server.clearJournal();
     m_server.clearScriptedReplies();
     kit::Toast::clearHistory();
