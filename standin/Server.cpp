@@ -95,8 +95,9 @@ Server::Server(const QString &dataDir, QObject *parent)
       m_actions(std::make_unique<ActionTable>())
 {
     // What its log and journal never show of a request: passwords, SMS codes, the user's number, positions.
-    kit::addSecretLogKeys({QStringLiteral("password"), QStringLiteral("new_password"), QStringLiteral("code"),
-                           QStringLiteral("user_no"), QStringLiteral("account"), QStringLiteral("latitude"),
+    kit::addSecretLogKeys({QStringLiteral("password"), QStringLiteral("new_password"), QStringLiteral("old_password"),
+                           QStringLiteral("pay_password"), QStringLiteral("code"), QStringLiteral("user_no"),
+                           QStringLiteral("user_id"), QStringLiteral("account"), QStringLiteral("latitude"),
                            QStringLiteral("logintude")});
     m_sms->onSent = [this](const QString &phone, const QString &code) { Q_EMIT smsSent(phone, code); };
     connect(m_push.get(), &PushHub::deviceRegistered, this, &Server::pushDeviceRegistered);

@@ -40,11 +40,11 @@ bool isMap(const QVariant &value) { return value.typeId() == QMetaType::QVariant
 
 bool isTextOrNumber(const QVariant &value) { return value.typeId() == QMetaType::QString || isJsonNumber(value); }
 
-// A field the service may leave out or null, else a plain value.
+// A field the service may leave out or null, else a text or a number (a flag is no profile value).
 bool isOptionalValue(const QVariantMap &object, QLatin1String key)
 {
     const auto value = object.constFind(key);
-    return value == object.cend() || isNull(*value) || isTextOrNumber(*value) || value->typeId() == QMetaType::Bool;
+    return value == object.cend() || isNull(*value) || isTextOrNumber(*value);
 }
 
 // A branch may be absent or null (its keys are then removed or kept); otherwise it is an object of

@@ -5,6 +5,7 @@
 #include "kit/core/UserDefaults.h"
 #include "net/ReplyEnvelope.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 class TestLoginState : public QObject
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void wrongShapeChangesNothing();
     void loginStateIsNotTouched();
     void loginStoreAndLogout();
+    void loginAndLogoutReachTheFileAtOnce();
     void loginWithoutTypeRemovesTheStoredOne();
     void loggedIn_data();
     void loggedIn();
@@ -135,6 +137,10 @@ void TestLoginState::wrongShapeChangesNothing_data()
         R"({"code":1,"result":{"branch_company":{"car_no":["浙A1"]},"branch_user":{}}})");
     QTest::newRow("a field an object") << QByteArray(
         R"({"code":1,"result":{"branch_company":{},"branch_user":{"user_name":{"v":"张三"}}}})");
+    QTest::newRow("a field true") << QByteArray(
+        R"({"code":1,"result":{"branch_company":{"car_no":true},"branch_user":{}}})");
+    QTest::newRow("a field false") << QByteArray(
+        R"({"code":1,"result":{"branch_company":{},"branch_user":{"user_pic":false}}})");
 }
 
 void TestLoginState::wrongShapeChangesNothing()
@@ -200,6 +206,23 @@ void TestLoginState::loginStoreAndLogout()
     // The profile copy, the push key, the first-launch flag and the last position stay.
     for (const char *kept : {"car_no", "push_key", "first", "latitude"})
         QCOMPARE(defaults.stringForKey(QLatin1String(kept)), QStringLiteral("kept"));
+}
+
+// An app killed right after a logout must not come back logged in: the file itself changes before the call returns
+// (no event loop runs here to write it later).
+void TestLoginState::loginAndLogoutReachTheFileAtOnce()
+{
+    const auto fileLines = [] {
+        QFile file(kit::UserDefaults::standard().filePath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n') : QStringList();
+    };
+    LoginState::storeLogin({{"user_name", "W"}, {"user_no", "U7"}, {"user_type", "1"}}, QStringLiteral("13800000007"),
+                           QStringLiteral("v"));
+    QVERIFY(fileLines().contains(QStringLiteral("Logined=1")));
+    QVERIFY(fileLines().contains(QStringLiteral("user_no=U7")));
+    LoginState::storeLogout();
+    QVERIFY2(fileLines().contains(QStringLiteral("Logined=0")), qPrintable(fileLines().join(u'|')));
+    QVERIFY(!fileLines().contains(QStringLiteral("user_no=U7")));
 }
 
 void TestLoginState::loginWithoutTypeRemovesTheStoredOne()
