@@ -73,6 +73,10 @@ void TestReplyDecoding::envelope_data()
                                   << "";
     QTest::newRow("code as text with spaces and tail") << QByteArray(R"({"code":" 4abc"})") << 4 << "absent"
                                                        << "";
+    QTest::newRow("code as signed text, minus") << QByteArray(R"({"code":"-1","result":"m"})") << -1 << "text"
+                                                << "m";
+    QTest::newRow("code as signed text, plus") << QByteArray(R"({"code":"+1","result":{}})") << 1 << "object"
+                                               << "";
     QTest::newRow("code as non-numeric text") << QByteArray(R"({"code":"ok","result":"m"})") << 0 << "text"
                                               << "m";
     QTest::newRow("code as fraction") << QByteArray(R"({"code":1.7,"result":"m"})") << 1 << "text"
