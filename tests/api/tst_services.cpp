@@ -61,7 +61,8 @@ private Q_SLOTS:
     void init();
     void sentBodies_data();
     void sentBodies();
-    void avatarUploadAddressAndFields();
+    void uploadAddressesAndFields_data();
+    void uploadAddressesAndFields();
     void transportFailureReachesFailed();
 
 private:
@@ -410,12 +411,40 @@ void TestServices::sentBodies()
     QCOMPARE(outcome.result, (QVariantMap{{"id", "X1"}}));
 }
 
-// The avatar's form goes through the upload screen: its address and fields come from the service file.
-void TestServices::avatarUploadAddressAndFields()
+// The photo forms go through the upload screen: their addresses and the fields beside the file come from the
+// service files.
+void TestServices::uploadAddressesAndFields_data()
 {
-    QCOMPARE(app_user::io_upload_img(), m_server.baseUrl().toString() + "/index.php/api/app_user/io_upload_img");
-    QCOMPARE(app_user::avatarFields({"U1001", "1"}, ""),
-             (QVariantMap{{"user_no", "U1001"}, {"user_type", "1"}, {"old_img", ""}}));
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QVariantMap>("fields");
+    QTest::addColumn<QVariantMap>("expected");
+    const Identity driver{"U1001", "1"};
+    const QVariantMap user{{"user_no", "U1001"}, {"user_type", "1"}};
+    const auto with = [&user](const QVariantMap &more) {
+        QVariantMap fields = user;
+        fields.insert(more);
+        return fields;
+    };
+    QTest::newRow("avatar") << app_user::io_upload_img() << "app_user/io_upload_img"
+                            << app_user::avatarFields(driver, "") << with({{"old_img", ""}});
+    QTest::newRow("receipt photo with the stored position")
+        << app_bill::upload_receipt_image() << "app_bill/upload_receipt_image"
+        << app_bill::photoFields(driver, "TS1", "DD1", {"31.23", "121.46"})
+        << with({{"ts_no", "TS1"}, {"order_no", "DD1"}, {"logintude", "121.46"}, {"latitude", "31.23"}});
+    QTest::newRow("damage photo of a bill: no ts_no, no stored position")
+        << app_bill::upload_damege_image() << "app_bill/upload_damege_image"
+        << app_bill::photoFields(driver, QString(), "DD7", {}) << with({{"order_no", "DD7"}});
+}
+
+void TestServices::uploadAddressesAndFields()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, action);
+    QFETCH(QVariantMap, fields);
+    QFETCH(QVariantMap, expected);
+    QCOMPARE(address, m_server.baseUrl().toString() + "/index.php/api/" + action);
+    QCOMPARE(fields, expected);
 }
 
 void TestServices::transportFailureReachesFailed()
