@@ -30,17 +30,16 @@ std::optional<QString> workingFolder(const QString &folder)
 }
 
 // Removes the item itself: a folder with its contents, a link or a file as itself.
-void removeItem(const QString &path)
+void removeItem(const QFileInfo &item)
 {
-    const QFileInfo item(path);
     if (item.isDir() && !item.isSymLink()) {
-        const QStringList names = QDir(path).entryList(kEveryItem);
-        for (const QString &name : names)
-            removeItem(path + u'/' + name);
-        QDir().rmdir(path);
+        const QFileInfoList children = QDir(item.filePath()).entryInfoList(kEveryItem);
+        for (const QFileInfo &child : children)
+            removeItem(child);
+        QDir().rmdir(item.filePath());
         return;
     }
-    QFile::remove(path);
+    QFile::remove(item.filePath());
 }
 
 } // namespace
@@ -72,9 +71,9 @@ bool removeContents(const QString &folder)
     const std::optional<QString> root = workingFolder(folder);
     if (!root)
         return false;
-    const QStringList names = QDir(*root).entryList(kEveryItem);
-    for (const QString &name : names)
-        removeItem(*root + u'/' + name);
+    const QFileInfoList items = QDir(*root).entryInfoList(kEveryItem);
+    for (const QFileInfo &item : items)
+        removeItem(item);
     return true;
 }
 
