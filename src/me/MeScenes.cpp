@@ -6,6 +6,7 @@
 #include "me/PersonalInfoViewController.h"
 #include "me/SettingViewController.h"
 #include "me/ThirdViewController.h"
+#include "me/points/PointViewController.h"
 #include "me/wallet/AddBankCardView.h"
 #include "me/wallet/MyWalletViewController.h"
 #include "me/wallet/PayWayView.h"
@@ -21,6 +22,7 @@ void registerMeScenes()
     kit::Storyboard::registerScreen<MyIdentificationViewController>(main,
                                                                     QStringLiteral("MyIdentificationViewController"));
     kit::Storyboard::registerScreen<MyWalletViewController>(main, QStringLiteral("MyWalletViewController"));
+    kit::Storyboard::registerScreen<PointViewController>(main, QStringLiteral("PointViewController"));
     kit::Nib::registerView(QStringLiteral("AddBankCardView"), [] { return new AddBankCardView; });
     kit::Nib::registerView(QStringLiteral("PayWayView"), [] { return new PayWayView; });
     kit::Nib::registerView(QStringLiteral("WithDrawSuccessView"), [] { return new WithDrawSuccessView; });

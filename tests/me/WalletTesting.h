@@ -98,8 +98,11 @@ inline QStringList cutOff(QWidget *screen)
         if (!control || !seen(widget))
             continue;
         const int left = widget->mapTo(widget->window(), QPoint(0, 0)).x();
-        const bool textFits = !qobject_cast<QLabel *>(widget)
-                              || widget->width() >= qMin(widget->sizeHint().width(), widget->maximumWidth());
+        const auto *label = qobject_cast<QLabel *>(widget);
+        const bool textFits
+            = !label
+              || (label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
+                                    : label->width() >= qMin(label->sizeHint().width(), label->maximumWidth()));
         if (left < 0 || left + widget->width() > windowWidth || !textFits)
             cut << QStringLiteral("%1 %2 (%3 wide, needs %4)")
                        .arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()))
