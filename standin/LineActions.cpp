@@ -3,6 +3,7 @@
 #include "standin/Database.h"
 #include "standin/LineSeed.h"
 #include "standin/Log.h"
+#include "standin/MarketRows.h"
 #include "standin/Paging.h"
 #include "standin/UploadStore.h"
 
@@ -109,8 +110,10 @@ ActionResult LineActions::lineNum(const ActionRequest &request)
         sql = QStringLiteral("SELECT custom_province AS wall, COUNT(*) AS num FROM lines GROUP BY custom_province");
     }
     QVariantList regions;
-    for (const QVariantMap &region : m_services.db.rows(sql + QStringLiteral(" ORDER BY num DESC, wall"), values))
+    for (QVariantMap region : m_services.db.rows(sql + QStringLiteral(" ORDER BY num DESC, wall"), values)) {
+        region.insert(QStringLiteral("num"), wireText(region.value(QStringLiteral("num"))));
         regions << region;
+    }
     if (regions.isEmpty())
         return ActionResult::refused(QStringLiteral("暂无数据"));
     return ActionResult::ok(regions);
@@ -187,11 +190,13 @@ ActionResult LineActions::lineDetail(const ActionRequest &request)
         QVariantMap{{QStringLiteral("line"), lineReply(request, row)}, {QStringLiteral("branch"), branches}});
 }
 
-// The line's keys as the service sends them: the key and the company's score as text, the counts as
-// numbers, the logo as a URL and the company's certificates as `cert`.
+// The line's keys as the service sends them: the key, the company's score and the counts as text, the logo
+// as a URL and the company's certificates as `cert`.
 QVariantMap LineActions::lineReply(const ActionRequest &request, QVariantMap row) const
 {
     row.insert(QStringLiteral("line_id"), row.value(QStringLiteral("line_id")).toString());
+    for (const QString &count : {QStringLiteral("concern_count"), QStringLiteral("comment_count")})
+        row.insert(count, wireText(row.value(count)));
     const QString logo = row.value(QStringLiteral("cust_logo")).toString();
     row.insert(QStringLiteral("cust_logo"),
                logo.isEmpty() ? QVariant() : QVariant(UploadStore::urlFor(request.baseUrl, logo).toString()));

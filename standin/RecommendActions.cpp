@@ -4,6 +4,7 @@
 #include "standin/DemoImages.h"
 #include "standin/Geocoder.h"
 #include "standin/Log.h"
+#include "standin/MarketRows.h"
 #include "standin/UploadStore.h"
 
 #include <QRandomGenerator>
@@ -126,6 +127,7 @@ ActionResult RecommendActions::recommendDetail(const ActionRequest &request)
     if (company.isEmpty())
         return ActionResult::refused(kNoData);
     company.insert(QStringLiteral("cust_logo"), imageUrl(request, company.value(QStringLiteral("cust_logo"))));
+    company.insert(QStringLiteral("comment_count"), wireText(company.value(QStringLiteral("comment_count"))));
     QVariantList branches;
     const QList<QVariantMap> branchRows = m_services.db.rows(
         QStringLiteral("SELECT branch_name, branch_leader, branch_tel, branch_city, branch_add FROM branches"

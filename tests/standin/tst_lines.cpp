@@ -100,12 +100,12 @@ void TestLines::lineNum_data()
         provinces[line.value("custom_province").toString()] += 1;
     QCOMPARE(standin::demoLines({}).size(), 153);
     QTest::newRow("provinces: most lines first, then by name")
-        << QVariantMap() << Rows{{{"wall", "山东省"}, {"num", 9}}} << int(provinces.size()) << "";
+        << QVariantMap() << Rows{{{"wall", "山东省"}, {"num", "9"}}} << int(provinces.size()) << "";
     QTest::newRow("cities of a province")
         << QVariantMap{{"province", "广东省"}}
-        << Rows{{{"wall", "广州市"}, {"num", 5}}, {{"wall", "深圳市"}, {"num", 4}}} << 2 << "";
+        << Rows{{{"wall", "广州市"}, {"num", "5"}}, {{"wall", "深圳市"}, {"num", "4"}}} << 2 << "";
     QTest::newRow("counties of a city") << QVariantMap{{"province", "广东省"}, {"city", "深圳市"}}
-                                        << Rows{{{"wall", "福田区"}, {"num", 4}}} << 1 << "";
+                                        << Rows{{{"wall", "福田区"}, {"num", "4"}}} << 1 << "";
     QTest::newRow("a province without lines") << QVariantMap{{"province", "西藏自治区"}} << Rows() << 0 << "暂无数据";
     QTest::newRow("empty texts") << QVariantMap{{"province", ""}, {"city", ""}} << Rows() << 0 << "暂无数据";
     QTest::newRow("a key that is no text")
@@ -128,8 +128,10 @@ void TestLines::lineNum()
     }
     QCOMPARE(reply.code(), 1);
     Rows rows;
-    for (const QVariant &row : reply.result().toList())
+    for (const QVariant &row : reply.result().toList()) {
         rows << row.toMap();
+        QCOMPARE(rows.last().value("num").typeId(), QMetaType::QString); // a count as text
+    }
     QCOMPARE(rows.size(), rowCount);
     QCOMPARE(rows.mid(0, firstRows.size()), firstRows);
 }
@@ -297,6 +299,10 @@ void TestLines::detail()
          {"cust_logo", "cust_name", "custom_province", "custom_city", "custom_country", "receiver_province",
           "receiver_city", "receiver_country", "line_type", "line_domain", "line_feature", "line_rate", "line_time"})
         QCOMPARE(line.value(QLatin1String(key)), listed.value(QLatin1String(key)));
+    // Counts and keys are texts, in the list and the detail alike.
+    for (const QVariantMap &record : {listed, line})
+        for (const char *key : {"line_id", "concern_count", "comment_count", "comment_score"})
+            QCOMPARE(record.value(QLatin1String(key)).typeId(), QMetaType::QString);
     QVERIFY(line.contains("remark"));
     QVERIFY(!listed.contains("remark"));
     QVERIFY(line.value("cust_logo").toString().startsWith(m_server.baseUrl().toString()));
