@@ -94,32 +94,33 @@ void FindGoodsTableViewCell::resizeEvent(QResizeEvent *event)
     layoutViews();
 }
 
-// Time and distance on top with the state stamp at the right; the two addresses and the goods below, the
-// call button beside them; the remark after its caption, as wide as its constraint, and the price at the end.
+// Five lines share the card above the gap: time and distance, the two addresses, the goods with the call
+// button at the right, and the remark after its caption, as wide as its constraint, with the price at its
+// end. The state's stamp stands at the top right, beside the time and the start.
 void FindGoodsTableViewCell::layoutViews()
 {
     const int side = qRound(Screen::w(36));
+    const int pad = qRound(Screen::h(20));
+    const int line = (height() - qRound(Screen::h(20)) - 2 * pad) / 5;
     const int inner = width() - 2 * side;
-    const int line = qRound(Screen::h(84));
-    const int stamp = qRound(Screen::w(160));
-    int y = qRound(Screen::h(24));
+    const int stamp = line * 3 / 2;
+    int y = pad;
     timeLabel->setGeometry(side, y, inner / 2, line);
     distanceLabel->setGeometry(side + inner / 2, y, inner / 2 - stamp, line);
-    stateImageView->setGeometry(width() - side - stamp, y, stamp, stamp);
+    stateImageView->setGeometry(width() - side - stamp, y + line / 4, stamp, stamp);
     y += line;
-    const QSize button(qRound(Screen::w(150)), qRound(Screen::w(84)));
     const int mark = m_startMark->width();
     const int gap = qRound(Screen::w(20));
-    const int textWidth = inner - mark - gap - button.width() - gap;
     for (auto [badge, label] :
          {std::pair{m_startMark, startAddressLabel.data()}, {m_endMark, endAddressLabel.data()}}) {
         badge->move(side, y + (line - mark) / 2);
-        label->setGeometry(side + mark + gap, y, textWidth, line);
+        label->setGeometry(side + mark + gap, y, inner - mark - gap - stamp - gap, line);
         y += line;
     }
-    m_callButton->setGeometry(width() - side - button.width(), y - line - button.height() / 2, button.width(),
+    const QSize button(qRound(Screen::w(150)), qRound(Screen::w(84)));
+    goodsInfoLabel->setGeometry(side, y, inner - button.width() - gap, line);
+    m_callButton->setGeometry(width() - side - button.width(), y + (line - button.height()) / 2, button.width(),
                               button.height());
-    goodsInfoLabel->setGeometry(side, y, inner, line);
     y += line;
     const int captionWidth = m_remarkCaption->fontMetrics().horizontalAdvance(m_remarkCaption->text());
     m_remarkCaption->setGeometry(side, y, captionWidth, line);

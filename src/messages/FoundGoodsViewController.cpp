@@ -57,22 +57,30 @@ void FoundGoodsViewController::viewWillAppear(bool animated)
         tabs->setTabBarHidden(true);
 }
 
-// A load sends nothing until the fix: it waits here, the latest one only.
+// A load sends nothing until the fix: it waits here, the latest one only. The fix is asked for on the next
+// turn of the event loop, so that the first load, which starts while the screen loads, can show its alert.
 void FoundGoodsViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                                                  PagedListCore::Failed failed)
 {
-    m_pending.reset();
     m_fixTimer.stop();
+    m_pending.reset();
     // Nobody to ask for: no fix either.
     if (!LoginState::hasIdentity()) {
         identityOrEmptyPage(answered);
         return;
     }
+    m_pending = Pending{page.page, std::move(answered), std::move(failed)};
+    QTimer::singleShot(0, this, [this] { askForFix(); });
+}
+
+void FoundGoodsViewController::askForFix()
+{
+    if (!m_pending || m_fixTimer.isActive())
+        return;
     if (!m_gate->judgeLocationService(this)) {
-        abandon(std::move(failed));
+        abandonPending();
         return;
     }
-    m_pending = Pending{page.page, std::move(answered), std::move(failed)};
     m_fixTimer.start();
 }
 
@@ -91,16 +99,16 @@ void FoundGoodsViewController::positionStored()
 void FoundGoodsViewController::fixTimedOut()
 {
     m_gate->cancel();
+    abandonPending();
+}
+
+void FoundGoodsViewController::abandonPending()
+{
     if (!m_pending)
         return;
     PagedListCore::Failed failed = std::move(m_pending->failed);
     m_pending.reset();
-    abandon(std::move(failed));
-}
-
-void FoundGoodsViewController::abandon(PagedListCore::Failed failed)
-{
-    QTimer::singleShot(0, this, [failed = std::move(failed)] { failed(PagedListCore::abandonedLoad()); });
+    failed(PagedListCore::abandonedLoad());
 }
 
 QString FoundGoodsViewController::timeText(const QString &grabAt)
@@ -126,7 +134,7 @@ QString FoundGoodsViewController::remarkText(const QString &grabRemark)
 // A bid that is not "竞价中" and not lost ("") counts as won, a missing state included.
 QString FoundGoodsViewController::stateImageName(const QString &status)
 {
-    if (status == QLatin1String("竞价中"))
+    if (status == QStringLiteral("竞价中"))
         return QStringLiteral("info_ic_bidding");
     if (!status.isNull() && status.isEmpty())
         return QStringLiteral("info_ic_fail");

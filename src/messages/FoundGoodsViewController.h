@@ -54,10 +54,12 @@ private:
         PagedListCore::Answered answered;
         PagedListCore::Failed failed;
     };
+    // Starts the fix for the waiting load, or ends it after the gate's alert.
+    void askForFix();
     void positionStored();
     void fixTimedOut();
-    // Ends the waiting load without a request (on the next turn of the event loop).
-    void abandon(PagedListCore::Failed failed);
+    // Ends the waiting load without a request.
+    void abandonPending();
 
     std::shared_ptr<PositionGate> m_gate;
     std::optional<Pending> m_pending;

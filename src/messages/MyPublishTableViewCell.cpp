@@ -83,25 +83,26 @@ void MyPublishTableViewCell::resizeEvent(QResizeEvent *event)
 void MyPublishTableViewCell::layoutViews()
 {
     const int side = qRound(Screen::w(40));
+    const int gap = qRound(Screen::w(20));
     const int half = height() / 2;
     const int top = qRound(Screen::h(14));
-    const QSize button(qRound(Screen::w(150)), qRound(Screen::h(66)));
-    const int rightWidth = qRound(Screen::w(330));
-    const int leftWidth = width() - 2 * side - rightWidth;
-    const int vehicleWidth
-        = qMin(leftWidth - qRound(Screen::w(150)),
-               carHeightAndTypeLabel->fontMetrics().horizontalAdvance(carHeightAndTypeLabel->text()));
-    carHeightAndTypeLabel->setGeometry(side, top, vehicleWidth, half - top);
+    const int lineHeight = half - top;
+    const int timeWidth = timeLabel->fontMetrics().horizontalAdvance(timeLabel->text());
+    timeLabel->setGeometry(width() - side - timeWidth, top, timeWidth, lineHeight);
     const QSize tag(stateLabel->fontMetrics().horizontalAdvance(stateLabel->text()) + qRound(Screen::w(24)),
                     qRound(Screen::h(48)));
-    stateLabel->setGeometry(side + vehicleWidth + qRound(Screen::w(20)), top + (half - top - tag.height()) / 2,
-                            tag.width(), tag.height());
-    timeLabel->setGeometry(width() - side - rightWidth, top, rightWidth, half - top);
-    const int arrow = qRound(Screen::w(60));
-    const int place = (leftWidth - arrow) / 2;
-    stardAddressLabel->setGeometry(side, half, place, half - top);
-    m_arrow->setGeometry(side + place, half, arrow, half - top);
-    endAddressLabel->setGeometry(side + place + arrow, half, place, half - top);
-    m_editButton->setGeometry(width() - side - button.width(), half + (half - top - button.height()) / 2,
+    const int vehicleRoom = timeLabel->x() - side - 2 * gap - tag.width();
+    const int vehicleWidth
+        = qMin(vehicleRoom, carHeightAndTypeLabel->fontMetrics().horizontalAdvance(carHeightAndTypeLabel->text()));
+    carHeightAndTypeLabel->setGeometry(side, top, vehicleWidth, lineHeight);
+    stateLabel->setGeometry(side + vehicleWidth + gap, top + (lineHeight - tag.height()) / 2, tag.width(),
+                            tag.height());
+    const QSize button(qRound(Screen::w(150)), qRound(Screen::h(66)));
+    m_editButton->setGeometry(width() - side - button.width(), half + (lineHeight - button.height()) / 2,
                               button.width(), button.height());
+    const int arrow = qRound(Screen::w(60));
+    const int place = (m_editButton->x() - gap - side - arrow) / 2;
+    stardAddressLabel->setGeometry(side, half, place, lineHeight);
+    m_arrow->setGeometry(side + place, half, arrow, lineHeight);
+    endAddressLabel->setGeometry(side + place + arrow, half, place, lineHeight);
 }

@@ -289,7 +289,7 @@ void TestPushedOffers::pagesByState()
         harness::tap(cell->biddingBtn);
         QVERIFY(!overlayInFront());
     }
-    harness::saveScreenshot("pushedoffers", status);
+    harness::saveScreenshot("pushedoffers", button);
 }
 
 void TestPushedOffers::footerRule_data()
