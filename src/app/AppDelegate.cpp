@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int kMessageTab = 3;
+constexpr int kPersonalTab = 4;
 
 QString twoDecimals(double degrees) { return QString::asprintf("%.2f", degrees); }
 
@@ -207,18 +208,47 @@ void AppDelegate::openPager() { openPagerOn(tabController.get()); }
 
 void AppDelegate::openPagerOn(BaseTabBarController *tabs)
 {
-    if (!tabs || int(tabs->viewControllers().size()) <= kMessageTab)
+    openOnTab(tabs, kMessageTab, QStringLiteral("PublishViewController"), false);
+}
+
+void AppDelegate::openOnPersonalTab(const QString &identifier)
+{
+    openOnTab(tabController.get(), kPersonalTab, identifier, true);
+}
+
+void AppDelegate::openOnTab(BaseTabBarController *tabs, int tab, const QString &identifier, bool afterLogin)
+{
+    if (!tabs || int(tabs->viewControllers().size()) <= tab)
         return;
-    if (!LoginState::isLoggedIn()) {
-        // As the tab's own gate would; only a tab bar controller on screen presents.
-        if (tabs->isViewLoaded() && window && tabs->view()->window() == window)
-            presentLoginScreen(tabs->sharedAs<kit::TabBarController>(), kMessageTab);
+    if (LoginState::isLoggedIn()) {
+        pushOnTab(tabs, tab, identifier);
         return;
     }
-    tabs->setSelectedIndex(kMessageTab);
+    // As the tab's own gate would; only a tab bar controller on screen presents.
+    if (!tabs->isViewLoaded() || !window || tabs->view()->window() != window)
+        return;
+    presentLoginScreen(tabs->sharedAs<kit::TabBarController>(), tab);
+    if (!afterLogin)
+        return;
+    delete m_waitingForLogin;
+    m_waitingForLogin = new QObject(this);
+    const std::weak_ptr<kit::ViewController> weakTabs = tabs->sharedSelf();
+    auto &center = kit::NotificationCenter::defaultCenter();
+    center.addObserver(m_waitingForLogin, QStringLiteral("Logined"),
+                       [this, weakTabs, tab, identifier](const kit::Notification &) {
+                           delete m_waitingForLogin; // once
+                           if (const auto shown = std::dynamic_pointer_cast<BaseTabBarController>(weakTabs.lock()))
+                               pushOnTab(shown.get(), tab, identifier);
+                       });
+    center.addObserver(m_waitingForLogin, QStringLiteral("Cancle"),
+                       [this](const kit::Notification &) { delete m_waitingForLogin; });
+}
+
+void AppDelegate::pushOnTab(BaseTabBarController *tabs, int tab, const QString &identifier)
+{
+    tabs->setSelectedIndex(tab);
     if (auto *navigation = qobject_cast<kit::NavigationController *>(tabs->selectedViewController()))
-        navigation->pushViewController(
-            kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("PublishViewController")), true);
+        navigation->pushViewController(kit::Storyboard::instantiate(QStringLiteral("Main"), identifier), true);
 }
 
 void AppDelegate::updateBadge(const QVariantMap &userInfo)

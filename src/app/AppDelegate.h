@@ -58,6 +58,9 @@ public:
 
     // Selects the message tab and pushes the pager there; logged out, opens the login screen instead.
     void openPager();
+    // Selects the personal tab and pushes the scene `identifier` of "Main" there; logged out, the login screen
+    // comes first and the scene follows the login (a cancelled login drops it).
+    void openOnPersonalTab(const QString &identifier);
 
     // kit::ApplicationDelegate
     void applicationWillResignActive() override;
@@ -99,6 +102,10 @@ private:
     void registerForPush(const QVariantMap &launchOptions);
     void showFirstScreen(const std::shared_ptr<BaseTabBarController> &tabs);
     void openPagerOn(BaseTabBarController *tabs);
+    // Selects `tab` and pushes the scene there; logged out, presents the login screen for `tab` instead and,
+    // with `afterLogin`, pushes the scene once the user has logged in.
+    void openOnTab(BaseTabBarController *tabs, int tab, const QString &identifier, bool afterLogin);
+    void pushOnTab(BaseTabBarController *tabs, int tab, const QString &identifier);
     // Sets both badges to the payload's badge count minus one (no usable count reads as 0).
     void updateBadge(const QVariantMap &userInfo);
     void reportPosition(const api::Identity &identity, const QString &formattedAddress);
@@ -110,4 +117,6 @@ private:
     kit::Location newLocation;
     std::shared_ptr<kit::ReverseGeocoder> geosearch;
     kit::ReverseGeocodeOption reverseGeoCodeOption;
+    // The owner of the observers of a login that an opened screen waits for.
+    QPointer<QObject> m_waitingForLogin;
 };

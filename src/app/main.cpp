@@ -1,6 +1,7 @@
 #include "api/LogSecrets.h"
 #include "app/AppDelegate.h"
 #include "app/AppScenes.h"
+#include "app/StartScreenOption.h"
 #include "kit/controllers/Window.h"
 #include "kit/device/Application.h"
 #include "kit/device/Device.h"
@@ -55,6 +56,10 @@ int main(int argc, char *argv[])
         kit::Application::launchOptionsFromArguments(QApplication::arguments(), &launchError));
     if (!launchError.isEmpty())
         std::fprintf(stderr, "lumetra: %s\n", qPrintable(launchError));
+    QString openError;
+    const QString startScreen = startScreenFromArguments(QApplication::arguments(), &openError);
+    if (!openError.isEmpty())
+        std::fprintf(stderr, "lumetra: %s\n", qPrintable(openError));
 
     kit::Window window;
     // The push channel and the position source start once the first frame is out.
@@ -65,5 +70,7 @@ int main(int argc, char *argv[])
     application->setDelegate(delegate);
     window.makeKeyAndVisible();
     delegate->didFinishLaunchingWithOptions(application->launchOptions());
+    if (!startScreen.isEmpty())
+        delegate->openOnPersonalTab(startScreen);
     return app.exec();
 }
