@@ -1,6 +1,7 @@
 #include "account/AccountStyle.h"
 
 #include "account/FormTextField.h"
+#include "common/Palette.h"
 #include "kit/controllers/NavigationBar.h"
 #include "kit/controllers/ViewController.h"
 #include "kit/views/Screen.h"
@@ -12,7 +13,7 @@
 
 namespace account {
 
-QColor appBlue() { return QColor(103, 169, 235); }
+QColor appBlue() { return palette::blue(); }
 
 QPushButton *makeButton(const QString &objectName, const QString &title, ButtonLook look, qreal cornerRadius,
                         QWidget *parent)

@@ -6,6 +6,7 @@
 #include "api/AppUserService.h"
 #include "common/Feedback.h"
 #include "common/LoginState.h"
+#include "common/Palette.h"
 #include "common/PlainAlert.h"
 #include "kit/core/Log.h"
 #include "kit/views/Keyboard.h"
@@ -28,7 +29,7 @@ ChangeSecretViewController::ChangeSecretViewController()
 
 void ChangeSecretViewController::loadView()
 {
-    QWidget *view = makeFilledView(QColor(242, 242, 242));
+    QWidget *view = makeFilledView(palette::pageGrey());
     auto *column = new QVBoxLayout(view);
     const int side = qRound(Screen::w(60));
     column->setContentsMargins(side, qRound(Screen::h(60)), side, 0);

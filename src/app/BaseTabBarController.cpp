@@ -7,6 +7,7 @@
 #include "app/FirstNavigationController.h"
 #include "app/LoginGate.h"
 #include "common/LoginState.h"
+#include "common/Palette.h"
 #include "common/PlainAlert.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/controllers/Storyboard.h"
@@ -88,7 +89,7 @@ void BaseTabBarController::styleTabBar()
     m_topLine->setObjectName(QStringLiteral("tabBarTopLine"));
     m_topLine->setAutoFillBackground(true);
     QPalette palette = m_topLine->palette();
-    palette.setColor(QPalette::Window, QColor(204, 204, 204));
+    palette.setColor(QPalette::Window, palette::disabledGrey());
     m_topLine->setPalette(palette);
     m_topLine->setGeometry(0, 0, bar->width(), 1);
     bar->installEventFilter(this);

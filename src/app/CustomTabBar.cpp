@@ -4,6 +4,7 @@
 #include "app/LoginGate.h"
 #include "app/TabBarColors.h"
 #include "common/LoginState.h"
+#include "common/Palette.h"
 #include "kit/core/NotificationCenter.h"
 #include "kit/views/Image.h"
 #include "kit/views/Screen.h"
@@ -99,7 +100,7 @@ void CustomTabBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(250, 250, 250));
-    painter.fillRect(QRect(0, 0, width(), 1), QColor(204, 204, 204));
+    painter.fillRect(QRect(0, 0, width(), 1), palette::disabledGrey());
 }
 
 void CustomTabBar::choose(const Slot &chosen)

@@ -1,6 +1,6 @@
 #include "common/ChoiceButton.h"
 
-#include "common/FlatColors.h"
+#include "common/Palette.h"
 #include "kit/views/Screen.h"
 
 namespace {
@@ -42,10 +42,7 @@ void ChoiceButton::setBorderColor(const QColor &color)
     restyle();
 }
 
-QColor ChoiceButton::backgroundColor() const
-{
-    return isMarked() ? colorWithHexCode(QStringLiteral("#67a9eb")) : QColor(Qt::white);
-}
+QColor ChoiceButton::backgroundColor() const { return isMarked() ? palette::blue() : QColor(Qt::white); }
 
 void ChoiceButton::restyle()
 {

@@ -3,6 +3,7 @@
 #include "common/CustomLabel.h"
 #include "common/DetailPage.h"
 #include "common/Feedback.h"
+#include "common/Palette.h"
 #include "kit/controllers/Toast.h"
 #include "kit/controllers/ViewController.h"
 #include "kit/core/Log.h"
@@ -21,7 +22,7 @@ kit::Label *makeCaption(const QString &text, QWidget *parent)
 {
     auto *caption = new kit::Label(text, parent);
     caption->setFont(Screen::font(14));
-    caption->setTextColor(QColor(153, 153, 153));
+    caption->setTextColor(palette::captionGrey());
     caption->setFixedWidth(int(Screen::w(240)));
     return caption;
 }
@@ -43,7 +44,7 @@ CustomLabel *makeDetailValueLabel(const char *name, QWidget *parent)
     QFont font;
     font.setPixelSize(15);
     label->setFont(font);
-    label->setTextColor(QColor(50, 50, 50));
+    label->setTextColor(palette::darkText());
     label->setNumberOfLines(0);
     label->awakeFromNib();
     return label;
@@ -73,9 +74,10 @@ QPushButton *makeDetailBarButton(const char *name, const QString &title, const Q
     button->setFocusPolicy(Qt::NoFocus);
     button->setMinimumHeight(int(Screen::h(140)));
     button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border: none; font-size: %3px; }"
-                       " QPushButton:disabled { background: #cccccc; color: white; }")
-            .arg(background, background == QLatin1String("white") ? QStringLiteral("#323232") : QStringLiteral("white"))
+        palette::styleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; font-size: %3px; }"
+                                           " QPushButton:disabled { background: {disabledGrey}; color: white; }"))
+            .arg(background,
+                 background == QLatin1String("white") ? palette::darkText().name() : QStringLiteral("white"))
             .arg(int(Screen::fontSize(15))));
     return button;
 }

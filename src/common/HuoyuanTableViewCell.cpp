@@ -3,6 +3,7 @@
 #include "common/CustomLabel.h"
 #include "common/FloatValue.h"
 #include "common/HuoyuanModel.h"
+#include "common/Palette.h"
 #include "kit/views/Screen.h"
 
 #include <QHBoxLayout>
@@ -34,10 +35,11 @@ HuoyuanTableViewCell::HuoyuanTableViewCell(const QString &reuseIdentifier, QWidg
     m_callButton->setObjectName(QStringLiteral("callButton"));
     m_callButton->setFocusPolicy(Qt::NoFocus);
     m_callButton->setFixedSize(int(kit::Screen::w(150)), int(kit::Screen::w(84)));
-    m_callButton->setStyleSheet(QStringLiteral("QPushButton { background: #67a9eb; color: white; border: none;"
-                                               " border-radius: %1px; font-size: %2px; }")
-                                    .arg(int(kit::Screen::w(9)))
-                                    .arg(int(kit::Screen::fontSize(13))));
+    m_callButton->setStyleSheet(
+        palette::styleSheet(QStringLiteral("QPushButton { background: {blue}; color: white; border: none;"
+                                           " border-radius: %1px; font-size: %2px; }"))
+            .arg(int(kit::Screen::w(9)))
+            .arg(int(kit::Screen::fontSize(13))));
     connect(m_callButton, &QPushButton::clicked, this, [this] { call(); });
 
     auto *top = new QHBoxLayout;
@@ -62,8 +64,10 @@ HuoyuanTableViewCell::HuoyuanTableViewCell(const QString &reuseIdentifier, QWidg
     column->addLayout(top);
     column->addLayout(middle, 1);
     column->addWidget(remarkLabel);
-    setStyleSheet(QStringLiteral("HuoyuanTableViewCell { background: white; border-bottom: %1px solid #f2f2f2; }")
-                      .arg(int(kit::Screen::h(20))));
+    setStyleSheet(
+        palette::styleSheet(
+            QStringLiteral("HuoyuanTableViewCell { background: white; border-bottom: %1px solid {pageGrey}; }"))
+            .arg(int(kit::Screen::h(20))));
     setAttribute(Qt::WA_StyledBackground);
 }
 

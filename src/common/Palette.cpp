@@ -1,5 +1,9 @@
 #include "common/Palette.h"
 
+#include <QList>
+
+#include <utility>
+
 namespace palette {
 
 QColor pageGrey() { return QColor(0xf2, 0xf2, 0xf2); }
@@ -10,5 +14,17 @@ QColor ruleGrey() { return QColor(0xe5, 0xe5, 0xe5); }
 QColor darkText() { return QColor(0x32, 0x32, 0x32); }
 QColor sheetText() { return QColor(0x64, 0x64, 0x64); }
 QColor moneyOrange() { return QColor(0xfe, 0x85, 0x23); }
+
+QString styleSheet(QString sheet)
+{
+    static const QList<std::pair<QString, QColor>> kNamed{
+        {QStringLiteral("{pageGrey}"), pageGrey()},       {QStringLiteral("{blue}"), blue()},
+        {QStringLiteral("{captionGrey}"), captionGrey()}, {QStringLiteral("{disabledGrey}"), disabledGrey()},
+        {QStringLiteral("{ruleGrey}"), ruleGrey()},       {QStringLiteral("{darkText}"), darkText()},
+        {QStringLiteral("{sheetText}"), sheetText()},     {QStringLiteral("{moneyOrange}"), moneyOrange()}};
+    for (const auto &[name, color] : kNamed)
+        sheet.replace(name, color.name());
+    return sheet;
+}
 
 } // namespace palette

@@ -1,6 +1,7 @@
 #pragma once
-// The app's named colours. In a style sheet a colour goes in by its name(): `.arg(palette::blue().name())`.
+// The app's named colours. A style sheet names them in braces: styleSheet("QPushButton { color: {blue}; }").
 #include <QColor>
+#include <QString>
 
 namespace palette {
 
@@ -20,5 +21,8 @@ QColor darkText();
 QColor sheetText();
 // #fe8523: sums of money.
 QColor moneyOrange();
+
+// `sheet` with each "{name}" of the colours above replaced by the colour's "#rrggbb".
+QString styleSheet(QString sheet);
 
 } // namespace palette

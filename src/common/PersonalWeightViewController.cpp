@@ -3,6 +3,7 @@
 #include "common/CardStyle.h"
 #include "common/CustomLabel.h"
 #include "common/FloatValue.h"
+#include "common/Palette.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/views/DimmingView.h"
 #include "kit/views/Layer.h"
@@ -51,11 +52,13 @@ QWidget *PersonalWeightViewController::makeNibView()
     field->setFixedHeight(qRound(Screen::h(110)));
     field->setFont(Screen::font(15));
     auto *units = makeLabel(QStringLiteral("unitsLabel"), QStringLiteral("吨"), 15, card);
-    auto *cancel
-        = makeButton(QStringLiteral("cancelButton"), QStringLiteral("取消"),
-                     QStringLiteral("QPushButton{border:none;border-top:1px solid #e5e5e5;color:#646464;}"), card);
-    auto *confirm = makeButton(QStringLiteral("confirmButton"), QStringLiteral("确定"),
-                               QStringLiteral("QPushButton{border:none;background:#67a9eb;color:white;}"), card);
+    auto *cancel = makeButton(QStringLiteral("cancelButton"), QStringLiteral("取消"),
+                              palette::styleSheet(QStringLiteral(
+                                  "QPushButton{border:none;border-top:1px solid {ruleGrey};color:{sheetText};}")),
+                              card);
+    auto *confirm = makeButton(
+        QStringLiteral("confirmButton"), QStringLiteral("确定"),
+        palette::styleSheet(QStringLiteral("QPushButton{border:none;background:{blue};color:white;}")), card);
 
     auto *fieldRow = new QHBoxLayout;
     fieldRow->setContentsMargins(qRound(Screen::w(60)), 0, qRound(Screen::w(60)), 0);
@@ -100,7 +103,7 @@ void PersonalWeightViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     styleAsCard(contentView);
-    kit::Layer::setBorder(inputTextfield, 1, QColor(229, 229, 229));
+    kit::Layer::setBorder(inputTextfield, 1, palette::ruleGrey());
     inputTextfield->setKeyboardType(kit::TextField::KeyboardType::DecimalPad);
     connect(view()->findChild<QPushButton *>(QStringLiteral("cancelButton")), &QPushButton::clicked, this,
             &PersonalWeightViewController::backButtonClicked);

@@ -1,5 +1,6 @@
 #include "common/ShareView.h"
 
+#include "common/Palette.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/controllers/TabBarController.h"
@@ -30,7 +31,8 @@ QToolButton *makeShareButton(const QString &name, const QString &title, const QS
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(Screen::font(13));
-    button->setStyleSheet(QStringLiteral("QToolButton{border:none;color:#646464;background:transparent;}"));
+    button->setStyleSheet(
+        palette::styleSheet(QStringLiteral("QToolButton{border:none;color:{sheetText};background:transparent;}")));
     return button;
 }
 

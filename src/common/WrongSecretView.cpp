@@ -1,6 +1,7 @@
 #include "common/WrongSecretView.h"
 
 #include "common/CardStyle.h"
+#include "common/Palette.h"
 #include "kit/views/Screen.h"
 
 #include <QBoxLayout>
@@ -27,18 +28,21 @@ QLabel *makeLabel(const QString &name, const QFont &font, QWidget *parent)
 
 WrongSecretView::WrongSecretView(QWidget *parent) : QWidget(parent)
 {
-    auto *closeMark = makeCardButton(QStringLiteral("closeButton"), QStringLiteral("×"),
-                                     QStringLiteral("QPushButton{border:none;color:#999999;font-size:22px;}"), this);
+    auto *closeMark = makeCardButton(
+        QStringLiteral("closeButton"), QStringLiteral("×"),
+        palette::styleSheet(QStringLiteral("QPushButton{border:none;color:{captionGrey};font-size:22px;}")), this);
     titleLabel = makeLabel(QStringLiteral("titleLabel"), Screen::boldFont(17), this);
     titleLabel->setText(QStringLiteral("支付密码错误"));
     contentLabel = makeLabel(QStringLiteral("contentLabel"), Screen::font(14), this);
     contentLabel->setText(QStringLiteral("支付密码不正确，请重新输入"));
-    firstBtn
-        = makeCardButton(QStringLiteral("firstBtn"), QStringLiteral("取消"),
-                         QStringLiteral("QPushButton{border:1px solid #e5e5e5;color:#646464;min-height:40px;}"), this);
+    firstBtn = makeCardButton(QStringLiteral("firstBtn"), QStringLiteral("取消"),
+                              palette::styleSheet(QStringLiteral(
+                                  "QPushButton{border:1px solid {ruleGrey};color:{sheetText};min-height:40px;}")),
+                              this);
     secondBtn = makeCardButton(
         QStringLiteral("secondBtn"), QStringLiteral("确定"),
-        QStringLiteral("QPushButton{border:none;background:#67a9eb;color:white;min-height:40px;}"), this);
+        palette::styleSheet(QStringLiteral("QPushButton{border:none;background:{blue};color:white;min-height:40px;}")),
+        this);
 
     auto *top = new QHBoxLayout;
     top->addStretch();

@@ -42,7 +42,7 @@ void BranchDetailViewController::viewDidLoad()
 {
     if (tabBarController())
         tabBarController()->setTabBarHidden(true);
-    view()->setStyleSheet(QStringLiteral("background: #f2f2f2;"));
+    view()->setStyleSheet(palette::styleSheet(QStringLiteral("background: {pageGrey};")));
     const std::weak_ptr<BranchDetailViewController> weakSelf = sharedAs<BranchDetailViewController>();
     makeTopBar(view(), m_title, [weakSelf] {
         if (auto self = weakSelf.lock())
@@ -110,8 +110,9 @@ void BranchDetailViewController::layoutBranchSection()
     connect(addressBtn, &QPushButton::clicked, this, &BranchDetailViewController::address);
     auto *callButton = new QPushButton(QStringLiteral("拨打电话"), m_content);
     callButton->setObjectName(QStringLiteral("callButton"));
-    callButton->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #67a9eb; border: none;"
-                                             " border-radius: 4px; }"));
+    callButton->setStyleSheet(
+        palette::styleSheet(QStringLiteral("QPushButton { color: white; background: {blue}; border: none;"
+                                           " border-radius: 4px; }")));
     callButton->setGeometry(
         QRectF(kit::Screen::w(40), m_nextFieldTop + 6, kit::Screen::width() - kit::Screen::w(80), fieldHeight() - 12)
             .toRect());

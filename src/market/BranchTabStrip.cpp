@@ -3,6 +3,7 @@
 #include "common/CustomLabel.h"
 #include "common/FlatColors.h"
 #include "common/FloatValue.h"
+#include "common/Palette.h"
 #include "kit/views/Animation.h"
 #include "kit/views/Screen.h"
 #include "market/LineDetailCollectionViewCell.h"
@@ -74,13 +75,13 @@ kit::CollectionViewCell *BranchTabStrip::cellForItemAtIndexPath(kit::CollectionV
     cell->titleLabel->setFont(titleFont());
     cell->titleLabel->setText(titleOf(m_branches.at(indexPath.item()).toMap()));
     cell->titleLabel->setTextColor(
-        colorWithHexCode(indexPath.item() == m_selected ? QStringLiteral("#67a9eb") : QStringLiteral("#808080")));
+        colorWithHexCode(indexPath.item() == m_selected ? palette::blue().name() : QStringLiteral("#808080")));
     if (indexPath.item() == 0 && !lineView) {
         const QRectF frame = collectionView->frameForItemAtIndexPath(indexPath);
         lineView = new QWidget(collectionView->contentView());
         lineView->setObjectName(QStringLiteral("lineView"));
         lineView->setAttribute(Qt::WA_StyledBackground);
-        lineView->setStyleSheet(QStringLiteral("background: #67a9eb;"));
+        lineView->setStyleSheet(palette::styleSheet(QStringLiteral("background: {blue};")));
         lineView->setGeometry(QRectF(0, frame.height() - 1, frame.width(), 1).toRect());
         lineView->show();
     }

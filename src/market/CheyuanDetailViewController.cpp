@@ -6,6 +6,7 @@
 #include "common/FloatValue.h"
 #include "common/KeyValueCoding.h"
 #include "common/LoginState.h"
+#include "common/Palette.h"
 #include "common/PhoneCall.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/controllers/NavigationController.h"
@@ -60,7 +61,7 @@ QWidget *CheyuanDetailViewController::buildDriverCard(QWidget *parent)
     car_noLabel = new kit::Label(card);
     car_noLabel->setObjectName(QStringLiteral("car_noLabel"));
     car_noLabel->setFont(Screen::font(14));
-    car_noLabel->setTextColor(QColor(103, 169, 235));
+    car_noLabel->setTextColor(palette::blue());
     auto *nameLine = new QHBoxLayout;
     nameLine->addWidget(company_nameLabel);
     nameLine->addWidget(isq_selfView);
@@ -85,7 +86,7 @@ QWidget *CheyuanDetailViewController::buildButtonBar(QWidget *parent)
     QPushButton *consultButton
         = makeDetailBarButton("consultButton", QStringLiteral("咨询"), QStringLiteral("white"), nullptr);
     addToContactBtn
-        = makeDetailBarButton("addToContactBtn", QStringLiteral("添加到通讯录"), QStringLiteral("#67a9eb"), nullptr);
+        = makeDetailBarButton("addToContactBtn", QStringLiteral("添加到通讯录"), palette::blue().name(), nullptr);
     connect(callButton, &QPushButton::clicked, this, [this] { call(); });
     connect(consultButton, &QPushButton::clicked, this, [this] { consult(); });
     connect(addToContactBtn, &QPushButton::clicked, this, [this] { addToContact(); });
@@ -114,11 +115,11 @@ QWidget *CheyuanDetailViewController::buildVehicleCard(QWidget *parent)
 
 void CheyuanDetailViewController::loadView()
 {
-    QWidget *root = makeFilledView(QColor(242, 242, 242));
+    QWidget *root = makeFilledView(palette::pageGrey());
     publishTimeLabel = new kit::Label(root);
     publishTimeLabel->setObjectName(QStringLiteral("publishTimeLabel"));
     publishTimeLabel->setFont(Screen::font(12));
-    publishTimeLabel->setTextColor(QColor(153, 153, 153));
+    publishTimeLabel->setTextColor(palette::captionGrey());
     publishTimeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layOutDetailPage(root,
                      {buildDriverCard(root), buildPlaceCard(root), buildVehicleCard(root), publishTimeLabel.data()},

@@ -1,6 +1,7 @@
 #include "market/CheyuanShaixuanTableViewCell2.h"
 
 #include "common/CustomLabel.h"
+#include "common/Palette.h"
 #include "kit/views/Screen.h"
 #include "market/ChevronView.h"
 #include "market/FilterStyle.h"
@@ -31,7 +32,7 @@ CheyuanShaixuanTableViewCell2::CheyuanShaixuanTableViewCell2(QWidget *parent)
     lineView->setObjectName(QStringLiteral("lineView"));
     lineView->setFixedHeight(1);
     lineView->setAutoFillBackground(true);
-    lineView->setPalette(QPalette(QColor(229, 229, 229)));
+    lineView->setPalette(QPalette(palette::ruleGrey()));
 
     auto *row = new QHBoxLayout;
     row->setContentsMargins(15, 0, 15, 0);

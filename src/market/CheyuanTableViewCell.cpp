@@ -1,6 +1,7 @@
 #include "market/CheyuanTableViewCell.h"
 
 #include "common/FloatValue.h"
+#include "common/Palette.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
@@ -41,8 +42,8 @@ CheyuanTableViewCell::CheyuanTableViewCell(QWidget *parent)
     chepaiNumber->setObjectName(QStringLiteral("chepaiNumber"));
     chepaiNumber->setFocusPolicy(Qt::NoFocus);
     chepaiNumber->setStyleSheet(
-        QStringLiteral("QPushButton { background: white; color: #67a9eb; border: 1px solid #67a9eb;"
-                       " border-radius: %1px; padding: 1px 6px; font-size: %2px; }")
+        palette::styleSheet(QStringLiteral("QPushButton { background: white; color: {blue}; border: 1px solid {blue};"
+                                           " border-radius: %1px; padding: 1px 6px; font-size: %2px; }"))
             .arg(int(Screen::width() * 3.0 / 414))
             .arg(int(Screen::fontSize(12))));
     subtitleImageview = new kit::ImageView(this);
@@ -60,10 +61,11 @@ CheyuanTableViewCell::CheyuanTableViewCell(QWidget *parent)
     callButton->setObjectName(QStringLiteral("callButton"));
     callButton->setFocusPolicy(Qt::NoFocus);
     callButton->setFixedSize(int(Screen::w(150)), int(Screen::w(84)));
-    callButton->setStyleSheet(QStringLiteral("QPushButton { background: #67a9eb; color: white; border: none;"
-                                             " border-radius: %1px; font-size: %2px; }")
-                                  .arg(int(Screen::w(9)))
-                                  .arg(int(Screen::fontSize(13))));
+    callButton->setStyleSheet(
+        palette::styleSheet(QStringLiteral("QPushButton { background: {blue}; color: white; border: none;"
+                                           " border-radius: %1px; font-size: %2px; }"))
+            .arg(int(Screen::w(9)))
+            .arg(int(Screen::fontSize(13))));
     connect(callButton, &QPushButton::clicked, this, [this] { call(); });
 
     auto *nameLine = new QHBoxLayout;
@@ -95,8 +97,10 @@ CheyuanTableViewCell::CheyuanTableViewCell(QWidget *parent)
     column->setContentsMargins(margin, int(Screen::h(30)), margin, int(Screen::h(40)));
     column->addLayout(top, 1);
     column->addLayout(bottom);
-    setStyleSheet(QStringLiteral("CheyuanTableViewCell { background: white; border-bottom: %1px solid #f2f2f2; }")
-                      .arg(int(Screen::h(20))));
+    setStyleSheet(
+        palette::styleSheet(
+            QStringLiteral("CheyuanTableViewCell { background: white; border-bottom: %1px solid {pageGrey}; }"))
+            .arg(int(Screen::h(20))));
     setAttribute(Qt::WA_StyledBackground);
 }
 
@@ -191,9 +195,12 @@ kit::CollectionViewCell *CheyuanTableViewCell::cellForItemAtIndexPath(kit::Colle
     button->setAttribute(Qt::WA_TransparentForMouseEvents);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(chipFont());
-    button->setStyleSheet(QStringLiteral("QPushButton { background: #e5e5e5; color: #999999; border: 1px solid #cccccc;"
-                                         " border-radius: %1px; padding: 0; }")
-                              .arg(int(Screen::width() * 3.0 / 414)));
+    button->setStyleSheet(
+        palette::styleSheet(
+            QStringLiteral(
+                "QPushButton { background: {ruleGrey}; color: {captionGrey}; border: 1px solid {disabledGrey};"
+                " border-radius: %1px; padding: 0; }"))
+            .arg(int(Screen::width() * 3.0 / 414)));
     button->setGeometry(QRect(QPoint(0, 0), sizeForItemAtIndexPath(collectionView, indexPath).toSize()));
     button->show();
     return chip;

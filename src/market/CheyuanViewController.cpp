@@ -2,6 +2,7 @@
 
 #include "api/AppCarbillService.h"
 #include "common/LoginState.h"
+#include "common/Palette.h"
 #include "common/PhoneCall.h"
 #include "common/PositionGate.h"
 #include "kit/controllers/NavigationController.h"
@@ -35,7 +36,7 @@ kit::ViewController::StatusBarStyle CheyuanViewController::preferredStatusBarSty
     return m_statusFlag == 0 ? StatusBarStyle::LightContent : StatusBarStyle::Default;
 }
 
-void CheyuanViewController::loadView() { setView(makeFilledView(QColor(242, 242, 242))); }
+void CheyuanViewController::loadView() { setView(makeFilledView(palette::pageGrey())); }
 
 void CheyuanViewController::viewDidLoad()
 {

@@ -1,5 +1,6 @@
 #include "market/FilterPanelSheet.h"
 
+#include "common/Palette.h"
 #include "kit/views/Animation.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
@@ -36,7 +37,7 @@ FilterPanelSheet::FilterPanelSheet(const QString &objectName, QWidget *parent)
     Contentview = new QWidget(this);
     Contentview->setObjectName(QStringLiteral("Contentview"));
     Contentview->setAutoFillBackground(true);
-    Contentview->setPalette(QPalette(QColor(242, 242, 242)));
+    Contentview->setPalette(QPalette(palette::pageGrey()));
     m_bar = new QWidget(Contentview);
     m_bar->setAutoFillBackground(true);
     m_bar->setPalette(QPalette(chosenColor()));
@@ -50,10 +51,11 @@ FilterPanelSheet::FilterPanelSheet(const QString &objectName, QWidget *parent)
     tablviewSuperview->setObjectName(QStringLiteral("tablviewSuperview"));
     m_cancelButton
         = makeButton(QStringLiteral("取消"), QStringLiteral("cancelButton"),
-                     QStringLiteral("QPushButton{border:none;background:white;color:#323232;}"), Contentview);
-    m_confirmButton
-        = makeButton(QStringLiteral("确定"), QStringLiteral("confirmButton"),
-                     QStringLiteral("QPushButton{border:none;background:#67a9eb;color:white;}"), Contentview);
+                     palette::styleSheet(QStringLiteral("QPushButton{border:none;background:white;color:{darkText};}")),
+                     Contentview);
+    m_confirmButton = makeButton(
+        QStringLiteral("确定"), QStringLiteral("confirmButton"),
+        palette::styleSheet(QStringLiteral("QPushButton{border:none;background:{blue};color:white;}")), Contentview);
     connect(m_backArea, &QPushButton::clicked, this, &FilterPanelSheet::BackButtonClicked);
     connect(m_cancelButton, &QPushButton::clicked, this, &FilterPanelSheet::Cancle);
     connect(m_confirmButton, &QPushButton::clicked, this, [this] { ConfirmClick(); });

@@ -1,5 +1,6 @@
 #include "market/FilterStyle.h"
 
+#include "common/Palette.h"
 #include "kit/views/Image.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Label.h"
@@ -9,9 +10,9 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-QColor chosenColor() { return QColor(103, 169, 235); }
-QColor unchosenColor() { return QColor(242, 242, 242); }
-QColor otherRowColor() { return QColor(50, 50, 50); }
+QColor chosenColor() { return palette::blue(); }
+QColor unchosenColor() { return palette::pageGrey(); }
+QColor otherRowColor() { return palette::darkText(); }
 
 qreal filterRowHeight() { return kit::Screen::height() * 50.0 / 736; }
 

@@ -4,6 +4,7 @@
 #include "api/AppRecommendService.h"
 #include "common/KeyValueCoding.h"
 #include "common/LoginState.h"
+#include "common/Palette.h"
 #include "common/QPMAlertController.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
@@ -30,7 +31,7 @@ const QString kDefaultCity = QStringLiteral("上海");
 
 void FirstViewController::viewDidLoad()
 {
-    view()->setStyleSheet(QStringLiteral("background: #f2f2f2;"));
+    view()->setStyleSheet(palette::styleSheet(QStringLiteral("background: {pageGrey};")));
     createNavBar();
     createHeaderView();
     createTableView();

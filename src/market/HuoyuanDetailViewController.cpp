@@ -6,12 +6,12 @@
 #include "common/CustomLabel.h"
 #include "common/DetailCards.h"
 #include "common/Feedback.h"
-#include "common/FlatColors.h"
 #include "common/FloatValue.h"
 #include "common/KeyValueCoding.h"
 #include "common/LoginScreen.h"
 #include "common/LoginState.h"
 #include "common/Openers.h"
+#include "common/Palette.h"
 #include "common/PersonalWeightViewController.h"
 #include "common/PhoneCall.h"
 #include "common/PlainAlert.h"
@@ -120,7 +120,7 @@ QWidget *HuoyuanDetailViewController::buildButtonBar(QWidget *parent)
     m_consultButton = makeDetailBarButton("consultButton", QStringLiteral("咨询"), QStringLiteral("white"), nullptr);
     QPushButton *shareButton
         = makeDetailBarButton("shareButton", QStringLiteral("分享"), QStringLiteral("white"), nullptr);
-    biddingBtn = makeDetailBarButton("biddingBtn", QStringLiteral("竞价"), QStringLiteral("#67a9eb"), nullptr);
+    biddingBtn = makeDetailBarButton("biddingBtn", QStringLiteral("竞价"), palette::blue().name(), nullptr);
     connect(callButton, &QPushButton::clicked, this, [this] { call(); });
     connect(m_consultButton, &QPushButton::clicked, this, [this] { consult(); });
     connect(shareButton, &QPushButton::clicked, this, [this] { share(); });
@@ -130,7 +130,7 @@ QWidget *HuoyuanDetailViewController::buildButtonBar(QWidget *parent)
 
 void HuoyuanDetailViewController::loadView()
 {
-    QWidget *root = makeFilledView(QColor(242, 242, 242));
+    QWidget *root = makeFilledView(palette::pageGrey());
     layOutDetailPage(root, {buildConsignorCard(root), buildRouteCard(root), buildGoodsCard(root)},
                      buildButtonBar(root));
     setView(root);
@@ -283,6 +283,6 @@ void HuoyuanDetailViewController::bidAnswered(const ReplyEnvelope &reply)
 void HuoyuanDetailViewController::setBiddingEnabled(bool enabled)
 {
     biddingBtn->setStyleSheet(
-        biddingStyle(enabled ? QStringLiteral("#67a9eb") : QStringLiteral("#cccccc"), Screen::w(3 * 3)));
+        biddingStyle(enabled ? palette::blue().name() : palette::disabledGrey().name(), Screen::w(3 * 3)));
     biddingBtn->setEnabled(enabled);
 }

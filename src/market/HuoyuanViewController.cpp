@@ -5,6 +5,7 @@
 #include "common/LoginScreen.h"
 #include "common/LoginState.h"
 #include "common/Openers.h"
+#include "common/Palette.h"
 #include "common/PhoneCall.h"
 #include "common/PositionGate.h"
 #include "kit/controllers/NavigationController.h"
@@ -33,7 +34,7 @@ HuoyuanViewController::HuoyuanViewController() : m_params(api::app_waybill::kLis
 
 HuoyuanViewController::~HuoyuanViewController() = default;
 
-void HuoyuanViewController::loadView() { setView(makeFilledView(QColor(242, 242, 242))); }
+void HuoyuanViewController::loadView() { setView(makeFilledView(palette::pageGrey())); }
 
 void HuoyuanViewController::viewDidLoad()
 {
@@ -79,7 +80,8 @@ int HuoyuanViewController::buildAddressLine(int top)
     relocate->setObjectName(QStringLiteral("reloadAddressBtn"));
     relocate->setFocusPolicy(Qt::NoFocus);
     relocate->setFont(Screen::font(13));
-    relocate->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: #67a9eb; }"));
+    relocate->setStyleSheet(
+        palette::styleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: {blue}; }")));
     const int relocateWidth = relocate->sizeHint().width();
     relocate->setGeometry(Screen::width() - margin - relocateWidth, 0, relocateWidth, height);
     connect(relocate, &QPushButton::clicked, this, &HuoyuanViewController::reloadAddressClicked);

@@ -2,6 +2,7 @@
 
 #include "api/AppLineService.h"
 #include "common/CustomLabel.h"
+#include "common/Palette.h"
 #include "kit/controllers/NavigationItem.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/core/NotificationCenter.h"
@@ -103,7 +104,7 @@ kit::TableViewCell *LineFilterView::valueRow(kit::TableView *tableView, const QS
     cell->TitleLabel->setText(title);
     cell->subTitleLabel->setText(value);
     const bool noChoice = value == picker::kAllValue || value == kNationwide;
-    cell->subTitleLabel->setTextColor(noChoice ? QColor(50, 50, 50) : chosenColor());
+    cell->subTitleLabel->setTextColor(noChoice ? palette::darkText() : chosenColor());
     return cell;
 }
 
@@ -138,9 +139,10 @@ void LineFilterView::styleQualification(QPushButton *button)
 {
     const int index = button->property(kTagProperty).toInt() - 1;
     const bool on = button->isChecked();
-    button->setStyleSheet(QStringLiteral("QPushButton{background:white;border:1px solid #cccccc;color:%1;"
-                                         "padding-left:3px;padding-right:3px;}")
-                              .arg(on ? chosenColor().name() : QStringLiteral("black")));
+    button->setStyleSheet(
+        palette::styleSheet(QStringLiteral("QPushButton{background:white;border:1px solid {disabledGrey};color:%1;"
+                                           "padding-left:3px;padding-right:3px;}"))
+            .arg(on ? chosenColor().name() : QStringLiteral("black")));
     const QString icon = on ? QStringLiteral("transport_ic_selected") : zizhiIconArray.value(index);
     const int side = int(kit::Screen::w(40));
     button->setIcon(kit::pixmapNamed(icon, QSize(side, side) * 2));

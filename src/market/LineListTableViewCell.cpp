@@ -1,5 +1,6 @@
 #include "market/LineListTableViewCell.h"
 
+#include "common/Palette.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
@@ -47,7 +48,7 @@ LineListTableViewCell::LineListTableViewCell(QWidget *parent)
     const qreal regionWidth = (textWidth - Screen::w(70)) / 2;
     startAddress = makeLabel(this, QStringLiteral("startAddress"), 13, dark);
     startAddress->setGeometry(frameOf(textLeft, Screen::h(106), regionWidth, Screen::h(64)));
-    auto *arrow = makeLabel(this, QStringLiteral("arrow"), 13, QColor(103, 169, 235));
+    auto *arrow = makeLabel(this, QStringLiteral("arrow"), 13, palette::blue());
     arrow->setText(QStringLiteral("→"));
     arrow->setAlignment(Qt::AlignCenter);
     arrow->setGeometry(frameOf(textLeft + regionWidth, Screen::h(106), Screen::w(70), Screen::h(64)));
@@ -58,15 +59,16 @@ LineListTableViewCell::LineListTableViewCell(QWidget *parent)
     companyAddressLabel->setGeometry(frameOf(textLeft, Screen::h(176), textWidth, Screen::h(60)));
     auto *rule = new QWidget(this);
     rule->setAttribute(Qt::WA_StyledBackground);
-    rule->setStyleSheet(QStringLiteral("background: #e5e5e5;"));
+    rule->setStyleSheet(palette::styleSheet(QStringLiteral("background: {ruleGrey};")));
     rule->setGeometry(frameOf(margin, Screen::h(276), W - 2 * margin, 1));
     phoneNumberLabel = makeLabel(this, QStringLiteral("phoneNumberLabel"), 13, dark);
     phoneNumberLabel->setGeometry(frameOf(margin, Screen::h(296), W * 0.42, Screen::h(110)));
     callButton = new QPushButton(QStringLiteral("拨打"), this);
     callButton->setObjectName(QStringLiteral("callButton"));
     callButton->setFont(Screen::font(13));
-    callButton->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #67a9eb; border: none;"
-                                             " border-radius: 4px; }"));
+    callButton->setStyleSheet(
+        palette::styleSheet(QStringLiteral("QPushButton { color: white; background: {blue}; border: none;"
+                                           " border-radius: 4px; }")));
     callButton->setGeometry(frameOf(margin + W * 0.43, Screen::h(316), W * 0.16, Screen::h(70)));
     connect(callButton, &QPushButton::clicked, this, &LineListTableViewCell::call);
     attentionLabel = makeLabel(this, QStringLiteral("attentionLabel"), 13, QColor(255, 150, 0));

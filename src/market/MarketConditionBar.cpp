@@ -1,5 +1,6 @@
 #include "market/MarketConditionBar.h"
 
+#include "common/Palette.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
 #include "market/MarketImages.h"
@@ -24,7 +25,8 @@ MarketConditionBar::MarketConditionBar(QWidget *contentView, QWidget *parent) : 
 {
     setObjectName(QStringLiteral("conditionBar"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("MarketConditionBar { background: white; border-bottom: 1px solid #e5e5e5; }"));
+    setStyleSheet(palette::styleSheet(
+        QStringLiteral("MarketConditionBar { background: white; border-bottom: 1px solid {ruleGrey}; }")));
     zoneBtn = makeButton("zoneBtn", QStringLiteral("附近"));
     zoneImageIcon = makeArrow("zoneImageIcon", zoneBtn);
     sortBtn = makeButton("sortBtn", sorting::sortTitles().first());
@@ -47,7 +49,8 @@ QPushButton *MarketConditionBar::makeButton(const char *name, const QString &tit
     button->setObjectName(QLatin1String(name));
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(kit::Screen::font(14));
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: #323232; }"));
+    button->setStyleSheet(palette::styleSheet(
+        QStringLiteral("QPushButton { border: none; background: transparent; color: {darkText}; }")));
     return button;
 }
 

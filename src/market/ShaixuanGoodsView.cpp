@@ -2,6 +2,7 @@
 
 #include "api/AppWaybillService.h"
 #include "common/CustomLabel.h"
+#include "common/Palette.h"
 #include "kit/controllers/NavigationItem.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/core/NotificationCenter.h"
@@ -134,7 +135,8 @@ QWidget *ShaixuanGoodsView::buildRegionFields()
     auto *fields = new QWidget(tablviewSuperview);
     QPushButton *start = makeRegionField("startAddressField", startAddressLabel);
     QPushButton *end = makeRegionField("endAddressField", endAddressLabel);
-    QPushButton *swap = makePanelButton("changeBtn", QStringLiteral("⇄"), QStringLiteral("color: #67a9eb;"), fields);
+    QPushButton *swap = makePanelButton("changeBtn", QStringLiteral("⇄"),
+                                        palette::styleSheet(QStringLiteral("color: {blue};")), fields);
     connect(start, &QPushButton::clicked, this, &ShaixuanGoodsView::selectStartAddress);
     connect(end, &QPushButton::clicked, this, &ShaixuanGoodsView::selectEndAddress);
     connect(swap, &QPushButton::clicked, this, &ShaixuanGoodsView::change);

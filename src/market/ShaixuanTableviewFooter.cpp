@@ -1,6 +1,6 @@
 #include "market/ShaixuanTableviewFooter.h"
 
-#include "common/FlatColors.h"
+#include "common/Palette.h"
 #include "kit/views/Layer.h"
 #include "kit/views/Screen.h"
 #include "market/FilterStyle.h"
@@ -27,7 +27,7 @@ ShaixuanTableviewFooter::ShaixuanTableviewFooter(QWidget *parent) : QWidget(pare
 void ShaixuanTableviewFooter::awakeFromNib()
 {
     kit::Layer::setCornerRadius(clearBtn, kit::Screen::width() * 3.0 / 414);
-    kit::Layer::setBorder(clearBtn, 1, colorWithHexCode(QStringLiteral("#999999")));
+    kit::Layer::setBorder(clearBtn, 1, palette::captionGrey());
 }
 
 void ShaixuanTableviewFooter::clearClicked()

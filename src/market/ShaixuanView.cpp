@@ -1,6 +1,7 @@
 #include "market/ShaixuanView.h"
 
 #include "common/CustomLabel.h"
+#include "common/Palette.h"
 #include "kit/controllers/NavigationItem.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/core/NotificationCenter.h"
@@ -94,7 +95,8 @@ QWidget *ShaixuanView::buildRegionFields()
     fields->setAutoFillBackground(true);
     fields->setPalette(QPalette(Qt::white));
     const QString fieldStyle
-        = QStringLiteral("QPushButton{border:1px solid #e5e5e5;border-radius:%1px;background:white;}")
+        = palette::styleSheet(
+              QStringLiteral("QPushButton{border:1px solid {ruleGrey};border-radius:%1px;background:white;}"))
               .arg(int(Screen::width() * 3.0 / 414));
     auto *start = makeButton("startAddressField", QString(), fieldStyle, fields);
     auto *end = makeButton("endAddressField", QString(), fieldStyle, fields);
@@ -106,8 +108,9 @@ QWidget *ShaixuanView::buildRegionFields()
         inner->addWidget(label);
         button->setMinimumHeight(int(rowHeight() * 0.7));
     }
-    auto *swap = makeButton("changeButton", QStringLiteral("⇄"),
-                            QStringLiteral("QPushButton{border:none;color:#67a9eb;font-size:20px;}"), fields);
+    auto *swap = makeButton(
+        "changeButton", QStringLiteral("⇄"),
+        palette::styleSheet(QStringLiteral("QPushButton{border:none;color:{blue};font-size:20px;}")), fields);
     connect(start, &QPushButton::clicked, this, [this] { selectStartAddress(); });
     connect(end, &QPushButton::clicked, this, [this] { selectEndAddress(); });
     connect(swap, &QPushButton::clicked, this, [this] { change(); });

@@ -1,5 +1,6 @@
 #include "market/SortForDistance.h"
 
+#include "common/Palette.h"
 #include "kit/views/Animation.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Label.h"
@@ -99,7 +100,7 @@ kit::TableViewCell *SortForDistance::cellForRowAtIndexPath(kit::TableView *table
     cell->selectedImageview->setVisible(current);
     cell->subNumberTitleBtn->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
-            .arg(current ? QStringLiteral("#3f94e4") : QStringLiteral("#cccccc"))
+            .arg(current ? QStringLiteral("#3f94e4") : palette::disabledGrey().name())
             .arg(int(kit::Screen::width() * 7 / 414)));
     cell->subNumberTitleBtn->hide();
     return cell;

@@ -1,6 +1,7 @@
 #include "market/SortListView.h"
 
 #include "common/CustomLabel.h"
+#include "common/Palette.h"
 #include "kit/views/Animation.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
@@ -104,7 +105,7 @@ kit::TableViewCell *SortListView::cellForRowAtIndexPath(kit::TableView *tableVie
     setNamedImage(cell->titleImageview, imageNameArray.value(row));
     cell->titleLabel->setText(titledataArray.at(row));
     const bool selected = row == selectedRow;
-    cell->titleLabel->setTextColor(selected ? QColor(103, 169, 235) : QColor(Qt::black));
+    cell->titleLabel->setTextColor(selected ? palette::blue() : QColor(Qt::black));
     cell->selectedImageview->setVisible(selected);
     return cell;
 }

@@ -1,5 +1,6 @@
 #include "market/TopBar.h"
 
+#include "common/Palette.h"
 #include "kit/views/Screen.h"
 
 #include <QLabel>
@@ -17,7 +18,7 @@ QWidget *makeTopBar(QWidget *parent, const QString &title, std::function<void()>
     auto *bar = new QWidget(parent);
     bar->setObjectName(QStringLiteral("NavBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("background: #67a9eb;"));
+    bar->setStyleSheet(palette::styleSheet(QStringLiteral("background: {blue};")));
     bar->setGeometry(0, 0, kit::Screen::width(), kBarHeight);
     auto *label = new QLabel(title, bar);
     label->setAlignment(Qt::AlignCenter);

@@ -3,6 +3,7 @@
 #include "api/AppLineService.h"
 #include "common/FlatColors.h"
 #include "common/LoginState.h"
+#include "common/Palette.h"
 #include "common/PhoneCall.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
@@ -42,7 +43,7 @@ ZhuanxianViewController::~ZhuanxianViewController() = default;
 
 void ZhuanxianViewController::loadView()
 {
-    QWidget *view = makeFilledView(colorWithHexCode(QStringLiteral("#f2f2f2")));
+    QWidget *view = makeFilledView(palette::pageGrey());
     const std::weak_ptr<ZhuanxianViewController> weakSelf = sharedAs<ZhuanxianViewController>();
     QWidget *navBar = makeTopBar(view, QStringLiteral("专线"), [weakSelf] {
         if (auto self = weakSelf.lock())
@@ -90,7 +91,8 @@ QWidget *ZhuanxianViewController::makeConditionBar(QWidget *parent)
     filterControl->setObjectName(QStringLiteral("filterControl"));
     filterControl->setFlat(true);
     filterControl->setFont(kit::Screen::font(14));
-    filterControl->setStyleSheet(QStringLiteral("QPushButton { border: none; border-left: 1px solid #e5e5e5; }"));
+    filterControl->setStyleSheet(
+        palette::styleSheet(QStringLiteral("QPushButton { border: none; border-left: 1px solid {ruleGrey}; }")));
     filterControl->setGeometry(half, 0, kit::Screen::width() - half, height);
     const std::weak_ptr<ZhuanxianViewController> weakSelf = sharedAs<ZhuanxianViewController>();
     connect(sortControl, &QPushButton::clicked, bar, [weakSelf] {

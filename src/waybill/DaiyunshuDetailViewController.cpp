@@ -101,7 +101,8 @@ void DaiyunshuDetailViewController::loadView()
     StarTransportButton = new QPushButton(QStringLiteral("开始运输"), view);
     StarTransportButton->setObjectName(QStringLiteral("StarTransportButton"));
     StarTransportButton->setStyleSheet(
-        QStringLiteral("QPushButton { background: #67a9eb; color: white; border-radius: %1px; padding: 8px; }")
+        palette::styleSheet(
+            QStringLiteral("QPushButton { background: {blue}; color: white; border-radius: %1px; padding: 8px; }"))
             .arg(qRound(Screen::width() * 5 / 414.0)));
     auto *bar = new QWidget(view);
     auto *buttons = new QHBoxLayout(bar);
@@ -200,7 +201,8 @@ void DaiyunshuDetailViewController::showStartOutcome(const ReplyEnvelope &reply)
 {
     if (reply.isSuccess()) {
         feedback::showCentred(QStringLiteral("开始运输"));
-        StarTransportButton->setStyleSheet(QStringLiteral("QPushButton { background: #cccccc; color: white; }"));
+        StarTransportButton->setStyleSheet(
+            palette::styleSheet(QStringLiteral("QPushButton { background: {disabledGrey}; color: white; }")));
     } else {
         feedback::showCentred(QStringLiteral("开始失败"));
     }

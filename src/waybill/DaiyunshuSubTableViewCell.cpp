@@ -1,7 +1,7 @@
 #include "waybill/DaiyunshuSubTableViewCell.h"
 
 #include "common/CustomLabel.h"
-#include "common/FlatColors.h"
+#include "common/Palette.h"
 #include "kit/views/Screen.h"
 #include "waybill/DaiyunshuSubModel.h"
 #include "waybill/WaybillStyle.h"
@@ -19,14 +19,13 @@ DaiyunshuSubTableViewCell::DaiyunshuSubTableViewCell(QWidget *parent)
     DingdanNumberLabel = waybill::makeRowLabel("DingdanNumberLabel", 13, this);
     Time = waybill::makeRowLabel("Time", 12, this);
     Time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Time->setTextColor(colorWithHexCode(QStringLiteral("#999999")));
+    Time->setTextColor(palette::captionGrey());
     QishiAddres = waybill::makeRowLabel("QishiAddres", 13, this);
     ZhongzhiAddress = waybill::makeRowLabel("ZhongzhiAddress", 13, this);
     Huowu = waybill::makeRowLabel("Huowu", 13, this);
-    m_callButton = waybill::makeBorderedButton("callButton", QStringLiteral("联系电话"),
-                                               colorWithHexCode(QStringLiteral("#999999")), this);
-    StartTransportBtn = waybill::makeBorderedButton("StartTransportBtn", QStringLiteral("开始运输"),
-                                                    colorWithHexCode(QStringLiteral("#67a9eb")), this);
+    m_callButton = waybill::makeBorderedButton("callButton", QStringLiteral("联系电话"), palette::captionGrey(), this);
+    StartTransportBtn
+        = waybill::makeBorderedButton("StartTransportBtn", QStringLiteral("开始运输"), palette::blue(), this);
     StartTransportBtn->setFont(Screen::font(14));
     connect(m_callButton, &QPushButton::clicked, this, [this] { Call(); });
     connect(StartTransportBtn, &QPushButton::clicked, this, [this] { Start(); });

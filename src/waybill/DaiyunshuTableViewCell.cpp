@@ -1,7 +1,7 @@
 #include "waybill/DaiyunshuTableViewCell.h"
 
 #include "common/CustomLabel.h"
-#include "common/FlatColors.h"
+#include "common/Palette.h"
 #include "kit/views/Screen.h"
 #include "waybill/DaiyunshuModel.h"
 #include "waybill/WaybillStyle.h"
@@ -19,19 +19,18 @@ DaiyunshuTableViewCell::DaiyunshuTableViewCell(QWidget *parent)
     DiaoduDanhao = waybill::makeRowLabel("DiaoduDanhao", 13, this);
     Time = waybill::makeRowLabel("Time", 12, this);
     Time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Time->setTextColor(colorWithHexCode(QStringLiteral("#999999")));
+    Time->setTextColor(palette::captionGrey());
     CompanyName = waybill::makeRowLabel("CompanyName", 13, this);
     phoneNumber = waybill::makeRowLabel("phoneNumber", 13, this);
     phoneNumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     goodsType = waybill::makeRowLabel("goodsType", 13, this);
     totalPrice = waybill::makeRowLabel("totalPrice", 13, this);
-    totalPrice->setTextColor(colorWithHexCode(QStringLiteral("#fe8523")));
+    totalPrice->setTextColor(palette::moneyOrange());
     didNumberLabel = waybill::makeRowLabel("didNumberLabel", 14, this);
     didNumberLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    AllStartBtn = waybill::makeBorderedButton("AllStartBtn", QStringLiteral("开始运输"),
-                                              colorWithHexCode(QStringLiteral("#67a9eb")), this);
-    AllCancleButton = waybill::makeBorderedButton("AllCancleButton", QStringLiteral("取消运输"),
-                                                  colorWithHexCode(QStringLiteral("#999999")), this);
+    AllStartBtn = waybill::makeBorderedButton("AllStartBtn", QStringLiteral("开始运输"), palette::blue(), this);
+    AllCancleButton
+        = waybill::makeBorderedButton("AllCancleButton", QStringLiteral("取消运输"), palette::captionGrey(), this);
     connect(AllStartBtn, &QPushButton::clicked, this, [this] { AllStartClicked(); });
     connect(AllCancleButton, &QPushButton::clicked, this, [this] { AllCancle(); });
 }

@@ -2,9 +2,9 @@
 
 #include "api/AppBillService.h"
 #include "common/Feedback.h"
-#include "common/FlatColors.h"
 #include "common/KeyValueCoding.h"
 #include "common/LoginState.h"
+#include "common/Palette.h"
 #include "common/PlainAlert.h"
 #include "common/PositionGate.h"
 #include "common/list/ListRules.h"
@@ -29,7 +29,7 @@ DaiyunshuViewController::~DaiyunshuViewController() = default;
 
 void DaiyunshuViewController::loadView()
 {
-    QWidget *view = makeFilledView(colorWithHexCode(QStringLiteral("#f2f2f2")));
+    QWidget *view = makeFilledView(palette::pageGrey());
     PagedList<DaiyunshuModel> &waybills = makeList(view);
     waybills.setRowsOf([this](const ReplyEnvelope &reply) { return rowsOf(reply); });
     waybills.setFooterRule(firstPageCountFooter());

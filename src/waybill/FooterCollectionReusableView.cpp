@@ -1,5 +1,7 @@
 #include "waybill/FooterCollectionReusableView.h"
 
+#include "common/Palette.h"
+
 #include <QPushButton>
 
 FooterCollectionReusableView::FooterCollectionReusableView(QWidget *parent)
@@ -8,9 +10,9 @@ FooterCollectionReusableView::FooterCollectionReusableView(QWidget *parent)
 {
     setObjectName(QStringLiteral("FooterCollectionReusableView"));
     addButton->setObjectName(QStringLiteral("addButton"));
-    addButton->setStyleSheet(
-        QStringLiteral("QPushButton { background: white; color: #999999; border: 1px dashed #cccccc;"
-                       " font-size: 24px; }"));
+    addButton->setStyleSheet(palette::styleSheet(
+        QStringLiteral("QPushButton { background: white; color: {captionGrey}; border: 1px dashed {disabledGrey};"
+                       " font-size: 24px; }")));
     connect(addButton, &QPushButton::clicked, this, [this] { AddPhotos(); });
 }
 

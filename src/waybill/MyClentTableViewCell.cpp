@@ -1,8 +1,8 @@
 #include "waybill/MyClentTableViewCell.h"
 
 #include "common/CustomLabel.h"
-#include "common/FlatColors.h"
 #include "common/FloatValue.h"
+#include "common/Palette.h"
 #include "kit/views/Screen.h"
 #include "waybill/MyClientOrderBillModel.h"
 #include "waybill/WaybillStyle.h"
@@ -15,7 +15,7 @@ MyClentTableViewCell::MyClentTableViewCell(QWidget *parent)
     : kit::TableViewCell(QStringLiteral("MyClentTableViewCell"), parent)
 {
     setSelectionStyle(SelectionStyle::None);
-    const QColor grey = colorWithHexCode(QStringLiteral("#999999"));
+    const QColor grey = palette::captionGrey();
     m_orderCaption = waybill::makeRowLabel("orderCaption", 13, this);
     m_orderCaption->setText(QStringLiteral("订单号："));
     orderNumberLabel = waybill::makeRowLabel("orderNumberLabel", 13, this);
@@ -33,14 +33,15 @@ MyClentTableViewCell::MyClentTableViewCell(QWidget *parent)
     takeTimeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     takeTimeLabel->setTextColor(grey);
     moneyLabel = waybill::makeRowLabel("moneyLabel", 16, this);
-    moneyLabel->setTextColor(colorWithHexCode(QStringLiteral("#fe8523")));
+    moneyLabel->setTextColor(palette::moneyOrange());
     confirmBtn = new QPushButton(QStringLiteral("确认收款"), this);
     confirmBtn->setObjectName(QStringLiteral("confirmBtn"));
     confirmBtn->setFocusPolicy(Qt::NoFocus);
     confirmBtn->setFont(Screen::font(14));
     // Rounded by 2/414 of the screen width and clipped to it.
     confirmBtn->setStyleSheet(
-        QStringLiteral("QPushButton{background:#67a9eb;color:white;border:none;border-radius:%1px;}")
+        palette::styleSheet(
+            QStringLiteral("QPushButton{background:{blue};color:white;border:none;border-radius:%1px;}"))
             .arg(Screen::width() * 2.0 / 414.0));
     connect(confirmBtn, &QPushButton::clicked, this, [this] { confirm(); });
 }

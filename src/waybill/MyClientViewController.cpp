@@ -2,8 +2,8 @@
 
 #include "api/AppBillService.h"
 #include "common/Feedback.h"
-#include "common/FlatColors.h"
 #include "common/LoginState.h"
+#include "common/Palette.h"
 #include "common/WrongSecretView.h"
 #include "common/list/ListRules.h"
 #include "kit/controllers/NavigationController.h"
@@ -38,7 +38,7 @@ MyClientViewController::~MyClientViewController() = default;
 
 void MyClientViewController::loadView()
 {
-    QWidget *view = makeFilledView(colorWithHexCode(QStringLiteral("#f2f2f2")));
+    QWidget *view = makeFilledView(palette::pageGrey());
     // A message in the result is not shown: the list simply gains no rows.
     makeList(view).setRowsOf(&rowsUnderList<MyClientOrderBillModel>);
     setView(view);

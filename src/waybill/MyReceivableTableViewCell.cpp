@@ -1,7 +1,7 @@
 #include "waybill/MyReceivableTableViewCell.h"
 
 #include "common/CustomLabel.h"
-#include "common/FlatColors.h"
+#include "common/Palette.h"
 #include "kit/views/Image.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
@@ -30,9 +30,9 @@ MyReceivableTableViewCell::MyReceivableTableViewCell(QWidget *parent)
     titleImageView->setImage(avatarImage(names.at(int(QRandomGenerator::global()->generate() % names.size()))));
     titleLabel = waybill::makeRowLabel("titleLabel", 15, this);
     numberLabel = waybill::makeRowLabel("numberLabel", 13, this);
-    numberLabel->setTextColor(colorWithHexCode(QStringLiteral("#999999")));
+    numberLabel->setTextColor(palette::captionGrey());
     priceLabel = waybill::makeRowLabel("priceLabel", 16, this);
-    priceLabel->setTextColor(colorWithHexCode(QStringLiteral("#fe8523")));
+    priceLabel->setTextColor(palette::moneyOrange());
     priceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 

@@ -1,8 +1,8 @@
 #include "waybill/MyReceivableViewController.h"
 
 #include "api/AppBillService.h"
-#include "common/FlatColors.h"
 #include "common/LoginState.h"
+#include "common/Palette.h"
 #include "common/PlainAlert.h"
 #include "common/list/ListRules.h"
 #include "kit/controllers/NavigationController.h"
@@ -20,7 +20,7 @@ MyReceivableViewController::~MyReceivableViewController() = default;
 
 void MyReceivableViewController::loadView()
 {
-    QWidget *view = makeFilledView(colorWithHexCode(QStringLiteral("#f2f2f2")));
+    QWidget *view = makeFilledView(palette::pageGrey());
     PagedList<MyReceivableModel> &clients = makeList(view);
     clients.setRowsOf(&rowsUnderList<MyReceivableModel>);
     // The service's message, whatever the code; the list keeps its rows.

@@ -2,9 +2,9 @@
 
 #include "api/AppBillService.h"
 #include "common/Feedback.h"
-#include "common/FlatColors.h"
 #include "common/KeyValueCoding.h"
 #include "common/LoginState.h"
+#include "common/Palette.h"
 #include "common/PositionGate.h"
 #include "common/QPMAlertController.h"
 #include "common/list/ListRules.h"
@@ -61,7 +61,7 @@ OrderBillsViewController::~OrderBillsViewController() = default;
 
 void OrderBillsViewController::loadView()
 {
-    QWidget *view = makeFilledView(colorWithHexCode(QStringLiteral("#f2f2f2")));
+    QWidget *view = makeFilledView(palette::pageGrey());
     PagedList<DaiyunshuSubModel> &orders = makeList(view);
     registerCell<YiwanchengTableViewCell>();
     orders.setRowsOf([this](const ReplyEnvelope &reply) { return rowsOf(reply); });

@@ -1,6 +1,7 @@
 #include "waybill/OrderDetailLayout.h"
 
 #include "common/CustomLabel.h"
+#include "common/Palette.h"
 #include "kit/views/Screen.h"
 
 #include <QGridLayout>
@@ -22,7 +23,7 @@ QGridLayout *makeDetailRows(const QList<DetailRow> &rows, QWidget *parent)
     for (int i = 0; i < rows.size(); ++i) {
         auto *caption = new CustomLabel(rows.at(i).caption, parent);
         caption->setFont(kit::Screen::font(14));
-        caption->setStyleSheet(QStringLiteral("color: #999999;"));
+        caption->setStyleSheet(palette::styleSheet(QStringLiteral("color: {captionGrey};")));
         grid->addWidget(caption, i, 0, Qt::AlignTop);
         *rows.at(i).label = makeDetailLabel(rows.at(i).outlet, parent);
         grid->addWidget(*rows.at(i).label, i, 1);

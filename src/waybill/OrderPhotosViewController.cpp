@@ -5,6 +5,7 @@
 #include "common/Feedback.h"
 #include "common/FullWindowPhotoView.h"
 #include "common/LoginState.h"
+#include "common/Palette.h"
 #include "common/PositionGate.h"
 #include "common/UploadListViewController.h"
 #include "kit/controllers/NavigationController.h"
@@ -69,9 +70,10 @@ QWidget *OrderPhotosViewController::makeGridSection(const QString &caption, kit:
     auto *title = new CustomLabel(caption, section);
     title->setFont(Screen::font(14));
     uploadButton->setParent(section);
-    uploadButton->setStyleSheet(QStringLiteral("QPushButton { background: #67a9eb; color: white; border-radius: %1px;"
-                                               " padding: 2px 8px; }")
-                                    .arg(qRound(Screen::w(9))));
+    uploadButton->setStyleSheet(
+        palette::styleSheet(QStringLiteral("QPushButton { background: {blue}; color: white; border-radius: %1px;"
+                                           " padding: 2px 8px; }"))
+            .arg(qRound(Screen::w(9))));
     uploadButton->hide();
     auto *line = new QHBoxLayout;
     line->addWidget(title, 1);

@@ -1,6 +1,6 @@
 #include "waybill/SecondViewController.h"
 
-#include "common/FlatColors.h"
+#include "common/Palette.h"
 #include "common/StateTabBar.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/PageViewController.h"
@@ -32,7 +32,7 @@ SecondViewController::~SecondViewController() = default;
 
 void SecondViewController::loadView()
 {
-    const StatePagerView pager = layOutStatePager(makeFilledView(colorWithHexCode(QStringLiteral("#f2f2f2"))));
+    const StatePagerView pager = layOutStatePager(makeFilledView(palette::pageGrey()));
     m_stateBar = pager.bar;
     DaiyunshuBtn = m_stateBar->addButton("DaiyunshuBtn", QStringLiteral("待运输"));
     GenzongzhongBtn = m_stateBar->addButton("GenzongzhongBtn", QStringLiteral("跟踪中"));

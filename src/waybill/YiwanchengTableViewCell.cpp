@@ -1,7 +1,7 @@
 #include "waybill/YiwanchengTableViewCell.h"
 
 #include "common/CustomLabel.h"
-#include "common/FlatColors.h"
+#include "common/Palette.h"
 #include "kit/views/Screen.h"
 #include "waybill/DaiyunshuSubModel.h"
 #include "waybill/WaybillStyle.h"
@@ -19,12 +19,11 @@ YiwanchengTableViewCell::YiwanchengTableViewCell(QWidget *parent)
     OrderNumber = waybill::makeRowLabel("OrderNumber", 13, this);
     Time = waybill::makeRowLabel("Time", 12, this);
     Time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Time->setTextColor(colorWithHexCode(QStringLiteral("#999999")));
+    Time->setTextColor(palette::captionGrey());
     QishiAddress = waybill::makeRowLabel("QishiAddress", 13, this);
     ZhongzhiAddress = waybill::makeRowLabel("ZhongzhiAddress", 13, this);
     GoodsWithNumber = waybill::makeRowLabel("GoodsWithNumber", 13, this);
-    m_callButton = waybill::makeBorderedButton("callButton", QStringLiteral("联系电话"),
-                                               colorWithHexCode(QStringLiteral("#999999")), this);
+    m_callButton = waybill::makeBorderedButton("callButton", QStringLiteral("联系电话"), palette::captionGrey(), this);
     connect(m_callButton, &QPushButton::clicked, this, [this] { call(); });
 }
 

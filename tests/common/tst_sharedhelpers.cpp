@@ -1,5 +1,6 @@
 // Colours from hexadecimal text, the palette, the splitting of contact-phone fields and what is dialled of one.
 #include "common/FlatColors.h"
+#include "common/Palette.h"
 #include "common/PhoneCall.h"
 #include "harness/TestMain.h"
 
@@ -10,6 +11,7 @@ private Q_SLOTS:
     void colorWithHexCode_data();
     void colorWithHexCode();
     void paletteIsOpaque();
+    void styleSheetNamesColours();
     void phoneNumbers_data();
     void phoneNumbers();
     void dialTextOf_data();
@@ -51,6 +53,15 @@ void TestSharedHelpers::paletteIsOpaque()
     QCOMPARE(flatMidNightColor(), QColor(0x2c, 0x3e, 0x50));
     QCOMPARE(flatAsbestosColor(), QColor(0x7f, 0x8c, 0x8d));
     QCOMPARE(flatAsbestosColor().alpha(), 255);
+}
+
+void TestSharedHelpers::styleSheetNamesColours()
+{
+    QCOMPARE(palette::styleSheet(QStringLiteral("QPushButton { color: {blue}; background: {pageGrey}; }")),
+             QStringLiteral("QPushButton { color: #67a9eb; background: #f2f2f2; }"));
+    QCOMPARE(palette::styleSheet(QStringLiteral("border: 1px solid {ruleGrey}; color: {unknown} %1")),
+             QStringLiteral("border: 1px solid #e5e5e5; color: {unknown} %1"));
+    QCOMPARE(palette::moneyOrange(), QColor(0xfe, 0x85, 0x23));
 }
 
 void TestSharedHelpers::phoneNumbers_data()
