@@ -61,13 +61,19 @@ bool isProfileBranch(const QVariantMap &result, const ProfileBranch &branch)
                        [&](QLatin1String key) { return isOptionalValue(fields, key); });
 }
 
+// A profile names at least one of its branches: an object without either (e.g. {"list": {...}}) is some other
+// reply, which must not remove the fourteen stored keys.
 bool isProfileResult(const QVariant &result)
 {
     if (!isMap(result))
         return false;
     const QVariantMap resultMap = result.toMap();
-    return std::all_of(profileBranches().cbegin(), profileBranches().cend(),
-                       [&](const ProfileBranch &branch) { return isProfileBranch(resultMap, branch); });
+    const auto &branches = profileBranches();
+    const bool namesABranch = std::any_of(branches.cbegin(), branches.cend(),
+                                          [&](const ProfileBranch &branch) { return resultMap.contains(branch.name); });
+    return namesABranch && std::all_of(branches.cbegin(), branches.cend(), [&](const ProfileBranch &branch) {
+               return isProfileBranch(resultMap, branch);
+           });
 }
 
 } // namespace

@@ -77,9 +77,9 @@ void storeLogout();
 
 // Copies the 14 profile fields of an io_user_info `result` into `defaults`, each under its own
 // name: a value the reply holds is written, a null value is skipped (the stored one stays), a
-// missing key (or branch) removes the entry. A `result` of the wrong shape (no object, a branch
-// that is neither an object nor null, a field that is a list, an object or a flag) changes nothing and
-// returns false.
+// missing key (or branch) removes the entry. A `result` of the wrong shape (no object, an object with
+// neither branch, a branch that is neither an object nor null, a field that is a list, an object or a flag)
+// changes nothing and returns false.
 bool copyProfile(const QVariant &result, kit::UserDefaults &defaults = kit::UserDefaults::standard());
 
 } // namespace LoginState

@@ -131,6 +131,8 @@ void TestLoginState::wrongShapeChangesNothing_data()
     QTest::newRow("result absent") << QByteArray(R"({"code":1})");
     QTest::newRow("not JSON") << QByteArray("<html>");
     QTest::newRow("result null") << QByteArray(R"({"code":1,"result":null})");
+    QTest::newRow("neither branch") << QByteArray(R"({"code":1,"result":{}})");
+    QTest::newRow("another reply's object") << QByteArray(R"({"code":1,"result":{"list":{"user_name":"张三"}}})");
     QTest::newRow("a branch a text") << QByteArray(R"({"code":1,"result":{"branch_company":null,"branch_user":"x"}})");
     QTest::newRow("both branches lists") << QByteArray(R"({"code":1,"result":{"branch_company":[],"branch_user":[]}})");
     QTest::newRow("a field a list") << QByteArray(
@@ -159,7 +161,8 @@ void TestLoginState::loginStateIsNotTouched()
     m_defaults->setObject(QStringLiteral("0012"), LoginState::kUserNo);
     m_defaults->setObject(QStringLiteral("1"), LoginState::kUserType);
     m_defaults->setObject(QStringLiteral("secret"), LoginState::kPassword);
-    QVERIFY(LoginState::copyProfile(result(R"({"code":1,"result":{}})"), *m_defaults));
+    QVERIFY(
+        LoginState::copyProfile(result(R"({"code":1,"result":{"branch_company":{},"branch_user":{}}})"), *m_defaults));
     QCOMPARE(m_defaults->integerForKey(LoginState::kLogined), 1);
     QCOMPARE(m_defaults->stringForKey(LoginState::kUserNo), QStringLiteral("0012"));
     QCOMPARE(m_defaults->stringForKey(LoginState::kUserType), QStringLiteral("1"));

@@ -256,6 +256,9 @@ void TestPersonalTab::replyRules_data()
         QVariantMap{{"code", 1}, {"result", QVariantMap{{"branch_company", QVariantList{}}, {"branch_user", "x"}}}})
                                                                  << QString() << untouched << false
                                                                  << "stored profile stays";
+    QTest::newRow("an object with neither branch changes nothing")
+        << ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", QVariantMap{{"list", QVariantMap{}}}}})
+        << QString() << untouched << false << "stored profile stays";
     QTest::newRow("not JSON changes nothing")
         << ScriptedReply::raw("<html>") << QString() << untouched << false << "stored profile stays";
     QTest::newRow("transport failure: isEdit kept")
