@@ -36,8 +36,8 @@ inline constexpr QLatin1String kDriverType("driver_type");
 inline constexpr QLatin1String kCert("cert");
 
 // The keys of the list's request in the shape every position-based market list shares.
-inline constexpr MarketListKeys kListKeys{kAccount,  kPage,      kAction,    kNextPage, kCarbillNo,
-                                          kLatitude, kLongitude, kSortField, kDistance};
+inline constexpr MarketListKeys kListKeys{
+    kAccount, {kPage, kAction, kNextPage, kCarbillNo}, kLatitude, kLongitude, kSortField, kDistance};
 // The filter panel's keys: the list drops them when it opens the panel, the panel hands them back on confirm.
 inline const QList<QLatin1String> kFilterKeys{kCustomCity, kReceiverCity, kCarWeight, kCarLength,
                                               kDriverType, kCarType,      kCert};

@@ -1,6 +1,7 @@
 #pragma once
 // The service module app_line: dedicated freight lines and the regions that have them.
 // One function per action; the action's keys live here and nowhere else. Each returns the body it sent.
+#include "api/MarketListKeys.h"
 #include "api/ServicePost.h"
 
 #include <QLatin1String>
@@ -16,6 +17,7 @@ inline constexpr QLatin1String kAction("action");
 inline constexpr QLatin1String kNextPage("next");
 inline constexpr QLatin1String kLineId("line_id");
 inline constexpr QLatin1String kSortField("sort_field");
+inline constexpr ListPageKeys kPageKeys{kPage, kAction, kNextPage, kLineId};
 // Filters: the start region's parts, the transport type ("1" to "7") and the qualifications (an array of
 // "1" deposit, "2" own vehicles, "3" online payment).
 inline constexpr QLatin1String kProvince("province");

@@ -35,8 +35,8 @@ inline constexpr QLatin1String kGoodsVolume("goods_volume");
 inline constexpr QLatin1String kTime("time");
 
 // The keys of the list's request in the shape every position-based market list shares.
-inline constexpr MarketListKeys kListKeys{kAccount,  kPage,      kAction,    kNextPage, kOrderNo,
-                                          kLatitude, kLongitude, kSortField, kDistance};
+inline constexpr MarketListKeys kListKeys{
+    kAccount, {kPage, kAction, kNextPage, kOrderNo}, kLatitude, kLongitude, kSortField, kDistance};
 // The filter panel's keys: the list drops them when it opens the panel, the panel hands them back on confirm.
 inline const QList<QLatin1String> kFilterKeys{kCustomCity,  kReceiverCity, kGoodsVariety, kGoodsType,
                                               kGoodsWeight, kGoodsVolume,  kTime};

@@ -12,17 +12,7 @@ void MarketListParameters::setAccount(const QString &userNo)
 
 void MarketListParameters::setPage(const PageRequest &page)
 {
-    m_params.insert(m_keys.page, QString::number(page.page));
-    if (!page.isNextPage()) {
-        m_params.remove(m_keys.action);
-        m_params.remove(m_keys.cursor);
-        return;
-    }
-    if (page.cursor.isEmpty())
-        m_params.remove(m_keys.cursor);
-    else
-        m_params.insert(m_keys.cursor, page.cursor);
-    m_params.insert(m_keys.action, m_keys.nextPage);
+    api::writeListPage(m_params, m_keys.paging, page.page, page.isNextPage(), page.cursor);
 }
 
 void MarketListParameters::setPosition(double latitude, double longitude)

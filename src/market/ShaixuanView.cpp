@@ -1,5 +1,6 @@
 #include "market/ShaixuanView.h"
 
+#include "api/AppCarbillService.h"
 #include "common/CustomLabel.h"
 #include "common/Palette.h"
 #include "kit/controllers/NavigationItem.h"
@@ -31,10 +32,6 @@ namespace {
 const QString kRowCell = QStringLiteral("CheyuanShaixuanTableViewCell");
 const QString kPurposeCell = QStringLiteral("CheyuanTableViewCell3");
 const QString kQualificationCell = QStringLiteral("CheyuanShaixuanTableViewCell4");
-const QString kStartKey = QStringLiteral("custom_city");
-const QString kEndKey = QStringLiteral("receiver_city");
-const QString kPurposeKey = QStringLiteral("driver_type");
-const QString kCertKey = QStringLiteral("cert");
 const QString kShortHaul = QStringLiteral("短驳");
 const QString kTrunkLine = QStringLiteral("干线");
 // The qualifications in their fixed order, with the codes sent for them.
@@ -151,9 +148,9 @@ void ShaixuanView::awakeFromNib()
                           QStringLiteral("20-30"),
                           QStringLiteral("30-100")};
     m_listRows
-        = {{QStringLiteral("车型"), QStringLiteral("car_type"), chexingArray, chexingParamArray, &chexingString},
-           {QStringLiteral("车长"), QStringLiteral("car_length"), chechangArray, chechangParamArray, &chechangString},
-           {QStringLiteral("载重"), QStringLiteral("car_weight"), zaizhongArray, zaizhongParamArray, &zaizhongString}};
+        = {{QStringLiteral("车型"), api::app_carbill::kCarType, chexingArray, chexingParamArray, &chexingString},
+           {QStringLiteral("车长"), api::app_carbill::kCarLength, chechangArray, chechangParamArray, &chechangString},
+           {QStringLiteral("载重"), api::app_carbill::kCarWeight, zaizhongArray, zaizhongParamArray, &zaizhongString}};
 
     tableview = new kit::TableView(tablviewSuperview);
     tableview->setObjectName(QStringLiteral("tableview"));
@@ -274,7 +271,7 @@ kit::TableViewCell *ShaixuanView::qualificationCell(kit::TableView *tableView)
 void ShaixuanView::choosePurpose(const QString &purpose, bool selected)
 {
     yongtuString = selected ? purpose : QString();
-    setKey(kPurposeKey, yongtuString);
+    setKey(api::app_carbill::kDriverType, yongtuString);
 }
 
 void ShaixuanView::chooseQualification(int index, bool selected)
@@ -284,7 +281,7 @@ void ShaixuanView::chooseQualification(int index, bool selected)
     zizhiParamArray.removeAll(code);
     if (selected)
         zizhiParamArray.append(code);
-    setKey(kCertKey, zizhiParamArray.isEmpty() ? QVariant() : QVariant(zizhiParamArray));
+    setKey(api::app_carbill::kCert, zizhiParamArray.isEmpty() ? QVariant() : QVariant(zizhiParamArray));
 }
 
 QString ShaixuanView::qualificationSummary() const
@@ -353,8 +350,8 @@ void ShaixuanView::showRegions()
 {
     startAddressLabel->setText(startAddressString.isEmpty() ? picker::kStartTitle : startAddressString);
     endAddressLabel->setText(endAddressString.isEmpty() ? picker::kEndTitle : endAddressString);
-    setKey(kStartKey, startAddressString.isEmpty() ? QString() : startAddressString);
-    setKey(kEndKey, endAddressString.isEmpty() ? QString() : endAddressString);
+    setKey(api::app_carbill::kCustomCity, startAddressString.isEmpty() ? QString() : startAddressString);
+    setKey(api::app_carbill::kReceiverCity, endAddressString.isEmpty() ? QString() : endAddressString);
 }
 
 void ShaixuanView::openRegionPicker(ProvincePickerView *regionPicker, CustomLabel *label)

@@ -1,9 +1,9 @@
 #pragma once
 // The vehicle market's filter panel: start and end region (from the region pickers), vehicle type, length and
 // load (from the single-choice list), purpose (短驳 or 干线) and the qualifications of the offering driver
-// (行驶证, 驾照, 车辆照片) in two collapsible sections. It keeps its own request keys, holding a key only while it
-// has a real choice, keeps every choice between openings until its clear footer resets them, and hands the
-// keys to confirmBlock on confirm. It sends nothing itself.
+// (行驶证, 驾照, 车辆照片) in two collapsible sections. It keeps the chosen request keys (the service file's), holding
+// a key only while it has a real choice, keeps every choice between openings until its clear footer resets them, and
+// hands the keys to confirmBlock on confirm. It sends nothing itself.
 #include "kit/views/TableView.h"
 #include "market/FilterPanelSheet.h"
 

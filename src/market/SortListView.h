@@ -1,6 +1,7 @@
 #pragma once
 // The sort drop-down of the market lists: four orders over a dimming cover; a tapped row (or the cover,
 // with the current order) reports its title and its value for `sort_field`, then the list closes.
+#include "api/MarketListKeys.h"
 #include "kit/views/TableViewDataSource.h"
 #include "kit/views/TableViewDelegate.h"
 
@@ -47,8 +48,7 @@ public:
     kit::TableView *tableview = nullptr;
     QPushButton *coverBtn = nullptr;
     // The wire value of each row: the orders the service knows.
-    const QStringList sort_fieldArray{QString(""), QStringLiteral("line_id"), QStringLiteral("comment_score"),
-                                      QStringLiteral("concern_count")};
+    const QStringList sort_fieldArray = api::kSortFields;
 
 private:
     void report(int row);

@@ -1,6 +1,6 @@
 #pragma once
-// The titles and icons the market lists give their sort drop-down, row by row (the wire values belong to
-// the drop-down itself).
+// The titles and icons the market lists give their sort drop-down, row by row (the wire values are the service
+// file's).
 #include <QStringList>
 
 namespace sorting {

@@ -165,14 +165,7 @@ void ZhuanxianViewController::back()
 void ZhuanxianViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                                                 PagedListCore::Failed failed)
 {
-    m_selectedParams.insert(app_line::kPage, QString::number(page.page));
-    if (page.isNextPage()) {
-        m_selectedParams.insert(app_line::kLineId, page.cursor);
-        m_selectedParams.insert(app_line::kAction, app_line::kNextPage);
-    } else {
-        m_selectedParams.remove(app_line::kLineId);
-        m_selectedParams.remove(app_line::kAction);
-    }
+    api::writeListPage(m_selectedParams, app_line::kPageKeys, page.page, page.isNextPage(), page.cursor);
     qCInfo(lcApp).noquote() << kit::redactedJson(m_selectedParams);
     app_line::io_line_list(m_selectedParams, std::move(answered), std::move(failed));
 }
