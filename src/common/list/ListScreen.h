@@ -1,28 +1,10 @@
 #pragma once
 // A screen whose content is one list of `Row`s shown in cells of `Cell`: it owns the list (page counter and
 // cursor, superseded loads, footer rule; see PagedList), answers its table and fills each cell through one
-// hook. A screen makes the list once, says how it asks for a page, and fills a cell (MyReceivableViewController):
-//
-//     class MyReceivableViewController : public ListScreen<MyReceivableModel, MyReceivableTableViewCell>
-//
-//     void MyReceivableViewController::loadView()
-//     {
-//         QWidget *view = makeFilledView(colorWithHexCode(QStringLiteral("#f2f2f2")));
-//         makeList(view).setRowsOf(&rowsUnderList<MyReceivableModel>);
-//         setView(view);
-//     }
-//     void MyReceivableViewController::requestWithParams(const PageRequest &page, Answered answered, Failed failed)
-//     {
-//         if (const auto identity = identityOrEmptyPage(answered))
-//             api::app_bill::get_order_ts_pay_list(*identity, page.page, std::move(answered), std::move(failed));
-//     }
-//     void MyReceivableViewController::configureCell(MyReceivableTableViewCell &cell, const MyReceivableModel &row)
-//     {
-//         cell.setModel(row);
-//     }
-//
-// Cells are registered and dequeued under their class name. Row heights, taps and section views are the
-// screen's own delegate methods.
+// hook. A screen makes the list once (makeList), sends a page in requestWithParams and fills a cell in
+// configureCell; CODING.md ("A list screen") shows MyReceivableViewController doing so. Cells are registered
+// and dequeued under their class name. Row heights, taps and section views are the screen's own delegate
+// methods.
 #include "common/PagedList.h"
 #include "common/list/ListRules.h"
 #include "common/list/ListScreenBase.h"

@@ -4,6 +4,7 @@
 // hook (none for a list of the user's own while nobody is logged in). See ListScreen.
 #include "common/BaseViewController.h"
 #include "common/PagedListCore.h"
+#include "common/Palette.h"
 #include "kit/views/TableView.h"
 #include "kit/views/TableViewDataSource.h"
 #include "kit/views/TableViewDelegate.h"
@@ -19,7 +20,7 @@ struct ListOptions
     PagedListCore::Mode mode = PagedListCore::Mode::PagesBelow;
     QString tableName = QStringLiteral("tableview");
     kit::TableView::SeparatorStyle separators = kit::TableView::SeparatorStyle::None;
-    QColor background{0xf2, 0xf2, 0xf2};
+    QColor background = palette::pageGrey();
 };
 
 class ListScreenBase : public BaseViewController, public kit::TableViewDataSource, public kit::TableViewDelegate
