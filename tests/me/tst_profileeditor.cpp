@@ -19,6 +19,7 @@
 #include "kit/views/TableView.h"
 #include "me/MyIdentificationViewController.h"
 #include "me/PersonalInfoViewController.h"
+#include "me/PersonalSectionHeaderView.h"
 #include "me/PersonalTableViewCell.h"
 
 #include <QLabel>
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void rowsThatOpenCertification_data();
     void rowsThatOpenCertification();
     void thumbnailsOpenFullWindow();
+    void changesShowAfterReturning();
 
 private:
     PersonalInfoViewController *openEditor();
@@ -370,6 +372,37 @@ void TestProfileEditor::thumbnailsOpenFullWindow()
         cell->tapShowImage();
         QVERIFY(!window->findChild<FullWindowPhotoView *>());
     }
+}
+
+// The demo driver changes his length and his avatar against the stand-in; back on the tab, which fetches the
+// profile once, the header shows the new avatar, and the editor opened again the new length.
+void TestProfileEditor::changesShowAfterReturning()
+{
+    QVERIFY(openEditor());
+    change(QStringLiteral("length"), QStringLiteral("17.5米"));
+    m_editor->didSelectRowAtIndexPath(m_editor->tableview, {0, 0});
+    QVERIFY(harness::tapText(QStringLiteral("拍照")));
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    m_camera->answer({photo});
+    QVERIFY(harness::waitFor([] { return harness::toasts().contains(QStringLiteral("头像上传成功")); }));
+    QVERIFY(settle());
+    m_screen->pop();
+    QVERIFY(harness::waitForRequests(m_server, kUserInfo, 1));
+    QVERIFY(settle());
+    const QString avatar = defaults().stringForKey(QStringLiteral("user_pic"));
+    QVERIFY(avatar.contains(QStringLiteral("/uploads/")));
+    QCOMPARE(defaults().stringForKey(QStringLiteral("old_img")), avatar);
+    auto *header = qobject_cast<PersonalSectionHeaderView *>(m_screen->tab->OtherTabelview->headerViewForSection(0));
+    QVERIFY(header);
+    QCOMPARE(header->HeadImage->imageURL(), QUrl(avatar));
+    QVERIFY(harness::waitFor([header] { return header->HeadImage->image().pixelColor(5, 5) == QColor(Qt::blue); }));
+    harness::saveScreenshot(QStringLiteral("me_profileeditor"), QStringLiteral("back on the tab"));
+    m_screen->tab->PersonalInfoClicked();
+    m_editor = m_screen->waitForTop<PersonalInfoViewController>();
+    QCOMPARE(shown(1, 3), QStringLiteral("17.5米"));
+    QVERIFY(settle());
+    QCOMPARE(harness::requestsOf(m_server, kUserInfo).size(), 1);
 }
 
 LUMETRA_TEST_MAIN(TestProfileEditor)
