@@ -51,7 +51,7 @@ void ChangeSecretViewController::loadView()
     column->addWidget(card);
 
     auto *saveButton = account::makeButton(QStringLiteral("saveBtn"), QStringLiteral("保存"), account::ButtonLook::Blue,
-                                           Screen::width() * 5 / 414.0, view);
+                                           Screen::w(15), view);
     saveButton->setFixedHeight(qRound(Screen::h(130)));
     column->addWidget(saveButton);
     column->addStretch(1);

@@ -64,7 +64,7 @@ QWidget *ForgetLoginSecretViewController::buildForm(QWidget *parent)
     column->addWidget(account::makeFieldRow(repetitionSecret, nullptr, account::Surface::Blue, form));
 
     confirmButton = account::makeButton(QStringLiteral("confirmButton"), QStringLiteral("确定"), ButtonLook::Filled,
-                                        Screen::width() * 5 / 414.0, form);
+                                        Screen::w(15), form);
     confirmButton->setFont(Screen::font(15));
     confirmButton->setFixedHeight(qRound(Screen::h(130)));
     column->addWidget(confirmButton);

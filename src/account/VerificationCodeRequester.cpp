@@ -14,7 +14,7 @@ VerificationCodeRequester::VerificationCodeRequester(kit::ViewController *screen
       m_screen(screen),
       m_action(action),
       m_phoneRefused(std::move(phoneRefused)),
-      m_countdown(button, kit::Screen::width() * 3 / 414.0)
+      m_countdown(button, kit::Screen::w(9))
 {}
 
 void VerificationCodeRequester::request(FormTextField *phoneField,

@@ -66,7 +66,7 @@ QWidget *ZhuCeViewController::buildForm(QWidget *parent)
     column->addWidget(account::makeFieldRow(mima, nullptr, account::Surface::Blue, form));
     column->addWidget(account::makeFieldRow(yaoqingma, nullptr, account::Surface::Blue, form));
 
-    const qreal radius = Screen::width() * 5 / 414.0;
+    const qreal radius = Screen::w(15);
     rigisterBtn
         = account::makeButton(QStringLiteral("rigisterBtn"), QStringLiteral("注册"), ButtonLook::Filled, radius, form);
     goLoginBtn = account::makeButton(QStringLiteral("goLoginBtn"), QStringLiteral("已有账号，去登录"),

@@ -13,7 +13,7 @@ void styleAsCard(QWidget *card)
     QPalette pal = card->palette();
     pal.setColor(QPalette::Window, Qt::white);
     card->setPalette(pal);
-    kit::Layer::setCornerRadius(card, kit::Screen::width() * 5.0 / 414.0);
+    kit::Layer::setCornerRadius(card, kit::Screen::w(15));
 }
 
 QPushButton *makeCardButton(const QString &name, const QString &title, const QString &styleSheet, QWidget *parent)

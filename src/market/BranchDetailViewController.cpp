@@ -23,9 +23,9 @@ namespace {
 
 constexpr int kBarHeight = 64;
 
-qreal fieldHeight() { return kit::Screen::height() * 50.0 / 736; }
+qreal fieldHeight() { return kit::Screen::h(150); }
 
-qreal descriptionWidth() { return kit::Screen::width() * 1148.0 / 1242; }
+qreal descriptionWidth() { return kit::Screen::w(1148); }
 
 QFont descriptionFont() { return kit::Screen::font(13); }
 

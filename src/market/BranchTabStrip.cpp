@@ -15,7 +15,7 @@ namespace {
 
 const QString kCellIdentifier = QStringLiteral("LineDetailCollectionViewCell");
 
-qreal rightMargin() { return kit::Screen::width() * 40.0 / 1242; }
+qreal rightMargin() { return kit::Screen::w(40); }
 
 QFont titleFont() { return kit::Screen::font(13); }
 
@@ -61,7 +61,7 @@ void BranchTabStrip::setBranches(const QVariantList &branches)
     qreal total = 0;
     for (const QVariant &branch : branches)
         total += titleWidth(titleOf(branch.toMap())) + rightMargin();
-    moreCityBtn->setVisible(total > kit::Screen::width() * 1072.0 / 1242);
+    moreCityBtn->setVisible(total > kit::Screen::w(1072));
     areasCollectionVIew->reloadData();
 }
 

@@ -131,10 +131,9 @@ void CheyuanDetailViewController::viewDidLoad()
 {
     navigationItem()->setTitle(title());
     navigationItem()->setLeftBarButtonItem({QStringLiteral("返回"), QString(), [this] { back(); }, nullptr});
-    company_imgView->setCornerRadius(Screen::width() * 29.0 / 414);
-    addToContactBtn->setStyleSheet(
-        addToContactBtn->styleSheet()
-        + QStringLiteral(" QPushButton { border-radius: %1px; }").arg(int(Screen::width() * 5.0 / 414)));
+    company_imgView->setCornerRadius(Screen::w(87));
+    addToContactBtn->setStyleSheet(addToContactBtn->styleSheet()
+                                   + QStringLiteral(" QPushButton { border-radius: %1px; }").arg(int(Screen::w(15))));
     // Nothing to add until the detail names the driver and his phone field.
     addToContactBtn->setEnabled(false);
     requestDetail();

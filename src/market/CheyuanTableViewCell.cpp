@@ -44,7 +44,7 @@ CheyuanTableViewCell::CheyuanTableViewCell(QWidget *parent)
     chepaiNumber->setStyleSheet(
         palette::styleSheet(QStringLiteral("QPushButton { background: white; color: {blue}; border: 1px solid {blue};"
                                            " border-radius: %1px; padding: 1px 6px; font-size: %2px; }"))
-            .arg(int(Screen::width() * 3.0 / 414))
+            .arg(int(Screen::w(9)))
             .arg(int(Screen::fontSize(12))));
     subtitleImageview = new kit::ImageView(this);
     subtitleImageview->setObjectName(QStringLiteral("subtitleImageview"));
@@ -200,7 +200,7 @@ kit::CollectionViewCell *CheyuanTableViewCell::cellForItemAtIndexPath(kit::Colle
             QStringLiteral(
                 "QPushButton { background: {ruleGrey}; color: {captionGrey}; border: 1px solid {disabledGrey};"
                 " border-radius: %1px; padding: 0; }"))
-            .arg(int(Screen::width() * 3.0 / 414)));
+            .arg(int(Screen::w(9))));
     button->setGeometry(QRect(QPoint(0, 0), sizeForItemAtIndexPath(collectionView, indexPath).toSize()));
     button->show();
     return chip;
@@ -209,5 +209,5 @@ kit::CollectionViewCell *CheyuanTableViewCell::cellForItemAtIndexPath(kit::Colle
 QSizeF CheyuanTableViewCell::sizeForItemAtIndexPath(kit::CollectionView *, const kit::IndexPath &indexPath)
 {
     const QString &city = m_collectionViewDataArray.at(indexPath.item());
-    return {QFontMetricsF(chipFont()).horizontalAdvance(city) + 10, Screen::height() * 50.0 / 2208};
+    return {QFontMetricsF(chipFont()).horizontalAdvance(city) + 10, Screen::h(50)};
 }

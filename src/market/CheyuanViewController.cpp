@@ -145,7 +145,7 @@ void CheyuanViewController::configureCell(CheyuanTableViewCell &cell, const Chey
 
 qreal CheyuanViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
 {
-    return Screen::height() * 204.0 / 736;
+    return Screen::h(612);
 }
 
 void CheyuanViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)

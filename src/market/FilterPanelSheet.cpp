@@ -83,7 +83,7 @@ bool FilterPanelSheet::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-qreal FilterPanelSheet::openWidth() { return kit::Screen::width() * 1102.0 / 1242; }
+qreal FilterPanelSheet::openWidth() { return kit::Screen::w(1102); }
 
 void FilterPanelSheet::show()
 {

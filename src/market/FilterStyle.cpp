@@ -14,13 +14,13 @@ QColor chosenColor() { return palette::blue(); }
 QColor unchosenColor() { return palette::pageGrey(); }
 QColor otherRowColor() { return palette::darkText(); }
 
-qreal filterRowHeight() { return kit::Screen::height() * 50.0 / 736; }
+qreal filterRowHeight() { return kit::Screen::h(150); }
 
 void styleChoiceButton(QPushButton *button)
 {
     button->setCheckable(true);
     button->setFont(kit::Screen::font(14));
-    kit::Layer::setCornerRadius(button, kit::Screen::width() * 3.0 / 414);
+    kit::Layer::setCornerRadius(button, kit::Screen::w(9));
     setChoiceSelected(button, button->isChecked());
 }
 

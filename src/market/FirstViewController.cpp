@@ -157,13 +157,10 @@ void FirstViewController::configureCell(FirstTableViewCell &cell, const FirstMod
 
 qreal FirstViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
 {
-    return kit::Screen::height() * 250.0 / 2208;
+    return kit::Screen::h(250);
 }
 
-qreal FirstViewController::heightForHeaderInSection(kit::TableView *, int)
-{
-    return kit::Screen::height() * 942.0 / 2208;
-}
+qreal FirstViewController::heightForHeaderInSection(kit::TableView *, int) { return kit::Screen::h(942); }
 
 qreal FirstViewController::heightForFooterInSection(kit::TableView *, int) { return 0.1; }
 

@@ -172,7 +172,7 @@ void HuoyuanViewController::configureCell(HuoyuanTableViewCell &cell, const Huoy
 
 qreal HuoyuanViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
 {
-    return Screen::height() * 592.0 / 2208;
+    return Screen::h(592);
 }
 
 void HuoyuanViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)

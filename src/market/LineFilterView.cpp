@@ -175,7 +175,7 @@ qreal LineFilterView::heightForHeaderInSection(kit::TableView *, int section)
 
 qreal LineFilterView::heightForFooterInSection(kit::TableView *, int section)
 {
-    return section == 0 ? 0.1 : kit::Screen::height() * 190 / 2208;
+    return section == 0 ? 0.1 : kit::Screen::h(190);
 }
 
 // A new header each time, drawn from the open flag and the summary.

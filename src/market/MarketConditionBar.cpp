@@ -68,7 +68,7 @@ kit::ImageView *MarketConditionBar::makeArrow(const char *name, QPushButton *but
 void MarketConditionBar::createListViews(QWidget *contentView)
 {
     const QRectF bounds(contentView->rect());
-    sortlistView = SortListView::initWithFrame(bounds, kit::Screen::width(), kit::Screen::height() * 50.0 / 736,
+    sortlistView = SortListView::initWithFrame(bounds, kit::Screen::width(), kit::Screen::h(150),
                                                sorting::sortIconNames(), sorting::sortTitles());
     sortlistView->selectBlock = [this](const QString &title, const QString &value) { sortChosen(title, value); };
     sortlistView->setParent(contentView);

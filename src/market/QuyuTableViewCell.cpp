@@ -31,7 +31,7 @@ QuyuTableViewCell::QuyuTableViewCell(QWidget *parent) : kit::TableViewCell(QStri
 
 void QuyuTableViewCell::awakeFromNib()
 {
-    kit::Layer::setCornerRadius(subTitleLabel, kit::Screen::width() * 6.0 / 414);
+    kit::Layer::setCornerRadius(subTitleLabel, kit::Screen::w(18));
     subTitleLabel->hide();
 }
 
@@ -39,7 +39,7 @@ void QuyuTableViewCell::setNumber(const QString &number)
 {
     m_number = number;
     QFont font;
-    font.setPixelSize(qMax(1, qRound(kit::Screen::width() * 11.0 / 414)));
+    font.setPixelSize(qMax(1, qRound(kit::Screen::w(33))));
     numberLabelWidthConstraint = QFontMetricsF(font).horizontalAdvance(number) + 10;
     subTitleLabel->setFixedWidth(qCeil(numberLabelWidthConstraint));
     subTitleLabel->setText(number);

@@ -67,7 +67,7 @@ RegionPickerView::RegionPickerView(const QString &objectName, const QString &bac
         setGeometry(parent->rect());
 }
 
-qreal RegionPickerView::openWidth() { return kit::Screen::width() * 1102.0 / 1242; }
+qreal RegionPickerView::openWidth() { return kit::Screen::w(1102); }
 
 void RegionPickerView::show()
 {

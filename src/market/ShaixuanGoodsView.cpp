@@ -276,7 +276,7 @@ qreal ShaixuanGoodsView::heightForRowAtIndexPath(kit::TableView *, const kit::In
 
 qreal ShaixuanGoodsView::heightForHeaderInSection(kit::TableView *, int) { return 0.1; }
 
-qreal ShaixuanGoodsView::heightForFooterInSection(kit::TableView *, int) { return Screen::height() * 190.0 / 2208; }
+qreal ShaixuanGoodsView::heightForFooterInSection(kit::TableView *, int) { return Screen::h(190); }
 
 QWidget *ShaixuanGoodsView::viewForFooterInSection(kit::TableView *, int)
 {

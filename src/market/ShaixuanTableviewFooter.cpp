@@ -26,7 +26,7 @@ ShaixuanTableviewFooter::ShaixuanTableviewFooter(QWidget *parent) : QWidget(pare
 
 void ShaixuanTableviewFooter::awakeFromNib()
 {
-    kit::Layer::setCornerRadius(clearBtn, kit::Screen::width() * 3.0 / 414);
+    kit::Layer::setCornerRadius(clearBtn, kit::Screen::w(9));
     kit::Layer::setBorder(clearBtn, 1, palette::captionGrey());
 }
 

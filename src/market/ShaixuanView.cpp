@@ -41,7 +41,7 @@ constexpr qreal kThin = 0.1;
 
 enum Section { ListSection, PurposeSection, QualificationSection };
 
-qreal rowHeight() { return Screen::height() * 50.0 / 736; }
+qreal rowHeight() { return Screen::h(150); }
 
 template<class Cell>
 void registerCellNib(kit::TableView *table, const QString &name)
@@ -94,7 +94,7 @@ QWidget *ShaixuanView::buildRegionFields()
     const QString fieldStyle
         = palette::styleSheet(
               QStringLiteral("QPushButton{border:1px solid {ruleGrey};border-radius:%1px;background:white;}"))
-              .arg(int(Screen::width() * 3.0 / 414));
+              .arg(int(Screen::w(9)));
     auto *start = makeButton("startAddressField", QString(), fieldStyle, fields);
     auto *end = makeButton("endAddressField", QString(), fieldStyle, fields);
     startAddressLabel = makeFieldLabel("startAddressLabel", picker::kStartTitle, start);
@@ -214,7 +214,7 @@ qreal ShaixuanView::heightForHeaderInSection(kit::TableView *, int section)
 
 qreal ShaixuanView::heightForFooterInSection(kit::TableView *, int section)
 {
-    return section == QualificationSection ? Screen::height() * 190.0 / 2208 : kThin;
+    return section == QualificationSection ? Screen::h(190) : kThin;
 }
 
 kit::TableViewCell *ShaixuanView::cellForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)

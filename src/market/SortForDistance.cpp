@@ -16,7 +16,7 @@ namespace {
 const QString kCellIdentifier = QStringLiteral("SortForDistanceTableViewCell");
 constexpr int kMaxRows = 6;
 
-qreal rowHeight() { return kit::Screen::height() * 50.0 / 736; }
+qreal rowHeight() { return kit::Screen::h(150); }
 
 } // namespace
 
@@ -101,7 +101,7 @@ kit::TableViewCell *SortForDistance::cellForRowAtIndexPath(kit::TableView *table
     cell->subNumberTitleBtn->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
             .arg(current ? QStringLiteral("#3f94e4") : palette::disabledGrey().name())
-            .arg(int(kit::Screen::width() * 7 / 414)));
+            .arg(int(kit::Screen::w(21))));
     cell->subNumberTitleBtn->hide();
     return cell;
 }

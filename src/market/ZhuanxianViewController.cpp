@@ -118,9 +118,8 @@ void ZhuanxianViewController::viewDidLoad()
 
 void ZhuanxianViewController::createSortList()
 {
-    sortlistView
-        = SortListView::initWithFrame(QRectF(contentview->rect()), view()->width(), kit::Screen::height() * 50 / 736,
-                                      sorting::sortIconNames(), sorting::sortTitles());
+    sortlistView = SortListView::initWithFrame(QRectF(contentview->rect()), view()->width(), kit::Screen::h(150),
+                                               sorting::sortIconNames(), sorting::sortTitles());
     sortlistView->setParent(contentview);
     const std::weak_ptr<ZhuanxianViewController> weakSelf = sharedAs<ZhuanxianViewController>();
     sortlistView->selectBlock = [weakSelf](const QString &title, const QString &value) {
@@ -228,7 +227,7 @@ void ZhuanxianViewController::configureCell(LineListTableViewCell &cell, const L
 
 qreal ZhuanxianViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
 {
-    return kit::Screen::height() * 452 / 2208;
+    return kit::Screen::h(452);
 }
 
 void ZhuanxianViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)

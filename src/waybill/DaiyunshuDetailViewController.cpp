@@ -50,7 +50,7 @@ DaiyunshuDetailViewController::~DaiyunshuDetailViewController() = default;
 int DaiyunshuDetailViewController::attentionSuperviewHeight()
 {
     return QFontMetrics(systemFontOfWidth(17)).height() + QFontMetrics(systemFontOfWidth(12)).height()
-           + qRound(Screen::height() * 10 / 736.0);
+           + qRound(Screen::h(30));
 }
 
 void DaiyunshuDetailViewController::loadView()
@@ -103,7 +103,7 @@ void DaiyunshuDetailViewController::loadView()
     StarTransportButton->setStyleSheet(
         palette::styleSheet(
             QStringLiteral("QPushButton { background: {blue}; color: white; border-radius: %1px; padding: 8px; }"))
-            .arg(qRound(Screen::width() * 5 / 414.0)));
+            .arg(qRound(Screen::w(15))));
     auto *bar = new QWidget(view);
     auto *buttons = new QHBoxLayout(bar);
     buttons->addWidget(callButton);

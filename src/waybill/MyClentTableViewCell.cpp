@@ -42,7 +42,7 @@ MyClentTableViewCell::MyClentTableViewCell(QWidget *parent)
     confirmBtn->setStyleSheet(
         palette::styleSheet(
             QStringLiteral("QPushButton{background:{blue};color:white;border:none;border-radius:%1px;}"))
-            .arg(Screen::width() * 2.0 / 414.0));
+            .arg(Screen::w(6)));
     connect(confirmBtn, &QPushButton::clicked, this, [this] { confirm(); });
 }
 

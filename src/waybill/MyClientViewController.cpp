@@ -71,7 +71,7 @@ void MyClientViewController::configureCell(MyClentTableViewCell &cell, const MyC
 
 qreal MyClientViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
 {
-    return Screen::height() * 194.0 / 736.0;
+    return Screen::h(582);
 }
 
 void MyClientViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
@@ -94,7 +94,7 @@ void MyClientViewController::confirmReceipt(const MyClientOrderBillModel &bill)
         removeDimming(dimming);
         return;
     }
-    dialog->resize(qRound(Screen::width() * 300.0 / 414.0), qRound(Screen::height() * 5.0 / 24.0));
+    dialog->resize(qRound(Screen::w(900)), qRound(Screen::h(460)));
     dialog->titleLabel->setText(QStringLiteral("请确认收款金额"));
     dialog->titleLabel->setFont(Screen::font(14));
     dialog->titleLabel->setStyleSheet(QStringLiteral("color:black;"));

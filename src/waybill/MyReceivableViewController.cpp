@@ -58,7 +58,7 @@ void MyReceivableViewController::configureCell(MyReceivableTableViewCell &cell, 
 
 qreal MyReceivableViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
 {
-    return kit::Screen::height() * 70.0 / 736.0;
+    return kit::Screen::h(210);
 }
 
 void MyReceivableViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)

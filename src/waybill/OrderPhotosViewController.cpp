@@ -44,7 +44,7 @@ QWidget *OrderPhotosViewController::makePhotoGrids(const char *receiptOutlet, co
 {
     kit::CollectionViewFlowLayout layout;
     layout.scrollDirection = kit::CollectionViewFlowLayout::ScrollDirection::Horizontal;
-    layout.sectionInset = QMarginsF(Screen::width() * 10 / 414.0, 0, 0, 0);
+    layout.sectionInset = QMarginsF(Screen::w(30), 0, 0, 0);
     auto *grids = new QWidget(parent);
     m_receiptGrid = new kit::CollectionView(layout, grids);
     m_receiptGrid->setObjectName(QLatin1String(receiptOutlet));

@@ -26,7 +26,7 @@ QString finishedButtonStyle(const char *background)
 {
     return QStringLiteral("QPushButton { background: %1; color: white; border-radius: %2px; padding: 8px; }")
         .arg(QLatin1String(background))
-        .arg(qRound(Screen::width() * 5 / 414.0));
+        .arg(qRound(Screen::w(15)));
 }
 
 } // namespace
@@ -83,8 +83,8 @@ void OrderdetailViewController::viewDidLoad()
 
 void OrderdetailViewController::setUI()
 {
-    orderView->setStyleSheet(QStringLiteral("#orderView { background: white; border-radius: %1px; }")
-                                 .arg(qRound(Screen::width() * 4 / 414.0)));
+    orderView->setStyleSheet(
+        QStringLiteral("#orderView { background: white; border-radius: %1px; }").arg(qRound(Screen::w(12))));
     finishedBtn->setStyleSheet(finishedButtonStyle("#67a9eb"));
     OrderNumber->setText(model.order_no);
     Time->setText(model.created_at);

@@ -25,7 +25,7 @@ QPushButton *makeBorderedButton(const char *outlet, const QString &title, const 
     button->setStyleSheet(
         QStringLiteral("QPushButton{background:white;color:%1;border:1px solid %1;border-radius:%2px;}")
             .arg(border.name())
-            .arg(kit::Screen::width() * 3.0 / 414.0));
+            .arg(kit::Screen::w(9)));
     return button;
 }
 
