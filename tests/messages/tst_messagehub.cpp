@@ -22,6 +22,7 @@
 #include "messages/MyPublishTableViewCell.h"
 #include "messages/MyPublishViewController.h"
 #include "messages/PublishViewController.h"
+#include "messages/PushGoodsViewController.h"
 
 #include <QFontMetricsF>
 #include <QPushButton>
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void foundGoodsRow_data();
     void foundGoodsRow();
     void foundGoodsRowOpensDetail();
+    void screensOnEverySize_data();
+    void screensOnEverySize();
 
 private:
     // The hub as the message tab's root, on screen.
@@ -485,6 +488,62 @@ void TestMessageHub::foundGoodsRowOpensDetail()
     QVERIFY(harness::waitFor([] { return harness::noRequestPending(); }));
     if (harness::visibleAlert())
         harness::closeAlert();
+}
+
+void TestMessageHub::screensOnEverySize_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("414x736") << QSize(414, 736);
+    QTest::newRow("320x568") << QSize(320, 568);
+}
+
+// The hub and each list with the demo driver's data: every button of the first row inside its row and the
+// window.
+void TestMessageHub::screensOnEverySize()
+{
+    QFETCH(QSize, screen);
+    kit::Screen::setSize(screen);
+    const QString size = QString::number(screen.width());
+    {
+        m_hub = std::make_shared<FifthViewController>();
+        harness::TestWindow window(std::make_shared<kit::NavigationController>(m_hub));
+        QVERIFY(harness::waitFor([&] { return m_hub->tableview->cellForRowAtIndexPath({0, 4}) != nullptr; }));
+        harness::saveScreenshot("messagehub", "hub_" + size);
+        const auto rowButtonsInside = [&](kit::TableView *table, const QStringList &buttons) {
+            QWidget *cell = table->cellForRowAtIndexPath({0, 0});
+            QWidget *root = table->window();
+            for (const QString &name : buttons) {
+                auto *button = cell ? cell->findChild<QWidget *>(name) : nullptr;
+                if (!button || !button->isVisible() || !cell->rect().contains(button->geometry()))
+                    return false;
+                if (!root->rect().contains(QRect(button->mapTo(root, QPoint(0, 0)), button->size())))
+                    return false;
+            }
+            return true;
+        };
+        auto *offers = tapRow<MyPublishViewController>(0);
+        QVERIFY(waitForList(offers->tableview()));
+        QVERIFY(rowButtonsInside(offers->tableview(), {"editButton", "stateLabel", "timeLabel"}));
+        harness::saveScreenshot("messagehub", "my_offers_" + size);
+        m_hub->navigationController()->popViewControllerAnimated(false);
+        auto *found = tapRow<FoundGoodsViewController>(2);
+        QVERIFY(harness::waitFor([&] { return m_doubles.service->startCount() == 1; }));
+        m_doubles.service->deliverFix(30.27, 120.15);
+        QVERIFY(waitForList(found->tableview()));
+        QVERIFY(rowButtonsInside(found->tableview(), {"callButton", "stateImageView", "biddingPriceLabel"}));
+        harness::saveScreenshot("messagehub", "found_goods_" + size);
+        m_hub->navigationController()->popViewControllerAnimated(false);
+        auto *pager = tapRow<PublishViewController>(3);
+        kit::TableView *page = pager->NoBiddingVC->tableview();
+        QVERIFY(waitForList(page));
+        QVERIFY(rowButtonsInside(page, {"biddingBtn", "callButton", "timeLabel"}));
+        harness::saveScreenshot("messagehub", "pushed_offers_" + size);
+        m_hub->navigationController()->popToRootViewControllerAnimated(false);
+        QVERIFY(harness::waitFor([] { return harness::noRequestPending(); }));
+        m_hub.reset();
+    }
+    kit::Screen::setSize(kit::Screen::kDefaultSize);
+    harness::settleScreens();
 }
 
 LUMETRA_TEST_MAIN(TestMessageHub)
