@@ -395,6 +395,8 @@ void PersonalInfoViewController::selectRow(const kit::IndexPath &indexPath)
         weightVC->show();
         break;
     case Row::CarryPhone:
+        if (!dvc)
+            break;
         dvc->navTitleString = kCarryPhone;
         dvc->lastString = carryPhoneNumberString;
         if (kit::NavigationController *navigation = navigationController())
