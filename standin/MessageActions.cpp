@@ -75,7 +75,10 @@ QVariantMap offerValues(const ActionRequest &request)
 
 } // namespace
 
-MessageActions::MessageActions(Services &services) : m_services(services), m_pushed(services.db, services.clock)
+MessageActions::MessageActions(Services &services)
+    : m_services(services),
+      m_pushed(services.db, services.clock),
+      m_consults(services.db, services.clock)
 {
     createOwnCarbills(m_services.db);
     m_services.db.migrate(QStringLiteral("bids"),
@@ -101,6 +104,12 @@ void MessageActions::install(ActionTable &table)
     table.add(QStringLiteral("app_message/car_message_do"), [this](const ActionRequest &r) { return carMessageDo(r); });
     table.add(QStringLiteral("app_message/delete_car_bill"),
               [this](const ActionRequest &r) { return deleteCarBill(r); });
+    table.add(QStringLiteral("app_message/get_consult_list"),
+              [this](const ActionRequest &r) { return consultList(r); });
+    table.add(QStringLiteral("app_message/get_consult_detail"),
+              [this](const ActionRequest &r) { return consultDetail(r); });
+    table.add(QStringLiteral("app_message/consult_message"),
+              [this](const ActionRequest &r) { return consultMessage(r); });
 }
 
 void MessageActions::seedDemo()
@@ -111,6 +120,7 @@ void MessageActions::seedDemo()
         return;
     m_pushed.seedDemo(driver);
     seedOwnBids(driver);
+    m_consults.seedDemo(driver);
 }
 
 void MessageActions::seedOwnBids(const QString &driver)
@@ -286,6 +296,54 @@ ActionResult MessageActions::deleteCarBill(const ActionRequest &request)
     if (!removeOwnCarbill(m_services.db, userNo, carbillNo))
         return ActionResult::refused(kNotYourOffer);
     return ActionResult::ok(QVariantMap{{QStringLiteral("carbill_no"), carbillNo}});
+}
+
+ActionResult MessageActions::consultList(const ActionRequest &request)
+{
+    const QString userNo = requesterNo(m_services.accounts, request);
+    if (userNo.isEmpty())
+        return unknownUser();
+    const std::optional<Page> page = readPage(request, kPageSize);
+    if (!page)
+        return ActionResult::refused(badPageMessage());
+    return listPage(m_consults.threads(userNo, page->size, page->offset));
+}
+
+// The thread's summary and one page of its messages; an offer without a thread yet has its summary and no
+// messages, so that the driver can write.
+ActionResult MessageActions::consultDetail(const ActionRequest &request)
+{
+    const QString userNo = requesterNo(m_services.accounts, request);
+    if (userNo.isEmpty())
+        return unknownUser();
+    const std::optional<Page> page = readPage(request, kPageSize);
+    if (!page)
+        return ActionResult::refused(badPageMessage());
+    QString refusal;
+    const auto thread = m_consults.resolve(userNo, request.text(QStringLiteral("consult_bill")), &refusal);
+    if (!thread)
+        return ActionResult::refused(refusal);
+    return ActionResult::ok(
+        QVariantMap{{QStringLiteral("goods_detail"), QVariantList{m_consults.summary(*thread)}},
+                    {QStringLiteral("list"), m_consults.messages(*thread, page->size, page->offset)}});
+}
+
+ActionResult MessageActions::consultMessage(const ActionRequest &request)
+{
+    const QString userNo = requesterNo(m_services.accounts, request);
+    if (userNo.isEmpty())
+        return unknownUser();
+    const QString content = request.text(QStringLiteral("consult_content"));
+    if (content.trimmed().isEmpty())
+        return ActionResult::refused(QStringLiteral("咨询内容不能为空"));
+    QString refusal;
+    const auto thread = m_consults.resolve(userNo, request.text(QStringLiteral("consult_bill")), &refusal);
+    if (!thread)
+        return ActionResult::refused(refusal);
+    const QString consultBill = m_consults.addDriverMessage(userNo, *thread, content);
+    if (consultBill.isEmpty())
+        return ActionResult::refused(QStringLiteral("发送失败，请稍后再试"));
+    return ActionResult::ok(QVariantMap{{QStringLiteral("consult_bill"), consultBill}});
 }
 
 } // namespace standin

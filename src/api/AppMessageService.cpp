@@ -124,4 +124,27 @@ QVariantMap delete_car_bill(const Identity &identity, const QString &carbillNo, 
     return post(QStringLiteral("app_message/delete_car_bill"), body, std::move(answered), std::move(failed));
 }
 
+QVariantMap get_consult_list(const Identity &identity, int page, Answered answered, Failed failed)
+{
+    return post(QStringLiteral("app_message/get_consult_list"), pageBody(identity, page), std::move(answered),
+                std::move(failed));
+}
+
+QVariantMap get_consult_detail(const Identity &identity, const QString &consultBill, int page, Answered answered,
+                               Failed failed)
+{
+    QVariantMap body = pageBody(identity, page);
+    body.insert(QStringLiteral("consult_bill"), consultBill);
+    return post(QStringLiteral("app_message/get_consult_detail"), body, std::move(answered), std::move(failed));
+}
+
+QVariantMap consult_message(const Identity &identity, const QString &orderNo, const QString &content, Answered answered,
+                            Failed failed)
+{
+    QVariantMap body = identityBody(identity);
+    body.insert(QStringLiteral("consult_bill"), orderNo);
+    body.insert(QStringLiteral("consult_content"), content);
+    return post(QStringLiteral("app_message/consult_message"), body, std::move(answered), std::move(failed));
+}
+
 } // namespace api::app_message

@@ -1,7 +1,8 @@
 #pragma once
 // The service module app_message: the driver's bid on a cargo offer of the goods market, and the message
 // centre: the transport offers pushed to the driver with his bids on them, the goods orders of one such offer,
-// and the driver's own bids from the goods market; the driver's vehicle offer published, changed and deleted.
+// and the driver's own bids from the goods market; the driver's vehicle offer published, changed and deleted;
+// his consultations with shippers about goods offers.
 // One function per action; the action's keys and constant values live here and nowhere else.
 // Each returns the body it sent.
 #include "api/ServicePost.h"
@@ -51,5 +52,15 @@ QVariantMap car_message_do(const Identity &identity, const QString &carbillNo, c
                            Failed failed);
 // Deletes the offer `carbillNo`.
 QVariantMap delete_car_bill(const Identity &identity, const QString &carbillNo, Answered answered, Failed failed);
+
+// One page (ten rows) of the user's consultations: {list: [consultation]}, an empty page `[]`.
+QVariantMap get_consult_list(const Identity &identity, int page, Answered answered, Failed failed);
+// One page (ten messages, page 1 the newest, newest first) of the thread `consultBill` (a consultation's number or
+// a goods offer's order_no): {goods_detail: [summary], list: [message]}.
+QVariantMap get_consult_detail(const Identity &identity, const QString &consultBill, int page, Answered answered,
+                               Failed failed);
+// Sends `content` to the thread about the goods offer `orderNo` (sent as consult_bill); code 1 when it was taken.
+QVariantMap consult_message(const Identity &identity, const QString &orderNo, const QString &content, Answered answered,
+                            Failed failed);
 
 } // namespace api::app_message

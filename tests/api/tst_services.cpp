@@ -283,6 +283,24 @@ void TestServices::sentBodies_data()
         },
         with({{"ts_no", "TS2612140003"}, {"grab_type", "推送"}, {"price", "350.0"}}));
     addRow(
+        "get_consult_list", "app_message/get_consult_list",
+        [](Answered a, Failed f) {
+            return app_message::get_consult_list({"U1001", "1"}, 2, a, f);
+        },
+        with({{"page", "2"}}));
+    addRow(
+        "get_consult_detail", "app_message/get_consult_detail",
+        [](Answered a, Failed f) {
+            return app_message::get_consult_detail({"U1001", "1"}, "ZX2612140004", 3, a, f);
+        },
+        with({{"consult_bill", "ZX2612140004"}, {"page", "3"}}));
+    addRow(
+        "consult_message: the offer's number as consult_bill, the text as typed", "app_message/consult_message",
+        [](Answered a, Failed f) {
+            return app_message::consult_message({"U1001", "1"}, "HY2612140007", " <b>明天</b>能装吗？ ", a, f);
+        },
+        with({{"consult_bill", "HY2612140007"}, {"consult_content", " <b>明天</b>能装吗？ "}}));
+    addRow(
         "get_grab_bill_list_send: not bid yet", "app_message/get_grab_bill_list_send",
         [](Answered a, Failed f) {
             return app_message::get_grab_bill_list_send({"U1001", "1"}, app_message::PushedState::NotBid, 1, a, f);
