@@ -49,13 +49,28 @@ void OverlayViewController::sendToBack()
         tabs->setTabBarHidden(m_hideBottomBar);
 }
 
+void OverlayViewController::keepCentred(QWidget *panel)
+{
+    m_centredPanel = panel;
+    centrePanel();
+}
+
+void OverlayViewController::centrePanel()
+{
+    if (m_centredPanel)
+        m_centredPanel->move((view()->width() - m_centredPanel->width()) / 2,
+                             (view()->height() - m_centredPanel->height()) / 2);
+}
+
 bool OverlayViewController::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize) {
-        if (watched == view()->parentWidget())
+        if (watched == view()->parentWidget()) {
             view()->setGeometry(view()->parentWidget()->rect());
-        else if (watched == view())
+        } else if (watched == view()) {
             m_dimmedLayer->setGeometry(view()->rect());
+            centrePanel();
+        }
     }
     return BaseViewController::eventFilter(watched, event);
 }

@@ -4,6 +4,8 @@
 // tab bar the state `hideBottomBar` asks for.
 #include "common/BaseViewController.h"
 
+#include <QPointer>
+
 class QPushButton;
 
 class OverlayViewController : public BaseViewController
@@ -27,10 +29,15 @@ protected:
     // The dimmed layer under the panel; a tap on it runs `close`.
     QPushButton *dimmedLayer() const { return m_dimmedLayer; }
     void setDimmedLayerAction(std::function<void()> close);
+    // Keeps `panel` centred on the view.
+    void keepCentred(QWidget *panel);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void centrePanel();
+
     QPushButton *m_dimmedLayer = nullptr;
+    QPointer<QWidget> m_centredPanel;
     bool m_hideBottomBar = false;
     bool m_shown = false;
 };

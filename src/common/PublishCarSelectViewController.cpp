@@ -4,7 +4,6 @@
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 
 using kit::Screen;
@@ -88,7 +87,7 @@ void PublishCarSelectViewController::setDataArray(const QStringList &items)
         connect(button, &QPushButton::clicked, this, [this, button] { buttonClicked(button); });
     }
     m_selectView = panel;
-    centrePanel();
+    keepCentred(panel);
     panel->show();
 }
 
@@ -126,18 +125,3 @@ void PublishCarSelectViewController::buttonClicked(ChoiceButton *button)
 }
 
 void PublishCarSelectViewController::backButtonClicked() { sendToBack(); }
-
-void PublishCarSelectViewController::centrePanel()
-{
-    if (m_selectView)
-        m_selectView->move((view()->width() - m_selectView->width()) / 2,
-                           (view()->height() - m_selectView->height()) / 2);
-}
-
-bool PublishCarSelectViewController::eventFilter(QObject *watched, QEvent *event)
-{
-    const bool handled = OverlayViewController::eventFilter(watched, event);
-    if (watched == view() && event->type() == QEvent::Resize)
-        centrePanel();
-    return handled;
-}

@@ -48,11 +48,8 @@ public:
 
 protected:
     void viewDidLoad() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void centrePanel();
-
     QString m_selectTitle;
     QStringList m_dataArray;
     QFont m_font;

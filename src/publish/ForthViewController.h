@@ -1,10 +1,20 @@
 #pragma once
-// The publish tab's root screen; for now a titled screen under the tab bar.
-#include "common/TabRootViewController.h"
+// The publish tab's root screen: the vehicle-offer form in its tab mode, as large as the screen.
+#include "common/BaseViewController.h"
 
-class ForthViewController : public TabRootViewController
+class PublishCarViewController;
+
+class ForthViewController : public BaseViewController
 {
     Q_OBJECT
 public:
-    ForthViewController() : TabRootViewController(QStringLiteral("发布")) {}
+    ForthViewController();
+
+    const std::shared_ptr<PublishCarViewController> &form() const { return m_form; }
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    std::shared_ptr<PublishCarViewController> m_form;
 };

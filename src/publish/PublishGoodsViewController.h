@@ -1,0 +1,8 @@
+#pragma once
+// An empty screen that nothing opens.
+#include "common/BaseViewController.h"
+
+class PublishGoodsViewController : public BaseViewController
+{
+    Q_OBJECT
+};

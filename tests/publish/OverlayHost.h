@@ -1,0 +1,37 @@
+#pragma once
+// An opener in the selected tab of a tab bar, with one overlay picker laid over it, for the pickers' tests; and
+// a wheel turned as the user turns it (the picker is told, unlike a program's selectRow).
+#include "common/BaseViewController.h"
+#include "harness/Harness.h"
+#include "harness/ScreenFixture.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/controllers/TabBarController.h"
+#include "kit/views/PickerView.h"
+
+#include <memory>
+
+template<class Picker>
+struct OverlayHost
+{
+    std::shared_ptr<BaseViewController> opener = std::make_shared<BaseViewController>();
+    std::shared_ptr<kit::TabBarController> tabs = std::make_shared<kit::TabBarController>();
+    std::shared_ptr<Picker> picker;
+    harness::TestWindow window;
+    QStringList answers;
+
+    explicit OverlayHost(std::shared_ptr<Picker> made = std::make_shared<Picker>()) : picker(std::move(made))
+    {
+        tabs->setViewControllers({std::make_shared<kit::NavigationController>(opener)});
+        window.setRoot(tabs);
+        picker->layOver(opener.get());
+        picker->selectStringBlock = [this](const QString &value) { answers << value; };
+    }
+    ~OverlayHost() { harness::settleScreens(); }
+
+    void turn(int component, int row)
+    {
+        picker->pickerView()->selectRow(row, component, false);
+        picker->didSelectRow(picker->pickerView(), row, component);
+    }
+    int rowOn(int component) const { return picker->pickerView()->selectedRowInComponent(component); }
+};
