@@ -60,7 +60,7 @@ void GuideViewController::buildPageControl(const QSize &bounds)
 {
     const qreal screenHeight = kit::Screen::height();
     const qreal height = screenHeight * 26 / 1242;
-    const qreal centreY = bounds.height() - screenHeight * 220 / 2208 - 20;
+    const qreal centreY = bounds.height() - kit::Screen::h(220) - 20;
     pageControl = new kit::PageControl(view());
     pageControl->setObjectName(QStringLiteral("pageControl"));
     pageControl->setGeometry(QRectF(bounds.width() / 2.0 - 35, centreY - height / 2, 70, height).toRect());

@@ -210,6 +210,6 @@ void BranchDetailViewController::sizeDescription(const QString &text)
                              .height();
     line_remarkTextview->setGeometry(
         QRectF(kit::Screen::w(40), m_nextFieldTop + 8, descriptionWidth(), height).toRect());
-    const qreal contentHeight = height + kit::Screen::height() * fixedContentHeight() / 2208;
+    const qreal contentHeight = height + kit::Screen::h(fixedContentHeight());
     m_content->setFixedHeight(int(std::max(contentHeight, m_nextFieldTop + height + 16)));
 }

@@ -31,13 +31,12 @@ FirstTableViewCell::FirstTableViewCell(QWidget *parent)
     : kit::TableViewCell(QStringLiteral("FirstTableViewCell"), parent)
 {
     const qreal W = kit::Screen::width();
-    const qreal H = kit::Screen::height();
-    const qreal rowHeight = H * 250 / 2208;
+    const qreal rowHeight = kit::Screen::h(250);
     const qreal logoSide = rowHeight - kit::Screen::w(40);
     TitleImage = new kit::ImageView(this);
     TitleImage->setObjectName(QStringLiteral("TitleImage"));
     TitleImage->setGeometry(QRectF(kit::Screen::w(40), kit::Screen::w(20), logoSide, logoSide).toRect());
-    TitleImage->setCornerRadius(W * 3 / 414);
+    TitleImage->setCornerRadius(kit::Screen::w(9));
     const qreal textLeft = kit::Screen::w(80) + logoSide;
     NameLabel = makeLabel(this, QStringLiteral("NameLabel"), 15, QColor(51, 51, 51));
     NameLabel->setGeometry(QRectF(textLeft, kit::Screen::w(18), W * 0.55, rowHeight / 3).toRect());
@@ -94,9 +93,8 @@ QStringList FirstTableViewCell::certImageNames() const { return namesOfIcons(m_c
 // Right-aligned in reply order; the icons of an earlier row go first.
 void FirstTableViewCell::showCertIcons(const QStringList &names)
 {
-    const qreal W = kit::Screen::width();
-    const qreal side = W * 44 / 1242;
-    showNamedIcons(m_certIcons, this, names, [W, side](int i, int n) {
-        return QRectF((1220 - 62 * (n - i)) / 1242.0 * W, kit::Screen::h(40), side, side).toRect();
+    const qreal side = kit::Screen::w(44);
+    showNamedIcons(m_certIcons, this, names, [side](int i, int n) {
+        return QRectF(kit::Screen::w(1220 - 62 * (n - i)), kit::Screen::h(40), side, side).toRect();
     });
 }

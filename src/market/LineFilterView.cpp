@@ -114,19 +114,17 @@ kit::TableViewCell *LineFilterView::qualificationRow(kit::TableView *tableView)
     kit::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(kQualificationCell);
     cell->setSelectionStyle(kit::TableViewCell::SelectionStyle::None);
     qDeleteAll(cell->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly));
-    const qreal W = kit::Screen::width();
-    const qreal H = kit::Screen::height();
     for (int i = 0; i < zizhiTitleArray.size(); ++i) {
         auto *button = new QPushButton(zizhiTitleArray.at(i), cell);
         button->setObjectName(QStringLiteral("zizhiButton%1").arg(i + 1));
-        button->setGeometry(
-            QRectF(W * (40 * (i + 1) + 314 * i) / 1242, (i / 3) * H * 150 / 2208, W * 314 / 1242, H * 110 / 2208)
-                .toRect());
+        button->setGeometry(QRectF(kit::Screen::w(40 * (i + 1) + 314 * i), (i / 3) * kit::Screen::h(150),
+                                   kit::Screen::w(314), kit::Screen::h(110))
+                                .toRect());
         button->setProperty(kTagProperty, i + 1);
         button->setCheckable(true);
         button->setChecked(subZizhiStringArray.contains(zizhiTitleArray.at(i)));
         button->setFont(kit::Screen::font(13));
-        kit::Layer::setCornerRadius(button, W * 5 / 414);
+        kit::Layer::setCornerRadius(button, kit::Screen::w(15));
         styleQualification(button);
         connect(button, &QPushButton::clicked, this, [this, button] { zizhiBtnClicked(button); });
         button->show();

@@ -38,7 +38,7 @@ LineListTableViewCell::LineListTableViewCell(QWidget *parent)
     TitleImage = new kit::ImageView(this);
     TitleImage->setObjectName(QStringLiteral("TitleImage"));
     TitleImage->setGeometry(frameOf(margin, Screen::h(36), logoSide, logoSide));
-    TitleImage->setCornerRadius(W * 3 / 414);
+    TitleImage->setCornerRadius(Screen::w(9));
     NameLabel = makeLabel(this, QStringLiteral("NameLabel"), 15, dark);
     NameLabel->setGeometry(frameOf(textLeft, Screen::h(30), textWidth - 3 * Screen::w(58), Screen::h(70)));
     certSuperView = new QWidget(this);
@@ -104,8 +104,7 @@ QStringList LineListTableViewCell::certImageNames() const { return namesOfIcons(
 // Left to right in the order of `cert`; the icons of the row shown before go first.
 void LineListTableViewCell::showCertIcons(const QStringList &names)
 {
-    const qreal W = kit::Screen::width();
-    const qreal side = W * 44 / 1242;
+    const qreal side = kit::Screen::w(44);
     showNamedIcons(m_certIcons, certSuperView, names,
-                   [W, side](int i, int) { return frameOf(i * W * 58 / 1242, 0, side, side); });
+                   [side](int i, int) { return frameOf(i * kit::Screen::w(58), 0, side, side); });
 }

@@ -32,7 +32,7 @@ constexpr int kBarHeight = 64;
 qreal conditionBarHeight()
 {
     const qreal H = kit::Screen::height();
-    return kit::Screen::width() > 320 ? H * 110 / 2208 : H * 35 / 568;
+    return kit::Screen::width() > 320 ? kit::Screen::h(110) : H * 35 / 568;
 }
 
 } // namespace

@@ -26,16 +26,7 @@
 
 using kit::Screen;
 
-namespace {
-
-QFont systemFontOfWidth(qreal share)
-{
-    QFont font;
-    font.setPixelSize(qMax(1, qRound(Screen::width() * share / 414.0)));
-    return font;
-}
-
-} // namespace
+namespace {} // namespace
 
 DaiyunshuDetailViewController::DaiyunshuDetailViewController()
     : m_gate(PositionGate::make(PositionGate::City::Unchanged, [this] { startTransport(); }))
@@ -49,8 +40,7 @@ DaiyunshuDetailViewController::~DaiyunshuDetailViewController() = default;
 
 int DaiyunshuDetailViewController::attentionSuperviewHeight()
 {
-    return QFontMetrics(systemFontOfWidth(17)).height() + QFontMetrics(systemFontOfWidth(12)).height()
-           + qRound(Screen::h(30));
+    return QFontMetrics(Screen::font(17)).height() + QFontMetrics(Screen::font(12)).height() + qRound(Screen::h(30));
 }
 
 void DaiyunshuDetailViewController::loadView()
