@@ -5,12 +5,11 @@
 #include "common/FloatValue.h"
 #include "common/LoginState.h"
 #include "common/Openers.h"
+#include "common/PhoneCall.h"
 #include "common/PlainAlert.h"
 #include "common/PositionGate.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
-#include "kit/device/Device.h"
-#include "kit/device/Dialer.h"
 #include "kit/views/Image.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
@@ -160,7 +159,7 @@ void FoundGoodsViewController::configureCell(FindGoodsTableViewCell &cell, const
     cell.remarkLabel->setText(remarkText(row.grab_remark));
     const int stamp = qRound(Screen::w(160)) * 2;
     cell.stateImageView->setImage(kit::pixmapNamed(stateImageName(row.status), QSize(stamp, stamp)).toImage());
-    cell.CallBlock = [tel = row.custom_tel] { kit::Device::dialer()->dial(tel); };
+    cell.CallBlock = [tel = row.custom_tel] { dialFirstNumber(tel); };
 }
 
 qreal FoundGoodsViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)

@@ -4,11 +4,10 @@
 #include "common/CustomLabel.h"
 #include "common/FloatValue.h"
 #include "common/LoginState.h"
+#include "common/PhoneCall.h"
 #include "common/PlainAlert.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
-#include "kit/device/Device.h"
-#include "kit/device/Dialer.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
 #include "messages/PushGooodOrderBillsViewController.h"
@@ -123,7 +122,7 @@ void PushGoodsViewController::configureCell(PushDaiodudanTableViewCell &cell, co
         if (auto self = weakSelf.lock(); self && self->biddingBlock)
             self->biddingBlock(tsNo);
     };
-    cell.callBlock = [tel = row.cust_tel] { kit::Device::dialer()->dial(tel); };
+    cell.callBlock = [tel = row.cust_tel] { dialFirstNumber(tel); };
 }
 
 qreal PushGoodsViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)

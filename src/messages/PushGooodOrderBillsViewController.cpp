@@ -4,9 +4,8 @@
 #include "common/CustomLabel.h"
 #include "common/LoginState.h"
 #include "common/Openers.h"
+#include "common/PhoneCall.h"
 #include "kit/controllers/NavigationController.h"
-#include "kit/device/Device.h"
-#include "kit/device/Dialer.h"
 #include "kit/views/Screen.h"
 
 PushGooodOrderBillsViewController::PushGooodOrderBillsViewController()
@@ -47,7 +46,7 @@ void PushGooodOrderBillsViewController::configureCell(HuoyuanTableViewCell &cell
     cell.goodsTypeLabel->setText(row.goods_name);
     cell.goosWeightLabel->setText(HuoyuanTableViewCell::weightText(row.goods_weight));
     cell.remarkLabel->setText(row.remark);
-    cell.callBlock = [tel = row.custom_tel] { kit::Device::dialer()->dial(tel); };
+    cell.callBlock = [tel = row.custom_tel] { dialFirstNumber(tel); };
 }
 
 qreal PushGooodOrderBillsViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
