@@ -36,7 +36,7 @@ void FirstViewController::viewDidLoad()
     createHeaderView();
     createTableView();
     createLeftBarBtn();
-    loadHeaderImage();
+    // The first refresh loads the banners with the companies.
     list().beginRefreshing();
 }
 

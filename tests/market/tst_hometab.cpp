@@ -131,7 +131,7 @@ void TestHomeTab::openHome()
     m_stack = std::make_shared<kit::NavigationController>(m_home);
     m_fixture.setRoot(m_stack);
     QVERIFY(harness::waitForRequests(m_fixture.server, kList, 1));
-    QVERIFY(harness::waitForRequests(m_fixture.server, kBanners, 2));
+    QVERIFY(harness::waitForRequests(m_fixture.server, kBanners, 1));
     QVERIFY(harness::waitFor(harness::noRequestPending));
 }
 
@@ -140,13 +140,13 @@ FirstTableViewCell *TestHomeTab::cellAt(int row) const
     return qobject_cast<FirstTableViewCell *>(m_home->firstTableView->cellForRowAtIndexPath({0, row}));
 }
 
-// Banners twice (directly and from the first pull-down), the list once; all without keys. Seeds the
+// Banners once (with the first refresh), the list once; all without keys. Seeds the
 // stand-in for good, so it runs last.
 void TestHomeTab::seededHomeSendsNothingAboutTheUser()
 {
     m_fixture.server.seedDemo();
     openHome();
-    QCOMPARE(harness::requestsOf(m_fixture.server, kBanners).size(), 2);
+    QCOMPARE(harness::requestsOf(m_fixture.server, kBanners).size(), 1);
     QCOMPARE(harness::requestsOf(m_fixture.server, kList).size(), 1);
     for (const auto &request : m_fixture.server.journal())
         QCOMPARE(request.fields, QVariantMap());
