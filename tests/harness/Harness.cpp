@@ -230,8 +230,9 @@ QString saveScreenshot(const QString &suite, const QString &step)
         root = QDir::currentPath() + QStringLiteral("/screens");
     const QString dir = root + u'/' + suite;
     QDir().mkpath(dir);
-    // Steps are often data tags ("remote notification, logged in"): file names keep no spaces or commas.
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_.-]+"));
+    // Steps are often data tags ("remote notification, logged in", "待运输"): file names keep no spaces or
+    // commas, and keep the letters of any script so that two steps never share a file.
+    static const QRegularExpression unsafe(QStringLiteral("[^\\p{L}\\p{N}_.-]+"));
     QString name = step;
     name.replace(unsafe, QStringLiteral("-"));
     const QString path = dir + u'/' + name + QStringLiteral(".png");

@@ -177,7 +177,8 @@ void TestWaybillLists::statePages()
     if (!startTitle.isEmpty())
         QCOMPARE(cell->AllStartBtn->text(), startTitle);
     QCOMPARE(cell->AllCancleButton->isVisibleTo(cell), cancelShown);
-    harness::saveScreenshot("waybill_lists", "state_" + status);
+    // Each state keeps its own picture, under its Chinese name.
+    QVERIFY(harness::saveScreenshot("waybill_lists", "state_" + status).endsWith("/state_" + status + ".png"));
 }
 
 void TestWaybillLists::rowTexts()
