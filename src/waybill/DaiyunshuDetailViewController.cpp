@@ -8,6 +8,7 @@
 #include "common/LoginState.h"
 #include "common/Palette.h"
 #include "common/PositionGate.h"
+#include "common/WhileOpen.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/core/Log.h"
@@ -136,12 +137,13 @@ void DaiyunshuDetailViewController::request()
     if (!identity)
         return;
     const auto self = sharedAs<DaiyunshuDetailViewController>();
-    api::app_bill::get_order_info(
-        *identity, model.order_no, [self](const ReplyEnvelope &reply) { self->showRecord(reply); },
-        [](const RequestError &error) {
-            qCInfo(lcApp).noquote() << error.description;
-            feedback::showServerError();
-        });
+    api::app_bill::get_order_info(*identity, model.order_no,
+                                  whileOpen(self, [](DaiyunshuDetailViewController &screen,
+                                                     const ReplyEnvelope &reply) { screen.showRecord(reply); }),
+                                  whileOpen(self, [](DaiyunshuDetailViewController &, const RequestError &error) {
+                                      qCInfo(lcApp).noquote() << error.description;
+                                      feedback::showServerError();
+                                  }));
 }
 
 void DaiyunshuDetailViewController::showRecord(const ReplyEnvelope &reply)
@@ -164,27 +166,38 @@ void DaiyunshuDetailViewController::showRecord(const ReplyEnvelope &reply)
     PriceLabel->setText(waybill::yuan(user.goods_value));
 }
 
-void DaiyunshuDetailViewController::back()
-{
-    if (auto *navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
-}
+void DaiyunshuDetailViewController::back() { removeFromStack(*this); }
 
 void DaiyunshuDetailViewController::Call() { presentOrderCallSheet(this, model.custom_tel, model.receiver_tel); }
 
-void DaiyunshuDetailViewController::Start() { m_gate->judgeLocationService(this); }
+void DaiyunshuDetailViewController::Start()
+{
+    if (m_start.begin(StarTransportButton) && !m_gate->judgeLocationService(this))
+        m_start.done();
+}
 
 void DaiyunshuDetailViewController::startTransport()
 {
     const auto identity = LoginState::identity();
-    if (!identity)
+    if (!identity) {
+        m_start.done();
         return;
+    }
     const auto self = sharedAs<DaiyunshuDetailViewController>();
     const api::app_bill::Target target{model.ts_no, api::app_bill::Order{model.order_no, model.pre_orderno}};
     const api::app_bill::Position position{PositionGate::storedLatitude(), PositionGate::storedLongitude()};
+    m_start.sending();
     api::app_bill::start_transport(
-        *identity, target, position, [self](const ReplyEnvelope &reply) { self->showStartOutcome(reply); },
-        [](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
+        *identity, target, position,
+        whileOpen(self,
+                  [](DaiyunshuDetailViewController &screen, const ReplyEnvelope &reply) {
+                      screen.m_start.done();
+                      screen.showStartOutcome(reply);
+                  }),
+        whileOpen(self, [](DaiyunshuDetailViewController &screen, const RequestError &error) {
+            screen.m_start.done();
+            qCInfo(lcApp).noquote() << error.description;
+        }));
 }
 
 void DaiyunshuDetailViewController::showStartOutcome(const ReplyEnvelope &reply)
@@ -193,6 +206,7 @@ void DaiyunshuDetailViewController::showStartOutcome(const ReplyEnvelope &reply)
         feedback::showCentred(QStringLiteral("开始运输"));
         StarTransportButton->setStyleSheet(
             palette::styleSheet(QStringLiteral("QPushButton { background: {disabledGrey}; color: white; }")));
+        StarTransportButton->setEnabled(false);
     } else {
         feedback::showCentred(QStringLiteral("开始失败"));
     }

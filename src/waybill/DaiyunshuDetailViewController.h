@@ -3,6 +3,7 @@
 // shipper or the consignee, and the start of this order with the driver's position, after which the
 // screen closes.
 #include "common/BaseViewController.h"
+#include "common/OneAtATime.h"
 #include "waybill/DaiyunshuSubModel.h"
 
 #include <memory>
@@ -30,6 +31,7 @@ public:
     // The height of the attention and rating area: the sample figure "187" over the caption "关注度".
     static int attentionSuperviewHeight();
 
+    // Takes this screen off its stack, whatever lies above or below it.
     void back();
     void Call();
     void Start();
@@ -49,6 +51,7 @@ private:
     void showStartOutcome(const ReplyEnvelope &reply);
 
     std::shared_ptr<PositionGate> m_gate;
+    OneAtATime m_start;
     kit::ImageView *HeadImageView = nullptr;
     CustomLabel *NameLabel = nullptr;
     CustomLabel *CompanyName = nullptr;

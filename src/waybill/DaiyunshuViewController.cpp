@@ -7,6 +7,7 @@
 #include "common/Palette.h"
 #include "common/PlainAlert.h"
 #include "common/PositionGate.h"
+#include "common/WhileOpen.h"
 #include "common/list/ListRules.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/core/Log.h"
@@ -17,6 +18,7 @@
 #include "waybill/OrderBillsViewController.h"
 #include "waybill/WaybillState.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 using waybill::TransportAction;
@@ -63,10 +65,11 @@ void DaiyunshuViewController::configureCell(DaiyunshuTableViewCell &cell, const 
 {
     cell.setModel(row);
     const std::weak_ptr<DaiyunshuViewController> page = sharedAs<DaiyunshuViewController>();
-    const auto startBlock = [page, row](const QString &action) {
-        return [page, row, action] {
+    const QPointer<QPushButton> startButton = cell.AllStartBtn;
+    const auto startBlock = [page, row, startButton](const QString &action) {
+        return [page, row, action, startButton] {
             if (const auto self = page.lock())
-                self->startRow(action, row);
+                self->startRow(action, row, startButton);
         };
     };
     switch (waybill::stateOfTitle(titleStr)) {
@@ -75,9 +78,9 @@ void DaiyunshuViewController::configureCell(DaiyunshuTableViewCell &cell, const 
         cell.AllStartBtn->setHidden(false);
         cell.AllStartBtn->setText(QStringLiteral("开始运输"));
         cell.AllStartBlock = startBlock(QStringLiteral("开始运输"));
-        cell.AllCancleBlock = [page, row] {
+        cell.AllCancleBlock = [page, row, cancelButton = QPointer<QPushButton>(cell.AllCancleButton)] {
             if (const auto self = page.lock())
-                self->requestURL(TransportAction::Cancel, row);
+                self->cancelRow(row, cancelButton);
         };
         break;
     case waybill::WaybillState::Travelling:
@@ -108,27 +111,48 @@ void DaiyunshuViewController::didSelectRowAtIndexPath(kit::TableView *tableView,
         navigation->pushViewController(orders, true);
 }
 
-void DaiyunshuViewController::startRow(const QString &action, const DaiyunshuModel &row)
+void DaiyunshuViewController::startRow(const QString &action, const DaiyunshuModel &row, QPushButton *button)
 {
+    if (!m_action.begin(button))
+        return;
     state = action;
     paramModel = row;
     judgeLocationService();
 }
 
-void DaiyunshuViewController::judgeLocationService() { m_gate->judgeLocationService(this); }
+void DaiyunshuViewController::cancelRow(const DaiyunshuModel &row, QPushButton *button)
+{
+    if (!m_action.begin(button))
+        return;
+    // The cancel takes the turn of a start or arrival still waiting for its fix.
+    m_gate->cancel();
+    requestURL(TransportAction::Cancel, row);
+}
+
+void DaiyunshuViewController::judgeLocationService()
+{
+    if (!m_gate->judgeLocationService(this))
+        m_action.done();
+}
 
 void DaiyunshuViewController::sendPendingAction() { requestURL(waybill::actionOfState(state), paramModel); }
 
 void DaiyunshuViewController::requestURL(TransportAction action, const DaiyunshuModel &row)
 {
     const auto identity = LoginState::identity();
-    if (!identity)
+    if (!identity) {
+        m_action.done();
         return;
+    }
     const auto self = sharedAs<DaiyunshuViewController>();
-    auto answered = [self, action](const ReplyEnvelope &reply) { self->showOutcome(action, reply); };
-    auto failed = [self](const RequestError &error) { self->actionFailed(error); };
+    auto answered = whileOpen(self, [action](DaiyunshuViewController &screen, const ReplyEnvelope &reply) {
+        screen.showOutcome(action, reply);
+    });
+    auto failed = whileOpen(
+        self, [](DaiyunshuViewController &screen, const RequestError &error) { screen.actionFailed(error); });
     const api::app_bill::Target waybill{row.ts_no, std::nullopt};
     const api::app_bill::Position position{PositionGate::storedLatitude(), PositionGate::storedLongitude()};
+    m_action.sending();
     switch (action) {
     case TransportAction::Start:
         api::app_bill::start_transport(*identity, waybill, position, answered, failed);
@@ -144,6 +168,7 @@ void DaiyunshuViewController::requestURL(TransportAction action, const Daiyunshu
 
 void DaiyunshuViewController::showOutcome(TransportAction action, const ReplyEnvelope &reply)
 {
+    m_action.done();
     if (!reply.isSuccess()) {
         feedback::showCentred(waybill::refusedText(action));
         return;
@@ -154,6 +179,7 @@ void DaiyunshuViewController::showOutcome(TransportAction action, const ReplyEnv
 
 void DaiyunshuViewController::actionFailed(const RequestError &error)
 {
+    m_action.done();
     list().header()->endRefreshing();
     list().footer()->endRefreshing();
     feedback::showServerError();

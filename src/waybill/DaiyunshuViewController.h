@@ -2,6 +2,7 @@
 // One state page of the waybill tab: the driver's waybills in that state, page by page. Its rows start
 // transport or confirm the arrival of a whole waybill (after a position fix) or cancel it; a tapped row
 // opens the waybill's orders.
+#include "common/OneAtATime.h"
 #include "common/list/ListScreen.h"
 #include "waybill/DaiyunshuModel.h"
 #include "waybill/DaiyunshuTableViewCell.h"
@@ -10,6 +11,7 @@
 #include <memory>
 
 class PositionGate;
+class QPushButton;
 
 class DaiyunshuViewController : public ListScreen<DaiyunshuModel, DaiyunshuTableViewCell>
 {
@@ -44,10 +46,12 @@ protected:
 
 private:
     std::optional<QList<DaiyunshuModel>> rowsOf(const ReplyEnvelope &reply);
-    void startRow(const QString &action, const DaiyunshuModel &row);
+    void startRow(const QString &action, const DaiyunshuModel &row, QPushButton *button);
+    void cancelRow(const DaiyunshuModel &row, QPushButton *button);
     void sendPendingAction();
     void showOutcome(waybill::TransportAction action, const ReplyEnvelope &reply);
     void actionFailed(const RequestError &error);
 
     std::shared_ptr<PositionGate> m_gate;
+    OneAtATime m_action;
 };

@@ -4,6 +4,7 @@
 #include "common/Feedback.h"
 #include "common/LoginState.h"
 #include "common/Palette.h"
+#include "common/WhileOpen.h"
 #include "common/WrongSecretView.h"
 #include "common/list/ListRules.h"
 #include "kit/controllers/NavigationController.h"
@@ -85,6 +86,8 @@ void MyClientViewController::didSelectRowAtIndexPath(kit::TableView *tableView, 
 
 void MyClientViewController::confirmReceipt(const MyClientOrderBillModel &bill)
 {
+    if (m_confirm.isSending())
+        return;
     QWidget *screenView = view();
     QPointer<QWidget> dimming = new kit::DimmingView(0.4, screenView);
     dimming->setObjectName(QStringLiteral("confirmDimming"));
@@ -118,17 +121,19 @@ void MyClientViewController::confirmReceipt(const MyClientOrderBillModel &bill)
 void MyClientViewController::requestWithConfirm(const MyClientOrderBillModel &bill)
 {
     const auto identity = LoginState::identity();
-    if (!identity)
+    if (!identity || !m_confirm.begin(nullptr))
         return;
-    const std::weak_ptr<MyClientViewController> screen = sharedAs<MyClientViewController>();
+    m_confirm.sending();
+    const auto self = sharedAs<MyClientViewController>();
     api::app_bill::conform_get_pay(
         *identity, bill.order_no,
-        [screen](const ReplyEnvelope &reply) {
-            if (const auto self = screen.lock())
-                self->showConfirmOutcome(reply);
-        },
+        whileOpen(self,
+                  [](MyClientViewController &screen, const ReplyEnvelope &reply) {
+                      screen.m_confirm.done();
+                      screen.showConfirmOutcome(reply);
+                  }),
         // A confirmation lost in transport shows nothing: the dialog is already gone.
-        [](const RequestError &) {});
+        whileOpen(self, [](MyClientViewController &screen, const RequestError &) { screen.m_confirm.done(); }));
 }
 
 void MyClientViewController::showConfirmOutcome(const ReplyEnvelope &reply)

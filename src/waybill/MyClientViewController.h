@@ -1,6 +1,7 @@
 #pragma once
 // The open bills of one client, page by page. Each row confirms the receipt of its bill through a dialog
 // showing the amount; a tapped row opens the completed order detail of that bill.
+#include "common/OneAtATime.h"
 #include "common/list/ListScreen.h"
 #include "waybill/MyClentTableViewCell.h"
 #include "waybill/MyClientOrderBillModel.h"
@@ -24,9 +25,11 @@ public:
     QString titleString;
     MyReceivableModel model;
 
-    // The dialog that asks to confirm the amount of `bill`, over a dimmed screen.
+    // The dialog that asks to confirm the amount of `bill`, over a dimmed screen; none while a confirmation
+    // is on its way.
     void confirmReceipt(const MyClientOrderBillModel &bill);
-    // Tells the service the money of `bill` was received; the list stays as it is.
+    // Tells the service the money of `bill` was received, unless a confirmation is on its way; the list
+    // stays as it is.
     void requestWithConfirm(const MyClientOrderBillModel &bill);
 
     qreal heightForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
@@ -41,4 +44,6 @@ protected:
 
 private:
     void showConfirmOutcome(const ReplyEnvelope &reply);
+
+    OneAtATime m_confirm;
 };

@@ -7,6 +7,7 @@
 #include "common/Palette.h"
 #include "common/PositionGate.h"
 #include "common/QPMAlertController.h"
+#include "common/WhileOpen.h"
 #include "common/list/ListRules.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/core/Log.h"
@@ -19,6 +20,7 @@
 #include "waybill/YiwanchengDetailViewController.h"
 #include "waybill/YiwanchengTableViewCell.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 using waybill::TransportAction;
@@ -95,8 +97,10 @@ void OrderBillsViewController::requestWithParams(const PageRequest &page, PagedL
 std::optional<QList<DaiyunshuSubModel>> OrderBillsViewController::rowsOf(const ReplyEnvelope &reply)
 {
     if (!reply.isSuccess()) {
-        QPMAlertController::alertWithOKTitle(QStringLiteral("提示"), QStringLiteral("网络出错，请重新请求。"),
-                                             kit::AlertController::Style::Alert);
+        // A refusal that comes after the user left the screen is not shown over another.
+        if (isInWindow(*this))
+            QPMAlertController::alertWithOKTitle(QStringLiteral("提示"), QStringLiteral("网络出错，请重新请求。"),
+                                                 kit::AlertController::Style::Alert);
         return std::nullopt;
     }
     return modelsWithArray<DaiyunshuSubModel>(reply.resultMap().value(QStringLiteral("order")).toList());
@@ -119,9 +123,9 @@ void OrderBillsViewController::configureCell(DaiyunshuSubTableViewCell &cell, co
                                                                                     : QStringLiteral("运达");
     cell.StartTransportBtn->setText(action);
     const std::weak_ptr<OrderBillsViewController> screen = sharedAs<OrderBillsViewController>();
-    cell.startBlock = [screen, order, action] {
+    cell.startBlock = [screen, order, action, button = QPointer<QPushButton>(cell.StartTransportBtn)] {
         if (const auto self = screen.lock())
-            self->startOrder(action, order);
+            self->startOrder(action, order, button);
     };
     cell.callBlock = [screen, order] {
         if (const auto self = screen.lock())
@@ -151,25 +155,39 @@ void OrderBillsViewController::didSelectRowAtIndexPath(kit::TableView *tableView
         navigation->pushViewController(detailOf(waybill::stateOfTitle(titleStr), dataArray().at(indexPath.row)), true);
 }
 
-void OrderBillsViewController::startOrder(const QString &action, const DaiyunshuSubModel &order)
+void OrderBillsViewController::startOrder(const QString &action, const DaiyunshuSubModel &order, QPushButton *button)
 {
+    if (!m_action.begin(button))
+        return;
     state = action;
     paramModel = order;
     judgeLocationService();
 }
 
-void OrderBillsViewController::judgeLocationService() { m_gate->judgeLocationService(this); }
+void OrderBillsViewController::judgeLocationService()
+{
+    if (!m_gate->judgeLocationService(this))
+        m_action.done();
+}
 
 void OrderBillsViewController::requestURL(TransportAction action, const DaiyunshuSubModel &order)
 {
     const auto identity = LoginState::identity();
-    if (!identity)
+    if (!identity) {
+        m_action.done();
         return;
+    }
     const auto self = sharedAs<OrderBillsViewController>();
-    auto answered = [self, action](const ReplyEnvelope &reply) { self->showOutcome(action, reply); };
-    auto failed = [](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; };
+    auto answered = whileOpen(self, [action](OrderBillsViewController &screen, const ReplyEnvelope &reply) {
+        screen.showOutcome(action, reply);
+    });
+    auto failed = whileOpen(self, [](OrderBillsViewController &screen, const RequestError &error) {
+        screen.m_action.done();
+        qCInfo(lcApp).noquote() << error.description;
+    });
     const api::app_bill::Target target{ts_no, api::app_bill::Order{order.order_no, order.pre_orderno}};
     const api::app_bill::Position position{PositionGate::storedLatitude(), PositionGate::storedLongitude()};
+    m_action.sending();
     if (action == TransportAction::Start)
         api::app_bill::start_transport(*identity, target, position, answered, failed);
     else
@@ -178,6 +196,7 @@ void OrderBillsViewController::requestURL(TransportAction action, const Daiyunsh
 
 void OrderBillsViewController::showOutcome(TransportAction action, const ReplyEnvelope &reply)
 {
+    m_action.done();
     if (!reply.isSuccess()) {
         feedback::showCentred(waybill::refusedText(action));
         return;

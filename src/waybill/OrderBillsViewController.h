@@ -2,6 +2,7 @@
 // The orders of one waybill, page by page, for the state of the page that opened it. On a waiting or
 // travelling waybill each order starts transport or arrives (after a position fix); every row offers the
 // call sheet; a tapped row opens the order's detail for that state.
+#include "common/OneAtATime.h"
 #include "common/list/ListScreen.h"
 #include "waybill/DaiyunshuSubModel.h"
 #include "waybill/DaiyunshuSubTableViewCell.h"
@@ -10,6 +11,7 @@
 #include <memory>
 
 class PositionGate;
+class QPushButton;
 
 class YiwanchengTableViewCell;
 
@@ -50,8 +52,9 @@ protected:
 private:
     std::optional<QList<DaiyunshuSubModel>> rowsOf(const ReplyEnvelope &reply);
     void configureCompletedCell(YiwanchengTableViewCell &cell, const DaiyunshuSubModel &order);
-    void startOrder(const QString &action, const DaiyunshuSubModel &order);
+    void startOrder(const QString &action, const DaiyunshuSubModel &order, QPushButton *button);
     void showOutcome(waybill::TransportAction action, const ReplyEnvelope &reply);
 
     std::shared_ptr<PositionGate> m_gate;
+    OneAtATime m_action;
 };

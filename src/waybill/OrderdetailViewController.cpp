@@ -6,6 +6,7 @@
 #include "common/LoginState.h"
 #include "common/Palette.h"
 #include "common/PositionGate.h"
+#include "common/WhileOpen.h"
 #include "kit/controllers/Toast.h"
 #include "kit/core/Log.h"
 #include "kit/views/Screen.h"
@@ -111,23 +112,33 @@ void OrderdetailViewController::showUser(const OrderInfoModel &user)
 
 void OrderdetailViewController::Call() { presentOrderCallSheet(this, model.custom_tel, model.receiver_tel); }
 
-void OrderdetailViewController::Yunda() { m_gate->judgeLocationService(this); }
+void OrderdetailViewController::Yunda()
+{
+    if (m_arrival.begin(finishedBtn) && !m_gate->judgeLocationService(this))
+        m_arrival.done();
+}
 
 void OrderdetailViewController::confirmArrival()
 {
     const auto identity = LoginState::identity();
-    if (!identity)
+    if (!identity) {
+        m_arrival.done();
         return;
-    const std::weak_ptr<OrderdetailViewController> screen = sharedAs<OrderdetailViewController>();
+    }
+    const auto self = sharedAs<OrderdetailViewController>();
     const api::app_bill::Target target{model.ts_no, api::app_bill::Order{model.order_no, model.pre_orderno}};
     const api::app_bill::Position position{PositionGate::storedLatitude(), PositionGate::storedLongitude()};
-    api::app_bill::confirm_arrival(
-        *identity, target, position,
-        [screen](const ReplyEnvelope &reply) {
-            if (const auto self = screen.lock())
-                self->showArrivalOutcome(reply);
-        },
-        [](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
+    m_arrival.sending();
+    api::app_bill::confirm_arrival(*identity, target, position,
+                                   whileOpen(self,
+                                             [](OrderdetailViewController &screen, const ReplyEnvelope &reply) {
+                                                 screen.m_arrival.done();
+                                                 screen.showArrivalOutcome(reply);
+                                             }),
+                                   whileOpen(self, [](OrderdetailViewController &screen, const RequestError &error) {
+                                       screen.m_arrival.done();
+                                       qCInfo(lcApp).noquote() << error.description;
+                                   }));
 }
 
 // The grey, disabled button is the arrival's only lasting sign: the screen stays and reloads nothing.

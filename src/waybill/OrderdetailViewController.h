@@ -2,6 +2,7 @@
 // The detail of one order of a waybill in transit: the order's row at once, its vehicle, distance and time
 // from the order's record, the receipt and damage photos with their uploads, calls to the shipper or the
 // consignee, and the arrival of this order with the driver's position.
+#include "common/OneAtATime.h"
 #include "waybill/DaiyunshuSubModel.h"
 #include "waybill/OrderPhotosViewController.h"
 
@@ -39,6 +40,7 @@ private:
     void showArrivalOutcome(const ReplyEnvelope &reply);
 
     std::shared_ptr<PositionGate> m_gate;
+    OneAtATime m_arrival;
     QWidget *orderView = nullptr;
     CustomLabel *OrderNumber = nullptr;
     CustomLabel *Time = nullptr;

@@ -92,21 +92,26 @@ inline QVariantMap recordReply(const QVariantMap &user, const QVariantList &rece
     return {{"code", 1}, {"result", QVariantMap{{"user", user}, {"receipt", receipt}, {"damage", damage}}}};
 }
 
-// Scripts the next answer of `action` by its kind: "ok" (code 1), "refused" (code 0 and a message), "not json",
-// "text result" (code 1 and a message) or "transport" (an HTTP error).
-inline void scriptOutcome(standin::Server &server, const QString &action, const QString &kind)
+// The answer of one kind: "ok" (code 1), "refused" (code 0 and a message), "not json", "text result" (code 1 and
+// a message) or "transport" (an HTTP error).
+inline standin::ScriptedReply outcomeReply(const QString &kind)
 {
     using standin::ScriptedReply;
     if (kind == "ok")
-        server.scriptReply(action, ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}}));
-    else if (kind == "refused")
-        server.scriptReply(action, ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "操作失败"}}));
-    else if (kind == "not json")
-        server.scriptReply(action, ScriptedReply::raw("<html>"));
-    else if (kind == "text result")
-        server.scriptReply(action, ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}}));
-    else
-        server.scriptReply(action, ScriptedReply::status(500));
+        return ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}});
+    if (kind == "refused")
+        return ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "操作失败"}});
+    if (kind == "not json")
+        return ScriptedReply::raw("<html>");
+    if (kind == "text result")
+        return ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}});
+    return ScriptedReply::status(500);
+}
+
+// Scripts the next answer of `action` by its kind (outcomeReply).
+inline void scriptOutcome(standin::Server &server, const QString &action, const QString &kind)
+{
+    server.scriptReply(action, outcomeReply(kind));
 }
 
 } // namespace waybilltest

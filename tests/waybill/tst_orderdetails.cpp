@@ -9,6 +9,8 @@
 #include "waybill/OrderBillsViewController.h"
 #include "waybill/OrderInfoText.h"
 
+#include <QPushButton>
+
 using namespace waybilltest;
 using standin::ScriptedReply;
 
@@ -28,6 +30,10 @@ private Q_SLOTS:
     void awaitingRecordRefused();
     void awaitingStartOutcomes_data();
     void awaitingStartOutcomes();
+    void awaitingStartsOnceAndClosesOnlyItself();
+    void awaitingStartAgainAfterFailure();
+    void closedAwaitingShowsNothing_data();
+    void closedAwaitingShowsNothing();
 
 private:
     // The first waiting order of the demo driver's newest waybill, its detail pushed over the orders list.
@@ -119,22 +125,33 @@ void TestOrderDetails::vehicleText()
     QCOMPARE(waybill::vehicleText(length, type), shown);
 }
 
+// The order's own texts stand before the record comes, and after a record that never comes (the request ends
+// here, in this test).
 void TestOrderDetails::awaitingShowsTheOrderAtOnce()
 {
-    m_server.scriptReply(kOrderInfo, ScriptedReply::never());
+    m_server.scriptReply(kOrderInfo, ScriptedReply::hangUp());
     auto detail = openAwaiting();
+    const auto showsTheOrder = [&] {
+        QCOMPARE(textOf("NameLabel"), m_order.custom_name);
+        QCOMPARE(textOf("StartAddressLabel"), m_order.custom_address);
+        QCOMPARE(textOf("EndAddressLabel"), m_order.receiver_address);
+        QCOMPARE(textOf("HuowuNameLabel"), m_order.goods_name);
+        QCOMPARE(textOf("CarTypeLabel"), QString());
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(!detail->view()->findChild<QWidget *>(QStringLiteral("star%1").arg(i))->isVisible());
+        QCOMPARE(harness::findByName(QStringLiteral("attentioNumberLabel"))->parentWidget()->height(),
+                 DaiyunshuDetailViewController::attentionSuperviewHeight());
+    };
+    showsTheOrder();
+    if (QTest::currentTestFailed())
+        return;
+    harness::saveScreenshot("orderdetails", "awaiting-before-record");
     QVERIFY(harness::waitForRequests(m_server, kOrderInfo, 1));
     QCOMPARE(lastFields(m_server, kOrderInfo), driverBody({{"order_no", m_order.order_no}}));
-    QCOMPARE(textOf("NameLabel"), m_order.custom_name);
-    QCOMPARE(textOf("StartAddressLabel"), m_order.custom_address);
-    QCOMPARE(textOf("EndAddressLabel"), m_order.receiver_address);
-    QCOMPARE(textOf("HuowuNameLabel"), m_order.goods_name);
-    QCOMPARE(textOf("CarTypeLabel"), QString());
-    for (int i = 1; i <= 5; ++i)
-        QVERIFY(!detail->view()->findChild<QWidget *>(QStringLiteral("star%1").arg(i))->isVisible());
-    QCOMPARE(harness::findByName(QStringLiteral("attentioNumberLabel"))->parentWidget()->height(),
-             DaiyunshuDetailViewController::attentionSuperviewHeight());
-    harness::saveScreenshot("orderdetails", "awaiting-before-record");
+    QVERIFY(harness::waitFor(harness::noRequestPending));
+    showsTheOrder();
+    if (QTest::currentTestFailed())
+        return;
 }
 
 void TestOrderDetails::awaitingShowsTheRecord()
@@ -219,9 +236,85 @@ void TestOrderDetails::awaitingStartOutcomes()
     QVERIFY(sendsOrderAfterFix(m_server, m_doubles, QStringLiteral("StarTransportButton"), kStart, m_order));
     QVERIFY(harness::waitFor([] { return harness::noRequestPending(); }));
     QTest::qWait(50);
-    QCOMPARE(toasts().contains(toast), !toast.isEmpty());
+    QCOMPARE(toasts(), toast.isEmpty() ? QStringList() : QStringList{toast});
     QCOMPARE(m_tab->navigationController()->topViewController() == detail.get(), !closes);
+    // The detail keeps the stored city: it asks for no geocode at all.
+    QVERIFY(m_doubles.geocoder->requests().isEmpty());
     QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kCity), QString());
+}
+
+// A second tap while the start is on its way sends nothing; the reply takes the detail off the stack and
+// leaves the screen the user opened above it, and the orders list below it, where they are.
+void TestOrderDetails::awaitingStartsOnceAndClosesOnlyItself()
+{
+    m_server.scriptReply(kStart, ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}}).delayed(300));
+    auto detail = openAwaiting();
+    QVERIFY(harness::waitForRequests(m_server, kOrderInfo, 1));
+    QVERIFY(sendsOrderAfterFix(m_server, m_doubles, QStringLiteral("StarTransportButton"), kStart, m_order));
+    auto *button = qobject_cast<QPushButton *>(harness::findByName(QStringLiteral("StarTransportButton")));
+    QVERIFY(button);
+    QVERIFY(!button->isEnabled());
+    button->click();
+    m_doubles.service->deliverFix(31.234567, 121.456789);
+    auto above = std::make_shared<kit::ViewController>();
+    kit::NavigationController *navigation = m_tab->navigationController();
+    navigation->pushViewController(above, false);
+    QVERIFY(harness::waitFor([] { return harness::toasts().contains(QStringLiteral("开始运输")); }));
+    QVERIFY(harness::waitFor(harness::noRequestPending));
+    harness::settleScreens();
+    QCOMPARE(harness::requestsOf(m_server, kStart).size(), 1);
+    QCOMPARE(harness::toasts(), QStringList{QStringLiteral("开始运输")});
+    const std::vector<std::shared_ptr<kit::ViewController>> stack{m_tab, m_orders, above};
+    QCOMPARE(navigation->viewControllers(), stack);
+    QVERIFY(button->styleSheet().contains(QStringLiteral("#cccccc")));
+    QVERIFY(!button->isEnabled());
+}
+
+// A start lost on its way leaves the detail open and its button ready for another try.
+void TestOrderDetails::awaitingStartAgainAfterFailure()
+{
+    auto detail = openAwaiting();
+    QVERIFY(harness::waitForRequests(m_server, kOrderInfo, 1));
+    scriptOutcome(m_server, kStart, QStringLiteral("transport"));
+    QVERIFY(sendsOrderAfterFix(m_server, m_doubles, QStringLiteral("StarTransportButton"), kStart, m_order));
+    QVERIFY(harness::waitFor(harness::noRequestPending));
+    QVERIFY(harness::waitFor([] { return harness::findByName(QStringLiteral("StarTransportButton"))->isEnabled(); }));
+    m_server.clearJournal();
+    QVERIFY(sendsOrderAfterFix(m_server, m_doubles, QStringLiteral("StarTransportButton"), kStart, m_order));
+    QVERIFY(harness::waitFor([] { return harness::toasts().contains(QStringLiteral("开始运输")); }));
+    QCOMPARE(m_tab->navigationController()->topViewController(), m_orders.get());
+}
+
+void TestOrderDetails::closedAwaitingShowsNothing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("record lost on its way") << kOrderInfo << "transport";
+    QTest::newRow("record refused") << kOrderInfo << "refused";
+    QTest::newRow("start done") << kStart << "ok";
+    QTest::newRow("start refused") << kStart << "refused";
+}
+
+// The user went back before the answer came: the list below shows no toast, and stays on screen.
+void TestOrderDetails::closedAwaitingShowsNothing()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, reply);
+    m_server.scriptReply(action, outcomeReply(reply).delayed(300));
+    auto detail = openAwaiting();
+    if (action == kStart) {
+        QVERIFY(harness::waitForRequests(m_server, kOrderInfo, 1));
+        QVERIFY(harness::waitFor(harness::noRequestPending));
+        QVERIFY(sendsOrderAfterFix(m_server, m_doubles, QStringLiteral("StarTransportButton"), kStart, m_order));
+    } else {
+        QVERIFY(harness::waitForRequests(m_server, kOrderInfo, 1));
+    }
+    kit::NavigationController *navigation = m_tab->navigationController();
+    navigation->popViewControllerAnimated(false);
+    QVERIFY(harness::waitFor(harness::noRequestPending));
+    QTest::qWait(50);
+    QCOMPARE(harness::toasts(), QStringList());
+    QCOMPARE(navigation->topViewController(), m_orders.get());
 }
 
 LUMETRA_TEST_MAIN(TestOrderDetails)

@@ -1,0 +1,26 @@
+#pragma once
+// What a screen's replies may still do once the user moved on. A reply or failure of a screen the user closed
+// shows nothing; one of a screen the user left for another above it still updates it. A screen that closes
+// itself on a reply takes itself off its stack, never whatever screen happens to be on top.
+#include "kit/controllers/ViewController.h"
+
+#include <memory>
+#include <utility>
+
+// True while `screen` belongs to what the key window shows: its root, a screen inside it, or one presented
+// over those. A popped or dismissed screen that is still alive answers false.
+bool isInWindow(const kit::ViewController &screen);
+
+// Takes `screen` off its navigation stack, whichever place it holds, leaving the screens above and below it.
+void removeFromStack(kit::ViewController &screen);
+
+// `block(screen, args...)`, run only while the screen lives and is in the window.
+template<class Screen, class Block>
+auto whileOpen(const std::shared_ptr<Screen> &screen, Block block)
+{
+    return [weak = std::weak_ptr<Screen>(screen), block = std::move(block)](auto &&...args) {
+        const std::shared_ptr<Screen> self = weak.lock();
+        if (self && isInWindow(*self))
+            block(*self, std::forward<decltype(args)>(args)...);
+    };
+}
