@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void presentFromChildUsesRootAndRefusesSecond();
     void replyBlockOutlivesScreen();
     void popFromOwnButtonIsSafe();
+    void backButtonsShareOneDrawing();
     void swipeBack();
     void tabBarVeto();
     void alertStylesAndTapByTitle_data();
@@ -216,6 +218,22 @@ void TestControllers::popFromOwnButtonIsSafe()
     QVERIFY(harness::tapText(QStringLiteral("返回")));
     QVERIFY(harness::waitFor([] { return g_events.contains(QStringLiteral("B.dealloc")); }));
     QCOMPARE(nav->viewControllers().size(), size_t(1));
+}
+
+// A chevron drawn anew at every push would leave another scaled copy in the pixmap cache each time.
+void TestControllers::backButtonsShareOneDrawing()
+{
+    auto navigation = std::make_shared<NavigationController>(probe("A"));
+    harness::TestWindow window(navigation);
+    QSet<qint64> drawings;
+    for (int i = 0; i < 200; ++i) {
+        navigation->pushViewController(probe("B"), false);
+        auto *back = window.window()->findChildren<QPushButton *>(QStringLiteral("backButton")).constLast();
+        QVERIFY(back->isVisible());
+        drawings.insert(back->icon().cacheKey());
+        navigation->popViewControllerAnimated(false);
+    }
+    QCOMPARE(drawings.size(), 1);
 }
 
 void TestControllers::swipeBack()

@@ -4,7 +4,9 @@
 #include "kit/views/Image.h"
 #include "kit/views/Screen.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -12,7 +14,7 @@
 namespace kit {
 namespace {
 
-QIcon backChevron(const QColor &color)
+QIcon drawBackChevron(const QColor &color)
 {
     QPixmap pixmap(44, 44);
     pixmap.fill(Qt::transparent);
@@ -21,6 +23,19 @@ QIcon backChevron(const QColor &color)
     painter.setPen(QPen(color, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(QPolygon({QPoint(28, 8), QPoint(14, 22), QPoint(28, 36)}));
     return QIcon(pixmap);
+}
+
+// A new icon per push would leave a new scaled copy in the pixmap cache each time: one icon per colour serves
+// every bar, and goes with the application.
+QIcon backChevron(const QColor &color)
+{
+    static QHash<QRgb, QIcon> icons;
+    if (icons.isEmpty())
+        qAddPostRoutine([] { icons.clear(); });
+    auto found = icons.constFind(color.rgba());
+    if (found == icons.constEnd())
+        found = icons.insert(color.rgba(), drawBackChevron(color));
+    return *found;
 }
 
 } // namespace
