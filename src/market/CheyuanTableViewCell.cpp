@@ -5,6 +5,7 @@
 #include "kit/views/ImageView.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
+#include "market/CheyuanCityChip.h"
 #include "market/CheyuanModel.h"
 #include "market/MarketImages.h"
 
@@ -23,8 +24,6 @@ const QColor kGreyText(153, 153, 153);
 // The plate's masked positions, counted from 0.
 const std::size_t kFirstMasked = 2;
 const std::size_t kLastMasked = 4;
-
-QFont chipFont() { return Screen::font(11); }
 
 } // namespace
 
@@ -124,7 +123,8 @@ QWidget *CheyuanTableViewCell::buildChipStrip()
     addressCollectionView->setObjectName(QStringLiteral("addressCollectionView"));
     addressCollectionView->setBackgroundColor(Qt::white);
     addressCollectionView->setFixedHeight(int(Screen::h(50)));
-    addressCollectionView->registerClass<kit::CollectionViewCell>(kChipIdentifier);
+    addressCollectionView->setStyleSheet(CheyuanCityChip::stripStyleSheet());
+    addressCollectionView->registerClass<CheyuanCityChip>(kChipIdentifier);
     addressCollectionView->setDataSource(this);
     addressCollectionView->setDelegate(this);
     return addressCollectionView;
@@ -188,26 +188,15 @@ int CheyuanTableViewCell::numberOfItemsInSection(kit::CollectionView *, int)
 kit::CollectionViewCell *CheyuanTableViewCell::cellForItemAtIndexPath(kit::CollectionView *collectionView,
                                                                       const kit::IndexPath &indexPath)
 {
-    kit::CollectionViewCell *chip = collectionView->dequeueReusableCellWithReuseIdentifier(kChipIdentifier, indexPath);
-    // A reused chip drops what it showed before.
-    qDeleteAll(chip->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-    auto *button = new QPushButton(m_collectionViewDataArray.at(indexPath.item()), chip);
-    button->setAttribute(Qt::WA_TransparentForMouseEvents);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFont(chipFont());
-    button->setStyleSheet(
-        palette::styleSheet(
-            QStringLiteral(
-                "QPushButton { background: {ruleGrey}; color: {captionGrey}; border: 1px solid {disabledGrey};"
-                " border-radius: %1px; padding: 0; }"))
-            .arg(int(Screen::w(9))));
-    button->setGeometry(QRect(QPoint(0, 0), sizeForItemAtIndexPath(collectionView, indexPath).toSize()));
-    button->show();
-    return chip;
+    kit::CollectionViewCell *cell = collectionView->dequeueReusableCellWithReuseIdentifier(kChipIdentifier, indexPath);
+    if (auto *chip = qobject_cast<CheyuanCityChip *>(cell))
+        chip->showCity(m_collectionViewDataArray.at(indexPath.item()),
+                       sizeForItemAtIndexPath(collectionView, indexPath).toSize());
+    return cell;
 }
 
 QSizeF CheyuanTableViewCell::sizeForItemAtIndexPath(kit::CollectionView *, const kit::IndexPath &indexPath)
 {
     const QString &city = m_collectionViewDataArray.at(indexPath.item());
-    return {QFontMetricsF(chipFont()).horizontalAdvance(city) + 10, Screen::h(50)};
+    return {QFontMetricsF(CheyuanCityChip::cityFont()).horizontalAdvance(city) + 10, Screen::h(50)};
 }

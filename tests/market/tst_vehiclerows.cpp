@@ -20,8 +20,23 @@ private Q_SLOTS:
     void plateText();
     void cellShowsTheOffer_data();
     void cellShowsTheOffer();
+    void shownAgainKeepsItsChips();
     void callButtonRunsTheBlock();
 };
+
+namespace {
+
+QStringList chipTexts(const QList<QPushButton *> &chips)
+{
+    QStringList texts;
+    for (const QPushButton *chip : chips)
+        if (chip->isVisibleTo(chip->window()))
+            texts << chip->text();
+    texts.sort();
+    return texts;
+}
+
+} // namespace
 
 void TestVehicleRows::modelTakesTheReplyRow()
 {
@@ -107,6 +122,26 @@ void TestVehicleRows::cellShowsTheOffer()
     QCOMPARE(cell.subtitleImageview->isVisible(), badge);
     QCOMPARE(cell.collectionViewDataArray().size(), chips);
     QCOMPARE(cell.addressCollectionView->numberOfItemsInSection(0), chips);
+}
+
+// Rows are shown again at every scroll step: a reused cell restyles the chips it has instead of making new ones.
+void TestVehicleRows::shownAgainKeepsItsChips()
+{
+    CheyuanTableViewCell cell;
+    cell.resize(414, 204);
+    cell.show();
+    const auto show = [&cell](const QVariantList &cities) {
+        cell.showOffer(modelWithDictionary<CheyuanModel>(QVariantMap{{"common_city", cities}}), true);
+    };
+    show({"杭州市", "上海市", "南京市"});
+    const QList<QPushButton *> chips = cell.addressCollectionView->findChildren<QPushButton *>();
+    QCOMPARE(chipTexts(chips), (QStringList{"上海市", "南京市", "杭州市"}));
+    show({"苏州市", "宁波市", "合肥市"});
+    QVERIFY(cell.addressCollectionView->findChildren<QPushButton *>() == chips);
+    QCOMPARE(chipTexts(chips), (QStringList{"合肥市", "宁波市", "苏州市"}));
+    show({"温州市"});
+    QVERIFY(cell.addressCollectionView->findChildren<QPushButton *>() == chips);
+    QCOMPARE(chipTexts(chips), QStringList{"温州市"});
 }
 
 void TestVehicleRows::callButtonRunsTheBlock()
