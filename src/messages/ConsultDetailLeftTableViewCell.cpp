@@ -1,0 +1,5 @@
+#include "messages/ConsultDetailLeftTableViewCell.h"
+
+ConsultDetailLeftTableViewCell::ConsultDetailLeftTableViewCell(QWidget *parent)
+    : ConsultBubbleCell(Side::Left, QStringLiteral("ConsultDetailLeftTableViewCell"), parent)
+{}

@@ -1,0 +1,5 @@
+#include "messages/ConsultDetailRightTableViewCell.h"
+
+ConsultDetailRightTableViewCell::ConsultDetailRightTableViewCell(QWidget *parent)
+    : ConsultBubbleCell(Side::Right, QStringLiteral("ConsultDetailRightTableViewCell"), parent)
+{}
