@@ -1,6 +1,7 @@
 // The home tab and the company detail against the stand-in: what is sent (nothing about the user), the
 // carousel's pages and its wrap, stars and certification icons, the list's stale replies, the detail's
 // fields, branch tabs and phone sheet, and the sort and distance drop-downs.
+#include "InertButtons.h"
 #include "app/AppScenes.h"
 #include "harness/Harness.h"
 #include "harness/ScreenFixture.h"
@@ -350,17 +351,7 @@ void TestHomeTab::detailFields()
     QCOMPARE(labelText(view, "branch_addLabel"), QStringLiteral(" 黄浦区人民路1号"));
     QVERIFY(detail->strip->moreCityBtn->isHidden());
     harness::saveScreenshot(QStringLiteral("hometab"), QStringLiteral("detail"));
-    // The buttons the screen names but gives no action: there, and a tap sends, shows and opens nothing.
-    const qsizetype sent = m_fixture.server.journal().size();
-    for (const char *name : {"collectBtn", "shareBtn", "addressBtn"}) {
-        auto *button = qobject_cast<QPushButton *>(harness::findByName(QLatin1String(name)));
-        QVERIFY2(button && button->isVisible(), name);
-        QVERIFY(harness::tap(button));
-    }
-    QCoreApplication::processEvents();
-    QCOMPARE(m_fixture.server.journal().size(), sent);
-    QVERIFY(!harness::visibleAlert());
-    QCOMPARE(m_stack->topViewController(), detail);
+    verifyInertButtons(m_fixture.server, *m_stack, detail, {"collectBtn", "shareBtn", "addressBtn"});
 }
 
 void TestHomeTab::branchTabsAndPhoneSheet_data()

@@ -1,6 +1,7 @@
 // The dedicated-line list, its filter panel and the line detail against the stand-in: the parameters each
 // page sends (exact keys), paging by cursor, the sort and the filter hand-back, a stale page dropped after a
 // new sort, what a row shows and dials, and the detail's fields.
+#include "InertButtons.h"
 #include "app/AppScenes.h"
 #include "common/CustomLabel.h"
 #include "common/LoginState.h"
@@ -455,17 +456,8 @@ void TestLineList::detailFields()
     QCOMPARE(labelText(view, "branch_addLabel"), QStringLiteral("福田区深南大道1号"));
     QCOMPARE(detail->branchTel(), QStringLiteral("0755-1/0755-2"));
     harness::saveScreenshot(QStringLiteral("linelist"), QStringLiteral("detail-fields"));
-    // The buttons the screen names but gives no action: there, and a tap sends, shows and opens nothing.
-    const qsizetype sent = m_fixture.server.journal().size();
-    for (const char *name : {"collectBtn", "shareBtn", "addressBtn", "linePriceBtn"}) {
-        auto *button = qobject_cast<QPushButton *>(harness::findByName(QLatin1String(name)));
-        QVERIFY2(button && button->isVisible(), name);
-        QVERIFY(harness::tap(button));
-    }
-    QCoreApplication::processEvents();
-    QCOMPARE(m_fixture.server.journal().size(), sent);
-    QVERIFY(!harness::visibleAlert());
-    QCOMPARE(m_stack->topViewController(), detail.get());
+    verifyInertButtons(m_fixture.server, *m_stack, detail.get(),
+                       {"collectBtn", "shareBtn", "addressBtn", "linePriceBtn"});
 }
 
 LUMETRA_TEST_MAIN(TestLineList)

@@ -15,6 +15,7 @@
 #include "kit/views/ImageLoader.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
+#include "kit/views/ScrollView.h"
 #include "net/ReplyEnvelope.h"
 #include "waybill/FooterCollectionReusableView.h"
 #include "waybill/OrderCollectionViewCell.h"
@@ -122,6 +123,7 @@ private Q_SLOTS:
     void billEntryCallsDialTheRecordsNumbers();
     void arrivalOutcomes_data();
     void arrivalOutcomes();
+    void completedDetailWholeOnTheSmallestScreen();
 
 private:
     enum class Entry { InTransit, CompletedOrder, Bill };
@@ -580,6 +582,39 @@ void TestPhotoDetails::arrivalOutcomes()
     QCOMPARE(detail->finishedBtn->styleSheet().contains(QStringLiteral("#cccccc")), disabled);
     QCOMPARE(m_navigation->topViewController(), static_cast<kit::ViewController *>(detail.get()));
     QVERIFY(harness::requestsOf(m_server, kOrderInfo).size() == 1);
+}
+
+// On 320x568 the bar stays in view and every line and the photo grids are reachable by scrolling the page.
+void TestPhotoDetails::completedDetailWholeOnTheSmallestScreen()
+{
+    kit::Screen::setSize(QSize(320, 568));
+    m_server.scriptReply(kOrderInfo, ScriptedReply::envelope(recordReply(fullUser())));
+    auto navigation = std::make_shared<kit::NavigationController>(std::make_shared<kit::ViewController>());
+    {
+        harness::TestWindow window(navigation);
+        auto detail = std::make_shared<YiwanchengDetailViewController>();
+        detail->setModel(m_completed);
+        navigation->pushViewController(detail, false);
+        QVERIFY(harness::waitFor([] { return textOf("BeizhuForPriceLabel") == QStringLiteral("含税"); }));
+        QWidget *root = detail->view()->window();
+        for (const char *name : {"CallButton", "callReceiverButton"}) {
+            QWidget *button = harness::findByName(QLatin1String(name));
+            QVERIFY2(button && button->isVisible(), name);
+            QVERIFY2(root->rect().contains(QRect(button->mapTo(root, QPoint(0, 0)), button->size())), name);
+        }
+        auto *page = qobject_cast<kit::ScrollView *>(harness::findByName(QStringLiteral("detailPage")));
+        QVERIFY(page);
+        page->setContentOffset(page->maximumContentOffset());
+        for (const char *name : {"BeizhuForPriceLabel", "huosuncollectionview"}) {
+            QWidget *widget = harness::findByName(QLatin1String(name));
+            QVERIFY2(widget, name);
+            QVERIFY2(page->rect().contains(QRect(widget->mapTo(page, QPoint(0, 0)), widget->size())), name);
+        }
+        harness::saveScreenshot("photodetails", QStringLiteral("completed_320x568_scrolled"));
+        navigation->popToRootViewControllerAnimated(false);
+    }
+    kit::Screen::setSize(kit::Screen::kDefaultSize);
+    harness::settleScreens();
 }
 
 LUMETRA_TEST_MAIN(TestPhotoDetails)
