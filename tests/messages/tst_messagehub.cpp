@@ -23,6 +23,7 @@
 #include "messages/MyPublishViewController.h"
 #include "messages/PublishViewController.h"
 #include "messages/PushGoodsViewController.h"
+#include "publish/PublishCarViewController.h"
 
 #include <QFontMetricsF>
 #include <QPushButton>
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void vehicleText_data();
     void vehicleText();
     void offersAskAsADriverAndReloadOnEveryAppearance();
+    void offersOpenTheFormAndShowItsDelete();
     void offersFooterRule_data();
     void offersFooterRule();
     void foundGoodsWaitForAFix();
@@ -323,6 +325,35 @@ void TestMessageHub::offersAskAsADriverAndReloadOnEveryAppearance()
     QVERIFY(waitForList(offers->tableview()));
     QCOMPARE(harness::requestsOf(m_server, kOffers).last().fields, driverBody({{"page", "1"}}));
     QVERIFY(offers->dataArray().isEmpty());
+}
+
+// The add button opens the form for a new offer; a row's edit button the form on that offer, whose delete
+// shows in the list once the driver is back.
+void TestMessageHub::offersOpenTheFormAndShowItsDelete()
+{
+    MyPublishViewController *offers = openOffers({});
+    QVERIFY(offers);
+    kit::NavigationController *navigation = offers->navigationController();
+    offers->addPublish();
+    auto *form = qobject_cast<PublishCarViewController *>(navigation->topViewController());
+    QVERIFY(form && !form->isTabMode());
+    QVERIFY(form->carbill_no().isEmpty());
+    navigation->popViewControllerAnimated(false);
+    QVERIFY(waitForList(offers->tableview()));
+    const MypublishModel first = offers->dataArray().first();
+    auto *cell = static_cast<MyPublishTableViewCell *>(offers->tableview()->cellForRowAtIndexPath({0, 0}));
+    QVERIFY(cell);
+    cell->edit();
+    form = qobject_cast<PublishCarViewController *>(navigation->topViewController());
+    QVERIFY(form && !form->isTabMode());
+    QCOMPARE(form->carbill_no(), first.carbill_no);
+    const int asked = int(harness::requestsOf(m_server, kOffers).size());
+    form->deleteOffer();
+    QVERIFY(harness::waitFor([&] { return navigation->topViewController() == offers; }));
+    QVERIFY(harness::waitForRequests(m_server, kOffers, asked + 1));
+    QVERIFY(waitForList(offers->tableview()));
+    QVERIFY(std::none_of(offers->dataArray().cbegin(), offers->dataArray().cend(),
+                         [&](const MypublishModel &offer) { return offer.carbill_no == first.carbill_no; }));
 }
 
 void TestMessageHub::offersFooterRule_data()
