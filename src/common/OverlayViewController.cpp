@@ -64,11 +64,13 @@ void OverlayViewController::centrePanel()
 
 bool OverlayViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize) {
-        if (watched == view()->parentWidget()) {
-            view()->setGeometry(view()->parentWidget()->rect());
-        } else if (watched == view()) {
-            m_dimmedLayer->setGeometry(view()->rect());
+    // The view may already be gone with its host while the host still reports.
+    QWidget *own = isViewLoaded() ? view() : nullptr;
+    if (own && event->type() == QEvent::Resize) {
+        if (watched == own->parentWidget()) {
+            own->setGeometry(own->parentWidget()->rect());
+        } else if (watched == own) {
+            m_dimmedLayer->setGeometry(own->rect());
             centrePanel();
         }
     }

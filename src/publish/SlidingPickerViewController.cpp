@@ -105,7 +105,7 @@ void SlidingPickerViewController::backButtonClicked()
 bool SlidingPickerViewController::eventFilter(QObject *watched, QEvent *event)
 {
     const bool handled = OverlayViewController::eventFilter(watched, event);
-    if (watched == view() && event->type() == QEvent::Resize)
+    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize)
         placePanel();
     return handled;
 }

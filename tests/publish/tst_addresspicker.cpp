@@ -1,7 +1,7 @@
 // The address wheel picker over a small region file: "全境" leading each city and county wheel, the place
 // composed from one, two or three wheels, the county wheel following the city, a reset at every showing, a
 // province change resetting the lower wheels; a missing region file hands back nothing.
-#include "OverlayHost.h"
+#include "PublishTesting.h"
 #include "harness/TestMain.h"
 #include "kit/views/Screen.h"
 #include "publish/PublishSelectAddressViewController.h"

@@ -1,7 +1,7 @@
 // The publish tab as the demo driver meets it in the app: type, length, load and start come from his profile
 // and the launch's position fix; an incomplete form is refused with "请填写完整信息"; purpose, time window and
 // destination picked, the offer is published ("发布成功") and kept by the service for review.
-#include "OverlayHost.h"
+#include "PublishTesting.h"
 #include "api/AppUserService.h"
 #include "app/AppDelegate.h"
 #include "app/AppScenes.h"
@@ -25,20 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-QString textOf(const char *name)
-{
-    QWidget *widget = harness::findByName(QLatin1String(name));
-    if (auto *label = qobject_cast<QLabel *>(widget))
-        return label->text();
-    if (auto *field = qobject_cast<QLineEdit *>(widget))
-        return field->text();
-    return QStringLiteral("<none>");
-}
-
-} // namespace
 
 class TestPublishFlow : public QObject
 {

@@ -3,7 +3,7 @@
 // request of each mode, the validation alert and the button's colours, refusals, replies of the wrong shape and
 // transport faults, the edit mode's save and delete, the new-offer mode's bar, the keyboard lift; and the form's
 // screens at two sizes.
-#include "OverlayHost.h"
+#include "PublishTesting.h"
 #include "app/AppScenes.h"
 #include "common/CustomLabel.h"
 #include "common/KeyValueCoding.h"
@@ -50,16 +50,6 @@ void storeDefaults(const QVariantMap &values)
         defaults.removeObjectForKey(key);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         defaults.setObject(it.value(), it.key());
-}
-
-QString textOf(const char *name)
-{
-    QWidget *widget = harness::findByName(QLatin1String(name));
-    if (auto *label = qobject_cast<QLabel *>(widget))
-        return label->text();
-    if (auto *field = qobject_cast<QLineEdit *>(widget))
-        return field->text();
-    return QStringLiteral("<none>");
 }
 
 MypublishModel record()

@@ -1,6 +1,6 @@
 // The purpose picker: two choices, the current one marked, a choice handed back and marked with a blue border,
 // marks that carry over between showings, the dimmed layer closing without a choice.
-#include "OverlayHost.h"
+#include "PublishTesting.h"
 #include "common/ChoiceButton.h"
 #include "common/Palette.h"
 #include "harness/TestMain.h"

@@ -2,7 +2,7 @@
 // divisible-by-4 rule), today's slots from half past the hour, the default window handed back at once, a later
 // day's whole-day slots, the end slots after a chosen start, back to today, a second opening; from 23:00 the
 // next day's first window.
-#include "OverlayHost.h"
+#include "PublishTesting.h"
 #include "harness/TestMain.h"
 #include "publish/PublishSelectTimeViewController.h"
 

@@ -1,12 +1,16 @@
 #pragma once
-// An opener in the selected tab of a tab bar, with one overlay picker laid over it, for the pickers' tests; and
-// a wheel turned as the user turns it (the picker is told, unlike a program's selectRow).
+// What the publish tests share: an opener in the selected tab of a tab bar with one overlay picker laid over it,
+// a wheel turned as the user turns it (the picker is told, unlike a program's selectRow), and the text a named
+// label or field shows.
 #include "common/BaseViewController.h"
 #include "harness/Harness.h"
 #include "harness/ScreenFixture.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/views/PickerView.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <memory>
 
@@ -35,3 +39,14 @@ struct OverlayHost
     }
     int rowOn(int component) const { return picker->pickerView()->selectedRowInComponent(component); }
 };
+
+// The text of the visible label or field named `name`; "<none>" when there is none.
+inline QString textOf(const char *name)
+{
+    QWidget *widget = harness::findByName(QLatin1String(name));
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *field = qobject_cast<QLineEdit *>(widget))
+        return field->text();
+    return QStringLiteral("<none>");
+}
