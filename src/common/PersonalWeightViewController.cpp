@@ -114,6 +114,9 @@ void PersonalWeightViewController::viewDidLoad()
 void PersonalWeightViewController::show()
 {
     inputTextfield->clearFocus();
+    // The opener may have been laid out since the overlay was made: cover all of it as it is now.
+    if (QWidget *host = view()->parentWidget())
+        view()->setGeometry(host->rect());
     view()->raise();
 }
 

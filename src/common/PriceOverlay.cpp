@@ -1,6 +1,7 @@
 #include "common/PriceOverlay.h"
 
 #include "common/CustomLabel.h"
+#include "common/OverlayEmbedding.h"
 #include "common/PersonalWeightViewController.h"
 
 std::shared_ptr<PersonalWeightViewController> addPriceOverlay(kit::ViewController &opener,
@@ -8,12 +9,7 @@ std::shared_ptr<PersonalWeightViewController> addPriceOverlay(kit::ViewControlle
 {
     auto overlay = std::make_shared<PersonalWeightViewController>();
     overlay->confirmBlock = std::move(confirmBlock);
-    opener.addChildViewController(overlay);
-    QWidget *overlayView = overlay->view();
-    overlayView->setParent(opener.view());
-    overlayView->setGeometry(opener.view()->rect());
-    overlayView->lower();
-    overlayView->show();
+    embedBehind(&opener, overlay);
     overlay->titleLabel->setText(QStringLiteral("请输入报价"));
     overlay->unitsLabel->setText(QStringLiteral("元"));
     return overlay;

@@ -6,6 +6,7 @@
 #include "common/Feedback.h"
 #include "common/FullWindowPhotoView.h"
 #include "common/LoginState.h"
+#include "common/OverlayEmbedding.h"
 #include "common/PersonalWeightViewController.h"
 #include "common/PlainAlert.h"
 #include "common/PublishCarSelectViewController.h"
@@ -114,12 +115,7 @@ void PersonalInfoViewController::makeEditors()
         if (const auto self = weakSelf.lock())
             self->weightConfirmed(text);
     };
-    addChildViewController(weightVC);
-    QWidget *overlay = weightVC->view();
-    overlay->setParent(view());
-    overlay->setGeometry(view()->rect());
-    overlay->lower();
-    overlay->show();
+    embedBehind(this, weightVC);
 }
 
 void PersonalInfoViewController::viewWillAppear(bool animated)

@@ -390,6 +390,18 @@ void TestGoodsDetail::wholeScreenOnEverySize()
         const QPoint aboveBar = bar->mapTo(root, QPoint(bar->width() / 2, -4));
         QCOMPARE(root->grab().toImage().pixelColor(aboveBar * root->devicePixelRatio()), QColor(242, 242, 242));
         harness::saveScreenshot("goodsdetail", QStringLiteral("screen_%1").arg(screen.width()));
+
+        // The bid overlay dims the whole screen below the bar and its card lies inside the window.
+        QVERIFY(harness::tapName("biddingBtn"));
+        QWidget *overlay = harness::findByName(QStringLiteral("contentView"))->parentWidget();
+        QCOMPARE(overlay->geometry(), detail->view()->rect());
+        for (const char *name : {"confirmButton", "cancelButton", "unitsLabel", "inputTextfield"}) {
+            QWidget *widget = harness::findByName(QLatin1String(name));
+            QVERIFY2(widget && widget->isVisible(), name);
+            const QRect inWindow(widget->mapTo(root, QPoint(0, 0)), widget->size());
+            QVERIFY2(root->rect().contains(inWindow), name);
+        }
+        harness::saveScreenshot("goodsdetail", QStringLiteral("bid_overlay_%1").arg(screen.width()));
         navigation->popToRootViewControllerAnimated(false);
     }
     kit::Screen::setSize(kit::Screen::kDefaultSize);
