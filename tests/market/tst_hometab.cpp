@@ -8,10 +8,12 @@
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/controllers/NavigationController.h"
+#include "kit/controllers/StatusBar.h"
 #include "kit/controllers/Toast.h"
 #include "kit/device/Device.h"
 #include "kit/testing/DialerDouble.h"
 #include "kit/views/CollectionView.h"
+#include "kit/views/Image.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Label.h"
 #include "kit/views/PageControl.h"
@@ -75,6 +77,7 @@ private Q_SLOTS:
     void carouselWraps();
     void stars_data();
     void stars();
+    void halfStarIsHalfGold();
     void rowsAndIcons();
     void listReplies_data();
     void listReplies();
@@ -154,7 +157,9 @@ void TestHomeTab::seededHomeSendsNothingAboutTheUser()
     QCOMPARE(m_home->dataArray().size(), 40);
     QCOMPARE(m_home->headerView->pageImageURLs().size(), 5);
     QCOMPARE(m_home->btn->text(), QStringLiteral("上海"));
-    QCOMPARE(m_home->btn->width(), 50);
+    // Under the clock, beside the title, with its whole arrow inside it.
+    QVERIFY(m_home->btn->y() >= kit::StatusBar::kHeight);
+    QVERIFY(m_home->btn->rect().contains(m_home->iconview->geometry()));
     harness::saveScreenshot(QStringLiteral("hometab"), QStringLiteral("home"));
 }
 
@@ -241,6 +246,15 @@ void TestHomeTab::stars()
 }
 
 // Icons in reply order, right-aligned; a reused cell shows only its new row's.
+// Qt's SVG renderer ignores clip paths: the half star must not draw as a whole gold one.
+void TestHomeTab::halfStarIsHalfGold()
+{
+    const QImage star = kit::pixmapNamed(QStringLiteral("home_img_xingb"), QSize(48, 48)).toImage();
+    QCOMPARE(star.size(), QSize(48, 48));
+    QCOMPARE(star.pixelColor(16, 24), QColor(0xff, 0xb4, 0x00));
+    QCOMPARE(star.pixelColor(32, 24), QColor(0xdd, 0xdd, 0xdd));
+}
+
 void TestHomeTab::rowsAndIcons()
 {
     const QVariantList rows{company("C1", 4, {cert("company_auto"), cert("cash_online")}),
