@@ -7,6 +7,7 @@
 #include "common/Palette.h"
 #include "common/QPMAlertController.h"
 #include "kit/controllers/NavigationController.h"
+#include "kit/controllers/StatusBar.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/core/Log.h"
@@ -26,12 +27,29 @@ namespace {
 constexpr int kBarHeight = 64;
 constexpr int kTabBarHeight = 48;
 const QString kDefaultCity = QStringLiteral("上海");
+constexpr int kCityButtonHeight = 30;
+constexpr int kArrowWidth = 10;
+constexpr int kArrowGap = 4;
+
+// The city and its arrow side by side, both inside the button, in the bar's band under the clock.
+void layOutCityButton(QPushButton *button, kit::ImageView *arrow, const QString &city)
+{
+    button->setText(city);
+    const int textWidth = button->fontMetrics().horizontalAdvance(city);
+    button->setGeometry(8, kit::StatusBar::kHeight + (kBarHeight - kit::StatusBar::kHeight - kCityButtonHeight) / 2,
+                        textWidth + kArrowGap + kArrowWidth + 2, kCityButtonHeight);
+    arrow->setGeometry(textWidth + kArrowGap, kCityButtonHeight / 2 - 3, kArrowWidth, 7);
+}
 
 } // namespace
 
 void FirstViewController::viewDidLoad()
 {
-    view()->setStyleSheet(palette::styleSheet(QStringLiteral("background: {pageGrey};")));
+    // The page's own grey, not a style sheet every label of the rows would inherit.
+    view()->setAutoFillBackground(true);
+    QPalette page = view()->palette();
+    page.setColor(QPalette::Window, palette::pageGrey());
+    view()->setPalette(page);
     createNavBar();
     createHeaderView();
     createTableView();
@@ -50,26 +68,22 @@ void FirstViewController::viewWillAppear(bool animated)
     const QString city = kit::UserDefaults::standard().stringForKey(LoginState::kCity);
     if (city.isEmpty())
         return;
-    const int textWidth = QFontMetrics(kit::Screen::font(16)).horizontalAdvance(city);
-    btn->setGeometry(0, 10, textWidth + 15, 30);
-    iconview->setGeometry(btn->width() - 5, btn->height() / 2 - 3, 10, 7);
-    btn->setText(city);
+    layOutCityButton(btn, iconview, city);
 }
 
 void FirstViewController::createNavBar() { NavBar = makeTopBar(view(), QStringLiteral("首页")); }
 
-// The frame keeps the layout's (0, 10, 50, 30) inside the bar until a city is known.
 void FirstViewController::createLeftBarBtn()
 {
     btn = new QPushButton(kDefaultCity, NavBar);
     btn->setObjectName(QStringLiteral("cityButton"));
     btn->setFlat(true);
     btn->setFont(kit::Screen::font(15));
-    btn->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none; }"));
-    btn->setGeometry(0, 10, 50, 30);
+    btn->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; background: transparent; border: none; padding: 0; text-align: left; }"));
     iconview = new kit::ImageView(btn);
     iconview->setContentMode(kit::ImageView::ContentMode::AspectFit);
-    iconview->setGeometry(btn->width() - 5, btn->height() / 2 - 5, 10, 7);
+    layOutCityButton(btn, iconview, kDefaultCity);
     setNamedImage(iconview, QStringLiteral("nav_btn_down"));
 }
 

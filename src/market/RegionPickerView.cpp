@@ -3,6 +3,7 @@
 #include "common/CustomLabel.h"
 #include "common/RegionFile.h"
 #include "kit/controllers/NavigationItem.h"
+#include "kit/controllers/StatusBar.h"
 #include "kit/core/Log.h"
 #include "kit/views/Animation.h"
 #include "kit/views/ImageView.h"
@@ -21,7 +22,9 @@
 
 namespace {
 
-constexpr int kBarHeight = 44;
+// The status bar's clock over the bar's top, the title and back button under it.
+constexpr int kStatusBarHeight = kit::StatusBar::kHeight;
+constexpr int kBarHeight = kStatusBarHeight + 44;
 const QByteArray kContentWidth = "contentWidth";
 const QString kQuyuCell = QStringLiteral("QuyuTableViewCell");
 const QString kRowCell = QStringLiteral("CheyuanShaixuanTableViewCell");
@@ -164,8 +167,8 @@ void RegionPickerView::layoutPanel()
     // The panel's inside keeps its open width and is cut by the panel, as a sliding drawer is.
     const int inner = qRound(openWidth());
     m_bar->setGeometry(0, 0, inner, kBarHeight);
-    m_backButton->setGeometry(0, 0, m_backButton->sizeHint().width(), kBarHeight);
-    m_titleLabel->setGeometry(0, 0, inner, kBarHeight);
+    m_backButton->setGeometry(0, kStatusBarHeight, m_backButton->sizeHint().width(), kBarHeight - kStatusBarHeight);
+    m_titleLabel->setGeometry(0, kStatusBarHeight, inner, kBarHeight - kStatusBarHeight);
     m_backButton->raise();
     int top = kBarHeight;
     if (m_topView) {

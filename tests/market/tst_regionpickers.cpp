@@ -7,6 +7,7 @@
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/NavigationItem.h"
+#include "kit/controllers/StatusBar.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/core/NotificationCenter.h"
 #include "kit/views/Animation.h"
@@ -403,6 +404,11 @@ void TestRegionPickers::transportListMarksItsChoice()
     QVERIFY(!second->findChild<kit::ImageView *>(QStringLiteral("selectedImage"))->isVisible());
     QCOMPARE(rowLabelOf(second)->textColor(), QColor(Qt::black));
     QVERIFY(!second->findChild<kit::ImageView *>(QStringLiteral("titleImageView"))->image().isNull());
+    // The title and back button stand under the status bar's clock.
+    for (const char *name : {"pickerTitle", "backButton"})
+        QVERIFY2(list->findChild<QWidget *>(QLatin1String(name))->mapTo(list, QPoint(0, 0)).y()
+                     >= kit::StatusBar::kHeight,
+                 name);
     harness::saveScreenshot(QStringLiteral("regionpickers"), QStringLiteral("transport-list"));
 
     QVERIFY(tapRow(list, QStringLiteral("冷链")));
