@@ -13,6 +13,7 @@
 #include "kit/views/SearchBar.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void statusBarFollowsDecidingScreen();
     void statusBarLetsTouchesThrough();
     void searchControllerActiveAndUpdates();
+    void buttonsTakeNoFocus();
 };
 
 void TestControllers::lifecycleOrder_data()
@@ -526,6 +528,23 @@ void TestControllers::searchControllerActiveAndUpdates()
     QVERIFY(search->isActive() && bar->isEditing() && results->view()->isVisible());
     search->setActive(false);
     QVERIFY(!search->isActive() && !bar->isEditing());
+}
+
+// A tapped button draws no focus frame; a text field still takes the focus for typing.
+void TestControllers::buttonsTakeNoFocus()
+{
+    auto screen = probe("A");
+    harness::TestWindow window(screen);
+    auto *button = new QPushButton(QStringLiteral("返回"), screen->view());
+    auto *field = new QLineEdit(screen->view());
+    field->move(0, 60);
+    button->show();
+    field->show();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!button->hasFocus());
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QVERIFY(harness::waitFor([&] { return field->hasFocus(); }));
 }
 
 LUMETRA_TEST_MAIN(TestControllers)

@@ -1,5 +1,6 @@
 #include "kit/controllers/Window.h"
 
+#include "kit/controllers/ButtonFocus.h"
 #include "kit/controllers/StatusBar.h"
 #include "kit/views/Screen.h"
 
@@ -13,6 +14,7 @@ QPointer<Window> g_keyWindow;
 Window::Window(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Lumetra"));
+    keepFocusOffButtons();
     setFixedSize(Screen::size());
     setAutoFillBackground(true);
     QPalette pal = palette();
