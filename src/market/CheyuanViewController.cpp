@@ -69,7 +69,8 @@ void CheyuanViewController::viewWillAppear(bool animated)
 
 void CheyuanViewController::setUpList(QWidget *contentView)
 {
-    makeList(contentView).setCursorOf([](const CheyuanModel &row) { return row.carbill_no; });
+    makeList(contentView, {.separators = kit::TableView::SeparatorStyle::SingleLine})
+        .setCursorOf([](const CheyuanModel &row) { return row.carbill_no; });
 }
 
 void CheyuanViewController::setUpConditionBar(QWidget *contentView, int top)

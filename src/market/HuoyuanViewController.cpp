@@ -95,7 +95,8 @@ int HuoyuanViewController::buildAddressLine(int top)
 
 void HuoyuanViewController::setUpList(QWidget *contentView)
 {
-    makeList(contentView).setCursorOf([](const HuoyuanModel &row) { return row.order_no; });
+    makeList(contentView, {.separators = kit::TableView::SeparatorStyle::SingleLine})
+        .setCursorOf([](const HuoyuanModel &row) { return row.order_no; });
 }
 
 void HuoyuanViewController::setUpConditionBar(QWidget *contentView, int top)

@@ -32,7 +32,7 @@ DaiyunshuViewController::~DaiyunshuViewController() = default;
 void DaiyunshuViewController::loadView()
 {
     QWidget *view = makeFilledView(palette::pageGrey());
-    PagedList<DaiyunshuModel> &waybills = makeList(view);
+    PagedList<DaiyunshuModel> &waybills = makeList(view, {.separators = kit::TableView::SeparatorStyle::SingleLine});
     waybills.setRowsOf([this](const ReplyEnvelope &reply) { return rowsOf(reply); });
     waybills.setFooterRule(firstPageCountFooter());
     setView(view);
@@ -96,9 +96,10 @@ void DaiyunshuViewController::configureCell(DaiyunshuTableViewCell &cell, const 
     }
 }
 
+// A completed waybill has no buttons: its row ends under its last line.
 qreal DaiyunshuViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
 {
-    return kit::Screen::h(572);
+    return kit::Screen::h(waybill::stateOfTitle(titleStr) == waybill::WaybillState::Completed ? 380 : 572);
 }
 
 void DaiyunshuViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)

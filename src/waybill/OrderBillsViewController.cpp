@@ -64,7 +64,7 @@ OrderBillsViewController::~OrderBillsViewController() = default;
 void OrderBillsViewController::loadView()
 {
     QWidget *view = makeFilledView(palette::pageGrey());
-    PagedList<DaiyunshuSubModel> &orders = makeList(view);
+    PagedList<DaiyunshuSubModel> &orders = makeList(view, {.separators = kit::TableView::SeparatorStyle::SingleLine});
     registerCell<YiwanchengTableViewCell>();
     orders.setRowsOf([this](const ReplyEnvelope &reply) { return rowsOf(reply); });
     orders.setFooterRule(firstPageCountFooter());
@@ -145,7 +145,8 @@ void OrderBillsViewController::configureCompletedCell(YiwanchengTableViewCell &c
 
 qreal OrderBillsViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
 {
-    return kit::Screen::h(waybill::stateOfTitle(titleStr) == WaybillState::Completed ? 490 : 450);
+    // Room under the buttons, so a row's buttons never touch the next row.
+    return kit::Screen::h(waybill::stateOfTitle(titleStr) == WaybillState::Completed ? 490 : 480);
 }
 
 void OrderBillsViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)

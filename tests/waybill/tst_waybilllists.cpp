@@ -177,6 +177,9 @@ void TestWaybillLists::statePages()
     if (!startTitle.isEmpty())
         QCOMPARE(cell->AllStartBtn->text(), startTitle);
     QCOMPARE(cell->AllCancleButton->isVisibleTo(cell), cancelShown);
+    // A row without buttons keeps no empty band where they would stand.
+    if (startTitle.isEmpty())
+        QVERIFY(cell->height() - cell->totalPrice->geometry().bottom() < cell->AllStartBtn->height());
     // Each state keeps its own picture, under its Chinese name.
     QVERIFY(harness::saveScreenshot("waybill_lists", "state_" + status).endsWith("/state_" + status + ".png"));
 }
@@ -406,7 +409,7 @@ void TestWaybillLists::ordersRequestAndReplyShapes()
     }
     if (rows > 0)
         QCOMPARE(orders->tableview()->rectForRowAtIndexPath({0, 0}).height(),
-                 kit::Screen::height() * (title == "已完成" ? 490.0 : 450.0) / 2208.0);
+                 kit::Screen::height() * (title == "已完成" ? 490.0 : 480.0) / 2208.0);
     harness::saveScreenshot("waybill_lists", "orders_" + QString::fromUtf8(QTest::currentDataTag()));
 }
 
