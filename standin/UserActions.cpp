@@ -3,6 +3,7 @@
 #include "standin/Accounts.h"
 #include "standin/Clock.h"
 #include "standin/Database.h"
+#include "standin/DrawnPng.h"
 #include "standin/Geocoder.h"
 #include "standin/Log.h"
 #include "standin/Requester.h"
@@ -21,7 +22,7 @@ QVariantMap pick(const QVariantMap &from, const QStringList &keys)
 
 } // namespace
 
-UserActions::UserActions(Services &services) : m_services(services)
+UserActions::UserActions(Services &services) : m_services(services), m_certificates(services.db)
 {
     m_services.db.migrate(QStringLiteral("positions"),
                           {{QStringLiteral("CREATE TABLE positions (id INTEGER PRIMARY KEY, user_no TEXT NOT NULL,"
@@ -41,6 +42,10 @@ void UserActions::install(ActionTable &table)
     table.add(QStringLiteral("app_user/io_change_user_info"),
               [this](const ActionRequest &r) { return changeUserInfo(r); });
     table.add(QStringLiteral("app_user/io_login_out"), [this](const ActionRequest &r) { return logout(r); });
+    table.add(QStringLiteral("app_user/io_get_user_qulification"),
+              [this](const ActionRequest &r) { return certificates(r); });
+    table.add(QStringLiteral("app_user/io_qulification_user"),
+              [this](const ActionRequest &r) { return uploadCertificate(r); });
 }
 
 ActionResult UserActions::userInfo(const ActionRequest &request)
@@ -148,6 +153,54 @@ ActionResult UserActions::logout(const ActionRequest &request)
     return ActionResult::ok(QVariantMap{{QStringLiteral("user_no"), request.text(QStringLiteral("user_no"))}});
 }
 
+ActionResult UserActions::certificates(const ActionRequest &request)
+{
+    const QString userNo = requesterNo(m_services.accounts, request);
+    if (userNo.isEmpty())
+        return unknownUser();
+    return ActionResult::ok(QVariantMap{{QStringLiteral("list"), m_certificates.recordsOf(userNo, request.baseUrl)},
+                                        {QStringLiteral("setup"), QVariantMap()}});
+}
+
+// One certificate per request, its photos in parts "file" judged by their content; the first one is the record's.
+// A new head photo also becomes the profile's vehicle photo and plate.
+ActionResult UserActions::uploadCertificate(const ActionRequest &request)
+{
+    const QString userNo = requesterNo(m_services.accounts, request);
+    if (userNo.isEmpty())
+        return unknownUser();
+    const QString certName = Certificates::certNameOf(request.text(QStringLiteral("cust_cert_id")));
+    if (certName.isEmpty())
+        return ActionResult::refused(QStringLiteral("证件类型有误"));
+    const QString cardName = request.text(QStringLiteral("card_name"));
+    const QString cardNo = request.text(QStringLiteral("card_no"));
+    const bool needsNumber = certName != QLatin1String("car_licence");
+    if ((certName == QLatin1String("identity") && cardName.trimmed().isEmpty())
+        || (needsNumber && cardNo.trimmed().isEmpty()))
+        return ActionResult::refused(QStringLiteral("请补全证件信息"));
+    QList<FilePart> photos;
+    for (const FilePart &part : request.files)
+        if (part.field == QLatin1String("file"))
+            photos.append(part);
+    if (photos.isEmpty())
+        return ActionResult::refused(QStringLiteral("请选择要上传的图片"));
+    if (!std::all_of(photos.cbegin(), photos.cend(),
+                     [](const FilePart &part) { return UploadStore::isPhoto(part.data); }))
+        return ActionResult::refused(QStringLiteral("图片格式不支持"));
+    QStringList names;
+    for (const FilePart &photo : photos)
+        names.append(m_services.uploads.store(photo));
+    if (names.contains(QString()))
+        return ActionResult::refused(QStringLiteral("图片保存失败"));
+    if (!m_certificates.store(userNo, certName, cardName, cardNo, names.first(), QStringLiteral("审核中")))
+        return ActionResult::refused(QStringLiteral("证件保存失败"));
+    if (certName == QLatin1String("car"))
+        m_services.accounts.updateProfile(
+            userNo, {{QStringLiteral("car_no"), cardNo},
+                     {QStringLiteral("car_img"), UploadStore::urlFor(request.baseUrl, names.first()).toString()}});
+    return ActionResult::ok(QStringLiteral("上传成功"));
+}
+
 void UserActions::seedDemo()
 {
     const QList<QPair<QVariantMap, QString>> demoUsers = {
@@ -179,6 +232,24 @@ void UserActions::seedDemo()
             qCInfo(lcStandin).noquote() << "demo account created:" << logid;
         }
     }
+    seedCertificates();
+}
+
+// The demo driver's identity card is approved and his driving licence in review; his vehicle has none yet.
+void UserActions::seedCertificates()
+{
+    const QString driver
+        = m_services.accounts.findByLogin(QStringLiteral("13800000001")).value(QStringLiteral("user_no")).toString();
+    if (driver.isEmpty() || m_certificates.hasAny(driver))
+        return;
+    const auto photo = [this](int seed) {
+        return m_services.uploads.store({QStringLiteral("file"), QString(), QString(), drawnPng(320, 200, seed)});
+    };
+    const QString number = QStringLiteral("330106198503127715");
+    m_certificates.store(driver, QStringLiteral("identity"), QStringLiteral("张建国"), number, photo(21),
+                         QStringLiteral("已通过"));
+    m_certificates.store(driver, QStringLiteral("driver_licence"), QString(), number, photo(22),
+                         QStringLiteral("审核中"));
 }
 
 } // namespace standin

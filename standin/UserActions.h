@@ -1,7 +1,8 @@
 #pragma once
-// app_user: profile and its edits, push key, position reports, password change, avatar upload and logout;
-// also seeds the demo driver and cargo owner.
+// app_user: profile and its edits, push key, position reports, password change, avatar upload, certificates and
+// logout; also seeds the demo driver and cargo owner, and the driver's certificates.
 #include "standin/ActionModule.h"
+#include "standin/Certificates.h"
 
 namespace standin {
 
@@ -20,8 +21,12 @@ private:
     ActionResult uploadImage(const ActionRequest &request);
     ActionResult changeUserInfo(const ActionRequest &request);
     ActionResult logout(const ActionRequest &request);
+    ActionResult certificates(const ActionRequest &request);
+    ActionResult uploadCertificate(const ActionRequest &request);
+    void seedCertificates();
 
     Services &m_services;
+    Certificates m_certificates;
 };
 
 } // namespace standin

@@ -14,6 +14,40 @@ QVariantMap postUser(const char *action, const QVariantMap &body, Answered answe
     return post(QStringLiteral("app_user/") + QLatin1String(action), body, std::move(answered), std::move(failed));
 }
 
+struct CertificateWire
+{
+    const char *custCertId;
+    const char *type;
+    bool sendsCardName;
+    bool sendsCardNo;
+    // The identity page names its photos "file", the vehicle page "feedback".
+    const char *fileStem;
+};
+
+CertificateWire wireOf(CertificateKind kind)
+{
+    switch (kind) {
+    case CertificateKind::ID:
+        return {"1", "身份证", true, true, "file"};
+    case CertificateKind::Driver_licence:
+        return {"2", "驾驶证", false, true, "file"};
+    case CertificateKind::Car_licence:
+        return {"3", "行驶证", false, false, "feedback"};
+    case CertificateKind::Car_photo:
+        break;
+    }
+    return {"4", "车头照", false, true, "feedback"};
+}
+
+// The service expects these content types as written, not the registered media types.
+FilePart certificatePart(const CertificatePhoto &photo, const CertificateWire &wire)
+{
+    const QString stem = QLatin1String(wire.fileStem);
+    if (photo.isPng)
+        return {QStringLiteral("file"), stem + QStringLiteral(".png"), QStringLiteral("image/png/file"), photo.data};
+    return {QStringLiteral("file"), stem + QStringLiteral(".jpg"), QStringLiteral("image/jpg/file"), photo.data};
+}
+
 } // namespace
 
 QVariantMap io_user_info(const Identity &identity, Answered answered, Failed failed)
@@ -65,6 +99,31 @@ QVariantMap avatarFields(const Identity &identity, const QString &oldImg)
     QVariantMap fields = identityBody(identity);
     fields.insert(QStringLiteral("old_img"), oldImg);
     return fields;
+}
+
+QString certificateType(CertificateKind kind) { return QString::fromUtf8(wireOf(kind).type); }
+
+QVariantMap io_get_user_qulification(const Identity &identity, Answered answered, Failed failed)
+{
+    return postUser("io_get_user_qulification", identityBody(identity), std::move(answered), std::move(failed));
+}
+
+QVariantMap io_qulification_user(const Identity &identity, CertificateKind kind, const QString &cardName,
+                                 const QString &cardNo, const QList<CertificatePhoto> &photos, Answered answered,
+                                 Failed failed)
+{
+    const CertificateWire wire = wireOf(kind);
+    QVariantMap fields = identityBody(identity);
+    fields.insert(QStringLiteral("cust_cert_id"), QLatin1String(wire.custCertId));
+    fields.insert(QStringLiteral("type"), QString::fromUtf8(wire.type));
+    if (wire.sendsCardName)
+        fields.insert(QStringLiteral("card_name"), cardName);
+    if (wire.sendsCardNo)
+        fields.insert(QStringLiteral("card_no"), cardNo);
+    QList<FilePart> files;
+    for (const CertificatePhoto &photo : photos)
+        files.append(certificatePart(photo, wire));
+    return post(QStringLiteral("app_user/io_qulification_user"), fields, files, std::move(answered), std::move(failed));
 }
 
 QVariantMap io_login_out(const Identity &identity, Answered answered, Failed failed)

@@ -1,6 +1,6 @@
 #pragma once
 // The service module app_user: the profile and its edits, the avatar, the push registration, position reports,
-// the password change, the logout.
+// the password change, the certificates, the logout.
 // One function per action; the action's keys and constant values live here and nowhere else.
 // Each returns the body it sent.
 #include "api/ServicePost.h"
@@ -31,6 +31,29 @@ QVariantMap io_change_user_info(const Identity &identity, const QString &fieldNa
 // beside the file (`oldImg` the stored `old_img`, "" when none).
 QString io_upload_img();
 QVariantMap avatarFields(const Identity &identity, const QString &oldImg);
+
+// The four certificates: identity card, driving licence, vehicle licence, vehicle head photo.
+enum class CertificateKind { ID, Driver_licence, Car_licence, Car_photo };
+
+// The certificate's `type` ("身份证", "驾驶证", "行驶证", "车头照"), which also names it in the app's messages.
+QString certificateType(CertificateKind kind);
+
+// One photo of a certificate: its PNG encoding, or its JPEG one when it has none.
+struct CertificatePhoto
+{
+    QByteArray data;
+    bool isPng = true;
+};
+
+// The user's certificates with their review states; on success `result` is {list: [records], setup}.
+QVariantMap io_get_user_qulification(const Identity &identity, Answered answered, Failed failed);
+
+// Uploads one certificate as a multipart form: `cardName` goes with the identity card only, `cardNo` (identity-card
+// number, driving-licence number or plate) with every kind but the vehicle licence; one part "file" per photo.
+// Returns the fields sent.
+QVariantMap io_qulification_user(const Identity &identity, CertificateKind kind, const QString &cardName,
+                                 const QString &cardNo, const QList<CertificatePhoto> &photos, Answered answered,
+                                 Failed failed);
 
 // Tells the service the user logs out; the app does not wait for the answer.
 QVariantMap io_login_out(const Identity &identity, Answered answered, Failed failed);

@@ -16,4 +16,17 @@ QVariantMap post(const QString &moduleAndAction, const QVariantMap &body, Answer
     return body;
 }
 
+QVariantMap post(const QString &moduleAndAction, const QVariantMap &fields, const QList<FilePart> &files,
+                 Answered answered, Failed failed)
+{
+    QPMReuqestClient::sharedClient()->POSTEnvelope(
+        actionUrl(moduleAndAction), fields,
+        [files](MultipartFormData &form) {
+            for (const FilePart &file : files)
+                form.appendPartWithFileData(file.data, file.name, file.fileName, file.mimeType);
+        },
+        std::move(answered), std::move(failed));
+    return fields;
+}
+
 } // namespace api

@@ -26,4 +26,12 @@ QVariantMap identityBody(const Identity &identity);
 // a caller whose screen logs its request can log exactly what went out.
 QVariantMap post(const QString &moduleAndAction, const QVariantMap &body, Answered answered, Failed failed);
 
+// One file part of a multipart form: its name, file name, content type and data, sent unchanged.
+using FilePart = MultipartFormData::FilePart;
+
+// POSTs `fields` as text fields and `files` as file parts, in order, to the action ("module/action"); fields
+// and parts are taken during the call. Returns `fields`.
+QVariantMap post(const QString &moduleAndAction, const QVariantMap &fields, const QList<FilePart> &files,
+                 Answered answered, Failed failed);
+
 } // namespace api

@@ -41,6 +41,7 @@ struct Outcome
 } // namespace
 
 Q_DECLARE_METATYPE(ActionCall)
+Q_DECLARE_METATYPE(api::app_user::CertificatePhoto)
 
 using namespace api;
 
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void sentBodies();
     void uploadAddressesAndFields_data();
     void uploadAddressesAndFields();
+    void certificateUploads_data();
+    void certificateUploads();
     void transportFailureReachesFailed();
 
 private:
@@ -135,6 +138,11 @@ void TestServices::sentBodies_data()
                return app_user::io_change_user_pass({"U1001", "4"}, "old-pass", "new-pass", a, f);
            },
            {{"user_no", "U1001"}, {"user_type", "4"}, {"password", "old-pass"}, {"new_password", "new-pass"}});
+    addRow("io_get_user_qulification", "app_user/io_get_user_qulification",
+           [](Answered a, Failed f) {
+               return app_user::io_get_user_qulification({"U1001", "1"}, a, f);
+           },
+           {{"user_no", "U1001"}, {"user_type", "1"}});
     addRow("io_first_page_img", "app_login/io_first_page_img",
            [](Answered a, Failed f) { return app_login::io_first_page_img(a, f); }, {});
     addRow("io_recommend_list", "app_recommend/io_recommend_list",
@@ -463,6 +471,70 @@ void TestServices::uploadAddressesAndFields()
     QFETCH(QVariantMap, expected);
     QCOMPARE(address, m_server.baseUrl().toString() + "/index.php/api/" + action);
     QCOMPARE(fields, expected);
+}
+
+// A certificate goes as a multipart form: its kind's fields, and one part "file" per photo, named and typed as the
+// service expects (PNG, else JPEG).
+void TestServices::certificateUploads_data()
+{
+    using Kind = app_user::CertificateKind;
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QList<app_user::CertificatePhoto>>("photos");
+    QTest::addColumn<QVariantMap>("fields");
+    QTest::addColumn<QStringList>("fileNames");
+    QTest::addColumn<QStringList>("contentTypes");
+    const app_user::CertificatePhoto png{"PNG-DATA", true};
+    const app_user::CertificatePhoto jpeg{"JPEG-DATA", false};
+    const QVariantMap user{{"user_no", "U1001"}, {"user_type", "1"}};
+    const auto with = [&user](const QVariantMap &more) {
+        QVariantMap fields = user;
+        fields.insert(more);
+        return fields;
+    };
+    QTest::newRow("identity card: name and number, a PNG")
+        << Kind::ID << QList{png}
+        << with({{"cust_cert_id", "1"}, {"type", "身份证"}, {"card_name", "张建国"}, {"card_no", "330102198001011234"}})
+        << QStringList{"file.png"} << QStringList{"image/png/file"};
+    QTest::newRow("driving licence: its number, a PNG and a JPEG")
+        << Kind::Driver_licence << QList{png, jpeg}
+        << with({{"cust_cert_id", "2"}, {"type", "驾驶证"}, {"card_no", "330102198001011234"}})
+        << QStringList{"file.png", "file.jpg"} << QStringList{"image/png/file", "image/jpg/file"};
+    QTest::newRow("vehicle licence: no card fields, a JPEG")
+        << Kind::Car_licence << QList{jpeg} << with({{"cust_cert_id", "3"}, {"type", "行驶证"}})
+        << QStringList{"feedback.jpg"} << QStringList{"image/jpg/file"};
+    QTest::newRow("head photo: the plate, a PNG")
+        << Kind::Car_photo << QList{png}
+        << with({{"cust_cert_id", "4"}, {"type", "车头照"}, {"card_no", "330102198001011234"}})
+        << QStringList{"feedback.png"} << QStringList{"image/png/file"};
+}
+
+void TestServices::certificateUploads()
+{
+    QFETCH(app_user::CertificateKind, kind);
+    QFETCH(QList<app_user::CertificatePhoto>, photos);
+    QFETCH(QVariantMap, fields);
+    QFETCH(QStringList, fileNames);
+    QFETCH(QStringList, contentTypes);
+    const QString action = QStringLiteral("app_user/io_qulification_user");
+    m_server.scriptReply(action, standin::ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}}));
+    Outcome outcome;
+    QCOMPARE(app_user::io_qulification_user({"U1001", "1"}, kind, "张建国", "330102198001011234", photos,
+                                            outcome.answered(), outcome.failed()),
+             fields);
+    QVERIFY(harness::waitFor([&] { return outcome.done(); }));
+    QCOMPARE(outcome.code, 1);
+    QCOMPARE(m_server.journal().size(), 1);
+    const standin::JournalEntry &sent = m_server.journal().first();
+    QCOMPARE(sent.action, action);
+    QCOMPARE(sent.fields, fields);
+    QCOMPARE(sent.files.size(), photos.size());
+    for (int i = 0; i < photos.size(); ++i) {
+        QCOMPARE(sent.files[i].field, QStringLiteral("file"));
+        QCOMPARE(sent.files[i].fileName, fileNames[i]);
+        QCOMPARE(sent.files[i].contentType, contentTypes[i]);
+        QCOMPARE(sent.files[i].data, photos[i].data);
+    }
+    QCOMPARE(app_user::certificateType(kind), fields.value("type").toString());
 }
 
 void TestServices::transportFailureReachesFailed()
