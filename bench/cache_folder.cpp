@@ -2,6 +2,7 @@
 // the main thread (the screen's own measure, which writes its label, and the kit's emptying that follows no
 // link), beside a plain walk that adds QFileInfo sizes and QDir::removeRecursively on the same tree, in one
 // run. Each is timed on a fresh tree several times and the median kept. Goal: 250 ms or less each.
+#include "BenchFigures.h"
 #include "common/CustomLabel.h"
 #include "kit/core/FolderContents.h"
 #include "me/SettingViewController.h"
@@ -25,12 +26,6 @@ constexpr int kRuns = 5;
 constexpr int kFolders = 100;
 constexpr int kFilesPerFolder = 100;
 constexpr int kFileBytes = 2048;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 // A fresh tree of kFolders folders of kFilesPerFolder files under `root`.
 bool makeTree(const QString &root)
@@ -106,11 +101,16 @@ int main(int argc, char *argv[])
                .arg(kFolders)
                .arg(kRuns);
     out << QStringLiteral("settings' measure: %1 ms (label %2)   plain QFileInfo walk: %3 ms   (goal <= 250 ms)\n")
-               .arg(median(figures.ourMeasure), 0, 'f', 2)
+               .arg(bench::median(figures.ourMeasure), 0, 'f', 2)
                .arg(settings->cacheLabel->text())
-               .arg(median(figures.plainMeasure), 0, 'f', 2);
+               .arg(bench::median(figures.plainMeasure), 0, 'f', 2);
     out << QStringLiteral("settings' clearing: %1 ms   plain QDir::removeRecursively: %2 ms   (goal <= 250 ms)\n")
-               .arg(median(figures.ourClear), 0, 'f', 2)
-               .arg(median(figures.plainClear), 0, 'f', 2);
+               .arg(bench::median(figures.ourClear), 0, 'f', 2)
+               .arg(bench::median(figures.plainClear), 0, 'f', 2);
+    out.flush();
+    bench::goalAtMost(QStringLiteral("measuring the cache folder"), bench::median(figures.ourMeasure), 250,
+                      QStringLiteral(" ms"));
+    bench::goalAtMost(QStringLiteral("clearing the cache folder"), bench::median(figures.ourClear), 250,
+                      QStringLiteral(" ms"));
     return 0;
 }

@@ -1,87 +1,60 @@
-// Cold start: the time from starting `lumetra` (offscreen, logged in, the stand-in running) to the
-// first frame of its tab bar, against a bare Qt window started the same way, in one run. The bare
-// window draws one line of Chinese text, so both load the same fonts. Each is started several times,
-// in turn, and the median kept; the ratio is the figure to watch (goal: at most 1.3x).
+// Cold start: the time from starting `lumetra` (offscreen, logged in, the stand-in running) to its tab bar's
+// first drawn frame, against `bench_bare_window`, a separate program linking Qt Gui and Widgets only that draws
+// the same Chinese titles in the same font. Both print the monotonic clock once drawn, so the figure is exact to
+// the microsecond whatever this process is doing. The two are started in turn, several times, and the medians
+// kept; the ratio is the figure to watch, since absolute times move with the machine's load.
+// Goal: the app at most 1.3 times the bare window.
+#include "BenchFigures.h"
 #include "harness/TestMain.h"
 #include "kit/core/UserDefaults.h"
-#include "kit/views/Screen.h"
 #include "standin/Server.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QWidget>
 
-#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 7;
 constexpr int kTimeoutMs = 30000;
-const char *const kFirstFrame = "first-frame";
+const QByteArray kFirstFrame = QByteArrayLiteral("first-frame ");
 
-// The bare window: one line of Chinese text in the app's tab title size; prints the marker when it
-// is first drawn.
-class BareWindow : public QWidget
+qint64 nowNs()
 {
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setFont(kit::Screen::font(10));
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("首页 货源 消息 我的"));
-        if (m_reported)
-            return;
-        m_reported = true;
-        std::fputs("first-frame\n", stdout);
-        std::fflush(stdout);
-    }
-
-private:
-    bool m_reported = false;
-};
-
-int runBareWindow(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    BareWindow window;
-    window.resize(414, 736);
-    window.show();
-    return app.exec();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-// Milliseconds from starting `program` to its first-frame line; -1 when it never came.
-qint64 timeToFirstFrame(const QString &program, const QStringList &arguments, const QProcessEnvironment &env)
+// Microseconds from starting `program` to the moment it says its first frame was drawn; -1 when it never did.
+double timeToFirstFrameUs(const QString &program, const QProcessEnvironment &env)
 {
     QProcess process;
     process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer clock;
-    clock.start();
-    process.start(program, arguments);
-    qint64 elapsed = -1;
-    while (clock.elapsed() < kTimeoutMs && process.state() != QProcess::NotRunning) {
+    const qint64 started = nowNs();
+    process.start(program, {});
+    QByteArray output;
+    double elapsed = -1;
+    const qint64 deadline = started + qint64(kTimeoutMs) * 1000000;
+    while (nowNs() < deadline && process.state() != QProcess::NotRunning) {
         // The in-process stand-in answers the app meanwhile.
         QCoreApplication::processEvents();
         process.waitForReadyRead(5);
-        if (process.readAllStandardOutput().contains(kFirstFrame)) {
-            elapsed = clock.elapsed();
+        output += process.readAllStandardOutput();
+        const qsizetype at = output.indexOf(kFirstFrame);
+        const qsizetype end = at < 0 ? -1 : output.indexOf('\n', at);
+        if (end > at) {
+            const qint64 drawn = output.mid(at + kFirstFrame.size(), end - at - kFirstFrame.size()).toLongLong();
+            elapsed = double(drawn - started) / 1000.0;
             break;
         }
     }
     process.kill();
     process.waitForFinished();
     return elapsed;
-}
-
-qint64 median(QList<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
 }
 
 void storeLoggedInDriver()
@@ -98,9 +71,6 @@ void storeLoggedInDriver()
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1 && qstrcmp(argv[1], "--bare") == 0)
-        return runBareWindow(argc, argv);
-
     // The children inherit these private folders, so the app reads the defaults stored here.
     QTemporaryDir home;
     harness::isolateStandardLocations(home.path());
@@ -122,20 +92,26 @@ int main(int argc, char *argv[])
     env.insert(QStringLiteral("LUMETRA_REPORT_FIRST_FRAME"), QStringLiteral("1"));
 
     const QString dir = QApplication::applicationDirPath();
-    QList<qint64> appTimes, bareTimes;
+    std::vector<double> appTimes, bareTimes, ratios;
     for (int run = 0; run < kRuns; ++run) {
-        bareTimes << timeToFirstFrame(QApplication::applicationFilePath(), {QStringLiteral("--bare")}, env);
-        appTimes << timeToFirstFrame(dir + QStringLiteral("/lumetra"), {}, env);
+        bareTimes.push_back(timeToFirstFrameUs(dir + QStringLiteral("/bench_bare_window"), env));
+        appTimes.push_back(timeToFirstFrameUs(dir + QStringLiteral("/lumetra"), env));
+        if (appTimes.back() < 0 || bareTimes.back() < 0) {
+            std::fputs("cold_start: a process showed no first frame\n", stderr);
+            return 1;
+        }
+        ratios.push_back(appTimes.back() / bareTimes.back());
     }
-    if (appTimes.contains(-1) || bareTimes.contains(-1)) {
-        std::fputs("cold_start: a process showed no first frame\n", stderr);
-        return 1;
-    }
-    const qint64 appMedian = median(appTimes);
-    const qint64 bareMedian = qMax<qint64>(1, median(bareTimes));
-    std::printf("cold start to first frame (median of %d, offscreen)\n", kRuns);
-    std::printf("  lumetra tab bar : %lld ms\n", static_cast<long long>(appMedian));
-    std::printf("  bare Qt window  : %lld ms\n", static_cast<long long>(bareMedian));
-    std::printf("  ratio           : %.2fx (goal: at most 1.3x)\n", double(appMedian) / double(bareMedian));
+    const double appMedian = bench::median(appTimes);
+    const double bareMedian = bench::median(bareTimes);
+    std::printf("cold start to the first drawn frame (median of %d, offscreen, started in turn)\n", kRuns);
+    std::printf("  lumetra tab bar   : %.0f us (%.0f to %.0f)\n", appMedian, bench::percentile(appTimes, 0),
+                bench::percentile(appTimes, 1));
+    std::printf("  bare Qt window    : %.0f us (%.0f to %.0f)\n", bareMedian, bench::percentile(bareTimes, 0),
+                bench::percentile(bareTimes, 1));
+    std::printf("  ratio of medians  : %.2fx (run by run %.2f to %.2f)\n", appMedian / bareMedian,
+                bench::percentile(ratios, 0), bench::percentile(ratios, 1));
+    bench::goalAtMost(QStringLiteral("cold start against a bare window"), appMedian / bareMedian, 1.3,
+                      QStringLiteral("x"));
     return 0;
 }

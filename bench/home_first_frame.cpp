@@ -1,13 +1,16 @@
 // The home tab's first frame with its content: from the switch to the tab until the tab is painted showing
 // its banners (images loaded) and ten recommended companies from the in-process stand-in, against the
 // switch to an empty tab until it is painted, in one run. The event loop runs (waking on each event) until
-// the tab is ready; then it is painted at once. Each is measured several times in fresh tab
-// bars and the median kept.
+// the tab is ready; then it is painted at once. Each is measured several times in fresh tab bars and the
+// median kept: cold (the image caches emptied first, as at the first start) and warm (the banners cached by
+// the cold run just before) apart.
+#include "BenchFigures.h"
 #include "api/AppRecommendService.h"
 #include "app/AppScenes.h"
 #include "harness/Harness.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
+#include "kit/views/ImageLoader.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/ScrollView.h"
 #include "market/FirstViewController.h"
@@ -16,6 +19,7 @@
 #include "standin/Server.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTextStream>
 
@@ -25,12 +29,6 @@ namespace {
 
 constexpr int kRuns = 7;
 constexpr int kCompanies = 10;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 // Runs the event loop, waking on each event, until `done` or ten seconds.
 bool spinUntil(const std::function<bool()> &done)
@@ -50,6 +48,13 @@ bool bannersShown(FirstViewController *home)
     return !pages.isEmpty() && std::all_of(pages.cbegin(), pages.cend(), [](const kit::ImageView *page) {
         return !page->image().isNull();
     });
+}
+
+void emptyImageCaches()
+{
+    kit::ImageLoader &loader = kit::ImageLoader::shared();
+    loader.clearMemoryCache();
+    QDir(loader.cacheDirectory()).removeRecursively();
 }
 
 // Milliseconds from selecting tab 1 to the tab painted once it is ready.
@@ -89,31 +94,32 @@ int main(int argc, char *argv[])
         standin::ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", companies.toList().mid(0, kCompanies)}})
             .always());
 
-    std::vector<double> home;
-    std::vector<double> empty;
-    for (int run = 0; run < kRuns; ++run) {
+    std::vector<double> cold, warm, empty;
+    const auto showHome = [] {
         auto first = std::make_shared<FirstViewController>();
-        home.push_back(switchToTab(std::make_shared<kit::NavigationController>(first), [first] {
-            return first->dataArray().size() == kCompanies && bannersShown(first.get());
-        }));
-        auto plain = std::make_shared<kit::ViewController>();
-        empty.push_back(switchToTab(plain, [] { return true; }));
+        return switchToTab(std::make_shared<kit::NavigationController>(first),
+                           [first] { return first->dataArray().size() == kCompanies && bannersShown(first.get()); });
+    };
+    for (int run = 0; run < kRuns; ++run) {
+        emptyImageCaches();
+        cold.push_back(showHome());
+        warm.push_back(showHome());
+        empty.push_back(switchToTab(std::make_shared<kit::ViewController>(), [] { return true; }));
     }
     QTextStream out(stdout);
-    if (std::count(home.cbegin(), home.cend(), -1.0) > 0) {
+    if (std::count(cold.cbegin(), cold.cend(), -1.0) + std::count(warm.cbegin(), warm.cend(), -1.0) > 0) {
         out << "the home tab never showed its content\n";
         return 1;
     }
-    const double homeMs = median(home);
-    const double emptyMs = median(empty);
-    out << QStringLiteral("home tab with banners and %1 companies: first frame %2 ms after the switch (median of %3)\n")
+    const double emptyMs = bench::median(empty);
+    out << QStringLiteral("home tab with banners and %1 companies, first frame after the switch (median of %2):\n")
                .arg(kCompanies)
-               .arg(homeMs, 0, 'f', 2)
                .arg(kRuns);
-    out << QStringLiteral("empty tab:                                first frame %1 ms after the switch\n")
-               .arg(emptyMs, 0, 'f', 2);
-    out << QStringLiteral(
-               "difference: %1 ms (the banner and company requests and the banner images over loopback included)\n")
-               .arg(homeMs - emptyMs, 0, 'f', 2);
+    out << QStringLiteral("  cold (image caches empty): %1 ms\n").arg(bench::median(cold), 0, 'f', 2);
+    out << QStringLiteral("  warm (banners cached):     %1 ms\n").arg(bench::median(warm), 0, 'f', 2);
+    out << QStringLiteral("  empty tab (baseline):      %1 ms\n").arg(emptyMs, 0, 'f', 2);
+    out << QStringLiteral("cold minus empty: %1 ms (the banner and company requests and the banner images over "
+                          "loopback included)\n")
+               .arg(bench::median(cold) - emptyMs, 0, 'f', 2);
     return 0;
 }

@@ -4,7 +4,10 @@
 // same pages through the same service call into a plain QListView over a QStandardItemModel. Each list runs
 // in a child process of its own; the parent prints both side by side. Both times include the loopback
 // transfer and the decoding of the reply, which the two lists share; their difference is the list's own cost.
-// Goals: at most 5 ms a page; 1,000 rows within 10 % of the memory of 10; no slower than the baseline.
+// Goals: at most 5 ms a page and no slower than the baseline; 1,000 rows within 10 % of the memory of 10, and
+// growing by no more than the baseline's.
+#include "BenchFigures.h"
+#include "PageFill.h"
 #include "api/AppLineService.h"
 #include "app/AppScenes.h"
 #include "harness/Harness.h"
@@ -16,36 +19,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QListView>
 #include <QProcess>
 #include <QStandardItemModel>
 #include <QTextStream>
-
-#include <algorithm>
-#include <unistd.h>
 
 namespace {
 
 constexpr int kRows = 1000;
 constexpr int kPageRows = 10;
 const QString kList = QStringLiteral("app_line/io_line_list");
-
-long residentKb()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    return statm.readAll().split(' ').value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[size_t(p * double(values.size() - 1))];
-}
 
 // The seeded stand-in, answering every page with the seeded first page (ten real lines), so that the list
 // can grow to any length.
@@ -83,32 +66,18 @@ struct Figures
     }
 };
 
-// Each page: asked for, then the event loop runs (waking on each event) until its rows are in, then the end
-// of the list is painted.
 template<typename Ask, typename Count, typename Show>
 Figures fill(Service &service, Ask ask, Count count, Show show)
 {
     Figures figures;
-    std::vector<double> pageMs;
-    while (count() < kRows) {
-        const int before = count();
-        ask();
-        QElapsedTimer waited;
-        waited.start();
-        while (count() == before && waited.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        if (count() == before)
-            break;
-        show();
-        if (before > 0) // the first page also builds the screen's first rows
-            pageMs.push_back(double(service.m_answered.nsecsElapsed()) / 1e6);
+    const std::vector<double> pageMs = bench::fillPages(kRows, service.m_answered, ask, count, show, [&] {
         if (count() == kPageRows)
-            figures.rssAt10 = residentKb();
-    }
+            figures.rssAt10 = bench::residentKb();
+    });
     figures.rows = count();
-    figures.rssAtEnd = residentKb();
-    figures.medianMs = percentile(pageMs, 0.5);
-    figures.worstMs = percentile(pageMs, 1.0);
+    figures.rssAtEnd = bench::residentKb();
+    figures.medianMs = bench::percentile(pageMs, 0.5);
+    figures.worstMs = bench::percentile(pageMs, 1.0);
     return figures;
 }
 
@@ -223,15 +192,15 @@ int main(int argc, char *argv[])
         return 1;
     }
     const double ratio = double(kit.rssAtEnd) / double(kit.rssAt10);
-    out << QStringLiteral("page median: %1 ms (goal <= 5 ms) %2\n")
-               .arg(kit.medianMs, 0, 'f', 3)
-               .arg(kit.medianMs <= 5.0 ? "met" : "MISSED");
-    out << QStringLiteral("memory ratio 1000/10 rows: %1 (goal <= 1.10) %2\n")
-               .arg(ratio, 0, 'f', 3)
-               .arg(ratio <= 1.10 ? "met" : "MISSED");
-    out << QStringLiteral("against the baseline: page median %1 ms more, memory growth %2 KiB vs %3 KiB\n")
-               .arg(kit.medianMs - plain.medianMs, 0, 'f', 3)
-               .arg(kit.rssAtEnd - kit.rssAt10)
-               .arg(plain.rssAtEnd - plain.rssAt10);
+    out.flush();
+    bench::goalAtMost(QStringLiteral("page time"), kit.medianMs, 5.0, QStringLiteral(" ms"), 3);
+    bench::goal(QStringLiteral("page time against QListView"), kit.medianMs <= plain.medianMs,
+                QStringLiteral("%1 ms").arg(kit.medianMs, 0, 'f', 3),
+                QStringLiteral("%1 ms").arg(plain.medianMs, 0, 'f', 3));
+    bench::goalAtMost(QStringLiteral("memory 1000/10 rows"), ratio, 1.10, QString(), 3);
+    bench::goal(QStringLiteral("memory growth against QListView"),
+                kit.rssAtEnd - kit.rssAt10 <= plain.rssAtEnd - plain.rssAt10,
+                QStringLiteral("%1 KiB").arg(kit.rssAtEnd - kit.rssAt10),
+                QStringLiteral("%1 KiB").arg(plain.rssAtEnd - plain.rssAt10));
     return 0;
 }

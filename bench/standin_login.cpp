@@ -1,5 +1,6 @@
 // Requests per second of the stand-in's login action: 1,000 sequential JSON POSTs from a
 // QNetworkAccessManager on loopback to an in-process stand-in. Goal: at least 1,000/s.
+#include "BenchFigures.h"
 #include "standin/Server.h"
 
 #include <QCoreApplication>
@@ -69,5 +70,7 @@ int main(int argc, char *argv[])
     std::printf(
         "standin io_user_login: %d sequential requests (%d accepted) in %.3f s = %.0f requests/s (goal >= 1000)\n",
         kRequests, accepted, seconds, kRequests / seconds);
+    bench::goal(QStringLiteral("stand-in logins per second"), kRequests / seconds >= 1000,
+                QString::number(kRequests / seconds, 'f', 0), QStringLiteral(">= 1000"));
     return accepted == kRequests ? 0 : 1;
 }

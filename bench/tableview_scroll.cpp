@@ -2,17 +2,14 @@
 // whole list, and the time of one scroll step (move + repaint). Each size runs in a child
 // process of its own so that neither inherits the other's heap; the parent prints the ratio.
 // Goals: the long list within 10 % of the short one's memory, a step of at most 2 ms median.
+#include "BenchFigures.h"
 #include "kit/views/Label.h"
 #include "kit/views/TableView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTextStream>
-
-#include <algorithm>
-#include <unistd.h>
 
 using namespace kit;
 
@@ -51,23 +48,6 @@ private:
     int m_count;
 };
 
-long residentKb()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[size_t(p * double(values.size() - 1))];
-}
-
 int runChild(int rows)
 {
     Rows data(rows);
@@ -96,9 +76,10 @@ int runChild(int rows)
         table.setContentOffset(QPointF(0, y));
         QCoreApplication::processEvents();
     }
-    const long rss = residentKb();
-    QTextStream(stdout) << rows << ' ' << rss << ' ' << stepsMs.size() << ' ' << percentile(stepsMs, 0.5) << ' '
-                        << percentile(stepsMs, 0.95) << ' ' << table.findChildren<TableViewCell *>().size() << '\n';
+    const long rss = bench::residentKb();
+    QTextStream(stdout) << rows << ' ' << rss << ' ' << stepsMs.size() << ' ' << bench::percentile(stepsMs, 0.5) << ' '
+                        << bench::percentile(stepsMs, 0.95) << ' ' << table.findChildren<TableViewCell *>().size()
+                        << '\n';
     return 0;
 }
 
@@ -151,11 +132,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     const double ratio = double(large.rssKb) / double(small.rssKb);
-    out << QStringLiteral("memory ratio 10000/10 rows: %1 (goal <= 1.10) %2\n")
-               .arg(ratio, 0, 'f', 3)
-               .arg(ratio <= 1.10 ? "met" : "MISSED");
-    out << QStringLiteral("scroll step median: %1 ms (goal <= 2 ms) %2\n")
-               .arg(large.medianMs, 0, 'f', 3)
-               .arg(large.medianMs <= 2.0 ? "met" : "MISSED");
+    out.flush();
+    bench::goalAtMost(QStringLiteral("memory 10000/10 rows"), ratio, 1.10, QString(), 3);
+    bench::goalAtMost(QStringLiteral("scroll step median"), large.medianMs, 2.0, QStringLiteral(" ms"), 3);
     return 0;
 }

@@ -14,23 +14,27 @@
 #include <QEvent>
 #include <QUrl>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
 
-// For the start-up benchmark (LUMETRA_REPORT_FIRST_FRAME set): prints "first-frame" once the tab
-// bar has been drawn for the first time.
+// For the start-up benchmark (LUMETRA_REPORT_FIRST_FRAME set): prints "first-frame" and the monotonic clock in
+// nanoseconds once the tab bar has been drawn for the first time (the bar paints here, then the marker goes out).
 class FirstFrameReporter : public QObject
 {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && qobject_cast<kit::TabBar *>(watched)) {
-            std::fputs("first-frame\n", stdout);
-            std::fflush(stdout);
-            qApp->removeEventFilter(this);
-        }
-        return false;
+        if (event->type() != QEvent::Paint || !qobject_cast<kit::TabBar *>(watched))
+            return false;
+        qApp->removeEventFilter(this);
+        watched->event(event);
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("first-frame %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fflush(stdout);
+        return true;
     }
 };
 
