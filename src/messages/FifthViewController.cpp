@@ -10,12 +10,13 @@
 #include "kit/views/Screen.h"
 #include "kit/views/TableView.h"
 #include "messages/FoundGoodsViewController.h"
-#include "messages/MessagePlaceholderViewController.h"
+#include "messages/IdleRefresh.h"
 #include "messages/MessageTableViewCell.h"
+#include "messages/MyConsultViewController.h"
 #include "messages/MyPublishViewController.h"
 #include "messages/PublishViewController.h"
+#include "messages/SystemMessageViewController.h"
 
-#include <QTimer>
 #include <QVBoxLayout>
 
 using kit::Screen;
@@ -31,7 +32,7 @@ std::shared_ptr<kit::ViewController> screenOfRow(int row)
     case 0:
         return std::make_shared<MyPublishViewController>();
     case 1:
-        return std::make_shared<MessagePlaceholderViewController>(QStringLiteral("我的咨询"));
+        return std::make_shared<MyConsultViewController>();
     case 2:
         return std::make_shared<FoundGoodsViewController>();
     case 3:
@@ -39,7 +40,7 @@ std::shared_ptr<kit::ViewController> screenOfRow(int row)
     default:
         break;
     }
-    return std::make_shared<MessagePlaceholderViewController>(QStringLiteral("系统消息"));
+    return std::make_shared<SystemMessageViewController>();
 }
 
 } // namespace
@@ -88,10 +89,8 @@ void FifthViewController::viewWillAppear(bool animated)
 
 void FifthViewController::refreshData()
 {
-    QTimer::singleShot(1000, this, [this] {
-        if (tableview && tableview->refreshHeader())
-            tableview->refreshHeader()->endRefreshing();
-    });
+    if (tableview)
+        endRefreshingASecondLater(tableview);
 }
 
 int FifthViewController::numberOfRowsInSection(kit::TableView *, int) { return int(imageDataArray.size()); }

@@ -17,7 +17,6 @@
 #include "messages/FifthViewController.h"
 #include "messages/FindGoodsTableViewCell.h"
 #include "messages/FoundGoodsViewController.h"
-#include "messages/MessagePlaceholderViewController.h"
 #include "messages/MessageTableViewCell.h"
 #include "messages/MyPublishTableViewCell.h"
 #include "messages/MyPublishViewController.h"
@@ -192,13 +191,13 @@ void TestMessageHub::hubTapsOpenNewScreens_data()
     QTest::addColumn<QString>("title");
     QTest::newRow("我的发布") << 0 << "MyPublishViewController"
                               << "我的发布";
-    QTest::newRow("我的咨询") << 1 << "MessagePlaceholderViewController"
+    QTest::newRow("我的咨询") << 1 << "MyConsultViewController"
                               << "我的咨询";
     QTest::newRow("自寻货源") << 2 << "FoundGoodsViewController"
                               << "自寻货源";
     QTest::newRow("推送货源") << 3 << "PublishViewController"
                               << "推送货源";
-    QTest::newRow("系统消息") << 4 << "MessagePlaceholderViewController"
+    QTest::newRow("系统消息") << 4 << "SystemMessageViewController"
                               << "系统消息";
 }
 
