@@ -22,8 +22,6 @@
 #include "publish/PublishSelectAddressViewController.h"
 #include "publish/PublishSelectTimeViewController.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 class TestPublishFlow : public QObject

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void typedValuesKeepTheirUnitsOff();
     void incompleteFormSendsNothing_data();
     void incompleteFormSendsNothing();
+    void nobodyNamedSendsNothing();
     void answers_data();
     void answers();
     void timeWindowOnOpeningEvenWhenCancelled();
@@ -410,6 +411,20 @@ void TestPublishForm::incompleteFormSendsNothing()
     QVERIFY(publishButtonIs(palette::blue()));
     QVERIFY(harness::noRequestPending());
     QVERIFY(harness::requestsOf(m_server, kPublish).isEmpty());
+}
+
+void TestPublishForm::nobodyNamedSendsNothing()
+{
+    openTab();
+    pickPurpose(QStringLiteral("干线"));
+    harness::logOut();
+    harness::tap("publishButton");
+    QTest::qWait(50);
+    // No user_no: nothing goes out, no alert, and the button stays grey.
+    QVERIFY(!harness::visibleAlert());
+    QVERIFY(harness::noRequestPending());
+    QVERIFY(harness::requestsOf(m_server, kPublish).isEmpty());
+    QVERIFY(publishButtonIs(palette::disabledGrey()));
 }
 
 void TestPublishForm::answers_data()
