@@ -1,6 +1,6 @@
 #pragma once
-// The number overlay as a price popup: "请输入报价" in "元", laid over the whole of its opener's view and kept at
-// the back until shown.
+// The number overlay as a price popup: "请输入报价" in "元", laid over the whole of its opener's view (following
+// its size) and kept at the back until shown.
 #include <functional>
 #include <memory>
 

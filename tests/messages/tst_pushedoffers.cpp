@@ -170,6 +170,9 @@ void TestPushedOffers::bid(int row, const QString &typed)
 {
     QVERIFY(harness::tap(cellOf(row)->biddingBtn));
     QVERIFY(overlayInFront());
+    // Over the whole pager, whatever size the pager had when the overlay was made.
+    QCOMPARE(m_pager->biddingVC->view()->geometry(), m_pager->view()->rect());
+    harness::saveScreenshot("pushedoffers", "price_overlay");
     m_pager->biddingVC->inputTextfield->setText(typed);
     m_pager->biddingVC->confirmClick();
 }
