@@ -63,9 +63,9 @@ void MyClientViewController::requestWithParams(const PageRequest &page, PagedLis
 void MyClientViewController::configureCell(MyClentTableViewCell &cell, const MyClientOrderBillModel &bill)
 {
     const std::weak_ptr<MyClientViewController> screen = sharedAs<MyClientViewController>();
-    cell.confirmBlock = [screen, bill] {
+    cell.confirmBlock = [screen, bill, button = QPointer<QPushButton>(cell.confirmBtn)] {
         if (const auto self = screen.lock())
-            self->confirmReceipt(bill);
+            self->confirmReceipt(bill, button);
     };
     cell.setModel(bill);
 }
@@ -84,7 +84,7 @@ void MyClientViewController::didSelectRowAtIndexPath(kit::TableView *tableView, 
         navigation->pushViewController(detail, true);
 }
 
-void MyClientViewController::confirmReceipt(const MyClientOrderBillModel &bill)
+void MyClientViewController::confirmReceipt(const MyClientOrderBillModel &bill, QPushButton *rowButton)
 {
     if (m_confirm.isSending())
         return;
@@ -106,9 +106,9 @@ void MyClientViewController::confirmReceipt(const MyClientOrderBillModel &bill)
     dialog->secondBtn->setText(QStringLiteral("确定"));
     dialog->closeBlock = [dimming](bool) { removeDimming(dimming); };
     const std::weak_ptr<MyClientViewController> screen = sharedAs<MyClientViewController>();
-    dialog->confirmBlock = [screen, bill, dimming] {
+    dialog->confirmBlock = [screen, bill, dimming, button = QPointer<QPushButton>(rowButton)] {
         if (const auto self = screen.lock())
-            self->requestWithConfirm(bill);
+            self->requestWithConfirm(bill, button);
         removeDimming(dimming);
     };
     dialog->setParent(dimming);
@@ -118,10 +118,10 @@ void MyClientViewController::confirmReceipt(const MyClientOrderBillModel &bill)
     dimming->raise();
 }
 
-void MyClientViewController::requestWithConfirm(const MyClientOrderBillModel &bill)
+void MyClientViewController::requestWithConfirm(const MyClientOrderBillModel &bill, QPushButton *rowButton)
 {
     const auto identity = LoginState::identity();
-    if (!identity || !m_confirm.begin(nullptr))
+    if (!identity || !m_confirm.begin(rowButton))
         return;
     m_confirm.sending();
     const auto self = sharedAs<MyClientViewController>();

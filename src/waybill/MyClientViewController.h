@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class QPushButton;
+
 class MyClientViewController : public ListScreen<MyClientOrderBillModel, MyClentTableViewCell>
 {
     Q_OBJECT
@@ -27,10 +29,10 @@ public:
 
     // The dialog that asks to confirm the amount of `bill`, over a dimmed screen; none while a confirmation
     // is on its way.
-    void confirmReceipt(const MyClientOrderBillModel &bill);
-    // Tells the service the money of `bill` was received, unless a confirmation is on its way; the list
-    // stays as it is.
-    void requestWithConfirm(const MyClientOrderBillModel &bill);
+    void confirmReceipt(const MyClientOrderBillModel &bill, QPushButton *rowButton = nullptr);
+    // Tells the service the money of `bill` was received, unless a confirmation is on its way (the row's
+    // button, when given, is inactive meanwhile); the list stays as it is.
+    void requestWithConfirm(const MyClientOrderBillModel &bill, QPushButton *rowButton = nullptr);
 
     qreal heightForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;

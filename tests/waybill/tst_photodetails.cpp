@@ -124,6 +124,8 @@ private Q_SLOTS:
     void arrivalOutcomes_data();
     void arrivalOutcomes();
     void completedDetailWholeOnTheSmallestScreen();
+    void arrivalOnceAndOnlyWhileOpen_data();
+    void arrivalOnceAndOnlyWhileOpen();
 
 private:
     enum class Entry { InTransit, CompletedOrder, Bill };
@@ -577,7 +579,7 @@ void TestPhotoDetails::arrivalOutcomes()
     QVERIFY(harness::waitFor([] { return harness::noRequestPending(); }));
     QTest::qWait(50);
     // With the overlay's default duration and place, so by its text.
-    QCOMPARE(kit::Toast::history().contains(toast), !toast.isEmpty());
+    QCOMPARE(kit::Toast::history(), toast.isEmpty() ? QStringList() : QStringList{toast});
     QCOMPARE(detail->finishedBtn->isEnabled(), !disabled);
     QCOMPARE(detail->finishedBtn->styleSheet().contains(QStringLiteral("#cccccc")), disabled);
     QCOMPARE(m_navigation->topViewController(), static_cast<kit::ViewController *>(detail.get()));
@@ -615,6 +617,31 @@ void TestPhotoDetails::completedDetailWholeOnTheSmallestScreen()
     }
     kit::Screen::setSize(kit::Screen::kDefaultSize);
     harness::settleScreens();
+}
+
+void TestPhotoDetails::arrivalOnceAndOnlyWhileOpen_data()
+{
+    QTest::addColumn<bool>("closeFirst");
+    QTest::newRow("open") << false;
+    QTest::newRow("closed before the reply") << true;
+}
+
+// A second tap while the arrival is on its way sends nothing; its reply shows only on the open detail.
+void TestPhotoDetails::arrivalOnceAndOnlyWhileOpen()
+{
+    QFETCH(bool, closeFirst);
+    auto detail = std::dynamic_pointer_cast<OrderdetailViewController>(openLoaded(Entry::InTransit, m_travellingBare));
+    m_server.scriptReply(kArrival, outcomeReply(QStringLiteral("ok")).delayed(300));
+    QVERIFY(sendsOrderAfterFix(m_server, m_doubles, QStringLiteral("finishedBtn"), kArrival, m_travellingBare));
+    QVERIFY(!detail->finishedBtn->isEnabled());
+    detail->finishedBtn->click();
+    m_doubles.service->deliverFix(31.234567, 121.456789);
+    if (closeFirst)
+        m_navigation->popViewControllerAnimated(false);
+    QVERIFY(harness::waitFor(harness::noRequestPending));
+    QTest::qWait(50);
+    QCOMPARE(harness::requestsOf(m_server, kArrival).size(), 1);
+    QCOMPARE(kit::Toast::history(), closeFirst ? QStringList() : QStringList{QStringLiteral("成功运达")});
 }
 
 LUMETRA_TEST_MAIN(TestPhotoDetails)

@@ -19,6 +19,7 @@
 #include "waybill/YiwanchengDetailViewController.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace waybilltest;
@@ -103,6 +104,7 @@ private Q_SLOTS:
     void confirmDialog_data();
     void confirmDialog();
     void confirmedBillLeavesAtThePullDown();
+    void confirmationsOneAtATime();
     void billOpensCompletedDetail();
     void noUserNoSendsNothing();
 
@@ -520,6 +522,32 @@ void TestReceivables::confirmedBillLeavesAtThePullDown()
     QCOMPARE(bills->dataArray().size(), before - 1);
     QVERIFY(std::none_of(bills->dataArray().cbegin(), bills->dataArray().cend(),
                          [&](const MyClientOrderBillModel &bill) { return bill.order_no == orderNo; }));
+}
+
+// While a confirmation is on its way its row's button takes no tap and no other row opens the dialog; the
+// reply gives the button back.
+void TestReceivables::confirmationsOneAtATime()
+{
+    m_server.scriptReply(kBills, ScriptedReply::envelope(pageOf(true, 1, 2)));
+    MyClientViewController *bills = openBills(pageOf(false, 1, 1));
+    QVERIFY(bills);
+    m_server.scriptReply(kConfirm, ScriptedReply::raw(R"({"code":1,"result":"确认收款成功"})").delayed(300));
+    m_server.clearJournal();
+    const auto buttonOf = [bills](int row) {
+        return static_cast<MyClentTableViewCell *>(bills->tableview()->cellForRowAtIndexPath({0, row}))->confirmBtn;
+    };
+    QPointer<QPushButton> first = buttonOf(0);
+    QVERIFY(harness::tap(first));
+    QVERIFY(harness::tapName("secondBtn"));
+    QVERIFY(harness::waitForRequests(m_server, kConfirm, 1));
+    QVERIFY(!first->isEnabled());
+    buttonOf(1)->click();
+    QVERIFY(harness::findByName("confirmDimming") == nullptr);
+    QVERIFY(harness::waitFor(harness::noRequestPending));
+    QTest::qWait(50);
+    QCOMPARE(harness::requestsOf(m_server, kConfirm).size(), 1);
+    QCOMPARE(harness::toasts(), QStringList{harness::toastOn(bills->view(), QStringLiteral("确认收款"))});
+    QVERIFY(first->isEnabled());
 }
 
 void TestReceivables::billOpensCompletedDetail()

@@ -8,6 +8,7 @@
 #include "waybill/DaiyunshuTableViewCell.h"
 #include "waybill/OrderBillsViewController.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 using namespace waybilltest;
@@ -48,6 +49,9 @@ private Q_SLOTS:
     void cancelSendsAtOnceWithoutPosition();
     void orderWithoutPreOrderNo();
     void fixAfterTheScreenIsGoneSendsNothing();
+    void oneRequestAtATime_data();
+    void oneRequestAtATime();
+    void closedOrdersShowNoRefusal();
 
 private:
     // Opens the screen of the trigger with its rows loaded; returns the expected body's row keys.
@@ -367,6 +371,74 @@ void TestWaybillActions::fixAfterTheScreenIsGoneSendsNothing()
     QTest::qWait(50);
     QVERIFY(m_server.journal().isEmpty());
     QVERIFY(!kit::UserDefaults::standard().hasKey(LoginState::kCity));
+}
+
+void TestWaybillActions::oneRequestAtATime_data()
+{
+    QTest::addColumn<Trigger>("trigger");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("state page start") << Trigger{Screen::StatePage, "待运输", kStart} << "开始运输";
+    QTest::newRow("state page arrival") << Trigger{Screen::StatePage, "跟踪中", kArrival} << "已运达";
+    QTest::newRow("state page cancel") << Trigger{Screen::StatePage, "待运输", kCancel} << "已取消";
+    QTest::newRow("orders start") << Trigger{Screen::Orders, "待运输", kStart} << "开始运输";
+    QTest::newRow("orders arrival") << Trigger{Screen::Orders, "跟踪中", kArrival} << "已运达";
+}
+
+// While a request is on its way its button takes no tap, and neither the same nor another row's button
+// sends a second one; the reply gives the button back.
+void TestWaybillActions::oneRequestAtATime()
+{
+    QFETCH(Trigger, trigger);
+    QFETCH(QString, toast);
+    open(trigger);
+    m_server.scriptReply(trigger.action,
+                         ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}}).delayed(300));
+    m_server.clearJournal();
+    const auto buttonOf = [this, &trigger](int row) -> QPushButton * {
+        kit::TableViewCell *cell = table()->cellForRowAtIndexPath({0, row});
+        if (m_orders)
+            return static_cast<DaiyunshuSubTableViewCell *>(cell)->StartTransportBtn;
+        auto *waybill = static_cast<DaiyunshuTableViewCell *>(cell);
+        return trigger.action == kCancel ? waybill->AllCancleButton : waybill->AllStartBtn;
+    };
+    QPointer<QPushButton> tapped = buttonOf(0);
+    QVERIFY(harness::tap(tapped));
+    m_doubles.service->deliverFix(31.234567, 121.456789);
+    QVERIFY(harness::waitForRequests(m_server, trigger.action, 1));
+    QVERIFY(!tapped->isEnabled());
+    tapped->click();
+    m_doubles.service->deliverFix(31.234567, 121.456789);
+    if (table()->numberOfRowsInSection(0) > 1) {
+        buttonOf(1)->click();
+        m_doubles.service->deliverFix(31.234567, 121.456789);
+    }
+    QVERIFY(harness::waitFor([&] { return harness::toasts().contains(toast); }));
+    QVERIFY(harness::waitFor(harness::noRequestPending));
+    QVERIFY(waitForList(table()));
+    QCOMPARE(harness::requestsOf(m_server, trigger.action).size(), 1);
+    QCOMPARE(harness::toasts(), QStringList{toast});
+    if (tapped)
+        QVERIFY(tapped->isEnabled());
+}
+
+// The orders list's refusal alert belongs to it: once the user went back, it shows over nothing.
+void TestWaybillActions::closedOrdersShowNoRefusal()
+{
+    m_tab = showWaybillTab(m_fixture);
+    QVERIFY(waitForList(currentPage(*m_tab)->tableview()));
+    m_server.scriptReply(kOrders,
+                         ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "操作失败"}}).delayed(300));
+    m_orders = std::make_shared<OrderBillsViewController>();
+    m_orders->setTitleStr(QStringLiteral("待运输"));
+    m_orders->setTs_no(currentPage(*m_tab)->dataArray().first().ts_no);
+    kit::NavigationController *navigation = m_tab->navigationController();
+    navigation->pushViewController(m_orders, false);
+    QVERIFY(harness::waitForRequests(m_server, kOrders, 1));
+    navigation->popViewControllerAnimated(false);
+    QVERIFY(harness::waitFor(harness::noRequestPending));
+    QTest::qWait(50);
+    QVERIFY(harness::visibleAlert() == nullptr);
+    QCOMPARE(navigation->topViewController(), m_tab.get());
 }
 
 LUMETRA_TEST_MAIN(TestWaybillActions)
