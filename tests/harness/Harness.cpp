@@ -24,6 +24,7 @@ bool hasCjkFont() { return !QFontDatabase::families(QFontDatabase::SimplifiedChi
 
 TestWindow::TestWindow(const std::shared_ptr<kit::ViewController> &root)
     : m_window(std::make_unique<kit::Window>()),
+      m_previousKey(kit::Window::keyWindow()),
       m_previousTimeScale(kit::Animation::timeScale())
 {
     kit::Animation::setTimeScale(0);
@@ -36,6 +37,9 @@ TestWindow::~TestWindow()
 {
     m_window->setRootViewController(nullptr);
     kit::Animation::setTimeScale(m_previousTimeScale);
+    m_window.reset();
+    if (m_previousKey)
+        m_previousKey->makeKeyAndVisible();
 }
 
 void TestWindow::setRoot(const std::shared_ptr<kit::ViewController> &root) { m_window->setRootViewController(root); }

@@ -1,6 +1,7 @@
 #pragma once
 // What UI tests do with the app on screen: find widgets by object name or visible text, tap, type, wait,
 // read the alert, the transient message and the top-most screen, and save screenshots.
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -29,6 +30,8 @@ public:
 
 private:
     std::unique_ptr<kit::Window> m_window;
+    // The window that was key before this one; key again once this one is gone.
+    QPointer<kit::Window> m_previousKey;
     double m_previousTimeScale;
 };
 
