@@ -10,6 +10,7 @@
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,7 +24,6 @@ kit::Label *makeCaption(const QString &text, QWidget *parent)
     auto *caption = new kit::Label(text, parent);
     caption->setFont(Screen::font(14));
     caption->setTextColor(palette::captionGrey());
-    caption->setFixedWidth(int(Screen::w(240)));
     return caption;
 }
 
@@ -50,20 +50,30 @@ CustomLabel *makeDetailValueLabel(const char *name, QWidget *parent)
     return label;
 }
 
+QGridLayout *makeCaptionRows(const QList<QPair<QString, QWidget *>> &lines, QWidget *parent)
+{
+    auto *grid = new QGridLayout;
+    for (int row = 0; row < lines.size(); ++row) {
+        grid->addWidget(makeCaption(lines.at(row).first, parent), row, 0, Qt::AlignTop);
+        lines.at(row).second->setParent(parent);
+        grid->addWidget(lines.at(row).second, row, 1);
+    }
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
 QWidget *makeCaptionCard(QWidget *parent, const QList<QPair<QString, CustomLabel *>> &lines)
 {
     QWidget *card = makeDetailCard(parent);
-    auto *grid = new QVBoxLayout(card);
+    QList<QPair<QString, QWidget *>> rows;
+    for (const auto &[caption, label] : lines)
+        rows.append({caption, label});
+    QGridLayout *grid = makeCaptionRows(rows, card);
     const int margin = int(Screen::w(40));
     grid->setContentsMargins(margin, margin, margin, margin);
-    grid->setSpacing(int(Screen::h(24)));
-    for (const auto &[caption, label] : lines) {
-        auto *line = new QHBoxLayout;
-        line->addWidget(makeCaption(caption, card), 0, Qt::AlignTop);
-        label->setParent(card);
-        line->addWidget(label, 1);
-        grid->addLayout(line);
-    }
+    grid->setVerticalSpacing(int(Screen::h(24)));
+    grid->setColumnMinimumWidth(0, int(Screen::w(240)));
+    card->setLayout(grid);
     return card;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 class CustomLabel;
+class QGridLayout;
 class QPushButton;
 class QWidget;
 
@@ -21,6 +22,9 @@ class ViewController;
 QWidget *makeDetailCard(QWidget *parent);
 // A dark value label of several lines, named `name`.
 CustomLabel *makeDetailValueLabel(const char *name, QWidget *parent);
+// Caption and value lines, one under the other: the grey captions in one column, the values taking the rest of the
+// width. The values move into `parent`.
+QGridLayout *makeCaptionRows(const QList<QPair<QString, QWidget *>> &lines, QWidget *parent);
 // A card of caption and value lines, one under the other; the values move into the card.
 QWidget *makeCaptionCard(QWidget *parent, const QList<QPair<QString, CustomLabel *>> &lines);
 // A button of the bottom bar: dark text on white, or white text on any other background; grey while disabled.

@@ -1,7 +1,7 @@
 #include "waybill/OrderDetailLayout.h"
 
 #include "common/CustomLabel.h"
-#include "common/Palette.h"
+#include "common/DetailCards.h"
 #include "kit/views/Screen.h"
 
 #include <QGridLayout>
@@ -19,17 +19,12 @@ CustomLabel *makeDetailLabel(const char *outlet, QWidget *parent)
 
 QGridLayout *makeDetailRows(const QList<DetailRow> &rows, QWidget *parent)
 {
-    auto *grid = new QGridLayout;
-    for (int i = 0; i < rows.size(); ++i) {
-        auto *caption = new CustomLabel(rows.at(i).caption, parent);
-        caption->setFont(kit::Screen::font(14));
-        caption->setStyleSheet(palette::styleSheet(QStringLiteral("color: {captionGrey};")));
-        grid->addWidget(caption, i, 0, Qt::AlignTop);
-        *rows.at(i).label = makeDetailLabel(rows.at(i).outlet, parent);
-        grid->addWidget(*rows.at(i).label, i, 1);
+    QList<QPair<QString, QWidget *>> lines;
+    for (const DetailRow &row : rows) {
+        *row.label = makeDetailLabel(row.outlet, parent);
+        lines.append({row.caption, *row.label});
     }
-    grid->setColumnStretch(1, 1);
-    return grid;
+    return makeCaptionRows(lines, parent);
 }
 
 } // namespace waybill

@@ -1,5 +1,5 @@
 #pragma once
-// How the order details lay out their figures: caption and value lines.
+// How the order details lay out their figures: caption and value lines of the detail cards (common/DetailCards).
 #include <QList>
 #include <QString>
 
