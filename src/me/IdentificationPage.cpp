@@ -156,6 +156,11 @@ QWidget *IdentificationPage::makePhotoCard(QWidget *parent, const QString &capti
     slotOf(kind).photoView = photo;
     column->addWidget(photo);
     for (QWidget *line : lines) {
+        auto *rule = new QWidget(card);
+        rule->setAttribute(Qt::WA_StyledBackground);
+        rule->setFixedHeight(1);
+        rule->setStyleSheet(palette::styleSheet(QStringLiteral("background: {ruleGrey};")));
+        column->addWidget(rule);
         line->setParent(card);
         column->addWidget(line);
     }
@@ -168,8 +173,7 @@ QWidget *IdentificationPage::makeTextLine(QWidget *parent, const QString &captio
     auto *line = new QPushButton(parent);
     line->setFocusPolicy(Qt::NoFocus);
     line->setFixedHeight(int(Screen::h(130)));
-    line->setStyleSheet(palette::styleSheet(
-        QStringLiteral("QPushButton { background: white; border: none; border-top: 1px solid {ruleGrey}; }")));
+    line->setStyleSheet(palette::styleSheet(QStringLiteral("QPushButton { background: white; border: none; }")));
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     auto *captionLabel = new kit::Label(caption, line);

@@ -15,11 +15,13 @@
 #include "kit/views/ImageLoader.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Label.h"
+#include "kit/views/Screen.h"
 #include "me/CarIdentificationViewController.h"
 #include "me/MyIdentificationViewController.h"
 #include "me/NameIdentificationViewController.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace metest;
 using standin::ScriptedReply;
@@ -79,6 +81,7 @@ private Q_SLOTS:
     void photoTapsOpenFullWindow();
     void tabButtons();
     void editorShowsStoredTexts();
+    void pagesOnASmallPhone();
 
 private:
     MyIdentificationViewController *open();
@@ -605,6 +608,34 @@ void TestCertification::editorShowsStoredTexts()
     QCOMPARE(name->realNameString, QStringLiteral("张建华"));
     QCOMPARE(harness::requestsOf(m_server, kUpload).size(), 0);
     QCOMPARE(harness::requestsOf(m_server, kList).size(), 1);
+}
+
+// On a 320x568 phone both pages show their review-state line and commit button whole, and scroll to their last
+// line.
+void TestCertification::pagesOnASmallPhone()
+{
+    m_fixture.setRoot(nullptr);
+    kit::Screen::setSize({320, 568});
+    const auto restore = qScopeGuard([] { kit::Screen::setSize(kit::Screen::kDefaultSize); });
+    auto screen = std::make_shared<MyIdentificationViewController>();
+    auto navigation = std::make_shared<kit::NavigationController>(std::make_shared<kit::ViewController>());
+    harness::TestWindow window(navigation);
+    navigation->pushViewController(screen, false);
+    QWidget *phone = window.window();
+    const auto whole = [phone](QWidget *widget) {
+        return widget && widget->isVisible()
+               && QRect(QPoint(), phone->size()).contains(QRect(widget->mapTo(phone, QPoint()), widget->size()));
+    };
+    QVERIFY(settle());
+    QVERIFY(
+        harness::waitFor([&] { return whole(screen->nameVC->statusLabel) && whole(screen->nameVC->commitButton); }));
+    harness::saveScreenshot(QStringLiteral("me_certification"), QStringLiteral("320x568 identity page"));
+    QVERIFY(harness::tap(screen->CarIdentification));
+    QVERIFY(harness::waitFor([&] { return whole(screen->carVC->statusLabel) && whole(screen->carVC->commitButton); }));
+    QVERIFY(whole(screen->carVC->plateNumberLabel));
+    harness::saveScreenshot(QStringLiteral("me_certification"), QStringLiteral("320x568 vehicle page"));
+    navigation->popViewControllerAnimated(false);
+    QVERIFY(settle());
 }
 
 LUMETRA_TEST_MAIN(TestCertification)
