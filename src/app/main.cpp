@@ -1,6 +1,7 @@
 #include "api/LogSecrets.h"
 #include "app/AppDelegate.h"
 #include "app/AppScenes.h"
+#include "app/CommandLine.h"
 #include "app/StartScreenOption.h"
 #include "kit/controllers/Window.h"
 #include "kit/device/Application.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QProcessEnvironment>
 #include <QUrl>
 
 #include <chrono>
@@ -38,10 +40,40 @@ public:
     }
 };
 
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Settled before the application exists: the help and a refusal need no display, and without one Qt's
+// default platform would abort.
+int exitBeforeStart(const QStringList &arguments)
+{
+    if (commandline::asksForHelp(arguments)) {
+        std::fputs(qPrintable(commandline::helpText()), stdout);
+        return 0;
+    }
+    if (const QString refused = commandline::refusedArguments(arguments); !refused.isEmpty()) {
+        std::fprintf(stderr, "lumetra: %s\n", qPrintable(refused));
+        return 2;
+    }
+    if (const QString missing = commandline::missingDisplay(arguments, QProcessEnvironment::systemEnvironment());
+        !missing.isEmpty()) {
+        std::fprintf(stderr, "lumetra: %s\n", qPrintable(missing));
+        return 1;
+    }
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (const int status = exitBeforeStart(argumentsOf(argc, argv)); status >= 0)
+        return status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumetra"));
     QApplication::setOrganizationName(QStringLiteral("Lumetra"));

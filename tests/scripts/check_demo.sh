@@ -113,5 +113,27 @@ starts="$(grep -c ': start ' "$LUMETRA_STANDIN_DATA/standin.log")"
 case_name="lumetra-standin --help"
 "$build/lumetra-standin" --help | grep -qE '^ +push ' || fail "the push subcommand is not listed"
 
+case_name="scripts/run --help and lumetra --help"
+"$here/../../scripts/run" --help | grep -q -- '--fresh' || fail "scripts/run --help does not list --fresh"
+"$build/lumetra" --help | grep -q -- '--notification' || fail "lumetra --help does not list --notification"
+
+case_name="lumetra --screen abc"
+"$build/lumetra" --screen abc >/dev/null 2>"$work/err"
+status=$?
+[[ "$status" == 2 ]] && grep -q -- '--screen' "$work/err" || fail "status $status: $(cat "$work/err")"
+
+case_name="lumetra without a display"
+"$build/lumetra" >/dev/null 2>"$work/err"
+status=$?
+[[ "$status" == 1 ]] && grep -q 'scripts/run' "$work/err" || fail "status $status: $(cat "$work/err")"
+
+case_name="--fresh"
+mkdir -p "$XDG_CONFIG_HOME/Lumetra/Lumetra" "$XDG_DATA_HOME/Lumetra/Lumetra" "$XDG_CACHE_HOME/Lumetra/Lumetra"
+touch "$XDG_CONFIG_HOME/Lumetra/Lumetra/defaults.plist"
+QT_QPA_PLATFORM=offscreen timeout 20 "$demo" --fresh --screen abc >"$work/out" 2>&1
+for dir in "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"; do
+  [[ -e "$dir/Lumetra/Lumetra" ]] && fail "$dir/Lumetra/Lumetra is still there"
+done
+
 ((failures == 0)) || exit 1
 echo "demo: $runs runs stopped cleanly, VNC on a free port, log appended"

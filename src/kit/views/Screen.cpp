@@ -17,14 +17,21 @@ void Screen::setSize(const QSize &size)
 
 void Screen::configureFromArguments(const QStringList &arguments)
 {
-    static const QRegularExpression pattern(QStringLiteral("\\A([0-9]{2,4})x([0-9]{2,4})\\z"));
     for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
         if (arguments.at(i) != QLatin1String("--screen"))
             continue;
-        const auto match = pattern.match(arguments.at(i + 1));
-        if (match.hasMatch())
-            setSize(QSize(match.captured(1).toInt(), match.captured(2).toInt()));
+        if (const auto size = sizeFromText(arguments.at(i + 1)))
+            setSize(*size);
     }
+}
+
+std::optional<QSize> Screen::sizeFromText(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\A([0-9]{2,4})x([0-9]{2,4})\\z"));
+    const auto match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QSize(match.captured(1).toInt(), match.captured(2).toInt());
 }
 
 qreal Screen::w(qreal px) { return px * width() / kDesignWidth; }

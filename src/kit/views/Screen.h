@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <optional>
+
 namespace kit {
 
 class Screen
@@ -19,6 +21,8 @@ public:
     static void setSize(const QSize &size);
     // Reads "--screen WxH" from the arguments; leaves the size alone when absent or malformed.
     static void configureFromArguments(const QStringList &arguments);
+    // The size a text "WxH" names (two to four digits each), or nothing.
+    static std::optional<QSize> sizeFromText(const QString &text);
 
     // A measure of `px` design pixels, scaled to this screen's width or height.
     static qreal w(qreal px);
