@@ -53,6 +53,9 @@ void BaseTabBarController::viewDidLoad()
     _notificationCount = 0;
     _messageContents.clear();
     observePushKit();
+    // A tab bar made after the push channel logged in (past the first launch's guide) binds at once.
+    if (!kit::Device::push()->registrationID().isEmpty())
+        bindPushAlias();
     if (const auto delegate = AppDelegate::current())
         delegate->tabController = sharedAs<BaseTabBarController>();
     styleTabBar();
@@ -257,6 +260,11 @@ void BaseTabBarController::networkDidRegister(const kit::Notification &notificat
 void BaseTabBarController::networkDidLogin(const kit::Notification &)
 {
     qCInfo(lcApp) << "已登录";
+    bindPushAlias();
+}
+
+void BaseTabBarController::bindPushAlias()
+{
     kit::Device::push()
         ->setTags({QStringLiteral("lumetra"), QStringLiteral("orvalen_tavrin_car")}, QStringLiteral("lumetra"),
                   [](int resultCode, const QStringList &tags, const QString &alias) {

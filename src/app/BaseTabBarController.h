@@ -40,6 +40,8 @@ public:
     void networkDidClose(const kit::Notification &notification);
     void networkDidRegister(const kit::Notification &notification);
     void networkDidLogin(const kit::Notification &notification);
+    // Binds the app's push tags and alias to this device.
+    void bindPushAlias();
     void networkDidReceiveMessage(const kit::Notification &notification);
     void serviceError(const kit::Notification &notification);
     // A map as readable text for the log (secrets hidden); nothing for an empty map.

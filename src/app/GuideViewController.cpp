@@ -3,6 +3,7 @@
 #include "common/LoginState.h"
 #include "kit/controllers/FadeTransition.h"
 #include "kit/controllers/Storyboard.h"
+#include "kit/controllers/Window.h"
 #include "kit/core/FileLocations.h"
 #include "kit/core/Log.h"
 #include "kit/core/PropertyList.h"
@@ -115,8 +116,12 @@ void GuideViewController::Go()
     if (!tabs)
         return;
     const std::weak_ptr<kit::ViewController> weakSelf = weak_from_this();
+    // The tab bar takes the guide's place as the window's root: the share sheet and the push alias look for it
+    // there.
     kit::FadeTransition::run(view()->window(), kFadeMs, [weakSelf, tabs] {
-        if (const auto self = weakSelf.lock())
-            self->presentViewController(tabs, false);
+        const auto self = weakSelf.lock();
+        auto *window = self ? qobject_cast<kit::Window *>(self->view()->window()) : nullptr;
+        if (window)
+            window->setRootViewController(tabs);
     });
 }

@@ -8,6 +8,8 @@
 #include "kit/controllers/Window.h"
 #include "kit/core/PropertyList.h"
 #include "kit/core/UserDefaults.h"
+#include "kit/device/Device.h"
+#include "kit/testing/PushServiceDouble.h"
 #include "kit/views/PageControl.h"
 #include "kit/views/Screen.h"
 #include "kit/views/ScrollView.h"
@@ -142,8 +144,13 @@ void TestGuide::buttonOnlyOnLastPage()
     QVERIFY(guide->pageControl->isVisible());
 }
 
+// The tab bar becomes the window's root, and the push channel, logged in while the guide showed, gets the
+// app's alias at once.
 void TestGuide::leavingTheGuide()
 {
+    const auto push = std::make_shared<kit::PushServiceDouble>();
+    kit::Device::install<kit::PushService>(push);
+    push->connectAndRegister(QStringLiteral("registration-1"));
     auto guide = std::make_shared<GuideViewController>();
     harness::TestWindow window(guide);
     const QString cityFile
@@ -158,11 +165,11 @@ void TestGuide::leavingTheGuide()
     // Written at once: a fresh reader of the store sees it.
     QCOMPARE(kit::UserDefaults(kit::UserDefaults::standard().filePath()).stringForKey(LoginState::kFirst),
              QStringLiteral("1"));
-    QCOMPARE(window.window()->rootViewController(), guide.get());
-    auto *tabs = qobject_cast<BaseTabBarController *>(guide->presentedViewController());
-    QVERIFY(tabs);
     QVERIFY(harness::waitFor([] { return !harness::findByName(QStringLiteral("fadeTransition")); }));
+    QVERIFY(qobject_cast<BaseTabBarController *>(window.window()->rootViewController()));
     QVERIFY(harness::findByName(QStringLiteral("tabBar")));
+    QCOMPARE(push->binds().size(), 1);
+    QCOMPARE(push->binds().first().alias, QStringLiteral("lumetra"));
     harness::saveScreenshot(QStringLiteral("guide"), QStringLiteral("after_go"));
 }
 
