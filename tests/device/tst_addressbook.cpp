@@ -1,13 +1,13 @@
 // The address book: vCard escaping, the file kept between runs, access asked once with the answer
 // on a worker thread, and the double.
+#include "harness/Harness.h"
 #include "harness/TestMain.h"
+#include "kit/controllers/AlertController.h"
 #include "kit/device/Device.h"
 #include "kit/device/SystemAddressBook.h"
 #include "kit/device/VCard.h"
 #include "kit/testing/AddressBookDouble.h"
 
-#include <QAbstractButton>
-#include <QMessageBox>
 #include <QMutex>
 #include <QThread>
 
@@ -34,24 +34,14 @@ struct AccessAnswers
     QList<bool> onMainThread;
 };
 
-QMessageBox *accessQuestion()
+// The question is the app's own alert over the screen on top, not a desktop dialog.
+AlertController *accessQuestion()
 {
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->objectName() == QLatin1String("addressBookAccessQuestion") && window->isVisible())
-            return qobject_cast<QMessageBox *>(window);
-    }
-    return nullptr;
+    AlertController *alert = AlertController::visibleAlert();
+    return alert && alert->objectName() == QLatin1String("addressBookAccessQuestion") ? alert : nullptr;
 }
 
-void clickButton(QMessageBox *box, const QString &text)
-{
-    const QList<QAbstractButton *> buttons = box->buttons();
-    for (QAbstractButton *button : buttons) {
-        if (button->text() == text)
-            button->click();
-    }
-}
+void clickButton(const QString &text) { QVERIFY(harness::tapText(text)); }
 
 } // namespace
 
@@ -129,13 +119,17 @@ void TestAddressBook::accessAskedOnceThenKept()
 {
     AccessAnswers answers;
     {
+        harness::TestWindow window(std::make_shared<ViewController>());
         SystemAddressBook book;
         QCOMPARE(book.accessStatus(), AddressBookAccess::NotDetermined);
         book.requestAccess([&answers](bool granted) { answers.record(granted); });
-        QMessageBox *question = nullptr;
+        AlertController *question = nullptr;
         QTRY_VERIFY((question = accessQuestion()));
+        QCOMPARE(question->message(),
+                 QStringLiteral("“%1”想访问您的通讯录").arg(QApplication::applicationDisplayName()));
         QCOMPARE(answers.count(), 0);
-        clickButton(question, QStringLiteral("好"));
+        harness::saveScreenshot(QStringLiteral("addressbook"), QStringLiteral("access_question"));
+        clickButton(QStringLiteral("好"));
         QTRY_COMPARE(answers.count(), 1);
         QCOMPARE(answers.answers, QList<bool>({true}));
         QCOMPARE(answers.onMainThread, QList<bool>({false}));
@@ -160,11 +154,12 @@ void TestAddressBook::accessAskedOnceThenKept()
 void TestAddressBook::deniedAccessLeavesBookUntouched()
 {
     AccessAnswers answers;
+    harness::TestWindow window(std::make_shared<ViewController>());
     SystemAddressBook book;
     book.requestAccess([&answers](bool granted) { answers.record(granted); });
-    QMessageBox *question = nullptr;
+    AlertController *question = nullptr;
     QTRY_VERIFY((question = accessQuestion()));
-    clickButton(question, QStringLiteral("不允许"));
+    clickButton(QStringLiteral("不允许"));
     QTRY_COMPARE(answers.count(), 1);
     QCOMPARE(answers.answers, QList<bool>({false}));
     QCOMPARE(book.accessStatus(), AddressBookAccess::Denied);

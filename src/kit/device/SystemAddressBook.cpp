@@ -1,15 +1,13 @@
 #include "kit/device/SystemAddressBook.h"
 
+#include "kit/controllers/AlertController.h"
 #include "kit/core/Log.h"
-#include "kit/device/Application.h"
 #include "kit/device/Device.h"
 #include "kit/device/VCard.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -24,8 +22,9 @@ SystemAddressBook::SystemAddressBook() = default;
 
 SystemAddressBook::~SystemAddressBook()
 {
-    if (m_question)
-        m_question->deleteLater();
+    // A question nobody can answer any more leaves the screen.
+    if (const auto question = m_question.lock())
+        question->dismissViewControllerAnimated(false);
 }
 
 QString SystemAddressBook::filePath()
@@ -48,17 +47,31 @@ void SystemAddressBook::requestAccess(AccessCompletion completion)
         return;
     }
     m_waiting.append(std::move(completion));
-    if (m_question)
+    if (!m_question.expired())
         return;
-    m_question = new QMessageBox(QMessageBox::Question, QString(),
-                                 QStringLiteral("“%1”想访问您的通讯录").arg(QApplication::applicationDisplayName()),
-                                 QMessageBox::NoButton, Device::application()->mainWindow());
-    m_question->setObjectName(QStringLiteral("addressBookAccessQuestion"));
-    m_question->addButton(QStringLiteral("不允许"), QMessageBox::RejectRole);
-    QPushButton *allow = m_question->addButton(QStringLiteral("好"), QMessageBox::AcceptRole);
-    m_question->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_question, &QMessageBox::finished, this, [this, allow] { decide(m_question->clickedButton() == allow); });
-    m_question->open();
+    // The phone's own question: an alert over the app's screen, as every other alert.
+    const auto question = AlertController::alertControllerWithTitle(
+        QString(), QStringLiteral("“%1”想访问您的通讯录").arg(QApplication::applicationDisplayName()),
+        AlertController::Style::Alert);
+    question->setObjectName(QStringLiteral("addressBookAccessQuestion"));
+    const QPointer<SystemAddressBook> book(this);
+    question->addAction({QStringLiteral("不允许"), AlertAction::Style::Cancel, [book] {
+                             if (book)
+                                 book->decide(false);
+                         }});
+    question->addAction({QStringLiteral("好"), AlertAction::Style::Default, [book] {
+                             if (book)
+                                 book->decide(true);
+                         }});
+    question->show(false);
+    if (question->presentingViewController()) {
+        m_question = question;
+        return;
+    }
+    // Nowhere to ask: refused this time, asked again next time.
+    const QList<AccessCompletion> waiting = std::exchange(m_waiting, {});
+    for (const AccessCompletion &completion : waiting)
+        answerOnWorkerThread(completion, false);
 }
 
 void SystemAddressBook::decide(bool granted)

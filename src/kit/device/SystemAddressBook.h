@@ -6,9 +6,11 @@
 #include <QObject>
 #include <QPointer>
 
-class QMessageBox;
+#include <memory>
 
 namespace kit {
+
+class AlertController;
 
 class SystemAddressBook : public QObject, public AddressBook
 {
@@ -32,7 +34,8 @@ private:
 
     QList<Person> m_people;
     bool m_loaded = false;
-    QPointer<QMessageBox> m_question;
+    // The question on screen, while it waits for the user.
+    std::weak_ptr<AlertController> m_question;
     QList<AccessCompletion> m_waiting;
 };
 
