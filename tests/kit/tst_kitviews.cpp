@@ -11,6 +11,7 @@
 #include "kit/views/TextField.h"
 #include "kit/views/TextView.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -142,6 +143,7 @@ class TestKitViews : public QObject
 private Q_SLOTS:
     void labelShowsMarkupLiterally_data();
     void labelShowsMarkupLiterally();
+    void oneLineLabelElides();
     void flowLayoutVerticalAndHorizontal();
     void collectionSelectionAndFooter();
     void pickerSelectionAndReload();
@@ -473,6 +475,32 @@ void TestKitViews::keyboardNotificationsFollowFocus()
     QCOMPARE(frames.first(), QRect(0, 736 - 279, 414, 279));
     QVERIFY(!first->hasFocus());
     QVERIFY(!kit::Keyboard::shared().isShown());
+}
+
+// A one-line label beside a button in a row too narrow for its text: the button stays whole, and the label
+// draws its text cut with "…" (as the elided text drawn whole), not cut mid-character; its text is unchanged.
+void TestKitViews::oneLineLabelElides()
+{
+    const QString address = QStringLiteral("陕西省西安市新城区工业园区268号仓库三号门");
+    QWidget row;
+    row.resize(160, 30);
+    auto *label = new kit::Label(address, &row);
+    auto *button = new QPushButton(QStringLiteral("电话"), &row);
+    button->setFixedWidth(50);
+    auto *layout = new QHBoxLayout(&row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label, 1);
+    layout->addWidget(button);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    QVERIFY(row.rect().contains(button->geometry()));
+    QCOMPARE(label->text(), address);
+    const QString elided = label->fontMetrics().elidedText(address, Qt::ElideRight, label->width());
+    QVERIFY(elided.endsWith(QStringLiteral("…")));
+    kit::Label expected(elided);
+    expected.resize(label->size());
+    QCOMPARE(label->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             expected.grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 LUMETRA_TEST_MAIN(TestKitViews)

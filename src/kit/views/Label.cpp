@@ -1,6 +1,8 @@
 #include "kit/views/Label.h"
 
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
 
 namespace kit {
 
@@ -27,6 +29,28 @@ void Label::setNumberOfLines(int lines)
 {
     m_numberOfLines = lines;
     setWordWrap(lines != 1);
+}
+
+QSize Label::minimumSizeHint() const
+{
+    const QSize whole = QLabel::minimumSizeHint();
+    if (m_numberOfLines != 1)
+        return whole;
+    return {qMin(whole.width(), fontMetrics().horizontalAdvance(QStringLiteral("…")) + 2 * margin()), whole.height()};
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    if (m_numberOfLines != 1 || fontMetrics().horizontalAdvance(text()) <= area.width()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QString elided = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+    style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), elided, foregroundRole());
 }
 
 } // namespace kit

@@ -1,6 +1,7 @@
 #pragma once
 // A label that always shows its text as plain text: a service text that looks like markup
-// ("<b>x</b>") appears literally and can never turn into rich text or a link.
+// ("<b>x</b>") appears literally and can never turn into rich text or a link. A one-line label too narrow for
+// its text ends it with "…", as a phone's label does, and lets a layout make it that narrow.
 #include <QColor>
 #include <QLabel>
 
@@ -21,6 +22,11 @@ public:
     // 1 keeps one line; 0 wraps onto as many lines as the text needs.
     int numberOfLines() const { return m_numberOfLines; }
     void setNumberOfLines(int lines);
+
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     int m_numberOfLines = 1;
