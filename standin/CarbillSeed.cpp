@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace standin {
@@ -144,13 +145,16 @@ QStringList Maker::certificates(int index)
 QVariantMap Maker::vehicle(int index, const Place &here, double latitude, double longitude)
 {
     const Truck &truck = pick(trucks());
-    const QString county = pick(countiesOf(here));
+    // The truck stands near its city's centre: its address names that county, not one 100 km away.
+    const QString county = countyAtCentre(here);
     const Place *destination = &pick(cityCentres());
     const bool shortHaul = truck.length <= 7.6;
     if (shortHaul)
         destination = &here;
-    const qint64 created = m_now - bounded(20 * 86400);
-    const qint64 from = created + bounded(3) * 86400;
+    // Free from yesterday to a day after the seeding day, for one to five days: no window ended already.
+    const qint64 published = m_now - bounded(20 * 86400);
+    const qint64 from = m_now + (bounded(3) - 1) * 86400;
+    const qint64 created = std::min(published, from);
     const QString driver = pick(kSurnames) + pick(kGivenNames);
     const QStringList phones = {phone(), phone()};
     const bool inFleet = index % 4 == 0;

@@ -45,6 +45,12 @@ QStringList countiesOf(const Place &place)
     return {place.district};
 }
 
+QString countyAtCentre(const Place &place)
+{
+    const QStringList counties = countiesOf(place);
+    return counties.contains(place.district) ? place.district : counties.value(0);
+}
+
 const Place &demoCity() { return nearestPlace(kDemoLatitude, kDemoLongitude); }
 
 void scatterDemoOffers(const DemoScatter &scatter, const MakeOffer &make)

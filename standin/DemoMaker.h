@@ -40,6 +40,9 @@ QString demoDate(qint64 seconds, const char *format);
 // The counties of the place's city as the region file lists them; the place's own district when the file
 // does not know the city.
 QStringList countiesOf(const Place &place);
+// The county a point near the place's centre lies in: the centre's own district (the geocoder names it so),
+// else the first county of its city.
+QString countyAtCentre(const Place &place);
 // The city of the demo position.
 const Place &demoCity();
 

@@ -69,7 +69,8 @@ QVariantMap Maker::offer(int index, const Place &start, double latitude, double 
     const Place *end = &pick(centres);
     while (end->city == start.city)
         end = &pick(centres);
-    const QString startCounty = pick(countiesOf(start));
+    // The offer stands near its city's centre: its address names that county, not one 100 km away.
+    const QString startCounty = countyAtCentre(start);
     const QString endCounty = pick(countiesOf(*end));
     const Goods &goods = pick(goodsByVariety());
     const qint64 created = m_now - m_random.bounded(30 * 86400);
