@@ -174,7 +174,11 @@ void CheyuanDetailViewController::showDetail(const ReplyEnvelope &reply)
     car_noLabel->setText(CheyuanTableViewCell::plateText(m_detailModel.car_no, !LoginState::isLoggedIn()));
     validityTimeLabel->setText(m_detailModel.carbill_time);
     currentAddressLabel->setText(m_detailModel.custom_city);
-    distanceLabel->setText(m_distance);
+    // The list hands over its row's "距离…公里"; the caption already says 距离.
+    QString distance = m_distance;
+    if (distance.startsWith(QStringLiteral("距离")))
+        distance.remove(0, 2);
+    distanceLabel->setText(distance);
     publishTimeLabel->setText(QStringLiteral("（发布时间:%1）").arg(m_detailModel.created_at));
     car_typeLabel->setText(m_detailModel.car_type);
     car_lengthLabel->setText(QString::asprintf("%.2f米", double(floatValue(m_detailModel.car_length))));

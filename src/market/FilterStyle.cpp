@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 QColor chosenColor() { return palette::blue(); }
-QColor unchosenColor() { return palette::pageGrey(); }
+QColor unchosenColor() { return Qt::white; }
 QColor otherRowColor() { return palette::darkText(); }
 
 qreal filterRowHeight() { return kit::Screen::h(150); }
@@ -27,10 +27,14 @@ void styleChoiceButton(QPushButton *button)
 void setChoiceSelected(QPushButton *button, bool selected)
 {
     button->setChecked(selected);
+    // An unchosen chip is white with a rule, so it shows on the grey rows of a panel; both keep room around
+    // their titles.
     const QColor background = selected ? chosenColor() : unchosenColor();
     const QColor title = selected ? QColor(Qt::white) : otherRowColor();
-    button->setStyleSheet(
-        QStringLiteral("QPushButton{border:none;background:%1;color:%2;}").arg(background.name(), title.name()));
+    const QColor border = selected ? chosenColor() : palette::ruleGrey();
+    button->setStyleSheet(QStringLiteral("QPushButton{border:1px solid %3;background:%1;color:%2;padding:0 %4px;}")
+                              .arg(background.name(), title.name(), border.name())
+                              .arg(qRound(kit::Screen::w(36))));
 }
 
 void reportChoice(QPushButton *button, const std::function<void(bool)> &block)

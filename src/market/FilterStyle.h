@@ -15,7 +15,7 @@ class Label;
 class QWidget;
 
 QColor chosenColor();   // #67a9eb: a chosen button's background, the current row's text
-QColor unchosenColor(); // #f2f2f2: an unchosen button's background
+QColor unchosenColor(); // white, with a rule: an unchosen button's background
 QColor otherRowColor(); // #323232: the text of every row that is not the current one
 
 // Every row of a panel or picker: the screen's height x 50/736.

@@ -87,18 +87,11 @@ void DaiyunshuDetailViewController::loadView()
                                                    view);
     column->addLayout(details);
 
-    auto *callButton = new QPushButton(QStringLiteral("联系电话"), view);
-    callButton->setObjectName(QStringLiteral("CallButton"));
-    StarTransportButton = new QPushButton(QStringLiteral("开始运输"), view);
-    StarTransportButton->setObjectName(QStringLiteral("StarTransportButton"));
-    StarTransportButton->setStyleSheet(
-        palette::styleSheet(
-            QStringLiteral("QPushButton { background: {blue}; color: white; border-radius: %1px; padding: 8px; }"))
-            .arg(qRound(Screen::w(15))));
-    auto *bar = new QWidget(view);
-    auto *buttons = new QHBoxLayout(bar);
-    buttons->addWidget(callButton);
-    buttons->addWidget(StarTransportButton, 1);
+    QPushButton *callButton
+        = makeDetailBarButton("CallButton", QStringLiteral("联系电话"), QStringLiteral("white"), view);
+    StarTransportButton
+        = makeDetailBarButton("StarTransportButton", QStringLiteral("开始运输"), palette::blue().name(), view);
+    QWidget *bar = makeDetailBar(view, {{callButton, 1}, {StarTransportButton, 2}});
     layOutDetailPage(view, {figures}, bar);
     connect(callButton, &QPushButton::clicked, this, [this] { Call(); });
     connect(StarTransportButton, &QPushButton::clicked, this, [this] { Start(); });

@@ -16,7 +16,10 @@
 #include "waybill/YiwanchengDetailViewController.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+
+#include <algorithm>
 
 using kit::Screen;
 
@@ -97,13 +100,16 @@ void MyClientViewController::confirmReceipt(const MyClientOrderBillModel &bill, 
         removeDimming(dimming);
         return;
     }
-    dialog->resize(qRound(Screen::w(900)), qRound(Screen::h(460)));
     dialog->titleLabel->setText(QStringLiteral("请确认收款金额"));
     dialog->titleLabel->setFont(Screen::font(14));
     dialog->titleLabel->setStyleSheet(QStringLiteral("color:black;"));
     dialog->contentLabel->setText(QStringLiteral("¥ ") + bill.banlance_fee01);
     dialog->contentLabel->setFont(Screen::font(15));
     dialog->secondBtn->setText(QStringLiteral("确定"));
+    // 5/24 of the screen where that holds the texts and buttons; taller where it does not (a small phone).
+    const int width = qRound(Screen::w(900));
+    dialog->resize(width, std::max({qRound(Screen::h(460)), dialog->layout()->totalHeightForWidth(width),
+                                    dialog->sizeHint().height()}));
     dialog->closeBlock = [dimming](bool) { removeDimming(dimming); };
     const std::weak_ptr<MyClientViewController> screen = sharedAs<MyClientViewController>();
     dialog->confirmBlock = [screen, bill, dimming, button = QPointer<QPushButton>(rowButton)] {

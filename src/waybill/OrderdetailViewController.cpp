@@ -61,14 +61,10 @@ void OrderdetailViewController::loadView()
     column->addWidget(orderView);
     column->addWidget(makePhotoGrids("huidanCollectionView", "huosunCollectionView", view));
 
-    auto *callButton = new QPushButton(QStringLiteral("联系电话"), view);
-    callButton->setObjectName(QStringLiteral("CallButton"));
-    finishedBtn = new QPushButton(QStringLiteral("确认运达"), view);
-    finishedBtn->setObjectName(QStringLiteral("finishedBtn"));
-    auto *bar = new QWidget(view);
-    auto *buttons = new QHBoxLayout(bar);
-    buttons->addWidget(callButton);
-    buttons->addWidget(finishedBtn, 1);
+    QPushButton *callButton
+        = makeDetailBarButton("CallButton", QStringLiteral("联系电话"), QStringLiteral("white"), view);
+    finishedBtn = makeDetailBarButton("finishedBtn", QStringLiteral("确认运达"), palette::blue().name(), view);
+    QWidget *bar = makeDetailBar(view, {{callButton, 1}, {finishedBtn, 2}});
     layOutDetailPage(view, {figures}, bar);
     connect(callButton, &QPushButton::clicked, this, [this] { Call(); });
     connect(finishedBtn, &QPushButton::clicked, this, [this] { Yunda(); });

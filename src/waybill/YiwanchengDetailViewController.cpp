@@ -42,14 +42,11 @@ void YiwanchengDetailViewController::loadView()
                                 view));
     column->addWidget(makePhotoGrids("huidancollectionview", "huosuncollectionview", view));
 
-    auto *callButton = new QPushButton(QStringLiteral("联系电话"), view);
-    callButton->setObjectName(QStringLiteral("CallButton"));
-    auto *receiverButton = new QPushButton(QStringLiteral("联系收货人"), view);
-    receiverButton->setObjectName(QStringLiteral("callReceiverButton"));
-    auto *bar = new QWidget(view);
-    auto *buttons = new QHBoxLayout(bar);
-    buttons->addWidget(callButton);
-    buttons->addWidget(receiverButton);
+    QPushButton *callButton
+        = makeDetailBarButton("CallButton", QStringLiteral("联系电话"), QStringLiteral("white"), view);
+    QPushButton *receiverButton
+        = makeDetailBarButton("callReceiverButton", QStringLiteral("联系收货人"), palette::blue().name(), view);
+    QWidget *bar = makeDetailBar(view, {{callButton, 1}, {receiverButton, 1}});
     layOutDetailPage(view, {figures}, bar);
     connect(callButton, &QPushButton::clicked, this, [this] { Call(); });
     connect(receiverButton, &QPushButton::clicked, this, [this] { callReceiver(); });

@@ -60,7 +60,7 @@ QList<QColor> expectedBackgrounds(const Flags &flags)
 {
     QList<QColor> colours;
     for (bool selected : flags)
-        colours << (selected ? QColor(103, 169, 235) : QColor(242, 242, 242));
+        colours << (selected ? QColor(103, 169, 235) : QColor(Qt::white));
     return colours;
 }
 

@@ -183,7 +183,7 @@ void TestVehicleDetail::showsTheOffer()
     QCOMPARE(labelText("car_noLabel"), QStringLiteral("浙A12345"));
     QCOMPARE(labelText("validityTimeLabel"), QStringLiteral("2026-12-15至2026-12-18"));
     QCOMPARE(labelText("currentAddressLabel"), QStringLiteral("浙江省,杭州市,西湖区"));
-    QCOMPARE(labelText("distanceLabel"), QStringLiteral("距离12.3公里"));
+    QCOMPARE(labelText("distanceLabel"), QStringLiteral("12.3公里"));
     QCOMPARE(labelText("publishTimeLabel"), QStringLiteral("（发布时间:2026-12-14 09:30）"));
     QCOMPARE(labelText("car_typeLabel"), QStringLiteral("厢式车"));
     QCOMPARE(labelText("car_lengthLabel"), length);

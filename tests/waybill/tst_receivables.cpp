@@ -9,6 +9,7 @@
 #include "harness/PagedListFixture.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
+#include "kit/controllers/Window.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
 #include "me/ThirdViewController.h"
@@ -103,6 +104,7 @@ private Q_SLOTS:
     void billsOfAClient();
     void confirmDialog_data();
     void confirmDialog();
+    void confirmDialogFitsASmallPhone();
     void confirmedBillLeavesAtThePullDown();
     void confirmationsOneAtATime();
     void billOpensCompletedDetail();
@@ -487,6 +489,33 @@ void TestReceivables::confirmDialog()
 
 // On the demo data: a confirmed bill stays until the pull-down, which no longer finds it. A confirmation
 // lost in transport shows nothing at all.
+// At 320x568 the dialog grows to hold its texts and both buttons whole, still centred over the dimmed screen.
+void TestReceivables::confirmDialogFitsASmallPhone()
+{
+    kit::Screen::setSize(QSize(320, 568));
+    kit::Window::keyWindow()->setFixedSize(kit::Screen::size());
+    m_server.scriptReply(kBills, ScriptedReply::envelope(pageOf(true, 1, 2)));
+    MyClientViewController *bills = openBills(pageOf(false, 1, 1));
+    QVERIFY(bills);
+    auto *cell = static_cast<MyClentTableViewCell *>(bills->tableview()->cellForRowAtIndexPath({0, 1}));
+    QVERIFY(harness::tap(cell->confirmBtn));
+    QWidget *dimming = harness::findByName("confirmDimming");
+    QVERIFY(dimming);
+    auto *dialog = dimming->findChild<WrongSecretView *>();
+    QVERIFY(dialog);
+    QVERIFY(dimming->rect().contains(dialog->geometry()));
+    for (QWidget *part : {static_cast<QWidget *>(dialog->titleLabel), static_cast<QWidget *>(dialog->contentLabel),
+                          static_cast<QWidget *>(dialog->firstBtn), static_cast<QWidget *>(dialog->secondBtn)}) {
+        QVERIFY2(dialog->rect().contains(part->geometry()), qPrintable(part->objectName()));
+        QVERIFY2(part->height() >= part->sizeHint().height(), qPrintable(part->objectName()));
+    }
+    harness::saveScreenshot("receivables", "confirm_dialog_320");
+    QVERIFY(harness::tapName("firstBtn"));
+    m_fixture.setRoot(nullptr);
+    kit::Screen::setSize(kit::Screen::kDefaultSize);
+    kit::Window::keyWindow()->setFixedSize(kit::Screen::size());
+}
+
 void TestReceivables::confirmedBillLeavesAtThePullDown()
 {
     MyReceivableViewController *receivables = openReceivables();
