@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace standin {
 namespace {
@@ -117,14 +118,26 @@ void MarketQuery::sort(QVariantList &rows) const
             return -number(row, sortField == QLatin1String("comment_score") ? "comment_score" : "concern_count");
         return -number(row, "created_ts");
     };
-    std::stable_sort(rows.begin(), rows.end(), [&](const QVariant &a, const QVariant &b) {
-        const double keyA = key(a.toMap());
-        const double keyB = key(b.toMap());
-        if (keyA != keyB)
-            return keyA < keyB;
-        return a.toMap().value(QStringLiteral("seq")).toLongLong()
-               > b.toMap().value(QStringLiteral("seq")).toLongLong();
+    // Each row's key is read once: decoding both rows at every comparison made long lists slow.
+    struct Keyed
+    {
+        double key;
+        qint64 seq;
+        QVariant row;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(rows.size()));
+    for (QVariant &row : rows) {
+        const QVariantMap fields = row.toMap();
+        keyed.push_back({key(fields), fields.value(QStringLiteral("seq")).toLongLong(), std::move(row)});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        return a.seq > b.seq;
     });
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        rows[i] = std::move(keyed[size_t(i)].row);
 }
 
 QVariantList MarketQuery::pageOf(const QVariantList &sorted, const QString &cursorKey) const
