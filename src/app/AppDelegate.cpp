@@ -178,14 +178,16 @@ void AppDelegate::onGetPermissionState(int state)
         qCInfo(lcApp) << state;
 }
 
-// The answer is used as it comes, also after an error: an absent part removes its entry.
+// The answer is used as it comes, also after an error: an absent province or district removes its entry; the
+// city is written only when named, so a failed geocode keeps the stored one.
 void AppDelegate::onGetReverseGeoCodeResult(kit::ReverseGeocoder &, const kit::ReverseGeocodeResult &result,
                                             kit::GeocodeError)
 {
     auto &defaults = kit::UserDefaults::standard();
     storeAddressPart(defaults, result.addressDetail.province, LoginState::kProvince);
     storeAddressPart(defaults, result.addressDetail.district, LoginState::kDistrict);
-    storeAddressPart(defaults, result.addressDetail.city, LoginState::kCity);
+    if (!result.addressDetail.city.isEmpty())
+        defaults.setObject(result.addressDetail.city, LoginState::kCity);
     const auto identity = LoginState::identity();
     if (!identity)
         return;

@@ -83,15 +83,13 @@ void PositionGate::didUpdateUserLocation(kit::LocationService &service, double l
         m_positionStored();
 }
 
-// Written whenever the answer comes, before or after the action's reply; its error is not examined. An answer
-// without a city removes the stored one.
+// Written whenever the answer comes, before or after the action's reply; its error is not examined. Only an
+// answer that names a city writes it: a failed geocode (no answer, an HTTP error) keeps the stored one.
 void PositionGate::onGetReverseGeoCodeResult(kit::ReverseGeocoder &, const kit::ReverseGeocodeResult &result,
                                              kit::GeocodeError)
 {
     kit::UserDefaults &defaults = kit::UserDefaults::standard();
-    if (result.addressDetail.city.isEmpty())
-        defaults.removeObjectForKey(LoginState::kCity);
-    else
+    if (!result.addressDetail.city.isEmpty())
         defaults.setObject(result.addressDetail.city, LoginState::kCity);
     if (m_addressBlock)
         m_addressBlock(result.address);

@@ -159,6 +159,7 @@ private Q_SLOTS:
     void positionReport_data();
     void positionReport();
     void geocodeAnswerWithoutParts();
+    void failedGeocodeKeepsTheCity();
     void fixTimer();
     void badgeRule_data();
     void badgeRule();
@@ -398,6 +399,19 @@ void TestAppDelegate::positionReport()
                                {QStringLiteral("latitude"), QStringLiteral("31.23")},
                                {QStringLiteral("car_city"), QStringLiteral("上海市黄浦区南京东路")}};
     QCOMPARE(positionReports().first().fields, expected);
+}
+
+// A geocode that failed names no city: the stored one stays.
+void TestAppDelegate::failedGeocodeKeepsTheCity()
+{
+    storeUser(QStringLiteral("U1001"), QStringLiteral("1"));
+    auto &defaults = kit::UserDefaults::standard();
+    defaults.setObject(QStringLiteral("杭州市"), LoginState::kCity);
+    const auto delegate = launch();
+    m_location->deliverFix(30.27, 120.15);
+    m_geocoder->answer({}, kit::GeocodeError::NetworkError);
+    QCOMPARE(defaults.stringForKey(LoginState::kCity), QStringLiteral("杭州市"));
+    QVERIFY(harness::waitFor([&] { return positionReports().size() == 1; }));
 }
 
 // An answer is used as it comes: missing parts remove their entries; the report still has a city.

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void oneServiceAndGeocoderForItsLife();
+    void failedGeocodeKeepsTheCity_data();
+    void failedGeocodeKeepsTheCity();
 
 private:
     QList<std::shared_ptr<kit::LocationServiceDouble>> m_services;
@@ -70,6 +72,27 @@ void TestPositionGate::oneServiceAndGeocoderForItsLife()
     m_services.first()->deliverFix(31.3, 121.5);
     QCOMPARE(fixes, 2);
     QCOMPARE(m_geocoders.first()->requests().size(), 2);
+}
+
+void TestPositionGate::failedGeocodeKeepsTheCity_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::newRow("no answer") << int(kit::GeocodeError::NetworkError);
+    QTest::newRow("refused") << int(kit::GeocodeError::Refused);
+    QTest::newRow("not the expected reply") << int(kit::GeocodeError::BadReply);
+    QTest::newRow("no city, no error") << int(kit::GeocodeError::NoError);
+}
+
+// Only an answer that names a city writes it.
+void TestPositionGate::failedGeocodeKeepsTheCity()
+{
+    QFETCH(int, error);
+    kit::UserDefaults::standard().setObject(QStringLiteral("杭州市"), LoginState::kCity);
+    const auto gate = PositionGate::make(PositionGate::City::FromFix, [] {});
+    gate->startUserLocationService();
+    m_services.first()->deliverFix(30.27, 120.15);
+    m_geocoders.first()->answer({}, kit::GeocodeError(error));
+    QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kCity), QStringLiteral("杭州市"));
 }
 
 LUMETRA_TEST_MAIN(TestPositionGate)

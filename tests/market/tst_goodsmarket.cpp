@@ -204,10 +204,11 @@ void TestGoodsMarket::addressLine_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("city");
     QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("stored"); // the city stored after the answer
     QTest::newRow("an address") << "浙江省杭州市西湖区文三路90号"
-                                << "杭州市" << int(kit::GeocodeError::NoError);
-    QTest::newRow("an error without address") << ""
-                                              << "" << int(kit::GeocodeError::NetworkError);
+                                << "杭州市" << int(kit::GeocodeError::NoError) << "杭州市";
+    QTest::newRow("an error without address keeps the city") << ""
+                                                             << "" << int(kit::GeocodeError::NetworkError) << "上海市";
 }
 
 void TestGoodsMarket::addressLine()
@@ -215,6 +216,7 @@ void TestGoodsMarket::addressLine()
     QFETCH(QString, address);
     QFETCH(QString, city);
     QFETCH(int, error);
+    QFETCH(QString, stored);
     kit::UserDefaults::standard().setObject(QStringLiteral("上海市"), LoginState::kCity);
     open();
     m_doubles.service->deliverFix(30.2741234, 120.1551234);
@@ -225,8 +227,7 @@ void TestGoodsMarket::addressLine()
     answer.addressDetail.city = city.isEmpty() ? QString() : city;
     m_doubles.geocoder->answer(answer, kit::GeocodeError(error));
     QCOMPARE(m_list->addressLabel->text(), address);
-    QCOMPARE(kit::UserDefaults::standard().objectForKey(LoginState::kCity).isValid(), !city.isEmpty());
-    QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kCity), city);
+    QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kCity), stored);
     // The address gives the position away: it is not logged.
     if (!address.isEmpty())
         QVERIFY(!m_fixture.log().lines().join(u'\n').contains(address));
