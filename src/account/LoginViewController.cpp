@@ -153,10 +153,11 @@ void LoginViewController::Login()
 void LoginViewController::loginAnswered(const ReplyEnvelope &reply, const QString &sentAccount,
                                         const QString &sentPassword)
 {
-    // An accepted reply without a login in it is read as one that is not JSON: a refusal without a message.
+    // An accepted reply without a login in it logs nobody in, and says the login failed.
     const bool accepted = reply.isSuccess() && LoginState::isLoginResult(reply.result());
     if (!accepted) {
-        QPMAlertController::alertWithOKTitle(QStringLiteral("提示"), reply.isSuccess() ? QString() : reply.resultText(),
+        QPMAlertController::alertWithOKTitle(QStringLiteral("提示"),
+                                             reply.isSuccess() ? QStringLiteral("登录失败") : reply.resultText(),
                                              kit::AlertController::Style::Alert);
         return;
     }

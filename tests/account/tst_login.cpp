@@ -156,16 +156,16 @@ void TestLogin::login_data()
                              << "stale";
     QTest::newRow("not JSON") << true << true << "not JSON" << none << ""
                               << "stale";
-    // An accepted reply without a login in it is read as one that is not JSON.
-    QTest::newRow("code 1, result a text") << true << true << "result a text" << none << ""
+    // An accepted reply without a login in it logs nobody in and says the login failed.
+    QTest::newRow("code 1, result a text") << true << true << "result a text" << none << "登录失败"
                                            << "stale";
-    QTest::newRow("code 1, result a list") << true << true << "result a list" << none << ""
+    QTest::newRow("code 1, result a list") << true << true << "result a list" << none << "登录失败"
                                            << "stale";
-    QTest::newRow("code 1, result null") << true << true << "result null" << none << ""
+    QTest::newRow("code 1, result null") << true << true << "result null" << none << "登录失败"
                                          << "stale";
-    QTest::newRow("code 1, no user_no") << true << true << "no user_no" << none << ""
+    QTest::newRow("code 1, no user_no") << true << true << "no user_no" << none << "登录失败"
                                         << "stale";
-    QTest::newRow("code 1, user_type a list") << true << true << "user_type a list" << none << ""
+    QTest::newRow("code 1, user_type a list") << true << true << "user_type a list" << none << "登录失败"
                                               << "stale";
     QTest::newRow("transport failure") << true << true << "transport" << none << none << "stale";
     // Either field ending its editing captures both: the other one goes out empty.
