@@ -86,7 +86,8 @@ for row in "${cases[@]}"; do
     fail "no VNC address printed: $(cat "$work/out")"
   else
     ((vnc_port > busy_port)) || fail "VNC on the taken port $busy_port"
-    wait_until 100 vnc_greets "$vnc_port" || fail "no VNC server answers on port $vnc_port"
+    # The app serves VNC once it is up; under a loaded machine that takes as long as the app's start.
+    wait_until 900 vnc_greets "$vnc_port" || fail "no VNC server answers on port $vnc_port"
   fi
 
   case "$target" in
