@@ -7,7 +7,7 @@ class QWidget;
 
 namespace feedback {
 
-// "服务器错误。。。": the request failed on its way (no reply, or no server).
+// The server-error text: the request failed on its way (no reply, or no server).
 QString serverErrorText();
 void showServerError();
 
