@@ -90,6 +90,10 @@ void CheyuanViewController::setUpFilterPanel()
         if (auto self = weakSelf.lock())
             self->filterConfirmed(filter);
     };
+    shaixuanView->closedWithoutConfirm = [weakSelf] {
+        if (auto self = weakSelf.lock())
+            self->m_params.restoreSetAside();
+    };
     shaixuanView->setParent(view());
     shaixuanView->setGeometry(view()->rect());
     shaixuanView->setVisible(true);
@@ -119,11 +123,12 @@ void CheyuanViewController::distanceClicked() { conditionBar->zoneClicked(); }
 
 void CheyuanViewController::sortClicked() { conditionBar->sortClicked(); }
 
-// The panel's keys go at once; closing it without a confirm leaves the next load without them. The status bar
+// The panel's keys are set aside while it is open: a confirm replaces them, closing it without one gives
+// them back, so the list never loads unfiltered while the panel still shows the old choices. The status bar
 // style flips at every opening and stays so after the panel closes.
 void CheyuanViewController::shaixuan()
 {
-    m_params.removeKeys(api::app_carbill::kFilterKeys);
+    m_params.setAsideKeys(api::app_carbill::kFilterKeys);
     m_statusFlag = m_statusFlag == 0 ? 1 : 0;
     setNeedsStatusBarAppearanceUpdate();
     if (shaixuanView)

@@ -93,6 +93,13 @@ void FilterPanelSheet::show()
     kit::Animation::animate(this, kContentWidth, m_contentWidth, openWidth(), kit::Animation::kStandardMs);
 }
 
+void FilterPanelSheet::closeWithoutConfirm()
+{
+    hide();
+    if (closedWithoutConfirm)
+        closedWithoutConfirm();
+}
+
 void FilterPanelSheet::hide()
 {
     m_open = false;

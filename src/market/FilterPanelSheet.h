@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QPushButton;
 
 class FilterPanelSheet : public QWidget
@@ -26,10 +28,13 @@ public:
     qreal contentWidth() const { return m_contentWidth; }
     void setContentWidth(qreal width);
 
-    // Back and cancel only close; confirm is the panel's own.
-    void BackButtonClicked() { hide(); }
-    void Cancle() { hide(); }
+    // Back and cancel close without a confirm (and run closedWithoutConfirm); confirm is the panel's own.
+    void BackButtonClicked() { closeWithoutConfirm(); }
+    void Cancle() { closeWithoutConfirm(); }
     virtual void ConfirmClick() = 0;
+
+    // Runs when the panel closes through back or cancel, so its opener can take back what it set aside.
+    std::function<void()> closedWithoutConfirm;
 
     QWidget *Contentview = nullptr;
     QWidget *tablviewSuperview = nullptr;
@@ -48,6 +53,7 @@ protected:
 
 private:
     void layoutSheet();
+    void closeWithoutConfirm();
 
     QPushButton *m_backArea;
     QWidget *m_bar;

@@ -116,6 +116,10 @@ void HuoyuanViewController::setUpFilterPanel()
         if (auto self = weakSelf.lock())
             self->filterConfirmed(filter);
     };
+    shaixuanView->closedWithoutConfirm = [weakSelf] {
+        if (auto self = weakSelf.lock())
+            self->m_params.restoreSetAside();
+    };
     shaixuanView->setParent(view());
     shaixuanView->setGeometry(0, 0, Screen::width(), Screen::height());
     shaixuanView->setVisible(true);
@@ -145,10 +149,11 @@ void HuoyuanViewController::zoneClicked() { conditionBar->zoneClicked(); }
 
 void HuoyuanViewController::sortClicked() { conditionBar->sortClicked(); }
 
-// The panel's keys go at once; closing it without a confirm leaves the next load without them.
+// The panel's keys are set aside while it is open: a confirm replaces them, closing it without one gives
+// them back, so the list never loads unfiltered while the panel still shows the old choices.
 void HuoyuanViewController::shaixuanClicked()
 {
-    m_params.removeKeys(api::app_waybill::kFilterKeys);
+    m_params.setAsideKeys(api::app_waybill::kFilterKeys);
     if (shaixuanView)
         shaixuanView->show();
 }

@@ -25,10 +25,19 @@ void MarketListParameters::setSortField(const QString &value) { m_params.insert(
 
 void MarketListParameters::setDistance(const QString &value) { m_params.insert(m_keys.distance, value); }
 
-void MarketListParameters::removeKeys(const QList<QLatin1String> &keys)
+void MarketListParameters::setAsideKeys(const QList<QLatin1String> &keys)
 {
-    for (const QLatin1String key : keys)
-        m_params.remove(key);
+    m_setAside.clear();
+    for (const QLatin1String key : keys) {
+        if (const auto it = m_params.constFind(key); it != m_params.cend())
+            m_setAside.insert(key, m_params.take(key));
+    }
+}
+
+void MarketListParameters::restoreSetAside()
+{
+    m_params.insert(m_setAside);
+    m_setAside.clear();
 }
 
 void MarketListParameters::setValuesForKeys(const QVariantMap &entries)

@@ -25,8 +25,10 @@ public:
     void setPosition(double latitude, double longitude);
     void setSortField(const QString &value);
     void setDistance(const QString &value);
-    // Opening a filter panel: its keys are gone until its next confirm.
-    void removeKeys(const QList<QLatin1String> &keys);
+    // Opening a filter panel: its keys are set aside while it is open; a confirm replaces them
+    // (setValuesForKeys), closing it without one gives them back (restoreSetAside).
+    void setAsideKeys(const QList<QLatin1String> &keys);
+    void restoreSetAside();
     // A filter panel's confirm: each entry replaces the key of its name; a null value removes it.
     void setValuesForKeys(const QVariantMap &entries);
 
@@ -35,4 +37,5 @@ public:
 private:
     api::MarketListKeys m_keys;
     QVariantMap m_params;
+    QVariantMap m_setAside;
 };

@@ -1,6 +1,7 @@
 // The goods market against the stand-in: the page requests (without, then with a six-decimal position), paging and
-// the footer rule, superseded and failed loads, sort and distance, the filter panel's keys removed on opening and
-// handed back on confirm, the call button's login gate, and a row opening the offer's detail with bidding.
+// the footer rule, superseded and failed loads, sort and distance, the filter panel's keys set aside on opening,
+// handed back on confirm and given back on leaving, the call button's login gate, and a row opening the offer's detail
+// with bidding.
 #include "MarketListTesting.h"
 #include "app/AppScenes.h"
 #include "common/CustomLabel.h"
@@ -463,8 +464,8 @@ void TestGoodsMarket::filterKeysRemovedOnOpenAndHandedBackOnConfirm()
     for (const HuoyuanModel &row : m_list->dataArray())
         QCOMPARE(row.goods_volume.toDouble() >= 20 && row.goods_volume.toDouble() <= 30, true);
 
-    // Opening removes the keys at once; leaving without a confirm keeps the rows and loads the next page 1 without
-    // them.
+    // Opening sets the keys aside; leaving without a confirm keeps the rows and gives them back, so the next page 1
+    // is filtered as the panel still shows.
     const int rows = int(m_list->dataArray().size());
     QVERIFY(harness::tapName("shaixuanBtn"));
     QVERIFY(!m_list->selectedParams().contains("time"));
@@ -475,7 +476,8 @@ void TestGoodsMarket::filterKeysRemovedOnOpenAndHandedBackOnConfirm()
     QCOMPARE(listRequests(m_server).size(), 2);
     table()->refreshHeader()->beginRefreshing();
     QVERIFY(harness::waitForRequests(m_server, kList, 3));
-    QCOMPARE(lastListRequest(m_server), (QVariantMap{{"account", m_driver}, {"page", "1"}}));
+    QCOMPARE(lastListRequest(m_server),
+             (QVariantMap{{"account", m_driver}, {"page", "1"}, {"time", "3"}, {"goods_volume", "20-30"}}));
     QVERIFY(waitForList());
 
     // The panel kept its choices: the next confirm hands them back again.

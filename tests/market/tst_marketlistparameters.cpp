@@ -1,5 +1,5 @@
 // The request parameters of the position-based market lists: the paging keys of a refresh and a next page, the
-// position with six decimals and a "." under any locale, and a filter panel's keys removed and handed back.
+// position with six decimals and a "." under any locale, and a filter panel's keys set aside and handed back.
 #include "api/AppWaybillService.h"
 #include "harness/TestMain.h"
 #include "market/MarketListParameters.h"
@@ -20,7 +20,7 @@ private Q_SLOTS:
     void paging();
     void positionIgnoresTheLocale();
     void choicesOutlivePaging();
-    void filterKeysRemovedAndHandedBack();
+    void filterKeysSetAsideAndHandedBack();
 };
 
 void TestMarketListParameters::paging_data()
@@ -79,14 +79,24 @@ void TestMarketListParameters::choicesOutlivePaging()
     QVERIFY(!parameters.selectedParams().contains("account"));
 }
 
-void TestMarketListParameters::filterKeysRemovedAndHandedBack()
+void TestMarketListParameters::filterKeysSetAsideAndHandedBack()
 {
     MarketListParameters parameters = goodsParameters();
     parameters.setPage({1, {}});
     parameters.setValuesForKeys({{"custom_city", "浙江省,杭州市"}, {"time", "3"}, {"goods_type", "冷链"}});
-    parameters.removeKeys(api::app_waybill::kFilterKeys);
+    parameters.setAsideKeys(api::app_waybill::kFilterKeys);
     QCOMPARE(parameters.selectedParams(), (QVariantMap{{"page", "1"}}));
+    parameters.restoreSetAside();
+    QCOMPARE(parameters.selectedParams(),
+             (QVariantMap{{"page", "1"}, {"custom_city", "浙江省,杭州市"}, {"time", "3"}, {"goods_type", "冷链"}}));
+
+    // A confirm replaces what was set aside; a later panel closed without a confirm gives back the confirmed keys.
+    parameters.setAsideKeys(api::app_waybill::kFilterKeys);
     parameters.setValuesForKeys({{"goods_weight", "1-5"}, {"page", QVariant::fromValue(nullptr)}});
+    QCOMPARE(parameters.selectedParams(), (QVariantMap{{"goods_weight", "1-5"}}));
+    parameters.setAsideKeys(api::app_waybill::kFilterKeys);
+    QVERIFY(parameters.selectedParams().isEmpty());
+    parameters.restoreSetAside();
     QCOMPARE(parameters.selectedParams(), (QVariantMap{{"goods_weight", "1-5"}}));
 }
 

@@ -1,7 +1,7 @@
 // The vehicle market against the stand-in: the page requests (without, then with a six-decimal position, no
 // address and no city), paging by carbill_no and the footer rule, replies that are no page, sort and distance,
-// the filter panel's keys removed on opening and handed back on confirm with the status bar flipping, the plate
-// a guest sees, calls without a login, and a row opening the detail with its distance.
+// the filter panel's keys set aside on opening, handed back on confirm and given back on leaving with the status bar
+// flipping, the plate a guest sees, calls without a login, and a row opening the detail with its distance.
 #include "MarketListTesting.h"
 #include "app/AppScenes.h"
 #include "common/LoginState.h"
@@ -290,14 +290,18 @@ void TestVehicleMarket::filterKeysRemovedOnOpenAndHandedBackOnConfirm()
     QVERIFY(waitForList());
     for (const CheyuanModel &row : m_list->dataArray())
         QVERIFY(row.cert.contains("1") && row.cert.contains("3"));
-    // Opened again and left with its back button: the next load goes without the filter, though the panel keeps it.
+    // Opened again: the keys are set aside while it is open; left with its back button, the list gets them back,
+    // so the next load is filtered as the panel still shows.
     QVERIFY(harness::tapName("shaixuanBtn"));
+    QVERIFY(!m_list->selectedParams().contains("receiver_city"));
     QCOMPARE(m_list->preferredStatusBarStyle(), kit::ViewController::StatusBarStyle::LightContent);
     QVERIFY(harness::tapName("BackButton"));
     QCOMPARE(m_list->preferredStatusBarStyle(), kit::ViewController::StatusBarStyle::LightContent);
     table()->refreshHeader()->beginRefreshing();
     QVERIFY(harness::waitForRequests(m_server, kList, 3));
-    QCOMPARE(lastListRequest(m_server), (QVariantMap{{"account", m_driver}, {"page", "1"}}));
+    QCOMPARE(lastListRequest(m_server),
+             (QVariantMap{
+                 {"account", m_driver}, {"page", "1"}, {"receiver_city", "浙江省"}, {"cert", QVariantList{"3", "1"}}}));
     QCOMPARE(panel->shaixuanInfo().value("receiver_city").toString(), QStringLiteral("浙江省"));
     QVERIFY(waitForList());
 }
