@@ -1,6 +1,7 @@
 #include "market/TopBar.h"
 
 #include "common/Palette.h"
+#include "kit/controllers/NavigationBar.h"
 #include "kit/views/Screen.h"
 
 #include <QLabel>
@@ -26,10 +27,12 @@ QWidget *makeTopBar(QWidget *parent, const QString &title, std::function<void()>
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     label->setGeometry(0, kStatusBarHeight, kit::Screen::width(), kBarHeight - kStatusBarHeight);
     if (back) {
-        auto *button = new QPushButton(QStringLiteral("‹ 返回"), bar);
+        // The same back control as every navigation bar's.
+        auto *button = new QPushButton(bar);
         button->setObjectName(QStringLiteral("backButton"));
         button->setFlat(true);
-        button->setFont(kit::Screen::font(15));
+        button->setIcon(kit::NavigationBar::backChevron(Qt::white));
+        button->setIconSize(QSize(22, 22));
         button->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none; }"));
         button->setGeometry(4, kStatusBarHeight + 4, 70, kBarHeight - kStatusBarHeight - 8);
         QObject::connect(button, &QPushButton::clicked, bar, std::move(back));

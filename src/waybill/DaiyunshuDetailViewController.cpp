@@ -12,6 +12,7 @@
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/core/Log.h"
+#include "kit/views/Image.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
 #include "waybill/OrderCallSheet.h"
@@ -27,7 +28,21 @@
 
 using kit::Screen;
 
-namespace {} // namespace
+namespace {
+
+// A figure's caption, smaller and lighter than the figure above it.
+CustomLabel *makeFigureCaption(const QString &text, QWidget *parent)
+{
+    auto *caption = new CustomLabel(text, parent);
+    caption->setFont(Screen::font(12));
+    caption->setTextColor(palette::captionGrey());
+    return caption;
+}
+
+// The shipper's face until (or unless) the photo arrives.
+QImage avatarPlaceholder(const QSize &size) { return kit::pixmapNamed(QStringLiteral("info_ic_head"), size).toImage(); }
+
+} // namespace
 
 DaiyunshuDetailViewController::DaiyunshuDetailViewController()
     : m_gate(PositionGate::make(PositionGate::City::Unchanged, [this] { startTransport(); }))
@@ -54,6 +69,7 @@ void DaiyunshuDetailViewController::loadView()
     HeadImageView->setObjectName(QStringLiteral("HeadImageView"));
     HeadImageView->setFixedSize(qRound(Screen::w(180)), qRound(Screen::w(180)));
     HeadImageView->setContentMode(kit::ImageView::ContentMode::AspectFill);
+    HeadImageView->setImage(avatarPlaceholder(HeadImageView->size()));
     NameLabel = waybill::makeDetailLabel("NameLabel", view);
     CompanyName = waybill::makeDetailLabel("CompanyName", view);
     shipper->addWidget(HeadImageView, 0, 0, 2, 1);
@@ -67,9 +83,9 @@ void DaiyunshuDetailViewController::loadView()
     attentioNumberLabel = waybill::makeDetailLabel("attentioNumberLabel", m_attentionSuperview);
     goodAverageNumberLabel = waybill::makeDetailLabel("goodAverageNumberLabel", m_attentionSuperview);
     attention->addWidget(attentioNumberLabel, 0, 0);
-    attention->addWidget(new CustomLabel(QStringLiteral("关注度"), m_attentionSuperview), 1, 0);
+    attention->addWidget(makeFigureCaption(QStringLiteral("关注度"), m_attentionSuperview), 1, 0);
     attention->addWidget(goodAverageNumberLabel, 0, 1);
-    attention->addWidget(new CustomLabel(QStringLiteral("好评度"), m_attentionSuperview), 1, 1);
+    attention->addWidget(makeFigureCaption(QStringLiteral("好评度"), m_attentionSuperview), 1, 1);
     for (int i = 1; i <= 5; ++i) {
         auto *star = new QWidget(m_attentionSuperview);
         star->setObjectName(QStringLiteral("star%1").arg(i));
@@ -147,7 +163,7 @@ void DaiyunshuDetailViewController::showRecord(const ReplyEnvelope &reply)
         return;
     }
     const OrderInfoModel &user = record->user;
-    HeadImageView->setImageWithURL(QUrl(user.img));
+    HeadImageView->setImageWithURL(QUrl(user.img), avatarPlaceholder(HeadImageView->size()));
     CarTypeLabel->setText(waybill::vehicleText(user.car_length, user.car_type));
     NameLabel->setText(user.custom_user);
     CompanyName->setText(user.custom_name);

@@ -74,7 +74,7 @@ void OrderdetailViewController::loadView()
 void OrderdetailViewController::viewDidLoad()
 {
     OrderPhotosViewController::viewDidLoad();
-    navigationItem()->setLeftBarButtonItem({QStringLiteral("返回"), QString(), [this] { back(); }, nullptr});
+    navigationItem()->setLeftBarButtonItem(kit::BarButtonItem::back([this] { back(); }));
     setUI();
 }
 

@@ -56,7 +56,7 @@ void YiwanchengDetailViewController::loadView()
 void YiwanchengDetailViewController::viewDidLoad()
 {
     OrderPhotosViewController::viewDidLoad();
-    navigationItem()->setLeftBarButtonItem({QStringLiteral("返回"), QString(), [this] { bakc(); }, nullptr});
+    navigationItem()->setLeftBarButtonItem(kit::BarButtonItem::back([this] { bakc(); }));
     setUI();
 }
 

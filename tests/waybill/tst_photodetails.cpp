@@ -95,6 +95,13 @@ FooterCollectionReusableView *footerOf(kit::CollectionView *grid)
     return static_cast<FooterCollectionReusableView *>(grid->footerViewForSection(0));
 }
 
+// The order details go back through the same chevron as every other screen, not a "返回" text.
+bool backIsTheChevron()
+{
+    auto *back = qobject_cast<QPushButton *>(harness::findByName(QStringLiteral("backButton")));
+    return back && back->text().isEmpty() && !back->icon().isNull();
+}
+
 } // namespace
 
 class TestPhotoDetails : public QObject
@@ -249,6 +256,7 @@ void TestPhotoDetails::inTransitShowsTheRowThenTheRecord()
     QCOMPARE(textOf("driveDistanceLabel"), QStringLiteral("320公里"));
     QCOMPARE(textOf("driveTimeLabel"), QStringLiteral("2026-12-10 08:00"));
     QCOMPARE(textOf("OrderNumber"), order.order_no);
+    QVERIFY(backIsTheChevron());
     harness::saveScreenshot("photodetails", "in-transit");
 }
 
@@ -290,6 +298,7 @@ void TestPhotoDetails::completedEntriesShowWhatTheyWereHanded()
     QCOMPARE(textOf("FinishedTimeLabel"), QStringLiteral("2026-12-11 17:30"));
     QCOMPARE(textOf("BeizhuForPriceLabel"), QStringLiteral("含税"));
     QCOMPARE(textOf("GoodsSzieLabel"), QStringLiteral("12.50吨"));
+    QVERIFY(backIsTheChevron());
     harness::saveScreenshot("photodetails", bill ? "completed-bill-entry" : "completed-order-entry");
 }
 

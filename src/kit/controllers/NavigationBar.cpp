@@ -25,9 +25,11 @@ QIcon drawBackChevron(const QColor &color)
     return QIcon(pixmap);
 }
 
+} // namespace
+
 // A new icon per push would leave a new scaled copy in the pixmap cache each time: one icon per colour serves
 // every bar, and goes with the application.
-QIcon backChevron(const QColor &color)
+QIcon NavigationBar::backChevron(const QColor &color)
 {
     static QHash<QRgb, QIcon> icons;
     if (icons.isEmpty())
@@ -37,8 +39,6 @@ QIcon backChevron(const QColor &color)
         found = icons.insert(color.rgba(), drawBackChevron(color));
     return *found;
 }
-
-} // namespace
 
 NavigationBar::NavigationBar(QWidget *parent)
     : QWidget(parent),
@@ -120,6 +120,12 @@ QWidget *NavigationBar::makeButton(const BarButtonItem &item)
     }
     button->setText(item.title);
     button->setObjectName(item.title.isEmpty() ? item.imageName : item.title);
+    if (item.isBack) {
+        button->setText(QString());
+        button->setObjectName(QStringLiteral("backButton"));
+        button->setIcon(backChevron(m_titleColor));
+        button->setIconSize(QSize(22, 22));
+    }
     if (item.action)
         connect(button, &QPushButton::clicked, button, item.action);
     return button;
@@ -142,11 +148,7 @@ void NavigationBar::showItem(NavigationItem *item, std::function<void()> backAct
 
     QList<BarButtonItem> left = item->leftBarButtonItems();
     if (left.isEmpty() && backAction && !item->hidesBackButton()) {
-        auto *back = static_cast<QPushButton *>(makeButton({QString(), QString(), std::move(backAction), nullptr}));
-        back->setObjectName(QStringLiteral("backButton"));
-        back->setIcon(backChevron(m_titleColor));
-        back->setIconSize(QSize(22, 22));
-        m_leftLayout->addWidget(back);
+        m_leftLayout->addWidget(makeButton(BarButtonItem::back(std::move(backAction))));
     }
     for (const BarButtonItem &button : left)
         m_leftLayout->addWidget(makeButton(button));

@@ -4,6 +4,7 @@
 #include "kit/controllers/StatusBar.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QWidget>
 
 #include <functional>
@@ -22,6 +23,8 @@ public:
     static constexpr int kStatusBarHeight = StatusBar::kHeight;
     static constexpr int kBarHeight = 44;
     static constexpr int kHeight = kStatusBarHeight + kBarHeight;
+    // The back button's chevron in `color`, shared by every bar (and the screens that draw a bar themselves).
+    static QIcon backChevron(const QColor &color);
 
     explicit NavigationBar(QWidget *parent = nullptr);
 
