@@ -182,7 +182,7 @@ void TestGoodsMarket::loadsAtOnceThenWithTheFix()
     QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kLatitude), QStringLiteral("30.27"));
     QCOMPARE(kit::UserDefaults::standard().stringForKey(LoginState::kLongitude), QStringLiteral("120.16"));
     QVERIFY(waitForList());
-    QTest::qWait(500);
+    QVERIFY(harness::waitFor(harness::noRequestPending)); // the superseded reply has come and been dropped
     const QList<HuoyuanModel> &rows = m_list->dataArray();
     QCOMPARE(rows.size(), 10);
     QSet<QString> orderNumbers;

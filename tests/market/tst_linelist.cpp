@@ -244,8 +244,7 @@ void TestLineList::stalePageAfterANewSortIsDropped()
     m_list->SortClicked();
     QVERIFY(harness::tapText(QStringLiteral("人气最高")));
     QVERIFY(harness::waitForRequests(m_fixture.server, kList, 3));
-    QVERIFY(harness::waitFor(harness::noRequestPending));
-    QTest::qWait(500);
+    QVERIFY(harness::waitFor(harness::noRequestPending)); // the stale page has come and been dropped
     QCOMPARE(sentPages().last(), (QVariantMap{{"page", "1"}, {"sort_field", "concern_count"}}));
     QCOMPARE(m_list->dataArray().size(), 10);
     for (const LineListModel &row : m_list->dataArray())

@@ -5,6 +5,7 @@
 #include "common/CustomLabel.h"
 #include "common/HostScreen.h"
 #include "harness/Harness.h"
+#include "harness/ScreenFixture.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/NavigationItem.h"
 #include "kit/controllers/StatusBar.h"
@@ -336,7 +337,7 @@ void TestRegionPickers::staleReplyIsDropped()
     city->setProvinceString(QStringLiteral("广东省"));
     city->show();
     QVERIFY(harness::waitFor([&] { return shownRows(city).size() == 3; }));
-    QTest::qWait(600); // the delayed reply has arrived by now
+    QVERIFY(harness::waitFor(harness::noRequestPending)); // the delayed reply has come
     QCOMPARE(shownRows(city), (QStringList{"全境", "广州市", "深圳市"}));
 }
 
@@ -351,7 +352,7 @@ void TestRegionPickers::pickerGoneBeforeItsReply()
     picker->show();
     QVERIFY(harness::waitFor([&] { return m_server.journal().size() == 1; }));
     delete picker;
-    QTest::qWait(400); // the answer arrives and finds nobody
+    QVERIFY(harness::waitFor(harness::noRequestPending)); // the answer has come and found nobody
     QVERIFY(m_posted.isEmpty());
 }
 

@@ -250,6 +250,8 @@ void TestVehicleMarket::distanceReloadsWithTheNextFix()
     MarketConditionBar *bar = m_list->conditionBar;
     QVERIFY(harness::tapName("zoneBtn"));
     QVERIFY(harness::tapRowShowing(bar->disdanceView->tableview, QStringLiteral("3km")));
+    // Whatever the choice sent has reached the stand-in by now: the choice waits for the next fix instead.
+    QVERIFY(harness::waitFor(harness::noRequestPending));
     QCOMPARE(harness::requestsOf(m_server, kList).size(), 1);
     m_doubles.service->deliverFix(30.27, 120.15);
     QVERIFY(harness::waitForRequests(m_server, kList, 2));
