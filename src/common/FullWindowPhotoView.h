@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QGraphicsOpacityEffect;
 
@@ -25,6 +26,18 @@ public:
     static FullWindowPhotoView *openFrom(kit::ImageView *imageView, QRect &oldframe);
     // Shrinks the photo back to `oldframe` while the background fades, in 0.3 s, then removes the view.
     void closeTo(const QRect &oldframe);
+    // A tap runs `hide` of the screen that opened the photo (its hideImage) while that screen lives; once it is
+    // gone, a tap only removes the view.
+    template<class Owner>
+    void closeOnTap(std::weak_ptr<Owner> owner, void (Owner::*hide)(FullWindowPhotoView *))
+    {
+        tapBlock = [this, owner = std::move(owner), hide] {
+            if (const auto screen = owner.lock())
+                ((*screen).*hide)(this);
+            else
+                deleteLater();
+        };
+    }
 
     // The photo (the platform's view with tag 1).
     kit::ImageView *imageView = nullptr;

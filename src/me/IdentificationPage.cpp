@@ -430,16 +430,9 @@ void IdentificationPage::uploadWithType(Kind kind, const QList<PickedPhoto> &pho
 
 void IdentificationPage::showImage(kit::ImageView *imageView)
 {
-    FullWindowPhotoView *background = FullWindowPhotoView::openFrom(imageView, oldframe);
-    if (!background)
-        return;
-    const std::weak_ptr<IdentificationPage> weakSelf = sharedAs<IdentificationPage>();
-    background->tapBlock = [weakSelf, background] {
-        if (const auto self = weakSelf.lock())
-            self->hideImage(background);
-        else
-            background->deleteLater();
-    };
+    if (FullWindowPhotoView *background = FullWindowPhotoView::openFrom(imageView, oldframe))
+        background->closeOnTap(std::weak_ptr<IdentificationPage>(sharedAs<IdentificationPage>()),
+                               &IdentificationPage::hideImage);
 }
 
 void IdentificationPage::hideImage(FullWindowPhotoView *background) { background->closeTo(oldframe); }

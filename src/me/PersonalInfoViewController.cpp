@@ -264,16 +264,9 @@ void PersonalInfoViewController::uploadAvatar()
 
 void PersonalInfoViewController::showImage(kit::ImageView *imageView)
 {
-    FullWindowPhotoView *background = FullWindowPhotoView::openFrom(imageView, oldframe);
-    if (!background)
-        return;
-    const std::weak_ptr<PersonalInfoViewController> weakSelf = sharedAs<PersonalInfoViewController>();
-    background->tapBlock = [weakSelf, background] {
-        if (const auto self = weakSelf.lock())
-            self->hideImage(background);
-        else
-            background->deleteLater();
-    };
+    if (FullWindowPhotoView *background = FullWindowPhotoView::openFrom(imageView, oldframe))
+        background->closeOnTap(std::weak_ptr<PersonalInfoViewController>(sharedAs<PersonalInfoViewController>()),
+                               &PersonalInfoViewController::hideImage);
 }
 
 void PersonalInfoViewController::hideImage(FullWindowPhotoView *background) { background->closeTo(oldframe); }

@@ -273,16 +273,9 @@ void OrderPhotosViewController::uploadPhotosWithCollectionView(kit::CollectionVi
 
 void OrderPhotosViewController::showImage(kit::ImageView *imageView)
 {
-    FullWindowPhotoView *background = FullWindowPhotoView::openFrom(imageView, oldframe);
-    if (!background)
-        return;
-    const std::weak_ptr<OrderPhotosViewController> screen = sharedAs<OrderPhotosViewController>();
-    background->tapBlock = [screen, background] {
-        if (const auto self = screen.lock())
-            self->hideImage(background);
-        else
-            background->deleteLater();
-    };
+    if (FullWindowPhotoView *background = FullWindowPhotoView::openFrom(imageView, oldframe))
+        background->closeOnTap(std::weak_ptr<OrderPhotosViewController>(sharedAs<OrderPhotosViewController>()),
+                               &OrderPhotosViewController::hideImage);
 }
 
 void OrderPhotosViewController::hideImage(FullWindowPhotoView *background) { background->closeTo(oldframe); }
