@@ -5,6 +5,7 @@
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/device/Device.h"
+#include "kit/device/PhotoGridCell.h"
 #include "kit/testing/CameraDouble.h"
 #include "kit/testing/PhotoPickerDouble.h"
 #include "net/QPMReuqestClient.h"
@@ -13,6 +14,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -124,6 +126,8 @@ private Q_SLOTS:
     void unsetBlocksSkipped();
     void answerAfterScreenGone();
     void saveImageStaysInDocuments();
+    void screensUploadAsDoubles_data();
+    void screensUploadAsDoubles();
 
 private:
     // The last upload the stand-in received, once it has arrived.
@@ -353,6 +357,59 @@ void TestUpload::saveImageStaysInDocuments()
     QCOMPARE(path, QDir(documents).filePath(QStringLiteral("avatar.png")));
     QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), image);
     QCOMPARE(upload.saveImage(image, QStringLiteral("..")), QString());
+}
+
+void TestUpload::screensUploadAsDoubles_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("camera") << QStringLiteral("拍照");
+    QTest::newRow("album") << QStringLiteral("相册");
+}
+
+// A photo taken on the camera's screen, or ticked on the album's, is sent exactly as the same photo handed over
+// by the doubles.
+void TestUpload::screensUploadAsDoubles()
+{
+    QFETCH(QString, source);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("IMG_0001.jpg"));
+    QVERIFY(filledImage(QSize(320, 240), QColor(30, 120, 200)).save(path));
+    qputenv("LUMETRA_CAMERA_DIR", QFile::encodeName(folder.path()));
+    qputenv("LUMETRA_ALBUM_DIR", QFile::encodeName(folder.path()));
+    const bool camera = source == QStringLiteral("拍照");
+    QList<standin::JournalEntry> sent;
+    for (const bool throughScreen : {false, true}) {
+        m_server.clearJournal();
+        m_server.scriptReply(kAction, standin::ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "ok"}}));
+        UploadOnHost opener(m_url);
+        if (!throughScreen) {
+            camera ? opener.cameraAnswers({QImageReader(path).read()})
+                   : opener.albumAnswers({kit::LibraryPhoto::fromFile(path)});
+        } else {
+            kit::Device::reset(); // the device's own camera and album
+            opener.openSource(source);
+            QVERIFY(harness::waitFor([] { return harness::findByName(QStringLiteral("photoCell")) != nullptr; }));
+            harness::saveScreenshot(QStringLiteral("upload"), source);
+            QVERIFY(harness::tapName(QStringLiteral("photoCell")));
+            if (!camera)
+                QVERIFY(harness::tapName(QStringLiteral("photoDone")));
+        }
+        sent << waitForUpload();
+        QVERIFY(harness::waitFor([&] { return opener.successes == 1; }));
+        QVERIFY(opener.overlayGone());
+        QCOMPARE(opener.previews.size(), 1);
+    }
+    qunsetenv("LUMETRA_CAMERA_DIR");
+    qunsetenv("LUMETRA_ALBUM_DIR");
+    QCOMPARE(sent[1].action, kAction);
+    QCOMPARE(sent[1].fields, sent[0].fields);
+    QCOMPARE(sent[1].files.size(), 1);
+    QCOMPARE(sent[0].files.size(), 1);
+    QCOMPARE(sent[1].files[0].field, sent[0].files[0].field);
+    QCOMPARE(sent[1].files[0].fileName, sent[0].files[0].fileName);
+    QCOMPARE(sent[1].files[0].contentType, sent[0].files[0].contentType);
+    QCOMPARE(sent[1].files[0].data, sent[0].files[0].data);
+    QCOMPARE(decoded(sent[1].files[0].data), QImageReader(path).read().convertToFormat(QImage::Format_RGB32));
 }
 
 LUMETRA_TEST_MAIN(TestUpload)

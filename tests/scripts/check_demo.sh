@@ -14,6 +14,10 @@ mkdir -p "$work/home" "$work/tmp"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data"
 export XDG_CACHE_HOME="$work/home/cache" TMPDIR="$work/tmp" LUMETRA_BUILD_DIR="$build"
 export LUMETRA_STANDIN_DATA="$work/standin" ASAN_OPTIONS="detect_leaks=0"
+# An album of one's own is kept; the camera, not set, gets the demo photos.
+mkdir -p "$work/album"
+export LUMETRA_ALBUM_DIR="$work/album"
+unset LUMETRA_CAMERA_DIR
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
 umask 022 # what most systems give: files readable by all, unless made private
 set -m # the script under test runs in its own process group, so SIGINT reaches it as from a terminal
@@ -80,6 +84,10 @@ for row in "${cases[@]}"; do
   app_pid="$(child_named "$script_pid" lumetra)"
   standin_pid="$(child_named "$script_pid" lumetra-standin)"
   [[ -n "$app_pid" && -n "$standin_pid" ]] || fail "app or stand-in not running under the script"
+  app_env="$(tr '\0' '\n' <"/proc/$app_pid/environ" 2>/dev/null)"
+  grep -qxF "LUMETRA_ALBUM_DIR=$work/album" <<<"$app_env" || fail "the app's album is not the one set"
+  grep -qxF "LUMETRA_CAMERA_DIR=$build/demo-photos/camera" <<<"$app_env" || fail "the app's camera has no demo photos"
+  ls "$build/demo-photos/camera" | grep -qE '\.jpg$' || fail "no demo camera photos in $build/demo-photos/camera"
 
   vnc_port="$(grep -oE 'connect a viewer to 127\.0\.0\.1:[0-9]+' "$work/out" | grep -oE '[0-9]+$')"
   if [[ -z "$vnc_port" ]]; then

@@ -116,6 +116,12 @@ void Window::resizeEvent(QResizeEvent *event)
     m_statusBar->setGeometry(0, 0, width(), StatusBar::kHeight);
     if (m_root && m_root->isViewLoaded())
         m_root->view()->setGeometry(rect());
+    // Presented screens are as large as the window too, wherever their presentation has brought them.
+    for (ViewController *shown = m_root ? m_root->presentedViewController() : nullptr; shown;
+         shown = shown->presentedViewController()) {
+        if (shown->isViewLoaded())
+            shown->view()->resize(size());
+    }
 }
 
 void Window::showEvent(QShowEvent *event)

@@ -1,6 +1,11 @@
 #include "kit/device/Camera.h"
 
+#include "kit/core/Settings.h"
+#include "kit/device/PhotoPicker.h"
+
 namespace kit {
+
+QString Camera::cameraFolder() { return Settings::value("LUMETRA_CAMERA_DIR", PhotoPicker::albumFolder()); }
 
 void Camera::deliverShots(QList<CameraShot> shots)
 {

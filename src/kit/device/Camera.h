@@ -1,6 +1,7 @@
 #pragma once
 // The camera: takes up to a maximum count of shots and hands them to its completion (an empty
-// list when the user closes it without one). A desktop without a camera offers an image file instead.
+// list when the user closes it without one). A desktop has no camera: it offers the pictures of a camera
+// folder instead.
 #include "kit/device/LibraryPhoto.h"
 
 #include <QList>
@@ -22,6 +23,9 @@ public:
     void setCompletion(Completion completion) { m_completion = std::move(completion); }
 
     virtual void present(QWidget *from) = 0;
+
+    // LUMETRA_CAMERA_DIR, else the album folder.
+    static QString cameraFolder();
 
 protected:
     // At most the maximum count is passed on.

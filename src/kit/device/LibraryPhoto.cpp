@@ -62,14 +62,27 @@ QImage LibraryPhoto::thumbnail() const { return squareThumbnail(aspectRatioThumb
 
 QImage CameraShot::thumbnail() const { return squareThumbnail(image, LibraryPhoto::kThumbnailSide); }
 
-QImage readFittedImage(const QString &path, const QSize &box)
+namespace {
+
+// Decodes the file scaled down to what `box` needs under `mode`, never up.
+QImage readScaledDown(const QString &path, const QSize &box, Qt::AspectRatioMode mode)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > box.width() || size.height() > box.height()))
-        reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
+    const QSize needed = size.isValid() ? size.scaled(box, mode) : QSize();
+    if (!needed.isEmpty() && needed.width() < size.width())
+        reader.setScaledSize(needed);
     return reader.read();
+}
+
+} // namespace
+
+QImage readFittedImage(const QString &path, const QSize &box) { return readScaledDown(path, box, Qt::KeepAspectRatio); }
+
+QImage readSquareThumbnail(const QString &path, int side)
+{
+    return squareThumbnail(readScaledDown(path, QSize(side, side), Qt::KeepAspectRatioByExpanding), side);
 }
 
 QImage squareThumbnail(const QImage &image, int side)

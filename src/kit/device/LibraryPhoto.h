@@ -45,5 +45,8 @@ QImage squareThumbnail(const QImage &image, int side);
 // The image file at `path`, upright, fitted within `box` (never enlarged); read at that size where the
 // format allows, so a large photo is never decoded whole for it. Null when the file is no image.
 QImage readFittedImage(const QString &path, const QSize &box);
+// The square middle of the image file at `path`, upright, `side` pixels wide; decoded at about that size.
+// Null when the file is no readable image.
+QImage readSquareThumbnail(const QString &path, int side);
 
 } // namespace kit

@@ -1,35 +1,28 @@
 #include "kit/device/SystemCamera.h"
 
 #include "kit/core/Log.h"
-#include "kit/device/PhotoPicker.h"
+#include "kit/device/PhotoGridViewController.h"
 
-#include <QFileDialog>
 #include <QImageReader>
 
 namespace kit {
 
+// Nobody is left to take the shot: the screen goes.
 SystemCamera::~SystemCamera()
 {
-    if (m_dialog)
-        m_dialog->deleteLater();
+    if (const auto screen = m_screen.lock())
+        screen->close();
 }
 
-void SystemCamera::present(QWidget *from)
+void SystemCamera::present(QWidget *)
 {
-    if (m_dialog)
+    if (const auto shown = m_screen.lock(); shown && shown->isBeingPresented())
         return;
-    auto *dialog = new QFileDialog(from ? from->window() : nullptr, QStringLiteral("拍照"), PhotoPicker::albumFolder(),
-                                   QStringLiteral("Images (*.jpg *.jpeg *.png *.bmp *.gif *.webp)"));
-    m_dialog = dialog;
-    dialog->setObjectName(QStringLiteral("cameraFileDialog"));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setFileMode(maximumCount() == 1 ? QFileDialog::ExistingFile : QFileDialog::ExistingFiles);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::finished, this, [this, dialog](int result) {
-        m_dialog.clear(); // the dialog deletes itself; the next present() opens a new one
-        chosen(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList());
-    });
-    dialog->open();
+    m_screen
+        = PhotoGridViewController::presentFor(this,
+                                              {QStringLiteral("拍照"), cameraFolder(), QStringLiteral("相机里没有照片"),
+                                               QStringLiteral("轻点一张照片即可拍下"), 0},
+                                              [this](const QStringList &paths) { chosen(paths); });
 }
 
 void SystemCamera::chosen(const QStringList &paths)

@@ -1,14 +1,15 @@
 #pragma once
-// A desktop has no camera to take shots with: this camera offers an image file instead, in a file
-// dialog opening on the album folder. The chosen images are the shots.
+// A desktop has no camera to take shots with: this camera shows the pictures of the camera folder in a
+// screen over the app, and a tap on one takes it as the shot.
 #include "kit/device/Camera.h"
 
 #include <QObject>
-#include <QPointer>
 
-class QFileDialog;
+#include <memory>
 
 namespace kit {
+
+class PhotoGridViewController;
 
 class SystemCamera : public QObject, public Camera
 {
@@ -20,7 +21,7 @@ public:
 private:
     void chosen(const QStringList &paths);
 
-    QPointer<QFileDialog> m_dialog;
+    std::weak_ptr<PhotoGridViewController> m_screen;
 };
 
 } // namespace kit
