@@ -8,6 +8,7 @@
 #include "common/LoginState.h"
 #include "common/Palette.h"
 #include "common/PlainAlert.h"
+#include "common/WhileOpen.h"
 #include "kit/core/Log.h"
 #include "kit/views/Keyboard.h"
 #include "kit/views/Screen.h"
@@ -90,13 +91,15 @@ void ChangeSecretViewController::save()
         presentPlainAlert(this, QStringLiteral("请先登录"));
         return;
     }
-    auto self = sharedAs<ChangeSecretViewController>();
+    const auto self = sharedAs<ChangeSecretViewController>();
     const QVariantMap sent = api::app_user::io_change_user_pass(
-        *identity, *oldSecret, *newSecret, [self](const ReplyEnvelope &reply) { self->changeAnswered(reply); },
-        [self](const RequestError &error) {
+        *identity, *oldSecret, *newSecret,
+        whileOpen(self,
+                  [](ChangeSecretViewController &screen, const ReplyEnvelope &reply) { screen.changeAnswered(reply); }),
+        whileOpen(self, [](ChangeSecretViewController &, const RequestError &error) {
             feedback::showCentred(QStringLiteral("网络出错，请重试"));
             qCInfo(lcApp).noquote() << error.description;
-        });
+        }));
     qCInfo(lcApp).noquote() << kit::redactedJson(sent);
 }
 

@@ -6,6 +6,7 @@
 #include "api/AppLoginService.h"
 #include "common/Feedback.h"
 #include "common/PlainAlert.h"
+#include "common/WhileOpen.h"
 #include "kit/controllers/NavigationBar.h"
 #include "kit/core/Log.h"
 #include "kit/views/Keyboard.h"
@@ -123,10 +124,12 @@ void ForgetLoginSecretViewController::confirm()
         presentPlainAlert(this, QStringLiteral("请先获取验证码"));
         return;
     }
-    auto self = sharedAs<ForgetLoginSecretViewController>();
-    const QVariantMap sent = api::app_login::forget_password(
-        *phoneNumberStr, *verificodeStr, *verificationCodeId, *passwordStr,
-        [self](const ReplyEnvelope &reply) { self->resetAnswered(reply); }, [self](const RequestError &) {});
+    const QVariantMap sent
+        = api::app_login::forget_password(*phoneNumberStr, *verificodeStr, *verificationCodeId, *passwordStr,
+                                          whileOpen(sharedAs<ForgetLoginSecretViewController>(),
+                                                    [](ForgetLoginSecretViewController &screen,
+                                                       const ReplyEnvelope &reply) { screen.resetAnswered(reply); }),
+                                          [](const RequestError &) {});
     qCInfo(lcApp).noquote() << kit::redactedJson(sent);
 }
 

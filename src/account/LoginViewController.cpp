@@ -8,6 +8,7 @@
 #include "common/LoginState.h"
 #include "common/PlainAlert.h"
 #include "common/QPMAlertController.h"
+#include "common/WhileOpen.h"
 #include "kit/controllers/NavigationBar.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/core/Log.h"
@@ -141,13 +142,14 @@ void LoginViewController::Login()
     }
     const QString sentAccount = *account;
     const QString sentPassword = *passWord;
-    auto self = sharedAs<LoginViewController>();
+    // A login the user closed stores nothing and shows nothing.
     api::app_login::io_user_login(
         sentAccount, sentPassword,
-        [self, sentAccount, sentPassword](const ReplyEnvelope &reply) {
-            self->loginAnswered(reply, sentAccount, sentPassword);
-        },
-        [self](const RequestError &error) { qCInfo(lcApp).noquote() << "error-----" + error.description; });
+        whileOpen(sharedAs<LoginViewController>(),
+                  [sentAccount, sentPassword](LoginViewController &screen, const ReplyEnvelope &reply) {
+                      screen.loginAnswered(reply, sentAccount, sentPassword);
+                  }),
+        [](const RequestError &error) { qCInfo(lcApp).noquote() << "error-----" + error.description; });
 }
 
 void LoginViewController::loginAnswered(const ReplyEnvelope &reply, const QString &sentAccount,

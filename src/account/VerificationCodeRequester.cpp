@@ -3,6 +3,7 @@
 #include "account/FormTextField.h"
 #include "account/MobileNumber.h"
 #include "common/PlainAlert.h"
+#include "common/WhileOpen.h"
 #include "kit/controllers/ViewController.h"
 #include "kit/core/Log.h"
 #include "kit/views/Keyboard.h"
@@ -32,11 +33,11 @@ void VerificationCodeRequester::request(FormTextField *phoneField,
         return;
     }
     m_countdown.start();
-    // The reply keeps the screen, and with it this requester, alive until it has run.
-    std::shared_ptr<kit::ViewController> screen = m_screen->sharedSelf();
-    m_action(
-        *mobile, [screen, this](const ReplyEnvelope &reply) { answered(reply); },
-        [screen](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
+    // The screen owns this requester: its answer is heard while the screen lives and is open.
+    m_action(*mobile,
+             whileOpen(m_screen->sharedSelf(),
+                       [this](kit::ViewController &, const ReplyEnvelope &reply) { answered(reply); }),
+             [](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
 }
 
 void VerificationCodeRequester::answered(const ReplyEnvelope &reply)

@@ -6,6 +6,7 @@
 #include "api/AppLoginService.h"
 #include "common/PlainAlert.h"
 #include "common/QPMAlertController.h"
+#include "common/WhileOpen.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/controllers/NavigationBar.h"
 #include "kit/core/Log.h"
@@ -115,11 +116,11 @@ void ZhuCeViewController::zhuceClicked()
         presentPlainAlert(this, QStringLiteral("请将信息输入完整"));
         return;
     }
-    auto self = sharedAs<ZhuCeViewController>();
     const QVariantMap sent = api::app_login::io_user_register(
         *account, *captchaCode, codeRequester->verificationCodeId(),
-        [self](const ReplyEnvelope &reply) { self->registrationAnswered(reply); },
-        [self](const RequestError &error) { qCInfo(lcApp).noquote() << "error-----" + error.description; });
+        whileOpen(sharedAs<ZhuCeViewController>(),
+                  [](ZhuCeViewController &screen, const ReplyEnvelope &reply) { screen.registrationAnswered(reply); }),
+        [](const RequestError &error) { qCInfo(lcApp).noquote() << "error-----" + error.description; });
     qCInfo(lcApp).noquote() << kit::redactedJson(sent);
 }
 

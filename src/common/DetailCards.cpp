@@ -4,6 +4,7 @@
 #include "common/DetailPage.h"
 #include "common/Feedback.h"
 #include "common/Palette.h"
+#include "common/WhileOpen.h"
 #include "kit/controllers/Toast.h"
 #include "kit/controllers/ViewController.h"
 #include "kit/core/Log.h"
@@ -118,14 +119,14 @@ void requestDetailOf(const std::shared_ptr<kit::ViewController> &screen,
                      const std::function<void(const ReplyEnvelope &reply)> &shown)
 {
     kit::Toast::showActivity(screen->view());
-    send(
-        [screen, shown](const ReplyEnvelope &reply) {
-            kit::Toast::hideActivity(screen->view());
-            shown(reply);
-        },
-        [screen](const RequestError &error) {
-            kit::Toast::hideActivity(screen->view());
-            feedback::showServerError();
-            qCInfo(lcApp).noquote() << error.description;
-        });
+    send(whileOpen(screen,
+                   [shown](kit::ViewController &open, const ReplyEnvelope &reply) {
+                       kit::Toast::hideActivity(open.view());
+                       shown(reply);
+                   }),
+         whileOpen(screen, [](kit::ViewController &open, const RequestError &error) {
+             kit::Toast::hideActivity(open.view());
+             feedback::showServerError();
+             qCInfo(lcApp).noquote() << error.description;
+         }));
 }

@@ -36,8 +36,9 @@ QWidget *makeDetailBar(QWidget *parent, const QList<QPair<QPushButton *, int>> &
 // (DetailPage), the bar at the bottom. Cards and bar move into the page.
 void layOutDetailPage(QWidget *root, const QList<QWidget *> &cards, QWidget *bar);
 
-// Sends the detail request through `send` with the activity indicator over the screen's view; `screen` is kept
-// until the answer. The reply goes to `shown`; a transport failure shows the server-error toast.
+// Sends the detail request through `send` with the activity indicator over the screen's view. The reply goes to
+// `shown` and a transport failure shows the server-error toast, only while `screen` lives and is open (whileOpen):
+// `shown` may use the screen it belongs to.
 void requestDetailOf(const std::shared_ptr<kit::ViewController> &screen,
                      const std::function<void(api::Answered, api::Failed)> &send,
                      const std::function<void(const ReplyEnvelope &reply)> &shown);

@@ -5,6 +5,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// A popped screen keeps its place in the tree while its view slides out; it left its stack at the tap.
+bool leftItsStack(const kit::ViewController &screen)
+{
+    const auto *navigation = qobject_cast<const kit::NavigationController *>(screen.parentViewController());
+    return navigation && std::ranges::none_of(navigation->viewControllers(), [&screen](const auto &c) {
+               return c.get() == &screen;
+           });
+}
+
+} // namespace
+
 bool isInWindow(const kit::ViewController &screen)
 {
     const kit::Window *window = kit::Window::keyWindow();
@@ -12,8 +25,9 @@ bool isInWindow(const kit::ViewController &screen)
         return false;
     const kit::ViewController *root = &screen;
     for (;;) {
-        while (root->parentViewController())
-            root = root->parentViewController();
+        for (; root->parentViewController(); root = root->parentViewController())
+            if (leftItsStack(*root))
+                return false;
         const kit::ViewController *presenting = root->presentingViewController();
         if (!presenting)
             break;

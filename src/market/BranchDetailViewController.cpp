@@ -4,6 +4,7 @@
 #include "common/Feedback.h"
 #include "common/Palette.h"
 #include "common/PhoneCall.h"
+#include "common/WhileOpen.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/controllers/Toast.h"
@@ -164,14 +165,14 @@ QPushButton *BranchDetailViewController::addRowButton(const char *name, const QS
 std::function<void(const ReplyEnvelope &)> BranchDetailViewController::answeredBlock()
 {
     kit::Toast::showActivity(view());
-    auto self = sharedAs<BranchDetailViewController>();
-    return [self](const ReplyEnvelope &reply) { self->answered(reply); };
+    return whileOpen(sharedAs<BranchDetailViewController>(),
+                     [](BranchDetailViewController &screen, const ReplyEnvelope &reply) { screen.answered(reply); });
 }
 
 std::function<void(const RequestError &)> BranchDetailViewController::failedBlock()
 {
-    auto self = sharedAs<BranchDetailViewController>();
-    return [self](const RequestError &error) { self->failed(error); };
+    return whileOpen(sharedAs<BranchDetailViewController>(),
+                     [](BranchDetailViewController &screen, const RequestError &error) { screen.failed(error); });
 }
 
 void BranchDetailViewController::answered(const ReplyEnvelope &reply)

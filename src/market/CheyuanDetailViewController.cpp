@@ -149,13 +149,12 @@ void CheyuanDetailViewController::viewWillAppear(bool animated)
 
 void CheyuanDetailViewController::requestDetail()
 {
-    auto self = sharedAs<CheyuanDetailViewController>();
     requestDetailOf(
-        self,
+        sharedAs<CheyuanDetailViewController>(),
         [this](api::Answered answered, api::Failed failed) {
             api::app_carbill::io_carbill_detail(m_carbill_no, std::move(answered), std::move(failed));
         },
-        [self](const ReplyEnvelope &reply) { self->showDetail(reply); });
+        [this](const ReplyEnvelope &reply) { showDetail(reply); });
 }
 
 void CheyuanDetailViewController::showDetail(const ReplyEnvelope &reply)

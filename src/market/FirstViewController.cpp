@@ -6,6 +6,7 @@
 #include "common/LoginState.h"
 #include "common/Palette.h"
 #include "common/QPMAlertController.h"
+#include "common/WhileOpen.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/StatusBar.h"
 #include "kit/controllers/Storyboard.h"
@@ -133,12 +134,9 @@ void FirstViewController::pushScene(const QString &identifier)
 
 void FirstViewController::loadHeaderImage()
 {
-    const std::weak_ptr<FirstViewController> weakSelf = sharedAs<FirstViewController>();
     api::app_login::io_first_page_img(
-        [weakSelf](const ReplyEnvelope &reply) {
-            if (auto self = weakSelf.lock())
-                self->bannersAnswered(reply);
-        },
+        whileOpen(sharedAs<FirstViewController>(),
+                  [](FirstViewController &screen, const ReplyEnvelope &reply) { screen.bannersAnswered(reply); }),
         [](const RequestError &error) { qCInfo(lcApp).noquote() << "banner request failed:" << error.description; });
 }
 

@@ -17,6 +17,7 @@
 #include "common/PlainAlert.h"
 #include "common/PriceOverlay.h"
 #include "common/ShareView.h"
+#include "common/WhileOpen.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/NavigationItem.h"
 #include "kit/core/Log.h"
@@ -171,13 +172,12 @@ void HuoyuanDetailViewController::setUpBidOverlay()
 
 void HuoyuanDetailViewController::requestDetail()
 {
-    auto self = sharedAs<HuoyuanDetailViewController>();
     requestDetailOf(
-        self,
+        sharedAs<HuoyuanDetailViewController>(),
         [this](api::Answered answered, api::Failed failed) {
             api::app_waybill::io_waybill_detail(m_order_no, std::move(answered), std::move(failed));
         },
-        [self](const ReplyEnvelope &reply) { self->showDetail(reply); });
+        [this](const ReplyEnvelope &reply) { showDetail(reply); });
 }
 
 void HuoyuanDetailViewController::showDetail(const ReplyEnvelope &reply)
@@ -258,15 +258,17 @@ void HuoyuanDetailViewController::bidConfirmed(const QString &weightText)
     const auto identity = LoginState::identity();
     if (!identity)
         return;
-    auto self = sharedAs<HuoyuanDetailViewController>();
+    const auto self = sharedAs<HuoyuanDetailViewController>();
     const QVariantMap params = api::app_message::grab_bill(
-        *identity, m_order_no, *price, [self](const ReplyEnvelope &reply) { self->bidAnswered(reply); },
-        [self](const RequestError &error) {
+        *identity, m_order_no, *price,
+        whileOpen(self,
+                  [](HuoyuanDetailViewController &screen, const ReplyEnvelope &reply) { screen.bidAnswered(reply); }),
+        whileOpen(self, [](HuoyuanDetailViewController &screen, const RequestError &error) {
             qCInfo(lcApp).noquote() << error.description;
             feedback::showServerError();
             // Nothing was taken: the driver may bid again.
-            self->setBiddingEnabled(true);
-        });
+            screen.setBiddingEnabled(true);
+        }));
     qCInfo(lcApp).noquote() << "params---" << kit::redactedJson(params);
     setBiddingEnabled(false);
 }

@@ -6,6 +6,7 @@
 #include "common/Palette.h"
 #include "common/PlainAlert.h"
 #include "common/StateTabBar.h"
+#include "common/WhileOpen.h"
 #include "kit/controllers/NavigationItem.h"
 #include "kit/controllers/PageViewController.h"
 #include "kit/controllers/TabBarController.h"
@@ -72,20 +73,16 @@ void MyIdentificationViewController::setUIWithRequest()
     if (!identity)
         return;
     kit::Toast::showActivity(view());
-    const std::weak_ptr<MyIdentificationViewController> weakSelf = sharedAs<MyIdentificationViewController>();
+    const auto self = sharedAs<MyIdentificationViewController>();
     api::app_user::io_get_user_qulification(
         *identity,
-        [weakSelf](const ReplyEnvelope &reply) {
-            if (const auto self = weakSelf.lock())
-                self->certificatesAnswered(reply);
-        },
-        [weakSelf](const RequestError &error) {
+        whileOpen(self, [](MyIdentificationViewController &screen,
+                           const ReplyEnvelope &reply) { screen.certificatesAnswered(reply); }),
+        whileOpen(self, [](MyIdentificationViewController &screen, const RequestError &error) {
             qCInfo(lcApp).noquote() << error.description;
-            if (const auto self = weakSelf.lock()) {
-                kit::Toast::hideActivity(self->view());
-                feedback::showServerError();
-            }
-        });
+            kit::Toast::hideActivity(screen.view());
+            feedback::showServerError();
+        }));
 }
 
 // A refusal's text shows in an alert and the pages keep what they show; any other reply fills them from its list

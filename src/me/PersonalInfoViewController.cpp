@@ -11,6 +11,7 @@
 #include "common/PlainAlert.h"
 #include "common/PublishCarSelectViewController.h"
 #include "common/UploadListViewController.h"
+#include "common/WhileOpen.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/controllers/TabBarController.h"
@@ -155,19 +156,15 @@ void PersonalInfoViewController::requestWithKey(const QString &key, const QStrin
     if (!identity)
         return;
     kit::Toast::showActivity(view());
-    const std::weak_ptr<PersonalInfoViewController> weakSelf = sharedAs<PersonalInfoViewController>();
+    const auto self = sharedAs<PersonalInfoViewController>();
     const QVariantMap sent = api::app_user::io_change_user_info(
         *identity, key, value, defaults().stringForKey(LoginState::kUserId),
-        [weakSelf](const ReplyEnvelope &reply) {
-            if (const auto self = weakSelf.lock())
-                self->changeReceived(reply);
-        },
-        [weakSelf](const RequestError &) {
-            if (const auto self = weakSelf.lock()) {
-                kit::Toast::hideActivity(self->view());
-                feedback::showServerError();
-            }
-        });
+        whileOpen(self,
+                  [](PersonalInfoViewController &screen, const ReplyEnvelope &reply) { screen.changeReceived(reply); }),
+        whileOpen(self, [](PersonalInfoViewController &screen, const RequestError &) {
+            kit::Toast::hideActivity(screen.view());
+            feedback::showServerError();
+        }));
     qCInfo(lcApp).noquote() << kit::redactedJson(sent);
 }
 
@@ -245,14 +242,11 @@ void PersonalInfoViewController::uploadAvatar()
             self->tableview->reloadData();
         }
     };
-    upvc->successBlock = [weakSelf] {
-        if (weakSelf.lock())
-            feedback::showCentred(QStringLiteral("头像上传成功"));
-    };
-    upvc->failBlock = [weakSelf] {
-        if (weakSelf.lock())
-            feedback::showCentred(QStringLiteral("头像上传失败，请重试"));
-    };
+    const auto self = sharedAs<PersonalInfoViewController>();
+    upvc->successBlock
+        = whileOpen(self, [](PersonalInfoViewController &) { feedback::showCentred(QStringLiteral("头像上传成功")); });
+    upvc->failBlock = whileOpen(
+        self, [](PersonalInfoViewController &) { feedback::showCentred(QStringLiteral("头像上传失败，请重试")); });
     // Whatever comes of it, the personal tab fetches the profile again.
     edited();
     addChildViewController(upvc);

@@ -5,6 +5,7 @@
 #include "common/LoginState.h"
 #include "common/Openers.h"
 #include "common/PlainAlert.h"
+#include "common/WhileOpen.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/controllers/TabBarController.h"
@@ -136,10 +137,8 @@ void ThirdViewController::requestWithParams()
     const std::weak_ptr<ThirdViewController> weakSelf = sharedAs<ThirdViewController>();
     const QVariantMap sent = api::app_user::io_user_info(
         *identity,
-        [weakSelf](const ReplyEnvelope &reply) {
-            if (const auto self = weakSelf.lock())
-                self->userInfoReceived(reply);
-        },
+        whileOpen(sharedAs<ThirdViewController>(),
+                  [](ThirdViewController &screen, const ReplyEnvelope &reply) { screen.userInfoReceived(reply); }),
         [weakSelf](const RequestError &error) {
             qCWarning(lcApp) << "io_user_info failed:" << error.description;
             if (const auto self = weakSelf.lock())

@@ -8,6 +8,7 @@
 #include "common/Openers.h"
 #include "common/Palette.h"
 #include "common/PhoneCall.h"
+#include "common/WhileOpen.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/NavigationItem.h"
 #include "kit/controllers/TabBarController.h"
@@ -204,24 +205,22 @@ void ConsultDetailViewController::send()
     inputTextfield->clear();
     if (text.isEmpty())
         return;
-    const std::weak_ptr<ConsultDetailViewController> weak = sharedAs<ConsultDetailViewController>();
+    const auto self = sharedAs<ConsultDetailViewController>();
     const QVariantMap body = api::app_message::consult_message(
         *identity, m_summary->order_no, text,
-        [weak, text](const ReplyEnvelope &reply) {
-            if (const auto self = weak.lock()) {
-                if (reply.code() == 1) {
-                    self->list().restartRefreshing();
-                    return;
-                }
-                kit::Toast::showMessage(QStringLiteral("发送失败"));
-                self->sendFailed(text);
-            }
-        },
-        [weak, text](const RequestError &error) {
+        whileOpen(self,
+                  [text](ConsultDetailViewController &screen, const ReplyEnvelope &reply) {
+                      if (reply.code() == 1) {
+                          screen.list().restartRefreshing();
+                          return;
+                      }
+                      kit::Toast::showMessage(QStringLiteral("发送失败"));
+                      screen.sendFailed(text);
+                  }),
+        whileOpen(self, [text](ConsultDetailViewController &screen, const RequestError &error) {
             qCInfo(lcApp).noquote() << error.description;
-            if (const auto self = weak.lock())
-                self->sendFailed(text);
-        });
+            screen.sendFailed(text);
+        }));
     qCInfo(lcApp).noquote() << kit::redactedJson(body);
 }
 

@@ -9,6 +9,7 @@
 #include "common/PlainAlert.h"
 #include "common/PriceOverlay.h"
 #include "common/StateTabBar.h"
+#include "common/WhileOpen.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/PageViewController.h"
 #include "kit/controllers/TabBarController.h"
@@ -115,16 +116,16 @@ void PublishViewController::biddingRequstWithParams(const QVariantMap &params)
     const auto identity = LoginState::identity();
     if (!identity)
         return;
-    auto self = sharedAs<PublishViewController>();
+    const auto self = sharedAs<PublishViewController>();
     kit::Toast::showActivity(view());
     const QVariantMap sent = api::app_message::grab_bill_send(
         *identity, params.value(QStringLiteral("ts_no")).toString(), params.value(QStringLiteral("price")).toString(),
-        [self](const ReplyEnvelope &reply) { self->bidAnswered(reply); },
-        [self](const RequestError &error) {
-            kit::Toast::hideActivity(self->view());
+        whileOpen(self, [](PublishViewController &screen, const ReplyEnvelope &reply) { screen.bidAnswered(reply); }),
+        whileOpen(self, [](PublishViewController &screen, const RequestError &error) {
+            kit::Toast::hideActivity(screen.view());
             feedback::showServerError();
             qCInfo(lcApp).noquote() << error.description;
-        });
+        }));
     qCInfo(lcApp).noquote() << "params---" << kit::redactedJson(sent);
 }
 

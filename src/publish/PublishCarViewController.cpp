@@ -8,6 +8,7 @@
 #include "common/PlainAlert.h"
 #include "common/PublishCarSelectViewController.h"
 #include "common/QPMAlertController.h"
+#include "common/WhileOpen.h"
 #include "common/myScrollView.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
@@ -532,16 +533,13 @@ void PublishCarViewController::publish()
     }
     m_publishing = true;
     kit::Toast::showActivity(view());
-    std::weak_ptr<PublishCarViewController> weakSelf = sharedAs<PublishCarViewController>();
-    const auto answered = [weakSelf](const ReplyEnvelope &reply) {
-        if (auto self = weakSelf.lock())
-            self->published(reply);
-    };
-    const auto failed = [weakSelf](const RequestError &error) {
+    const auto self = sharedAs<PublishCarViewController>();
+    const api::Answered answered = whileOpen(
+        self, [](PublishCarViewController &screen, const ReplyEnvelope &reply) { screen.published(reply); });
+    const api::Failed failed = whileOpen(self, [](PublishCarViewController &screen, const RequestError &error) {
         qCInfo(lcApp).noquote() << error.description;
-        if (auto self = weakSelf.lock())
-            self->publishFailed();
-    };
+        screen.publishFailed();
+    });
     const QVariantMap params = m_pushAndEdit
                                    ? api::app_message::car_message_do(*identity, m_carbill_no, bill(), answered, failed)
                                    : api::app_message::send_car_bill(*identity, bill(), answered, failed);
@@ -559,7 +557,7 @@ void PublishCarViewController::published(const ReplyEnvelope &reply)
         return;
     if (m_pushAndEdit) {
         feedback::showCentred(QStringLiteral("修改成功"));
-        pop();
+        removeFromStack(*this);
     } else {
         feedback::showCentred(QStringLiteral("发布成功"));
     }
@@ -573,9 +571,7 @@ void PublishCarViewController::publishFailed()
     setPublishButtonColor(palette::blue());
 }
 
-void PublishCarViewController::back() { pop(); }
-
-void PublishCarViewController::pop()
+void PublishCarViewController::back()
 {
     if (kit::NavigationController *navigation = navigationController())
         navigation->popViewControllerAnimated(true);
@@ -587,17 +583,16 @@ void PublishCarViewController::deleteOffer()
     const auto identity = LoginState::identity();
     if (!m_pushAndEdit || !identity)
         return;
-    std::weak_ptr<PublishCarViewController> weakSelf = sharedAs<PublishCarViewController>();
-    api::app_message::delete_car_bill(
-        *identity, m_carbill_no,
-        [weakSelf](const ReplyEnvelope &reply) {
-            qCInfo(lcApp).noquote() << "delete_car_bill" << reply.code() << reply.resultText();
-            if (auto self = weakSelf.lock())
-                self->pop();
-        },
-        [weakSelf](const RequestError &error) {
-            qCInfo(lcApp).noquote() << error.description;
-            if (weakSelf.lock())
-                feedback::showServerError();
-        });
+    const auto self = sharedAs<PublishCarViewController>();
+    api::app_message::delete_car_bill(*identity, m_carbill_no,
+                                      whileOpen(self,
+                                                [](PublishCarViewController &screen, const ReplyEnvelope &reply) {
+                                                    qCInfo(lcApp).noquote()
+                                                        << "delete_car_bill" << reply.code() << reply.resultText();
+                                                    removeFromStack(screen);
+                                                }),
+                                      whileOpen(self, [](PublishCarViewController &, const RequestError &error) {
+                                          qCInfo(lcApp).noquote() << error.description;
+                                          feedback::showServerError();
+                                      }));
 }

@@ -96,7 +96,6 @@ private:
     void published(const ReplyEnvelope &reply);
     void publishFailed();
     void setPublishButtonColor(const QColor &color);
-    void pop();
 
     bool m_push = false;
     bool m_pushAndEdit = false;

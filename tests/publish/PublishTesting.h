@@ -1,8 +1,10 @@
 #pragma once
 // What the publish tests share: an opener in the selected tab of a tab bar with one overlay picker laid over it,
 // a wheel turned as the user turns it (the picker is told, unlike a program's selectRow), and the text a named
-// label or field shows.
+// label or field shows; one of the driver's vehicle offers as his offer list hands it to the edit form.
 #include "common/BaseViewController.h"
+#include "common/KeyValueCoding.h"
+#include "common/MypublishModel.h"
 #include "harness/Harness.h"
 #include "harness/ScreenFixture.h"
 #include "kit/controllers/NavigationController.h"
@@ -49,4 +51,19 @@ inline QString textOf(const char *name)
     if (auto *field = qobject_cast<QLineEdit *>(widget))
         return field->text();
     return QStringLiteral("<none>");
+}
+
+// One of the driver's vehicle offers, as his offer list hands it to the edit form.
+inline MypublishModel offerRecord()
+{
+    return modelWithDictionary<MypublishModel>({{"carbill_no", "CB2612140007"},
+                                                {"car_type", "冷藏车"},
+                                                {"car_length", "9.6"},
+                                                {"car_weight", "10"},
+                                                {"car_volume", "35"},
+                                                {"driver_type", "短驳"},
+                                                {"carbill_time", "2026-12-18 06:00--06:30"},
+                                                {"custom_city", "浙江省 宁波市"},
+                                                {"receiver_city", "安徽省 合肥市 蜀山区"},
+                                                {"remark", "冷链专用"}});
 }

@@ -52,20 +52,6 @@ void storeDefaults(const QVariantMap &values)
         defaults.setObject(it.value(), it.key());
 }
 
-MypublishModel record()
-{
-    return modelWithDictionary<MypublishModel>({{"carbill_no", "CB2612140007"},
-                                                {"car_type", "冷藏车"},
-                                                {"car_length", "9.6"},
-                                                {"car_weight", "10"},
-                                                {"car_volume", "35"},
-                                                {"driver_type", "短驳"},
-                                                {"carbill_time", "2026-12-18 06:00--06:30"},
-                                                {"custom_city", "浙江省 宁波市"},
-                                                {"receiver_city", "安徽省 合肥市 蜀山区"},
-                                                {"remark", "冷链专用"}});
-}
-
 } // namespace
 
 class TestPublishForm : public QObject
@@ -486,7 +472,7 @@ void TestPublishForm::editModeSavesAndGoesBack()
 {
     m_server.scriptReply(kModify, ScriptedReply::envelope(QVariantMap{
                                       {"code", 1}, {"result", QVariantMap{{"carbill_no", "CB2612140007"}}}}));
-    push(openers::openEditVehicleOffer(record()));
+    push(openers::openEditVehicleOffer(offerRecord()));
     QCOMPARE(m_form->navigationItem()->title(), QStringLiteral("修改车源信息"));
     QCOMPARE(m_form->publishButton->text(), QStringLiteral("保存"));
     QVERIFY(harness::findByName(QStringLiteral("nav_btn_delete")));
@@ -538,7 +524,7 @@ void TestPublishForm::deleteGoesBackWhateverTheAnswer()
     QFETCH(bool, goesBack);
 
     m_server.scriptReply(kDelete, reply);
-    push(openers::openEditVehicleOffer(record()));
+    push(openers::openEditVehicleOffer(offerRecord()));
     QVERIFY(harness::tapName(QStringLiteral("nav_btn_delete")));
     QVERIFY(harness::waitForRequests(m_server, kDelete, 1));
     QCOMPARE(harness::requestsOf(m_server, kDelete).first().fields,
