@@ -37,6 +37,7 @@ private Q_SLOTS:
     void failedLoadKeepsPlaceholder();
     void sharedDownloadThenCachesWithServerGone();
     void laterRequestWins();
+    void imageSetAfterAURLStays();
     void cachesAgainAfterTheCacheFolderWasEmptied();
 };
 
@@ -146,6 +147,22 @@ void TestImageLoader::laterRequestWins()
     view.setImageWithURL(QUrl(QStringLiteral("file:///x.png")), filled(Qt::yellow));
     QTest::qWait(300);
     QCOMPARE(centre(view), QColor(Qt::yellow));
+}
+
+// An image set after a URL was asked for stays when that URL's image arrives; a second view of the same URL
+// shows when the download has come.
+void TestImageLoader::imageSetAfterAURLStays()
+{
+    harness::LocalImageServer server;
+    const QUrl url = server.url(QStringLiteral("/red.png"));
+    ImageLoader::shared().clearMemoryCache();
+    ImageView view, witness;
+    view.setImageWithURL(url, filled(Qt::blue));
+    witness.setImageWithURL(url);
+    view.setImage(filled(Qt::green));
+    QTRY_COMPARE(centre(witness), QColor(Qt::red));
+    QCOMPARE(centre(view), QColor(Qt::green));
+    QCOMPARE(view.imageURL(), QUrl());
 }
 
 namespace {

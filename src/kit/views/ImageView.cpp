@@ -11,7 +11,14 @@ ImageView::ImageView(QWidget *parent) : QWidget(parent) {}
 
 ImageView::ImageView(const QImage &image, QWidget *parent) : QWidget(parent), m_image(image) {}
 
+// An image set here replaces whatever an earlier URL would still bring.
 void ImageView::setImage(const QImage &image)
+{
+    m_url = QUrl();
+    showImage(image);
+}
+
+void ImageView::showImage(const QImage &image)
 {
     m_image = image;
     update();
@@ -32,11 +39,11 @@ void ImageView::setCornerRadius(qreal radius)
 void ImageView::setImageWithURL(const QUrl &url, const QImage &placeholder)
 {
     m_url = url;
-    setImage(placeholder);
+    showImage(placeholder);
     ImageLoader::shared().loadImage(url, this, [this, url](const QImage &image) {
-        // A later call may have asked for another image meanwhile.
+        // A later call may have asked for another image meanwhile, or set one.
         if (url == m_url && !image.isNull())
-            setImage(image);
+            showImage(image);
     });
 }
 

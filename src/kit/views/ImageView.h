@@ -18,6 +18,7 @@ public:
     explicit ImageView(const QImage &image, QWidget *parent = nullptr);
 
     QImage image() const { return m_image; }
+    // Shows `image`; an image still on its way from an earlier setImageWithURL is not shown.
     void setImage(const QImage &image);
     ContentMode contentMode() const { return m_contentMode; }
     void setContentMode(ContentMode mode);
@@ -34,6 +35,7 @@ protected:
 
 private:
     QRectF targetRect() const;
+    void showImage(const QImage &image);
 
     QImage m_image;
     ContentMode m_contentMode = ContentMode::ScaleToFill;
