@@ -2,6 +2,7 @@
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
+#include "kit/controllers/NavigationBar.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/SearchController.h"
 #include "kit/controllers/StatusBar.h"
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void presentFromChildUsesRootAndRefusesSecond();
     void replyBlockOutlivesScreen();
     void popFromOwnButtonIsSafe();
+    void popLeavesNoRightItem();
     void backButtonsShareOneDrawing();
     void swipeBack();
     void tabBarVeto();
@@ -220,6 +222,23 @@ void TestControllers::popFromOwnButtonIsSafe()
     QVERIFY(harness::tapText(QStringLiteral("返回")));
     QVERIFY(harness::waitFor([] { return g_events.contains(QStringLiteral("B.dealloc")); }));
     QCOMPARE(nav->viewControllers().size(), size_t(1));
+}
+
+// Back from a screen with a right item to one without: the bar shows no right item at once, not only once the
+// popped screen's button is deleted.
+void TestControllers::popLeavesNoRightItem()
+{
+    auto nav = std::make_shared<NavigationController>(probe("A"));
+    harness::TestWindow window(nav);
+    auto b = probe("B");
+    b->navigationItem()->setRightBarButtonItem({QStringLiteral("电话"), QString(), [] {}, nullptr});
+    nav->pushViewController(b, false);
+    QVERIFY(harness::findByText(QStringLiteral("电话")));
+    QVERIFY(harness::tapName(QStringLiteral("backButton")));
+    QCOMPARE(nav->topViewController()->title(), QStringLiteral("A"));
+    QVERIFY(!harness::findByText(QStringLiteral("电话")));
+    const QList<QPushButton *> buttons = nav->navigationBar()->findChildren<QPushButton *>();
+    QVERIFY(std::none_of(buttons.begin(), buttons.end(), [](QPushButton *button) { return button->isVisible(); }));
 }
 
 // A chevron drawn anew at every push would leave another scaled copy in the pixmap cache each time.

@@ -91,11 +91,11 @@ void NavigationBar::clearButtons()
             delete entry;
             if (!widget)
                 continue;
-            // Custom views belong to their screen; our own buttons go.
+            // Custom views belong to their screen; our own buttons go. Both leave the bar at once: a button
+            // deleted later would still show until then.
+            widget->hide();
             if (widget->property("kitOwnButton").toBool())
                 widget->deleteLater();
-            else
-                widget->hide();
         }
     }
 }
