@@ -12,8 +12,11 @@
 #include "market/FilterStyle.h"
 #include "market/ShaixuanTableviewFooter.h"
 
+#include <QImage>
 #include <QPushButton>
 #include <QtMath>
+
+#include <functional>
 
 using Flags = QList<bool>;
 
@@ -62,6 +65,48 @@ QList<QColor> expectedBackgrounds(const Flags &flags)
     for (bool selected : flags)
         colours << (selected ? QColor(103, 169, 235) : QColor(Qt::white));
     return colours;
+}
+
+// The length of the inked stretch of `count` pixels from `from` on by `step`.
+int inkedSpan(const std::function<bool(QPoint)> &inked, QPoint from, QPoint step, int count)
+{
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < count; ++i)
+        if (inked(from + i * step)) {
+            first = first < 0 ? i : first;
+            last = i;
+        }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// Where a chevron points, read from what it draws: its tip is the narrow end of the inked shape, opposite the
+// two open ends of its arms.
+QString pointingOf(QWidget &chevron)
+{
+    const QImage drawn = chevron.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QColor background = drawn.pixelColor(0, 0);
+    const auto inked = [&](QPoint at) {
+        const QColor c = drawn.pixelColor(at);
+        return qAbs(c.red() - background.red()) + qAbs(c.green() - background.green())
+                   + qAbs(c.blue() - background.blue()) + qAbs(c.alpha() - background.alpha())
+               > 128;
+    };
+    QRect box;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (inked({x, y}))
+                box |= QRect(x, y, 1, 1);
+    if (box.isEmpty())
+        return QStringLiteral("nothing drawn");
+    const int top = inkedSpan(inked, box.topLeft(), {1, 0}, box.width());
+    const int bottom = inkedSpan(inked, box.bottomLeft(), {1, 0}, box.width());
+    const int left = inkedSpan(inked, box.topLeft(), {0, 1}, box.height());
+    const int right = inkedSpan(inked, box.topRight(), {0, 1}, box.height());
+    const auto ratio = [](int a, int b) { return double(qMax(a, b)) / qMax(1, qMin(a, b)); };
+    if (ratio(top, bottom) >= ratio(left, right))
+        return top > bottom ? QStringLiteral("down") : QStringLiteral("up");
+    return left > right ? QStringLiteral("right") : QStringLiteral("left");
 }
 
 } // namespace
@@ -195,17 +240,21 @@ void TestFilterWidgets::headerTouchAnywhereOpens()
     QCOMPARE(opened, 2);
 }
 
+// The header loads closed, its chevron drawn pointing down; the owner's open look replaces that rotation (it
+// does not add to it) and points it up. A chevron as drawn unrotated points right.
 void TestFilterWidgets::headerLoadsClosed()
 {
+    ChevronView unrotated;
+    unrotated.resize(20, 20);
+    QCOMPARE(pointingOf(unrotated), QStringLiteral("right"));
     std::unique_ptr<CheyuanShaixuanTableViewCell2> header(
         kit::Nib::loadAs<CheyuanShaixuanTableViewCell2>(QStringLiteral("CheyuanShaixuanTableViewCell2")));
     header->show();
-    QCOMPARE(header->accessoryImageView->rotation(), M_PI_2);
+    QCOMPARE(pointingOf(*header->accessoryImageView), QStringLiteral("down"));
     QVERIFY(header->lineView->isVisible());
     QVERIFY(!header->selectString->isVisible());
-    // The owner's open look replaces the rotation; it does not add to it.
     header->accessoryImageView->setRotation(3 * M_PI_2);
-    QCOMPARE(header->accessoryImageView->rotation(), 3 * M_PI_2);
+    QCOMPARE(pointingOf(*header->accessoryImageView), QStringLiteral("up"));
 }
 
 void TestFilterWidgets::footerClears()
