@@ -57,11 +57,28 @@ vnc_greets() {
   [[ "$greeting" == RFB* ]]
 }
 
-# A port that is taken: the VNC screen must move to a later one.
-"$build/lumetra-standin" --port 0 >"$work/busy" 2>/dev/null &
-busy_pid=$!
-wait_until 100 grep -qE '^[0-9]+' "$work/busy"
-busy_port="$(head -1 "$work/busy")"
+port_taken() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+busy_settled() { grep -qE '^[0-9]+' "$work/busy" || ! alive "$busy_pid"; }
+
+# A taken port the VNC screen must move past. It lies below the system's ephemeral ports, which servers on
+# port 0 (other tests' stand-ins) and outgoing connections take at any moment, and the ports after it are free:
+# the one the demo moves to is still free when the app binds it.
+read -r ephemeral_low _ </proc/sys/net/ipv4/ip_local_port_range
+gap=50
+busy_pid=""
+busy_port=""
+for _ in $(seq 1 20); do
+  candidate=$((10000 + RANDOM % (ephemeral_low > 10000 + 2 * gap ? ephemeral_low - 10000 - gap : gap)))
+  free=1
+  for offset in $(seq 0 "$gap"); do port_taken $((candidate + offset)) && { free=0; break; }; done
+  ((free)) || continue
+  "$build/lumetra-standin" --port "$candidate" >"$work/busy" 2>/dev/null &
+  busy_pid=$!
+  wait_until 100 busy_settled
+  if grep -qE '^[0-9]+' "$work/busy"; then busy_port="$candidate"; break; fi
+  kill -TERM "$busy_pid" 2>/dev/null; wait "$busy_pid" 2>/dev/null
+done
+[[ -n "$busy_port" ]] || { echo "FAIL: no free run of $gap ports below $ephemeral_low"; exit 1; }
 export LUMETRA_VNC_PORT="$busy_port"
 
 runs=0
