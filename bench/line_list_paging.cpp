@@ -41,8 +41,7 @@ public:
         m_server.seedDemo();
         qputenv("LUMETRA_API_BASE", m_server.baseUrl().toString().toUtf8());
         QVariant page;
-        api::app_line::io_line_list({{QStringLiteral("page"), QStringLiteral("1")}},
-                                    [&page](const ReplyEnvelope &reply) { page = reply.result(); }, {});
+        api::app_line::io_line_list({}, [&page](const ReplyEnvelope &reply) { page = reply.result(); }, {});
         harness::waitFor([&page] { return page.isValid(); }, 10000);
         m_server.scriptReply(kList,
                              standin::ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", page}}).always());
@@ -120,11 +119,8 @@ int runPlainList()
     const Figures figures = fill(
         service,
         [&] {
-            QVariantMap params{{"page", QString::number(++page)}};
-            if (page > 1)
-                params.insert({{"action", "next"}, {"line_id", cursor}});
             api::app_line::io_line_list(
-                params,
+                {.page = {++page, cursor}},
                 [&](const ReplyEnvelope &reply) {
                     for (const QVariant &element : reply.resultList()) {
                         const QVariantMap row = element.toMap();

@@ -1,40 +1,27 @@
 #pragma once
-// The keys the market lists (io_waybill_list, io_carbill_list, io_line_list) share in shape: who asks, the page and
-// its cursor, and for the two position-based ones the position, the sort and the radius; the sort orders they all
-// know. Each module's service file names its own keys.
+// The keys the market lists (io_waybill_list, io_carbill_list, io_line_list) share: who asks, the page and its
+// cursor, and for the two position-based ones the position, the sort and the radius. The cursor is each list's own
+// row number key; each module's service file writes its filter itself.
+#include "api/MarketListParams.h"
+
 #include <QLatin1String>
-#include <QStringList>
 #include <QVariantMap>
+
+#include <initializer_list>
+#include <utility>
 
 namespace api {
 
-// The paging keys of a market list: `action` with the value `nextPage` asks for the page after the row named by
-// `cursor`.
-struct ListPageKeys
-{
-    QLatin1String page;
-    QLatin1String action;
-    QLatin1String nextPage;
-    QLatin1String cursor;
-};
+// Writes the page asked for. Page 1: `page` "1" without `action` and cursor. A later page: its number, `action`
+// "next" and the cursor under `cursorKey` (no cursor before any row came).
+void writeListPage(QVariantMap &body, QLatin1String cursorKey, const ListPage &page);
 
-struct MarketListKeys
-{
-    QLatin1String account;
-    ListPageKeys paging;
-    QLatin1String latitude;
-    QLatin1String longitude;
-    QLatin1String sortField;
-    QLatin1String distance;
-};
+// The body of a position-based list without its filter: `account` (none for a guest), the page, the position in
+// degrees with six decimals and a "." whatever the locale (`latitude`, `logintude` as the service spells it), then
+// `sort_field` and `distance` once chosen.
+QVariantMap nearbyListBody(QLatin1String cursorKey, const NearbyList &list);
 
-// Writes the page asked for into a list's parameters. Page 1: `page` "1" without `action` and cursor. A next page:
-// its number, `action` "next" and the cursor (no cursor key before any row came).
-void writeListPage(QVariantMap &params, const ListPageKeys &keys, int page, bool nextPage, const QString &cursor);
-
-// The sort orders as `sort_field` sends them, in the order of the sort drop-down's rows: the service's own order,
-// the newest, the best rated, the most followed.
-inline const QStringList kSortFields{QStringLiteral(""), QStringLiteral("line_id"), QStringLiteral("comment_score"),
-                                     QStringLiteral("concern_count")};
+// Inserts each value under its key unless it is null (a choice not made).
+void insertPresent(QVariantMap &body, std::initializer_list<std::pair<QLatin1String, QString>> entries);
 
 } // namespace api

@@ -1,6 +1,5 @@
 #include "market/CheyuanViewController.h"
 
-#include "api/AppCarbillService.h"
 #include "common/LoginState.h"
 #include "common/Palette.h"
 #include "common/PhoneCall.h"
@@ -24,10 +23,7 @@ constexpr int kBarHeight = 64;
 
 } // namespace
 
-CheyuanViewController::CheyuanViewController() : m_params(api::app_carbill::kListKeys)
-{
-    setTitle(QStringLiteral("车源"));
-}
+CheyuanViewController::CheyuanViewController() { setTitle(QStringLiteral("车源")); }
 
 CheyuanViewController::~CheyuanViewController() = default;
 
@@ -46,7 +42,7 @@ void CheyuanViewController::viewDidLoad()
             self->back();
     });
     user_no = LoginState::userNo();
-    m_params.setAccount(user_no);
+    m_params.nearby().account = user_no;
     // No address here: the fix is not reverse-geocoded and no `city` is written.
     m_gate = PositionGate::make(PositionGate::City::Unchanged, [this] { positionFixed(); });
     m_gate->startUserLocationService();
@@ -77,7 +73,7 @@ void CheyuanViewController::setUpConditionBar(QWidget *contentView, int top)
 {
     conditionBar = new MarketConditionBar(contentView, view());
     conditionBar->setGeometry(0, top, Screen::width(), MarketConditionBar::conditionHeight());
-    wireMarketConditionBar(conditionBar, this, *m_gate, m_params, list(), [this] { shaixuan(); });
+    wireMarketConditionBar(conditionBar, this, *m_gate, m_params.nearby(), list(), [this] { shaixuan(); });
 }
 
 void CheyuanViewController::setUpFilterPanel()
@@ -86,7 +82,7 @@ void CheyuanViewController::setUpFilterPanel()
     if (!shaixuanView)
         return;
     const std::weak_ptr<CheyuanViewController> weakSelf = sharedAs<CheyuanViewController>();
-    shaixuanView->confirmBlock = [weakSelf](const QVariantMap &filter) {
+    shaixuanView->confirmBlock = [weakSelf](const api::app_carbill::VehicleFilter &filter) {
         if (auto self = weakSelf.lock())
             self->filterConfirmed(filter);
     };
@@ -109,7 +105,7 @@ void CheyuanViewController::requestWithParams(const PageRequest &page, PagedList
 
 void CheyuanViewController::positionFixed()
 {
-    m_params.setPosition(m_gate->latitude(), m_gate->longitude());
+    m_params.nearby().position = api::Degrees{m_gate->latitude(), m_gate->longitude()};
     list().restartRefreshing();
 }
 
@@ -128,16 +124,16 @@ void CheyuanViewController::sortClicked() { conditionBar->sortClicked(); }
 // style flips at every opening and stays so after the panel closes.
 void CheyuanViewController::shaixuan()
 {
-    m_params.setAsideKeys(api::app_carbill::kFilterKeys);
+    m_params.setAsideFilter();
     m_statusFlag = m_statusFlag == 0 ? 1 : 0;
     setNeedsStatusBarAppearanceUpdate();
     if (shaixuanView)
         shaixuanView->show();
 }
 
-void CheyuanViewController::filterConfirmed(const QVariantMap &filter)
+void CheyuanViewController::filterConfirmed(const api::app_carbill::VehicleFilter &filter)
 {
-    m_params.setValuesForKeys(filter);
+    m_params.setFilter(filter);
     list().restartRefreshing();
 }
 

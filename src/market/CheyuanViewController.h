@@ -3,6 +3,7 @@
 // (without an address), loads at once without a position and again with each fix; the condition bar sorts the
 // list and limits it by distance, the filter panel narrows it by route, vehicle, purpose and qualifications. A
 // row calls the driver (anybody may) and opens the offer's detail; a guest sees the plates partly masked.
+#include "api/AppCarbillService.h"
 #include "common/list/ListScreen.h"
 #include "market/CheyuanModel.h"
 #include "market/CheyuanTableViewCell.h"
@@ -24,7 +25,7 @@ public:
     ~CheyuanViewController() override;
 
     // The parameters the next page request sends.
-    const QVariantMap &selectedParams() const { return m_params.selectedParams(); }
+    const api::app_carbill::ListParams &selectedParams() const { return m_params.selectedParams(); }
     // Flips at each opening of the filter panel: 0 light status bar text, 1 dark.
     int statusFlag() const { return m_statusFlag; }
     StatusBarStyle preferredStatusBarStyle() const override;
@@ -53,10 +54,10 @@ private:
     void setUpList(QWidget *contentView);
     void setUpFilterPanel();
     void positionFixed();
-    void filterConfirmed(const QVariantMap &filter);
+    void filterConfirmed(const api::app_carbill::VehicleFilter &filter);
 
     QString user_no;
     int m_statusFlag = 0;
-    MarketListParameters m_params;
+    MarketListParameters<api::app_carbill::VehicleFilter> m_params;
     std::shared_ptr<PositionGate> m_gate;
 };

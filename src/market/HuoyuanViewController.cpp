@@ -1,6 +1,5 @@
 #include "market/HuoyuanViewController.h"
 
-#include "api/AppWaybillService.h"
 #include "common/CustomLabel.h"
 #include "common/LoginScreen.h"
 #include "common/LoginState.h"
@@ -27,10 +26,7 @@ constexpr int kBarHeight = 64;
 
 } // namespace
 
-HuoyuanViewController::HuoyuanViewController() : m_params(api::app_waybill::kListKeys)
-{
-    setTitle(QStringLiteral("货源"));
-}
+HuoyuanViewController::HuoyuanViewController() { setTitle(QStringLiteral("货源")); }
 
 HuoyuanViewController::~HuoyuanViewController() = default;
 
@@ -44,7 +40,7 @@ void HuoyuanViewController::viewDidLoad()
             self->back();
     });
     user_no = LoginState::userNo();
-    m_params.setAccount(user_no);
+    m_params.nearby().account = user_no;
     // The gate lives and dies with the screen: no fix or address reaches a screen that is gone.
     m_gate = PositionGate::make(PositionGate::City::FromFix, [this] { positionFixed(); });
     m_gate->setAddressBlock([this](const QString &address) { addressLabel->setText(address); });
@@ -103,7 +99,7 @@ void HuoyuanViewController::setUpConditionBar(QWidget *contentView, int top)
 {
     conditionBar = new MarketConditionBar(contentView, view());
     conditionBar->setGeometry(0, top, Screen::width(), MarketConditionBar::conditionHeight());
-    wireMarketConditionBar(conditionBar, this, *m_gate, m_params, list(), [this] { shaixuanClicked(); });
+    wireMarketConditionBar(conditionBar, this, *m_gate, m_params.nearby(), list(), [this] { shaixuanClicked(); });
 }
 
 void HuoyuanViewController::setUpFilterPanel()
@@ -112,7 +108,7 @@ void HuoyuanViewController::setUpFilterPanel()
     if (!shaixuanView)
         return;
     const std::weak_ptr<HuoyuanViewController> weakSelf = sharedAs<HuoyuanViewController>();
-    shaixuanView->confirmBlock = [weakSelf](const QVariantMap &filter) {
+    shaixuanView->confirmBlock = [weakSelf](const api::app_waybill::GoodsFilter &filter) {
         if (auto self = weakSelf.lock())
             self->filterConfirmed(filter);
     };
@@ -135,7 +131,7 @@ void HuoyuanViewController::requestWithParams(const PageRequest &page, PagedList
 
 void HuoyuanViewController::positionFixed()
 {
-    m_params.setPosition(m_gate->latitude(), m_gate->longitude());
+    m_params.nearby().position = api::Degrees{m_gate->latitude(), m_gate->longitude()};
     list().restartRefreshing();
 }
 
@@ -153,14 +149,14 @@ void HuoyuanViewController::sortClicked() { conditionBar->sortClicked(); }
 // them back, so the list never loads unfiltered while the panel still shows the old choices.
 void HuoyuanViewController::shaixuanClicked()
 {
-    m_params.setAsideKeys(api::app_waybill::kFilterKeys);
+    m_params.setAsideFilter();
     if (shaixuanView)
         shaixuanView->show();
 }
 
-void HuoyuanViewController::filterConfirmed(const QVariantMap &filter)
+void HuoyuanViewController::filterConfirmed(const api::app_waybill::GoodsFilter &filter)
 {
-    m_params.setValuesForKeys(filter);
+    m_params.setFilter(filter);
     list().restartRefreshing();
 }
 

@@ -3,6 +3,7 @@
 // shows the address of it), loads at once without a position and again with each fix; the condition bar sorts
 // the list and limits it by distance, the filter panel narrows it by route and goods. A row calls the shipper
 // (a logged-in user only) and opens the offer's detail with bidding.
+#include "api/AppWaybillService.h"
 #include "common/HuoyuanModel.h"
 #include "common/HuoyuanTableViewCell.h"
 #include "common/list/ListScreen.h"
@@ -25,7 +26,7 @@ public:
     ~HuoyuanViewController() override;
 
     // The parameters the next page request sends.
-    const QVariantMap &selectedParams() const { return m_params.selectedParams(); }
+    const api::app_waybill::ListParams &selectedParams() const { return m_params.selectedParams(); }
 
     void back();
     void zoneClicked();
@@ -54,10 +55,10 @@ private:
     void setUpList(QWidget *contentView);
     void setUpFilterPanel();
     void positionFixed();
-    void filterConfirmed(const QVariantMap &filter);
+    void filterConfirmed(const api::app_waybill::GoodsFilter &filter);
     void call(const QString &customTel);
 
     QString user_no;
-    MarketListParameters m_params;
+    MarketListParameters<api::app_waybill::GoodsFilter> m_params;
     std::shared_ptr<PositionGate> m_gate;
 };

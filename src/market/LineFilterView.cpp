@@ -160,7 +160,7 @@ void LineFilterView::zizhiBtnClicked(QPushButton *button)
         subZizhiStringArray.removeAll(title);
         subZizhiStringParamArray.removeAll(param);
     }
-    shaixuanInfo.insert(api::app_line::kCert, QVariant(subZizhiStringParamArray));
+    shaixuanInfo.cert = subZizhiStringParamArray;
     styleQualification(button);
 }
 
@@ -241,14 +241,7 @@ void LineFilterView::openTransportPicker()
 void LineFilterView::changeAddress(const QVariantMap &userInfo)
 {
     selectedAddressString = userInfo.value(picker::kSelectedStringKey).toString();
-    const QStringList parts = picker::choiceParts(selectedAddressString);
-    const QStringList keys = {api::app_line::kProvince, api::app_line::kCity, api::app_line::kCounty};
-    for (int i = 0; i < keys.size(); ++i) {
-        if (i < parts.size())
-            shaixuanInfo.insert(keys.at(i), parts.at(i));
-        else
-            shaixuanInfo.remove(keys.at(i));
-    }
+    shaixuanInfo.region = picker::choiceParts(selectedAddressString);
     tableview->reloadData();
     selectAddressView->hide();
 }
@@ -257,10 +250,8 @@ void LineFilterView::changeOtherString(const QVariantMap &userInfo)
 {
     if (userInfo.value(picker::kTitleKey).toString() == picker::kTransportTitle) {
         transportTypeString = userInfo.value(picker::kOtherStringKey).toString();
-        if (transportTypeString == picker::kAllValue)
-            shaixuanInfo.remove(api::app_line::kLineDomain);
-        else
-            shaixuanInfo.insert(api::app_line::kLineDomain, userInfo.value(picker::kParamStringKey).toString());
+        shaixuanInfo.line_domain
+            = transportTypeString == picker::kAllValue ? QString() : userInfo.value(picker::kParamStringKey).toString();
     }
     tableview->reloadData();
     selectCountView->hide();
@@ -275,6 +266,6 @@ void LineFilterView::clear()
     zizhiString = QString();
     transportTypeString = picker::kAllValue;
     subZizhiStringParamArray.clear();
-    shaixuanInfo.clear();
+    shaixuanInfo = {};
     tableview->reloadData();
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The filter panel of the dedicated-line list: a region (from the service's regions), a transport type and
-// the company's qualifications. It keeps its choices for its whole life, as request keys, and hands them to
-// the list on confirm; the clear footer resets them.
+// the company's qualifications. It keeps its choices for its whole life, as the line list's filter, and hands
+// them to the list on confirm; the clear footer resets them.
+#include "api/AppLineService.h"
 #include "kit/views/TableViewDataSource.h"
 #include "kit/views/TableViewDelegate.h"
 #include "market/FilterPanelSheet.h"
 
 #include <QStringList>
-#include <QVariantMap>
 
 #include <functional>
 
@@ -39,8 +39,8 @@ public:
     QWidget *viewForFooterInSection(kit::TableView *tableView, int section) override;
     void didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
 
-    // The choice as request keys: province, city, county, line_domain, cert.
-    QVariantMap shaixuanInfo;
+    // The choice: region, transport type, qualifications.
+    api::app_line::LineFilter shaixuanInfo;
     const QStringList transportTypeArray;
     const QStringList transportTypeParamArray;
     const QStringList zizhiTitleArray;
@@ -59,7 +59,7 @@ public:
     SelectEndAddresView *selectAddressView = nullptr;
     SelectCountyView *selectCountView = nullptr;
     kit::TableView *tableview = nullptr;
-    std::function<void(const QVariantMap &choice)> confirmBlock;
+    std::function<void(const api::app_line::LineFilter &choice)> confirmBlock;
 
 private:
     void changeAddress(const QVariantMap &userInfo);

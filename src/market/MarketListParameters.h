@@ -1,41 +1,38 @@
 #pragma once
-// The request parameters of a position-based market list (goods, vehicles): one dictionary for the screen's whole
-// life, sent whole with every page. Sort, distance, position and filter choices stay across refreshes; a refresh
-// changes only the paging keys, and opening a filter panel removes only that panel's keys.
-#include "api/MarketListKeys.h"
+// The request parameters of a position-based market list (goods, vehicles): one set for the screen's whole life,
+// sent whole with every page. Sort, distance, position and filter stay across refreshes; a refresh changes only the
+// page, and opening the filter panel sets only its filter aside.
+#include "api/MarketListParams.h"
 #include "common/PagedListCore.h"
 
-#include <QList>
-#include <QVariantMap>
+#include <optional>
+#include <utility>
 
+template<class Filter>
 class MarketListParameters
 {
 public:
-    explicit MarketListParameters(const api::MarketListKeys &keys);
+    using Params = api::NearbyListParams<Filter>;
 
     // Everything the next request sends.
-    const QVariantMap &selectedParams() const { return m_params; }
+    const Params &selectedParams() const { return m_params; }
+    // The account, the position and the condition bar's sort and radius.
+    api::NearbyList &nearby() { return m_params; }
 
-    // The user number as `account`; a guest (no number) sends none.
-    void setAccount(const QString &userNo);
-    // Page 1: `page` "1" without `action` and cursor. A next page: its number, `action` "next" and the cursor
-    // (no cursor key before any row came).
-    void setPage(const PageRequest &page);
-    // Degrees with six decimals and a "." whatever the locale (the user defaults keep two).
-    void setPosition(double latitude, double longitude);
-    void setSortField(const QString &value);
-    void setDistance(const QString &value);
-    // Opening a filter panel: its keys are set aside while it is open; a confirm replaces them
-    // (setValuesForKeys), closing it without one gives them back (restoreSetAside).
-    void setAsideKeys(const QList<QLatin1String> &keys);
-    void restoreSetAside();
-    // A filter panel's confirm: each entry replaces the key of its name; a null value removes it.
-    void setValuesForKeys(const QVariantMap &entries);
+    // A refresh asks for page 1 without a cursor; a next page names the last row received.
+    void setPage(const PageRequest &page) { m_params.page = {page.page, page.cursor}; }
 
-    static QString sixDecimals(double degrees);
+    // Opening the filter panel: its choices are set aside while it is open; a confirm replaces them (setFilter),
+    // closing it without one gives them back (restoreSetAside).
+    void setAsideFilter() { m_setAside = std::exchange(m_params.filter, Filter{}); }
+    void restoreSetAside()
+    {
+        if (m_setAside)
+            m_params.filter = *std::exchange(m_setAside, std::nullopt);
+    }
+    void setFilter(const Filter &filter) { m_params.filter = filter; }
 
 private:
-    api::MarketListKeys m_keys;
-    QVariantMap m_params;
-    QVariantMap m_setAside;
+    Params m_params;
+    std::optional<Filter> m_setAside;
 };

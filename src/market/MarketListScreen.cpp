@@ -1,9 +1,9 @@
 #include "market/MarketListScreen.h"
 
+#include "api/MarketListParams.h"
 #include "common/PositionGate.h"
 #include "kit/views/Screen.h"
 #include "market/MarketConditionBar.h"
-#include "market/MarketListParameters.h"
 
 QWidget *makeMarketContentView(QWidget *view, int top)
 {
@@ -14,16 +14,16 @@ QWidget *makeMarketContentView(QWidget *view, int top)
 }
 
 void wireMarketConditionBar(MarketConditionBar *bar, kit::ViewController *screen, PositionGate &gate,
-                            MarketListParameters &params, PagedListCore &list, std::function<void()> shaixuan)
+                            api::NearbyList &params, PagedListCore &list, std::function<void()> shaixuan)
 {
     bar->locateBlock = [screen, &gate] { return gate.judgeLocationService(screen); };
     bar->sortBlock = [&params, &list](const QString &value) {
-        params.setSortField(value);
+        params.sortField = value;
         list.restartRefreshing();
     };
     // The list reloads with the fix that follows, not now.
     bar->distanceBlock = [&params, &gate](const QString &value) {
-        params.setDistance(value);
+        params.distance = value;
         gate.startUserLocationService();
     };
     bar->shaixuanBlock = std::move(shaixuan);

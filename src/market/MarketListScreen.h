@@ -6,8 +6,11 @@
 
 #include <functional>
 
+namespace api {
+struct NearbyList;
+}
+
 class MarketConditionBar;
-class MarketListParameters;
 class PositionGate;
 
 namespace kit {
@@ -19,4 +22,4 @@ QWidget *makeMarketContentView(QWidget *view, int top);
 
 // Wires the bar's blocks for `screen`, whose gate, parameters and list live as long as the bar.
 void wireMarketConditionBar(MarketConditionBar *bar, kit::ViewController *screen, PositionGate &gate,
-                            MarketListParameters &params, PagedListCore &list, std::function<void()> shaixuan);
+                            api::NearbyList &params, PagedListCore &list, std::function<void()> shaixuan);

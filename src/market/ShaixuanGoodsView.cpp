@@ -1,6 +1,5 @@
 #include "market/ShaixuanGoodsView.h"
 
-#include "api/AppWaybillService.h"
 #include "common/CustomLabel.h"
 #include "common/Palette.h"
 #include "kit/controllers/NavigationItem.h"
@@ -45,11 +44,11 @@ QPushButton *makePanelButton(const char *name, const QString &title, const QStri
 
 } // namespace
 
-ShaixuanGoodsView::Row ShaixuanGoodsView::listRow(const QString &title, QLatin1String key,
+ShaixuanGoodsView::Row ShaixuanGoodsView::listRow(const QString &title, QString api::app_waybill::GoodsFilter::*field,
                                                   const QList<std::pair<QString, QString>> &choices)
 {
-    // "全部" comes first; its wire value is never sent, as choosing it removes the key.
-    Row row{title, {picker::kAllValue}, {QString("")}, key, {}};
+    // "全部" comes first; its wire value is never sent, as choosing it clears the field.
+    Row row{title, {picker::kAllValue}, {QString("")}, field, {}};
     for (const auto &[text, value] : choices) {
         row.texts << text;
         row.params << value;
@@ -59,7 +58,7 @@ ShaixuanGoodsView::Row ShaixuanGoodsView::listRow(const QString &title, QLatin1S
 
 ShaixuanGoodsView::ShaixuanGoodsView(QWidget *parent) : FilterPanelSheet(QStringLiteral("ShaixuanGoodsView"), parent)
 {
-    using namespace api::app_waybill;
+    using api::app_waybill::GoodsFilter;
     const auto same = [](const QStringList &texts) {
         QList<std::pair<QString, QString>> choices;
         for (const QString &text : texts)
@@ -67,26 +66,26 @@ ShaixuanGoodsView::ShaixuanGoodsView(QWidget *parent) : FilterPanelSheet(QString
         return choices;
     };
     m_rows = {
-        listRow(QStringLiteral("品种"), kGoodsVariety,
+        listRow(QStringLiteral("品种"), &GoodsFilter::goods_variety,
                 same({QStringLiteral("工业品"), QStringLiteral("消费品"), QStringLiteral("农产品"),
                       QStringLiteral("其他")})),
-        listRow(QStringLiteral("类型"), kGoodsType,
+        listRow(QStringLiteral("类型"), &GoodsFilter::goods_type,
                 same({QStringLiteral("普货"), QStringLiteral("冷链"), QStringLiteral("大件"), QStringLiteral("铁路"),
                       QStringLiteral("水路"), QStringLiteral("航空"), QStringLiteral("危化")})),
-        listRow(QStringLiteral("重量"), kGoodsWeight,
+        listRow(QStringLiteral("重量"), &GoodsFilter::goods_weight,
                 {{QStringLiteral("1吨以下"), QStringLiteral("0-1")},
                  {QStringLiteral("1~5吨"), QStringLiteral("1-5")},
                  {QStringLiteral("5~10吨"), QStringLiteral("5-10")},
                  {QStringLiteral("10~20吨"), QStringLiteral("10-20")},
                  {QStringLiteral("20~30吨"), QStringLiteral("20-30")},
                  {QStringLiteral("30吨以上"), QStringLiteral("30-100")}}),
-        listRow(QStringLiteral("体积"), kGoodsVolume,
+        listRow(QStringLiteral("体积"), &GoodsFilter::goods_volume,
                 {{QStringLiteral("20立方以下"), QStringLiteral("0-20")},
                  {QStringLiteral("20~30立方"), QStringLiteral("20-30")},
                  {QStringLiteral("30~50立方"), QStringLiteral("30-50")},
                  {QStringLiteral("50~80立方"), QStringLiteral("50-80")},
                  {QStringLiteral("80立方以上"), QStringLiteral("80-200")}}),
-        listRow(QStringLiteral("日期"), kTime,
+        listRow(QStringLiteral("日期"), &GoodsFilter::time,
                 {{QStringLiteral("1天之内"), QStringLiteral("1")},
                  {QStringLiteral("3天之内"), QStringLiteral("3")},
                  {QStringLiteral("7天之内"), QStringLiteral("7")},
@@ -193,14 +192,6 @@ void ShaixuanGoodsView::selectEndAddress()
     selectEndAddressView->show();
 }
 
-void ShaixuanGoodsView::setInfo(QLatin1String key, const QString &value)
-{
-    if (value.isNull())
-        m_shaixuanInfo.remove(key);
-    else
-        m_shaixuanInfo.insert(key, value);
-}
-
 void ShaixuanGoodsView::showRegions()
 {
     startAddressLabel->setText(textOr(startAddressString, kStartPlaceholder));
@@ -211,7 +202,7 @@ void ShaixuanGoodsView::changeStartAddress(const kit::Notification &notification
 {
     const QVariant selected = notification.userInfo.value(picker::kSelectedStringKey);
     startAddressString = selected.isValid() ? selected.toString() : QString();
-    setInfo(api::app_waybill::kCustomCity, startAddressString);
+    m_shaixuanInfo.custom_city = startAddressString;
     showRegions();
     selectStartAddressView->hide();
 }
@@ -220,7 +211,7 @@ void ShaixuanGoodsView::changeEndAddress(const kit::Notification &notification)
 {
     const QVariant selected = notification.userInfo.value(picker::kSelectedStringKey);
     endAddressString = selected.isValid() ? selected.toString() : QString();
-    setInfo(api::app_waybill::kReceiverCity, endAddressString);
+    m_shaixuanInfo.receiver_city = endAddressString;
     showRegions();
     selectEndAddressView->hide();
 }
@@ -233,7 +224,7 @@ void ShaixuanGoodsView::changeOtherString(const kit::Notification &notification)
     const QVariant chosen = notification.userInfo.value(picker::kOtherStringKey);
     const QVariant param = notification.userInfo.value(picker::kParamStringKey);
     row->choice = chosen.isValid() ? chosen.toString() : QString();
-    setInfo(row->key, row->choice == picker::kAllValue || !param.isValid() ? QString() : param.toString());
+    m_shaixuanInfo.*row->field = row->choice == picker::kAllValue || !param.isValid() ? QString() : param.toString();
     selectCountView->hide();
     tableview->reloadData();
 }
@@ -242,8 +233,8 @@ void ShaixuanGoodsView::change()
 {
     std::swap(startAddressString, endAddressString);
     showRegions();
-    setInfo(api::app_waybill::kCustomCity, startAddressString);
-    setInfo(api::app_waybill::kReceiverCity, endAddressString);
+    m_shaixuanInfo.custom_city = startAddressString;
+    m_shaixuanInfo.receiver_city = endAddressString;
 }
 
 // The panel stays open; nothing reaches the list until a confirm.
@@ -254,7 +245,7 @@ void ShaixuanGoodsView::clear()
     showRegions();
     for (Row &row : m_rows)
         row.choice = picker::kAllValue;
-    m_shaixuanInfo.clear();
+    m_shaixuanInfo = {};
     tableview->reloadData();
 }
 

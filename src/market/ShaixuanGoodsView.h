@@ -1,15 +1,15 @@
 #pragma once
 // The goods market's slide-in filter panel: start and end region (from the region pickers), variety, type, weight,
-// volume and date (from the single-choice list). It keeps its choices as request keys of its own, a key only while
-// its row has a real choice, keeps them between openings until its clear footer resets them, and hands them to the
-// list on confirm; back and cancel only close. It sends nothing itself.
+// volume and date (from the single-choice list). It keeps its choices as the goods list's filter, a field only
+// while its row has a real choice, keeps them between openings until its clear footer resets them, and hands them to
+// the list on confirm; back and cancel only close. It sends nothing itself.
+#include "api/AppWaybillService.h"
 #include "kit/views/TableViewDataSource.h"
 #include "kit/views/TableViewDelegate.h"
 #include "market/FilterPanelSheet.h"
 
 #include <QPointer>
 #include <QStringList>
-#include <QVariantMap>
 
 #include <functional>
 #include <utility>
@@ -41,8 +41,8 @@ public:
     void change();
     void ConfirmClick() override;
 
-    // The request keys of the current choices.
-    const QVariantMap &shaixuanInfo() const { return m_shaixuanInfo; }
+    // The current choices.
+    const api::app_waybill::GoodsFilter &shaixuanInfo() const { return m_shaixuanInfo; }
 
     int numberOfRowsInSection(kit::TableView *tableView, int section) override;
     kit::TableViewCell *cellForRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
@@ -52,7 +52,7 @@ public:
     QWidget *viewForFooterInSection(kit::TableView *tableView, int section) override;
     void didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath) override;
 
-    std::function<void(const QVariantMap &filter)> confirmBlock;
+    std::function<void(const api::app_waybill::GoodsFilter &filter)> confirmBlock;
 
     CustomLabel *startAddressLabel = nullptr;
     CustomLabel *endAddressLabel = nullptr;
@@ -62,29 +62,28 @@ public:
     QPointer<SelectCountyView> selectCountView;
 
 private:
-    // One list row: its title, the texts shown and the values sent (index for index), its key, its choice.
+    // One list row: its title, the texts shown and the values sent (index for index), its field, its choice.
     struct Row
     {
         QString title;
         QStringList texts;
         QStringList params;
-        QLatin1String key;
+        QString api::app_waybill::GoodsFilter::*field;
         QString choice; // null before the first choice
     };
 
-    static Row listRow(const QString &title, QLatin1String key, const QList<std::pair<QString, QString>> &choices);
+    static Row listRow(const QString &title, QString api::app_waybill::GoodsFilter::*field,
+                       const QList<std::pair<QString, QString>> &choices);
     QWidget *buildRegionFields();
     QPushButton *makeRegionField(const char *name, CustomLabel *label);
     void changeStartAddress(const kit::Notification &notification);
     void changeEndAddress(const kit::Notification &notification);
     void changeOtherString(const kit::Notification &notification);
     void clear();
-    // Sets `key` to `value`, or removes it when there is none.
-    void setInfo(QLatin1String key, const QString &value);
     void showRegions();
 
     QList<Row> m_rows;
     QString startAddressString;
     QString endAddressString;
-    QVariantMap m_shaixuanInfo;
+    api::app_waybill::GoodsFilter m_shaixuanInfo;
 };

@@ -1,6 +1,5 @@
 #include "market/ShaixuanView.h"
 
-#include "api/AppCarbillService.h"
 #include "common/CustomLabel.h"
 #include "common/Palette.h"
 #include "kit/controllers/NavigationItem.h"
@@ -147,10 +146,11 @@ void ShaixuanView::awakeFromNib()
                           QStringLiteral("10-20"),
                           QStringLiteral("20-30"),
                           QStringLiteral("30-100")};
+    using api::app_carbill::VehicleFilter;
     m_listRows
-        = {{QStringLiteral("车型"), api::app_carbill::kCarType, chexingArray, chexingParamArray, &chexingString},
-           {QStringLiteral("车长"), api::app_carbill::kCarLength, chechangArray, chechangParamArray, &chechangString},
-           {QStringLiteral("载重"), api::app_carbill::kCarWeight, zaizhongArray, zaizhongParamArray, &zaizhongString}};
+        = {{QStringLiteral("车型"), &VehicleFilter::car_type, chexingArray, chexingParamArray, &chexingString},
+           {QStringLiteral("车长"), &VehicleFilter::car_length, chechangArray, chechangParamArray, &chechangString},
+           {QStringLiteral("载重"), &VehicleFilter::car_weight, zaizhongArray, zaizhongParamArray, &zaizhongString}};
 
     tableview = new kit::TableView(tablviewSuperview);
     tableview->setObjectName(QStringLiteral("tableview"));
@@ -179,14 +179,6 @@ void ShaixuanView::ConfirmClick()
     if (confirmBlock)
         confirmBlock(m_shaixuanInfo);
     hide();
-}
-
-void ShaixuanView::setKey(const QString &key, const QVariant &value)
-{
-    if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isNull()))
-        m_shaixuanInfo.remove(key);
-    else
-        m_shaixuanInfo.insert(key, value);
 }
 
 // Sections and rows.
@@ -271,7 +263,7 @@ kit::TableViewCell *ShaixuanView::qualificationCell(kit::TableView *tableView)
 void ShaixuanView::choosePurpose(const QString &purpose, bool selected)
 {
     yongtuString = selected ? purpose : QString();
-    setKey(api::app_carbill::kDriverType, yongtuString);
+    m_shaixuanInfo.driver_type = yongtuString;
 }
 
 void ShaixuanView::chooseQualification(int index, bool selected)
@@ -281,7 +273,7 @@ void ShaixuanView::chooseQualification(int index, bool selected)
     zizhiParamArray.removeAll(code);
     if (selected)
         zizhiParamArray.append(code);
-    setKey(api::app_carbill::kCert, zizhiParamArray.isEmpty() ? QVariant() : QVariant(zizhiParamArray));
+    m_shaixuanInfo.cert = zizhiParamArray;
 }
 
 QString ShaixuanView::qualificationSummary() const
@@ -350,8 +342,8 @@ void ShaixuanView::showRegions()
 {
     startAddressLabel->setText(startAddressString.isEmpty() ? picker::kStartTitle : startAddressString);
     endAddressLabel->setText(endAddressString.isEmpty() ? picker::kEndTitle : endAddressString);
-    setKey(api::app_carbill::kCustomCity, startAddressString.isEmpty() ? QString() : startAddressString);
-    setKey(api::app_carbill::kReceiverCity, endAddressString.isEmpty() ? QString() : endAddressString);
+    m_shaixuanInfo.custom_city = startAddressString.isEmpty() ? QString() : startAddressString;
+    m_shaixuanInfo.receiver_city = endAddressString.isEmpty() ? QString() : endAddressString;
 }
 
 void ShaixuanView::openRegionPicker(ProvincePickerView *regionPicker, CustomLabel *label)
@@ -395,7 +387,7 @@ void ShaixuanView::changeOtherString(const kit::Notification &notification)
     const int row = title == m_listRows.at(0).title ? 0 : title == m_listRows.at(1).title ? 1 : 2;
     const ListRow &list = listRow(row);
     *list.current = chosen;
-    setKey(list.key, chosen == picker::kAllValue ? QVariant() : param);
+    m_shaixuanInfo.*list.field = chosen == picker::kAllValue ? QString() : param.toString();
     selectCountView->hide();
     tableview->reloadData();
 }
@@ -413,7 +405,7 @@ void ShaixuanView::clear()
     zizhiParamArray.clear();
     for (const ListRow &list : m_listRows)
         *list.current = picker::kAllValue;
-    m_shaixuanInfo.clear();
+    m_shaixuanInfo = {};
     showRegions();
     tableview->reloadData();
 }

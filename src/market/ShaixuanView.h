@@ -1,15 +1,15 @@
 #pragma once
 // The vehicle market's filter panel: start and end region (from the region pickers), vehicle type, length and
 // load (from the single-choice list), purpose (短驳 or 干线) and the qualifications of the offering driver
-// (行驶证, 驾照, 车辆照片) in two collapsible sections. It keeps the chosen request keys (the service file's), holding
-// a key only while it has a real choice, keeps every choice between openings until its clear footer resets them, and
-// hands the keys to confirmBlock on confirm. It sends nothing itself.
+// (行驶证, 驾照, 车辆照片) in two collapsible sections. It keeps the choices as the vehicle list's filter, a field only
+// while it has a real choice, keeps every choice between openings until its clear footer resets them, and hands the
+// filter to confirmBlock on confirm. It sends nothing itself.
+#include "api/AppCarbillService.h"
 #include "kit/views/TableView.h"
 #include "market/FilterPanelSheet.h"
 
 #include <QPointer>
 #include <QStringList>
-#include <QVariantMap>
 
 #include <functional>
 
@@ -39,9 +39,8 @@ public:
     void change();
     void ConfirmClick() override;
 
-    // The request keys chosen now: `custom_city`, `receiver_city`, `car_type`, `car_length`, `car_weight`,
-    // `driver_type` (texts) and `cert` (a list of the chosen qualification codes in the order chosen).
-    const QVariantMap &shaixuanInfo() const { return m_shaixuanInfo; }
+    // The choices now; the qualification codes in the order chosen.
+    const api::app_carbill::VehicleFilter &shaixuanInfo() const { return m_shaixuanInfo; }
 
     int numberOfSectionsInTableView(kit::TableView *tableView) override;
     int numberOfRowsInSection(kit::TableView *tableView, int section) override;
@@ -56,7 +55,7 @@ public:
     QPointer<CustomLabel> startAddressLabel;
     QPointer<CustomLabel> endAddressLabel;
     kit::TableView *tableview = nullptr;
-    std::function<void(const QVariantMap &)> confirmBlock;
+    std::function<void(const api::app_carbill::VehicleFilter &)> confirmBlock;
     // Offered to the opener; the panel itself neither reads nor writes them.
     QString laststartAddressString;
     QString lastendAddressString;
@@ -66,11 +65,11 @@ public:
     SelectCountyView *selectCountView = nullptr;
 
 private:
-    // One list row of section 0: its title, request key, texts shown and wire values sent.
+    // One list row of section 0: its title, its field, texts shown and wire values sent.
     struct ListRow
     {
         QString title;
-        QString key;
+        QString api::app_carbill::VehicleFilter::*field;
         QStringList texts;
         QStringList params;
         QString *current; // the current choice's text, null before the first choice
@@ -85,7 +84,6 @@ private:
     void chooseQualification(int index, bool selected);
     // The chosen qualification names in the fixed order, joined by ",".
     QString qualificationSummary() const;
-    void setKey(const QString &key, const QVariant &value);
     void showRegions();
     void openRegionPicker(ProvincePickerView *regionPicker, CustomLabel *label);
     void changeStartAddress(const kit::Notification &notification);
@@ -112,5 +110,5 @@ private:
     QString subZizhiString[3];
     QString zizhiString;
     QStringList zizhiParamArray;
-    QVariantMap m_shaixuanInfo;
+    api::app_carbill::VehicleFilter m_shaixuanInfo;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The sort drop-down of the market lists: four orders over a dimming cover; a tapped row (or the cover,
 // with the current order) reports its title and its value for `sort_field`, then the list closes.
-#include "api/MarketListKeys.h"
+#include "api/MarketListParams.h"
 #include "kit/views/TableViewDataSource.h"
 #include "kit/views/TableViewDelegate.h"
 

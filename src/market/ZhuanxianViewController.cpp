@@ -1,6 +1,5 @@
 #include "market/ZhuanxianViewController.h"
 
-#include "api/AppLineService.h"
 #include "common/FlatColors.h"
 #include "common/LoginState.h"
 #include "common/Palette.h"
@@ -21,8 +20,6 @@
 
 #include <QMouseEvent>
 #include <QPushButton>
-
-namespace app_line = api::app_line;
 
 namespace {
 
@@ -110,7 +107,7 @@ void ZhuanxianViewController::viewDidLoad()
 {
     user_no = LoginState::userNo();
     if (LoginState::hasUserNo())
-        m_selectedParams.insert(app_line::kAccount, user_no);
+        m_params.account = user_no;
     createSortList();
     createFilterView();
     list().beginRefreshing();
@@ -136,7 +133,7 @@ void ZhuanxianViewController::createFilterView()
     if (!filerView)
         filerView = new LineFilterView;
     const std::weak_ptr<ZhuanxianViewController> weakSelf = sharedAs<ZhuanxianViewController>();
-    filerView->confirmBlock = [weakSelf](const QVariantMap &choice) {
+    filerView->confirmBlock = [weakSelf](const api::app_line::LineFilter &choice) {
         if (auto self = weakSelf.lock())
             self->filterConfirmed(choice);
     };
@@ -164,9 +161,9 @@ void ZhuanxianViewController::back()
 void ZhuanxianViewController::requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                                                 PagedListCore::Failed failed)
 {
-    api::writeListPage(m_selectedParams, app_line::kPageKeys, page.page, page.isNextPage(), page.cursor);
-    qCInfo(lcApp).noquote() << kit::redactedJson(m_selectedParams);
-    app_line::io_line_list(m_selectedParams, std::move(answered), std::move(failed));
+    m_params.page = {page.page, page.cursor};
+    qCInfo(lcApp).noquote() << kit::redactedJson(
+        api::app_line::io_line_list(m_params, std::move(answered), std::move(failed)));
 }
 
 // A text result adds nothing and leaves the footer as it is.
@@ -194,7 +191,7 @@ void ZhuanxianViewController::showSortState(bool open)
 // A new order asks for page 1 at once; a load still under way is superseded.
 void ZhuanxianViewController::sortChosen(const QString &title, const QString &value)
 {
-    m_selectedParams.insert(app_line::kSortField, value);
+    m_params.sortField = value;
     SortClicked();
     sortLabel->setText(title);
     list().restartRefreshing();
@@ -204,18 +201,13 @@ void ZhuanxianViewController::shaixuanClicked()
 {
     sortlistView->close();
     showSortState(false);
-    for (const QLatin1String key :
-         {app_line::kProvince, app_line::kCity, app_line::kCounty, app_line::kLineDomain, app_line::kCert})
-        m_selectedParams.remove(key);
+    m_params.filter = {};
     filerView->show();
 }
 
-void ZhuanxianViewController::filterConfirmed(const QVariantMap &choice)
+void ZhuanxianViewController::filterConfirmed(const api::app_line::LineFilter &choice)
 {
-    for (auto it = choice.cbegin(); it != choice.cend(); ++it)
-        m_selectedParams.insert(it.key(), it.value());
-    if (!choice.contains(app_line::kLineDomain))
-        m_selectedParams.remove(app_line::kLineDomain);
+    m_params.filter = choice;
     list().restartRefreshing();
 }
 

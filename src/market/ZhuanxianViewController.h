@@ -2,12 +2,12 @@
 // The dedicated-line list (专线): the freight lines that logistics companies run, page by page, sorted with
 // the sort drop-down and narrowed with the line filter panel. A row calls its company or opens the line's
 // detail. The parameters live as long as the screen: sort and confirmed filters stay across refreshes.
+#include "api/AppLineService.h"
 #include "common/list/ListScreen.h"
 #include "market/LineListModel.h"
 #include "market/LineListTableViewCell.h"
 
 #include <QPointer>
-#include <QVariantMap>
 
 #include <memory>
 
@@ -25,7 +25,7 @@ public:
     ZhuanxianViewController();
     ~ZhuanxianViewController() override;
 
-    const QVariantMap &selectedParams() const { return m_selectedParams; }
+    const api::app_line::ListParams &selectedParams() const { return m_params; }
 
     void back();
     void SortClicked();
@@ -57,8 +57,8 @@ private:
     void createFilterView();
     static std::optional<QList<LineListModel>> rowsOf(const ReplyEnvelope &reply);
     void sortChosen(const QString &title, const QString &value);
-    void filterConfirmed(const QVariantMap &choice);
+    void filterConfirmed(const api::app_line::LineFilter &choice);
     void showSortState(bool open);
 
-    QVariantMap m_selectedParams;
+    api::app_line::ListParams m_params;
 };

@@ -12,6 +12,9 @@
 #include "harness/TestMain.h"
 #include "standin/Server.h"
 
+#include <QJsonObject>
+
+#include <clocale>
 #include <functional>
 
 namespace {
@@ -50,6 +53,128 @@ namespace {
 void addRow(const char *name, const char *action, const ActionCall &call, const QVariantMap &body)
 {
     QTest::newRow(name) << call << QString::fromLatin1(action) << body;
+}
+
+// The body as the stand-in decodes it from the JSON sent: a list of texts arrives as a list.
+QVariantMap asSent(const QVariantMap &body) { return QJsonObject::fromVariantMap(body).toVariantMap(); }
+
+// A position-based list's parameters: the shared part, then the filter.
+template<class Filter>
+NearbyListParams<Filter> nearby(const NearbyList &list, const Filter &filter)
+{
+    NearbyListParams<Filter> params;
+    static_cast<NearbyList &>(params) = list;
+    params.filter = filter;
+    return params;
+}
+
+// The market lists send what the user chose and nothing more: page 1 alone for a guest who chose nothing, the
+// cursor and "next" only for a later page, a chosen empty sort or radius, and each filter only once chosen.
+void addWaybillListRows()
+{
+    using app_waybill::GoodsFilter;
+    addRow("io_waybill_list: a guest's first page before any fix or choice", "app_waybill/io_waybill_list",
+           [](Answered a, Failed f) { return app_waybill::io_waybill_list({}, a, f); }, {{"page", "1"}});
+    const app_waybill::ListParams everything
+        = nearby({"U1001", {2, "HY2612140007"}, Degrees{30.2741, 120.1551}, QString("comment_score"), QString("5")},
+                 GoodsFilter{"浙江省,杭州市", "江苏省", "工业品", "冷链", "1-5", "20-30", "3"});
+    addRow("io_waybill_list: the next page with position, sort, radius and every filter", "app_waybill/io_waybill_list",
+           [everything](Answered a, Failed f) { return app_waybill::io_waybill_list(everything, a, f); },
+           {{"account", "U1001"},
+            {"page", "2"},
+            {"action", "next"},
+            {"order_no", "HY2612140007"},
+            {"latitude", "30.274100"},
+            {"logintude", "120.155100"},
+            {"sort_field", "comment_score"},
+            {"distance", "5"},
+            {"custom_city", "浙江省,杭州市"},
+            {"receiver_city", "江苏省"},
+            {"goods_variety", "工业品"},
+            {"goods_type", "冷链"},
+            {"goods_weight", "1-5"},
+            {"goods_volume", "20-30"},
+            {"time", "3"}});
+    // Under a comma locale, in Qt's and the C library's numbers alike.
+    const app_waybill::ListParams emptyChoices = nearby(
+        {"", {2, ""}, Degrees{30.2741234567, -120.1551}, QString(""), QString("")}, GoodsFilter{.goods_weight = ""});
+    addRow("io_waybill_list: no cursor before any row, six decimals whatever the locale, empty choices sent",
+           "app_waybill/io_waybill_list",
+           [emptyChoices](Answered a, Failed f) {
+               const QLocale previous;
+               QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+               const QByteArray cNumeric = std::setlocale(LC_NUMERIC, nullptr);
+               std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+               const QVariantMap sent = app_waybill::io_waybill_list(emptyChoices, a, f);
+               std::setlocale(LC_NUMERIC, cNumeric.constData());
+               QLocale::setDefault(previous);
+               return sent;
+           },
+           {{"page", "2"},
+            {"action", "next"},
+            {"latitude", "30.274123"},
+            {"logintude", "-120.155100"},
+            {"sort_field", ""},
+            {"distance", ""},
+            {"goods_weight", ""}});
+}
+
+void addCarbillListRows()
+{
+    using app_carbill::VehicleFilter;
+    addRow("io_carbill_list: a guest's first page before any fix or choice", "app_carbill/io_carbill_list",
+           [](Answered a, Failed f) { return app_carbill::io_carbill_list({}, a, f); }, {{"page", "1"}});
+    const app_carbill::ListParams everything
+        = nearby({"U1001", {2, "CY2612140007"}, Degrees{31.23, 121.47}, QString("line_id"), QString("10")},
+                 VehicleFilter{"浙江省", "江苏省,苏州市", "厢式车", "8-12", "5-10", "干线", {"2", "1"}});
+    addRow("io_carbill_list: the next page with position, sort, radius and every filter, cert as an array",
+           "app_carbill/io_carbill_list",
+           [everything](Answered a, Failed f) { return app_carbill::io_carbill_list(everything, a, f); },
+           {{"account", "U1001"},
+            {"page", "2"},
+            {"action", "next"},
+            {"carbill_no", "CY2612140007"},
+            {"latitude", "31.230000"},
+            {"logintude", "121.470000"},
+            {"sort_field", "line_id"},
+            {"distance", "10"},
+            {"custom_city", "浙江省"},
+            {"receiver_city", "江苏省,苏州市"},
+            {"car_type", "厢式车"},
+            {"car_length", "8-12"},
+            {"car_weight", "5-10"},
+            {"driver_type", "干线"},
+            {"cert", QStringList{"2", "1"}}});
+    const app_carbill::ListParams purposeOnly = nearby({"U1001", {1, ""}}, VehicleFilter{.driver_type = "短驳"});
+    addRow("io_carbill_list: no qualification, no cert", "app_carbill/io_carbill_list",
+           [purposeOnly](Answered a, Failed f) { return app_carbill::io_carbill_list(purposeOnly, a, f); },
+           {{"account", "U1001"}, {"page", "1"}, {"driver_type", "短驳"}});
+}
+
+void addLineListRows()
+{
+    using app_line::LineFilter;
+    addRow("io_line_list: a guest's first page, nothing chosen", "app_line/io_line_list",
+           [](Answered a, Failed f) { return app_line::io_line_list({}, a, f); }, {{"page", "1"}});
+    const app_line::ListParams chosen{
+        "U1001", {2, "17"}, QString("comment_score"), LineFilter{{"浙江省", "杭州市"}, "2", QStringList{"3", "1"}}};
+    addRow("io_line_list: the next page with sort, a city, a transport type and qualifications as an array",
+           "app_line/io_line_list", [chosen](Answered a, Failed f) { return app_line::io_line_list(chosen, a, f); },
+           {{"account", "U1001"},
+            {"page", "2"},
+            {"action", "next"},
+            {"line_id", "17"},
+            {"sort_field", "comment_score"},
+            {"province", "浙江省"},
+            {"city", "杭州市"},
+            {"line_domain", "2"},
+            {"cert", QStringList{"3", "1"}}});
+    const app_line::ListParams switchedOff{
+        QString(), {1, ""}, std::nullopt, LineFilter{{"广东省", "深圳市", "南山区"}, QString(), QStringList{}}};
+    addRow("io_line_list: a county, every type, qualifications switched off again: an empty array",
+           "app_line/io_line_list",
+           [switchedOff](Answered a, Failed f) { return app_line::io_line_list(switchedOff, a, f); },
+           {{"page", "1"}, {"province", "广东省"}, {"city", "深圳市"}, {"county", "南山区"}, {"cert", QStringList{}}});
 }
 
 } // namespace
@@ -245,33 +370,10 @@ void TestServices::sentBodies_data()
            [](Answered a, Failed f) { return app_line::io_line_num("广东省", a, f); }, {{"province", "广东省"}});
     addRow("io_line_num: counties of a city, unset texts sent empty", "app_line/io_line_num",
            [](Answered a, Failed f) { return app_line::io_line_num("", "", a, f); }, {{"province", ""}, {"city", ""}});
-    const QVariantMap linePage = {{"account", "U1001"},
-                                  {"page", "2"},
-                                  {"action", "next"},
-                                  {"line_id", "17"},
-                                  {"sort_field", "comment_score"},
-                                  {"province", "浙江省"},
-                                  {"city", "杭州市"},
-                                  {"line_domain", "2"},
-                                  {"cert", QVariantList{"3", "1"}}};
-    addRow(
-        "io_line_list sends the list's parameters as they are, cert as an array", "app_line/io_line_list",
-        [linePage](Answered a, Failed f) { return app_line::io_line_list(linePage, a, f); }, linePage);
+    addLineListRows();
     addRow("io_line_detail", "app_line/io_line_detail",
            [](Answered a, Failed f) { return app_line::io_line_detail("17", a, f); }, {{"line_id", "17"}});
-    const QVariantMap nextPage = {{"account", "U1001"},
-                                  {"page", "2"},
-                                  {"action", "next"},
-                                  {"order_no", "HY2612140007"},
-                                  {"latitude", "30.274100"},
-                                  {"logintude", "120.155100"},
-                                  {"sort_field", "comment_score"},
-                                  {"distance", "5"},
-                                  {"goods_weight", "1-5"},
-                                  {"time", "3"}};
-    addRow(
-        "io_waybill_list sends the list's parameters as they are", "app_waybill/io_waybill_list",
-        [nextPage](Answered a, Failed f) { return app_waybill::io_waybill_list(nextPage, a, f); }, nextPage);
+    addWaybillListRows();
     addRow("io_waybill_detail", "app_waybill/io_waybill_detail",
            [](Answered a, Failed f) { return app_waybill::io_waybill_detail("HY2612140007", a, f); },
            {{"order_no", "HY2612140007"}});
@@ -358,13 +460,7 @@ void TestServices::sentBodies_data()
                return app_user::io_login_out({"U1001", "1"}, a, f);
            },
            {{"user_no", "U1001"}, {"user_type", "1"}});
-    const QVariantMap vehiclePage
-        = {{"account", "U1001"},           {"page", "2"},          {"action", "next"},
-           {"carbill_no", "CY2612140007"}, {"car_length", "8-12"}, {"cert", QVariantList{"2", "1"}},
-           {"driver_type", "干线"}};
-    addRow(
-        "io_carbill_list sends the list's parameters as they are, cert as an array", "app_carbill/io_carbill_list",
-        [vehiclePage](Answered a, Failed f) { return app_carbill::io_carbill_list(vehiclePage, a, f); }, vehiclePage);
+    addCarbillListRows();
     addRow("io_carbill_detail", "app_carbill/io_carbill_detail",
            [](Answered a, Failed f) { return app_carbill::io_carbill_detail("CY2612140007", a, f); },
            {{"carbill_no", "CY2612140007"}});
@@ -430,7 +526,7 @@ void TestServices::sentBodies()
     QVERIFY(harness::waitFor([&] { return outcome.done(); }));
     QCOMPARE(m_server.journal().size(), 1);
     QCOMPARE(m_server.journal().first().action, action);
-    QCOMPARE(m_server.journal().first().fields, body);
+    QCOMPARE(m_server.journal().first().fields, asSent(body));
     QCOMPARE(outcome.answers, 1);
     QCOMPARE(outcome.failures, 0);
     QCOMPARE(outcome.code, 1);

@@ -39,7 +39,10 @@
 
 #include <QPushButton>
 
+using api::app_waybill::GoodsFilter;
 using standin::ScriptedReply;
+
+Q_DECLARE_METATYPE(GoodsFilter)
 
 namespace {
 
@@ -468,8 +471,7 @@ void TestGoodsMarket::filterKeysRemovedOnOpenAndHandedBackOnConfirm()
     // is filtered as the panel still shows.
     const int rows = int(m_list->dataArray().size());
     QVERIFY(harness::tapName("shaixuanBtn"));
-    QVERIFY(!m_list->selectedParams().contains("time"));
-    QVERIFY(!m_list->selectedParams().contains("goods_volume"));
+    QCOMPARE(m_list->selectedParams().filter, GoodsFilter{});
     QVERIFY(harness::tapName("cancelButton"));
     QVERIFY(!panel()->isOpen());
     QCOMPARE(m_list->dataArray().size(), rows);
@@ -493,28 +495,28 @@ void TestGoodsMarket::filterKeysRemovedOnOpenAndHandedBackOnConfirm()
 void TestGoodsMarket::filterChoices_data()
 {
     QTest::addColumn<QStringList>("choices"); // row, choice, row, choice, ...
-    QTest::addColumn<QVariantMap>("handedBack");
+    QTest::addColumn<GoodsFilter>("handedBack");
     QTest::addColumn<QStringList>("subtitles"); // of the five rows, after the choices
-    QTest::newRow("nothing chosen") << QStringList{} << QVariantMap{}
+    QTest::newRow("nothing chosen") << QStringList{} << GoodsFilter{}
                                     << QStringList{"全部", "全部", "全部", "全部", "全部"};
     QTest::newRow("variety, type, weight")
         << QStringList{"品种", "农产品", "类型", "冷链", "重量", "30吨以上"}
-        << QVariantMap{{"goods_variety", "农产品"}, {"goods_type", "冷链"}, {"goods_weight", "30-100"}}
+        << GoodsFilter{.goods_variety = "农产品", .goods_type = "冷链", .goods_weight = "30-100"}
         << QStringList{"农产品", "冷链", "30吨以上", "全部", "全部"};
-    QTest::newRow("全部 after a choice removes the key")
-        << QStringList{"类型", "危化", "重量", "1~5吨", "类型", "全部"} << QVariantMap{{"goods_weight", "1-5"}}
+    QTest::newRow("全部 after a choice clears it")
+        << QStringList{"类型", "危化", "重量", "1~5吨", "类型", "全部"} << GoodsFilter{.goods_weight = "1-5"}
         << QStringList{"全部", "全部", "1~5吨", "全部", "全部"};
 }
 
 void TestGoodsMarket::filterChoices()
 {
     QFETCH(QStringList, choices);
-    QFETCH(QVariantMap, handedBack);
+    QFETCH(GoodsFilter, handedBack);
     QFETCH(QStringList, subtitles);
     open();
     QVERIFY(waitForList());
-    QVariantMap handed{{"unset", true}};
-    panel()->confirmBlock = [&handed](const QVariantMap &filter) { handed = filter; };
+    std::optional<GoodsFilter> handed;
+    panel()->confirmBlock = [&handed](const GoodsFilter &filter) { handed = filter; };
     QVERIFY(harness::tapName("shaixuanBtn"));
     for (int i = 0; i + 1 < choices.size(); i += 2)
         chooseInPanel(choices.at(i), choices.at(i + 1));
@@ -545,14 +547,14 @@ void TestGoodsMarket::filterRegionsAndSwap()
     QVERIFY(harness::tapRowShowing(county->tableview, "西湖区"));
     QVERIFY(harness::waitFor([start] { return !start->isOpen(); }));
     QCOMPARE(panel()->startAddressLabel->text(), QStringLiteral("浙江省,杭州市,西湖区"));
-    QCOMPARE(panel()->shaixuanInfo(), (QVariantMap{{"custom_city", "浙江省,杭州市,西湖区"}}));
+    QCOMPARE(panel()->shaixuanInfo(), (GoodsFilter{.custom_city = "浙江省,杭州市,西湖区"}));
     harness::saveScreenshot("goodsmarket", "filter_start_region");
 
     // Swapping with only a start moves it to the end.
     QVERIFY(harness::tapName("changeBtn"));
     QCOMPARE(panel()->startAddressLabel->text(), QStringLiteral("起点"));
     QCOMPARE(panel()->endAddressLabel->text(), QStringLiteral("浙江省,杭州市,西湖区"));
-    QCOMPARE(panel()->shaixuanInfo(), (QVariantMap{{"receiver_city", "浙江省,杭州市,西湖区"}}));
+    QCOMPARE(panel()->shaixuanInfo(), (GoodsFilter{.receiver_city = "浙江省,杭州市,西湖区"}));
 
     // A whole province as the start, straight from its notification.
     kit::NotificationCenter::defaultCenter().postNotificationName("SelectedStartAddress",

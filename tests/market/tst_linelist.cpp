@@ -275,7 +275,7 @@ void TestLineList::filterHandBack()
 
     // Reopened: the choices are kept; switching "保证金" off and back on puts it after "在线支付".
     m_list->shaixuanClicked();
-    QCOMPARE(m_list->selectedParams(), (QVariantMap{{"page", "1"}}));
+    QCOMPARE(m_list->selectedParams(), api::app_line::ListParams{});
     QVERIFY(harness::tapName(QStringLiteral("zizhiButton1")));
     QVERIFY(harness::tapName(QStringLiteral("zizhiButton1")));
     postTransport(picker::kTransportTitle, QStringLiteral("冷链运输"), QStringLiteral("2"));
@@ -297,7 +297,7 @@ void TestLineList::filterHandBack()
     m_list->shaixuanClicked();
     QVERIFY(harness::tapName(QStringLiteral("clearBtn")));
     QVERIFY(panel->isOpen());
-    QVERIFY(panel->shaixuanInfo.isEmpty());
+    QCOMPARE(panel->shaixuanInfo, api::app_line::LineFilter{});
     confirmFilter();
     QCOMPARE(sentPages().last(), (QVariantMap{{"page", "1"}}));
 
@@ -336,8 +336,7 @@ void TestLineList::filterRowsShowTheChoice()
     QCOMPARE(valueOf(0)->text(), QStringLiteral("广东省,广州市,越秀区"));
     QCOMPARE(valueOf(0)->textColor(), QColor(103, 169, 235));
     QCOMPARE(valueOf(1)->text(), QStringLiteral("冷链运输"));
-    QCOMPARE(panel->shaixuanInfo,
-             (QVariantMap{{"province", "广东省"}, {"city", "广州市"}, {"county", "越秀区"}, {"line_domain", "2"}}));
+    QCOMPARE(panel->shaixuanInfo, (api::app_line::LineFilter{{"广东省", "广州市", "越秀区"}, "2", std::nullopt}));
 
     // The closed qualification section sums up the switched-on texts in switch-on order.
     QVERIFY(harness::tap(qualificationHeader(panel)));

@@ -1,4 +1,4 @@
-// The vehicle filter panel over a host screen: the keys it hands back on confirm (list rows through the
+// The vehicle filter panel over a host screen: the filter it hands back on confirm (list rows through the
 // single-choice list, purpose, qualifications in the order chosen, regions from the pickers' notifications),
 // what its rows and section headers show, and that choices outlive scrolling, closing sections and the panel
 // itself until the clear footer resets them; back and cancel hand nothing.
@@ -22,6 +22,10 @@
 #include "market/ShaixuanView.h"
 
 #include <QPushButton>
+
+using api::app_carbill::VehicleFilter;
+
+Q_DECLARE_METATYPE(VehicleFilter)
 
 namespace {
 
@@ -52,7 +56,7 @@ private Q_SLOTS:
     void backAndCancelHandNothing();
 
 private:
-    QVariantMap confirm();
+    std::optional<VehicleFilter> confirm();
     void chooseFromList(int row, const QString &text);
     void toggleSection(int section);
     QPushButton *qualification(int index);
@@ -63,7 +67,7 @@ private:
     std::shared_ptr<HostScreen> m_host;
     std::unique_ptr<harness::TestWindow> m_window;
     ShaixuanView *m_panel = nullptr;
-    QList<QVariantMap> m_confirmed;
+    QList<VehicleFilter> m_confirmed;
 };
 
 void TestVehicleFilter::initTestCase()
@@ -78,7 +82,7 @@ void TestVehicleFilter::init()
     m_window = std::make_unique<harness::TestWindow>(m_host);
     m_panel = kit::Nib::loadAs<ShaixuanView>(QStringLiteral("ShaixuanView"));
     QVERIFY(m_panel);
-    m_panel->confirmBlock = [this](const QVariantMap &keys) { m_confirmed << keys; };
+    m_panel->confirmBlock = [this](const VehicleFilter &filter) { m_confirmed << filter; };
     m_panel->setParent(m_host->view());
     m_panel->setGeometry(m_host->view()->rect());
     m_panel->QWidget::show();
@@ -94,11 +98,12 @@ void TestVehicleFilter::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QVariantMap TestVehicleFilter::confirm()
+// The filter handed back by a tap on the confirm button; none when it handed none.
+std::optional<VehicleFilter> TestVehicleFilter::confirm()
 {
     const int before = int(m_confirmed.size());
     if (!harness::tapName("confirmButton") || m_confirmed.size() != before + 1)
-        return {{"<no confirm>", true}};
+        return std::nullopt;
     return m_confirmed.last();
 }
 
@@ -160,7 +165,7 @@ void TestVehicleFilter::emptyConfirmHandsNothing()
 {
     harness::saveScreenshot("vehiclefilter", "open");
     QCOMPARE(listCell(0)->subTitleLabel->text(), QStringLiteral("全部"));
-    QCOMPARE(confirm(), QVariantMap());
+    QCOMPARE(confirm(), VehicleFilter{});
     QVERIFY(!m_panel->isOpen());
 }
 
@@ -168,32 +173,32 @@ void TestVehicleFilter::listRowsSendTheirWireValues_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QVariantMap>("keys");
-    QTest::newRow("车长 8~12米") << 1 << "8~12米" << QVariantMap{{"car_length", "8-12"}};
-    QTest::newRow("车型 危险品车") << 0 << "危险品车" << QVariantMap{{"car_type", "危险品车"}};
-    QTest::newRow("载重 30吨以上") << 2 << "30吨以上" << QVariantMap{{"car_weight", "30-100"}};
-    QTest::newRow("车长 20米以上") << 1 << "20米以上" << QVariantMap{{"car_length", "20-100"}};
+    QTest::addColumn<VehicleFilter>("filter");
+    QTest::newRow("车长 8~12米") << 1 << "8~12米" << VehicleFilter{.car_length = "8-12"};
+    QTest::newRow("车型 危险品车") << 0 << "危险品车" << VehicleFilter{.car_type = "危险品车"};
+    QTest::newRow("载重 30吨以上") << 2 << "30吨以上" << VehicleFilter{.car_weight = "30-100"};
+    QTest::newRow("车长 20米以上") << 1 << "20米以上" << VehicleFilter{.car_length = "20-100"};
 }
 
 void TestVehicleFilter::listRowsSendTheirWireValues()
 {
     QFETCH(int, row);
     QFETCH(QString, text);
-    QFETCH(QVariantMap, keys);
+    QFETCH(VehicleFilter, filter);
 
     chooseFromList(row, text);
     QCOMPARE(listCell(row)->subTitleLabel->text(), text);
     QCOMPARE(listCell(row)->subTitleLabel->textColor(), kChosen);
     QCOMPARE(m_panel->selectCountView->titleItem->title(), listCell(row)->TitleLabel->text());
     harness::saveScreenshot("vehiclefilter", QStringLiteral("list_%1").arg(QTest::currentDataTag()).left(30));
-    QCOMPARE(confirm(), keys);
+    QCOMPARE(confirm(), filter);
 
-    // The list reopens at the choice; "全部" removes the key again.
+    // The list reopens at the choice; "全部" clears it again.
     m_panel->show();
     chooseFromList(row, QStringLiteral("全部"));
     QCOMPARE(listCell(row)->subTitleLabel->text(), QStringLiteral("全部"));
     QCOMPARE(listCell(row)->subTitleLabel->textColor(), kAll);
-    QCOMPARE(confirm(), QVariantMap());
+    QCOMPARE(confirm(), VehicleFilter{});
 }
 
 void TestVehicleFilter::qualificationsInTheOrderChosen()
@@ -204,12 +209,12 @@ void TestVehicleFilter::qualificationsInTheOrderChosen()
     qualification(1)->click(); // 驾照
     qualification(2)->click(); // 车辆照片
     qualification(0)->click(); // 行驶证
-    QCOMPARE(m_panel->shaixuanInfo(), (QVariantMap{{"cert", QStringList{"2", "3", "1"}}}));
+    QCOMPARE(m_panel->shaixuanInfo(), (VehicleFilter{.cert = {"2", "3", "1"}}));
     qualification(2)->click();
-    QCOMPARE(m_panel->shaixuanInfo(), (QVariantMap{{"cert", QStringList{"2", "1"}}}));
+    QCOMPARE(m_panel->shaixuanInfo(), (VehicleFilter{.cert = {"2", "1"}}));
     qualification(1)->click();
     qualification(0)->click();
-    QCOMPARE(confirm(), QVariantMap());
+    QCOMPARE(confirm(), VehicleFilter{});
 }
 
 void TestVehicleFilter::headerSummaryInTheFixedOrder()
@@ -229,21 +234,21 @@ void TestVehicleFilter::headerSummaryInTheFixedOrder()
     purpose(1)->click();
     toggleSection(PurposeSection);
     QCOMPARE(header(PurposeSection)->selectString->text(), QStringLiteral("干线"));
-    QCOMPARE(confirm(), (QVariantMap{{"cert", QStringList{"3", "1"}}, {"driver_type", "干线"}}));
+    QCOMPARE(confirm(), (VehicleFilter{.driver_type = "干线", .cert = {"3", "1"}}));
 }
 
 void TestVehicleFilter::purposeIsOneOfTwo()
 {
     toggleSection(PurposeSection);
     purpose(0)->click();
-    QCOMPARE(m_panel->shaixuanInfo(), (QVariantMap{{"driver_type", "短驳"}}));
+    QCOMPARE(m_panel->shaixuanInfo(), (VehicleFilter{.driver_type = "短驳"}));
     purpose(1)->click();
     QVERIFY(!purpose(0)->isChecked());
     QVERIFY(purpose(1)->isChecked());
-    QCOMPARE(m_panel->shaixuanInfo(), (QVariantMap{{"driver_type", "干线"}}));
+    QCOMPARE(m_panel->shaixuanInfo(), (VehicleFilter{.driver_type = "干线"}));
     purpose(1)->click();
     QVERIFY(!purpose(1)->isChecked());
-    QCOMPARE(confirm(), QVariantMap());
+    QCOMPARE(confirm(), VehicleFilter{});
 }
 
 void TestVehicleFilter::choicesOutliveSectionsAndTheClosedPanel()
@@ -267,7 +272,7 @@ void TestVehicleFilter::choicesOutliveSectionsAndTheClosedPanel()
     m_panel->show();
     QVERIFY(purpose(0)->isChecked());
     QVERIFY(qualification(1)->isChecked());
-    QCOMPARE(confirm(), (QVariantMap{{"cert", QStringList{"2"}}, {"driver_type", "短驳"}}));
+    QCOMPARE(confirm(), (VehicleFilter{.driver_type = "短驳", .cert = {"2"}}));
 }
 
 void TestVehicleFilter::clearResetsEverything()
@@ -283,7 +288,7 @@ void TestVehicleFilter::clearResetsEverything()
     footer->clearBtn->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_panel->isOpen());
-    QCOMPARE(m_panel->shaixuanInfo(), QVariantMap());
+    QCOMPARE(m_panel->shaixuanInfo(), VehicleFilter{});
     QCOMPARE(m_panel->startAddressLabel->text(), QStringLiteral("起点"));
     QCOMPARE(m_panel->endAddressLabel->text(), QStringLiteral("终点"));
     QCOMPARE(listCell(0)->subTitleLabel->text(), QStringLiteral("全部"));
@@ -291,7 +296,7 @@ void TestVehicleFilter::clearResetsEverything()
     toggleSection(QualificationSection);
     QVERIFY(!qualification(0)->isChecked() && !qualification(2)->isChecked());
     qualification(1)->click();
-    QCOMPARE(confirm(), (QVariantMap{{"cert", QStringList{"2"}}}));
+    QCOMPARE(confirm(), (VehicleFilter{.cert = {"2"}}));
 }
 
 void TestVehicleFilter::regionsAndSwap()
@@ -299,13 +304,13 @@ void TestVehicleFilter::regionsAndSwap()
     kit::NotificationCenter &center = kit::NotificationCenter::defaultCenter();
     center.postNotificationName(picker::kSelectedEndAddress, {{picker::kSelectedStringKey, "江苏省,苏州市,姑苏区"}});
     QCOMPARE(m_panel->endAddressLabel->text(), QStringLiteral("江苏省,苏州市,姑苏区"));
-    QCOMPARE(m_panel->shaixuanInfo(), (QVariantMap{{"receiver_city", "江苏省,苏州市,姑苏区"}}));
+    QCOMPARE(m_panel->shaixuanInfo(), (VehicleFilter{.receiver_city = "江苏省,苏州市,姑苏区"}));
     QVERIFY(harness::tapName("changeButton"));
     QCOMPARE(m_panel->startAddressLabel->text(), QStringLiteral("江苏省,苏州市,姑苏区"));
     QCOMPARE(m_panel->endAddressLabel->text(), QStringLiteral("终点"));
-    QCOMPARE(m_panel->shaixuanInfo(), (QVariantMap{{"custom_city", "江苏省,苏州市,姑苏区"}}));
+    QCOMPARE(m_panel->shaixuanInfo(), (VehicleFilter{.custom_city = "江苏省,苏州市,姑苏区"}));
     center.postNotificationName(picker::kSelectedEndAddress, {{picker::kSelectedStringKey, "浙江省"}});
-    QCOMPARE(confirm(), (QVariantMap{{"custom_city", "江苏省,苏州市,姑苏区"}, {"receiver_city", "浙江省"}}));
+    QCOMPARE(confirm(), (VehicleFilter{.custom_city = "江苏省,苏州市,姑苏区", .receiver_city = "浙江省"}));
 }
 
 void TestVehicleFilter::startFieldOpensThePickerAtItsChoice()
@@ -334,7 +339,7 @@ void TestVehicleFilter::backAndCancelHandNothing()
     QVERIFY(m_confirmed.isEmpty());
     // The choice stays for the next opening.
     m_panel->show();
-    QCOMPARE(confirm(), (QVariantMap{{"car_length", "4-8"}}));
+    QCOMPARE(confirm(), (VehicleFilter{.car_length = "4-8"}));
 }
 
 LUMETRA_TEST_MAIN(TestVehicleFilter)

@@ -295,7 +295,7 @@ void TestVehicleMarket::filterKeysRemovedOnOpenAndHandedBackOnConfirm()
     // Opened again: the keys are set aside while it is open; left with its back button, the list gets them back,
     // so the next load is filtered as the panel still shows.
     QVERIFY(harness::tapName("shaixuanBtn"));
-    QVERIFY(!m_list->selectedParams().contains("receiver_city"));
+    QCOMPARE(m_list->selectedParams().filter, api::app_carbill::VehicleFilter{});
     QCOMPARE(m_list->preferredStatusBarStyle(), kit::ViewController::StatusBarStyle::LightContent);
     QVERIFY(harness::tapName("BackButton"));
     QCOMPARE(m_list->preferredStatusBarStyle(), kit::ViewController::StatusBarStyle::LightContent);
@@ -304,7 +304,7 @@ void TestVehicleMarket::filterKeysRemovedOnOpenAndHandedBackOnConfirm()
     QCOMPARE(lastListRequest(m_server),
              (QVariantMap{
                  {"account", m_driver}, {"page", "1"}, {"receiver_city", "浙江省"}, {"cert", QVariantList{"3", "1"}}}));
-    QCOMPARE(panel->shaixuanInfo().value("receiver_city").toString(), QStringLiteral("浙江省"));
+    QCOMPARE(panel->shaixuanInfo().receiver_city, QStringLiteral("浙江省"));
     QVERIFY(waitForList());
 }
 

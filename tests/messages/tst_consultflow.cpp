@@ -105,8 +105,7 @@ QString TestConsultFlow::offerWithoutThread(const QList<MyConsultListModel> &thr
 {
     QVariantList offers;
     api::app_waybill::io_waybill_list(
-        {{QStringLiteral("page"), QStringLiteral("1")}},
-        [&](const ReplyEnvelope &reply) { offers = reply.resultList(); }, [](const RequestError &) {});
+        {}, [&](const ReplyEnvelope &reply) { offers = reply.resultList(); }, [](const RequestError &) {});
     harness::waitFor([&] { return !offers.isEmpty(); });
     for (const QVariant &offer : offers) {
         const QString orderNo = offer.toMap().value(QStringLiteral("order_no")).toString();
