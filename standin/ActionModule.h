@@ -1,7 +1,8 @@
 #pragma once
 // One module of service actions (e.g. app_login). A module creates its tables in its
 // constructor (Database::migrate), registers its handlers in install() and may add
-// demo data in seedDemo(). Modules are listed once in Modules.cpp.
+// demo data in seedDemo(), and a market module that many offers in seedOffers(). Modules are listed once in
+// Modules.cpp.
 #include "standin/Action.h"
 
 #include <memory>
@@ -32,6 +33,8 @@ public:
     virtual ~ActionModule() = default;
     virtual void install(ActionTable &table) = 0;
     virtual void seedDemo() {}
+    // `count` demo offers in a market that holds none yet.
+    virtual void seedOffers(int count) { Q_UNUSED(count) }
 };
 
 using ModuleFactory = std::unique_ptr<ActionModule> (*)(Services &);

@@ -84,7 +84,8 @@ QVariantMap listRow(const ActionRequest &request, const CarbillQuery &query, con
 
 CarbillActions::CarbillActions(Services &services) : m_services(services)
 {
-    carbillColumns().createTable(m_services.db, kTable);
+    carbillColumns().createTable(m_services.db, kTable, marketIndexes(CarbillQuery::filteredColumns()));
+    defineDistanceFunction(m_services.db);
 }
 
 void CarbillActions::install(ActionTable &table)
@@ -104,15 +105,9 @@ ActionResult CarbillActions::carbillList(const ActionRequest &request)
     if (const QString *refusal = std::get_if<QString>(&read))
         return ActionResult::refused(*refusal);
     const CarbillQuery &query = std::get<CarbillQuery>(read);
-    QVariantList accepted;
-    for (const QVariantMap &row :
-         m_services.db.rows(QStringLiteral("SELECT %1 FROM %2").arg(carbillColumns().selectList(), kTable)))
-        if (query.accepts(row))
-            accepted << row;
-    query.sort(accepted);
     QVariantList page;
-    for (const QVariant &row : query.pageOf(accepted))
-        page << listRow(request, query, row.toMap());
+    for (const QVariantMap &row : query.pageRows(m_services.db, kTable, carbillColumns().selectList(), query.filter()))
+        page << listRow(request, query, row);
     if (page.isEmpty())
         return ActionResult::refused(QStringLiteral("暂无更多车源"));
     return ActionResult::ok(page);
@@ -131,16 +126,25 @@ ActionResult CarbillActions::carbillDetail(const ActionRequest &request)
     return ActionResult::ok(offer);
 }
 
+// Quietly, on a market that holds offers already.
 void CarbillActions::seedDemo()
 {
-    if (m_services.db.value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(kTable)).toInt() > 0)
+    if (!hasRows(m_services.db, kTable))
+        seedOffers(kDemoVehicles);
+}
+
+void CarbillActions::seedOffers(int count)
+{
+    if (hasRows(m_services.db, kTable)) {
+        qCInfo(lcStandin).noquote() << "the vehicle market holds offers already: none added";
         return;
+    }
     static const QList<Rgb> colours = {{66, 133, 244}, {219, 68, 55},  {244, 180, 0}, {15, 157, 88},
                                        {103, 58, 183}, {255, 112, 67}, {0, 150, 136}, {96, 125, 139}};
     QStringList pictures;
     for (int i = 0; i < kDemoPictures; ++i)
         pictures << storeDemoImage(m_services.uploads, logoPng(120, colours.at(i)));
-    QList<QVariantMap> vehicles = demoVehicles(m_services.clock.nowSeconds());
+    QList<QVariantMap> vehicles = demoVehicles(m_services.clock.nowSeconds(), count);
     for (qsizetype i = 0; i < vehicles.size(); ++i)
         vehicles[i].insert(QStringLiteral("car_img"), pictures.at(i % kDemoPictures));
     insertRows(m_services.db, kTable, vehicles);

@@ -11,6 +11,7 @@ public:
     explicit CarbillActions(Services &services);
     void install(ActionTable &table) override;
     void seedDemo() override;
+    void seedOffers(int count) override;
 
 private:
     ActionResult carbillList(const ActionRequest &request);

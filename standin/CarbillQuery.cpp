@@ -1,7 +1,5 @@
 #include "standin/CarbillQuery.h"
 
-#include "standin/MarketRows.h"
-
 #include <QRegularExpression>
 
 namespace standin {
@@ -58,20 +56,36 @@ std::variant<CarbillQuery, QString> CarbillQuery::read(const ActionRequest &requ
     return query;
 }
 
-bool CarbillQuery::accepts(const QVariantMap &offer) const
+QStringList CarbillQuery::filteredColumns()
 {
-    if (!withinRadius(offer))
-        return false;
-    const QVariantList offered = wireArray(offer.value(QStringLiteral("cert")));
-    for (const QString &code : certs)
-        if (!offered.contains(code))
-            return false;
-    return inRegion(commaSeparated(offer.value(QStringLiteral("custom_city")).toString()), startRegion)
-           && inRegion(commaSeparated(offer.value(QStringLiteral("receiver_city")).toString()), endRegion)
-           && (carType.isEmpty() || offer.value(QStringLiteral("car_type")).toString() == carType)
-           && (driverType.isEmpty() || offer.value(QStringLiteral("driver_type")).toString() == driverType)
-           && inRange(length, offer.value(QStringLiteral("car_length")).toDouble())
-           && inRange(weight, offer.value(QStringLiteral("car_weight")).toDouble());
+    return {QStringLiteral("custom_city"), QStringLiteral("receiver_city"), QStringLiteral("car_type"),
+            QStringLiteral("driver_type"), QStringLiteral("car_length"),    QStringLiteral("car_weight"),
+            QStringLiteral("cert")};
+}
+
+SqlFilter CarbillQuery::filter() const
+{
+    SqlFilter filter;
+    // Each chosen code among the texts of the offer's JSON array (anything else holds none). A code of letters and
+    // digits stands quoted in the stored text: looking for that first spares reading most arrays (the empty text
+    // that stands for any other code is in every text).
+    static const QRegularExpression plain(QStringLiteral("\\A[A-Za-z0-9]+\\z"));
+    for (const QString &code : certs) {
+        const QString quoted
+            = plain.match(code).hasMatch() ? QLatin1Char('"') + code + QLatin1Char('"') : QStringLiteral("");
+        filter.add(QStringLiteral("CASE WHEN instr(cert, ?) = 0 THEN 0 WHEN json_valid(cert) THEN EXISTS (SELECT 1"
+                                  " FROM json_each(cert) WHERE typeof(key) = 'integer' AND type = 'text' AND value = ?)"
+                                  " ELSE 0 END"),
+                   {quoted, code});
+    }
+    // The stored regions are written comma-separated (as the seeds write them): only the asked one is rewritten.
+    addRegion(filter, QStringLiteral("custom_city"), startRegion);
+    addRegion(filter, QStringLiteral("receiver_city"), endRegion);
+    addEqual(filter, QStringLiteral("car_type"), carType);
+    addEqual(filter, QStringLiteral("driver_type"), driverType);
+    addRange(filter, QStringLiteral("car_length"), length);
+    addRange(filter, QStringLiteral("car_weight"), weight);
+    return filter;
 }
 
 } // namespace standin

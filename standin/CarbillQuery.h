@@ -19,10 +19,10 @@ struct CarbillQuery : MarketQuery
 
     static std::variant<CarbillQuery, QString> read(const ActionRequest &request);
 
-    // Whether an offer (a row of the carbill table) passes the filters.
-    bool accepts(const QVariantMap &offer) const;
-    // The page asked for: after the cursor `carbill_no` when there is one, else by page number; ten at most.
-    QVariantList pageOf(const QVariantList &sorted) const { return MarketQuery::pageOf(sorted, kCursorKey); }
+    // The filters' conditions on the carbill table. The page follows the cursor `carbill_no`.
+    SqlFilter filter() const;
+    // The columns those conditions read.
+    static QStringList filteredColumns();
 
     static inline const QString kCursorKey = QStringLiteral("carbill_no");
 };

@@ -12,7 +12,6 @@ namespace standin {
 namespace {
 
 const int kNearVehicles = 150;
-const int kFarVehicles = 50;
 
 struct Truck
 {
@@ -201,12 +200,12 @@ QVariantMap Maker::vehicle(int index, const Place &here, double latitude, double
 
 } // namespace
 
-QList<QVariantMap> demoVehicles(qint64 nowSeconds)
+QList<QVariantMap> demoVehicles(qint64 nowSeconds, int count)
 {
     Maker maker(nowSeconds);
     QList<QVariantMap> vehicles;
     // Around the demo position up to about 80 km, most within 15 km; the rest in other cities.
-    scatterDemoOffers({1218, kNearVehicles, 80, 2.4, kFarVehicles, 7},
+    scatterDemoOffers(scaledScatter({1218, kNearVehicles, 80, 2.4, kDemoVehicles - kNearVehicles, 7}, count),
                       [&](int index, const Place &here, double latitude, double longitude) {
                           vehicles << maker.vehicle(index, here, latitude, longitude);
                       });

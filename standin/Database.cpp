@@ -4,8 +4,12 @@
 #include "standin/Log.h"
 
 #include <QAtomicInt>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QVarLengthArray>
+
+#include <sqlite3.h>
 
 namespace standin {
 namespace {
@@ -25,6 +29,16 @@ QVariantMap recordToMap(const QSqlQuery &query)
     return map;
 }
 
+// Calls a number function from SQL; the function rides as the SQLite function's user data.
+void callNumberFunction(sqlite3_context *context, int count, sqlite3_value **values)
+{
+    const auto function = *static_cast<const Database::NumberFunction *>(sqlite3_user_data(context));
+    QVarLengthArray<double, 8> arguments;
+    for (int i = 0; i < count; ++i)
+        arguments.append(sqlite3_value_double(values[i]));
+    sqlite3_result_double(context, function(arguments.constData()));
+}
+
 } // namespace
 
 Database::Database(const QString &filePath) : m_connectionName(newConnectionName())
@@ -42,6 +56,8 @@ Database::Database(const QString &filePath) : m_connectionName(newConnectionName
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    // The market lists read tens of thousands of offers: keep them in memory rather than reading pages again.
+    exec(QStringLiteral("PRAGMA cache_size=-65536"));
     exec(
         QStringLiteral("CREATE TABLE IF NOT EXISTS schema_versions (name TEXT PRIMARY KEY, version INTEGER NOT NULL)"));
 }
@@ -117,6 +133,40 @@ QVariant Database::value(const QString &sql, const QVariantList &values)
 {
     auto query = run(sql, values);
     return query && query->next() ? query->value(0) : QVariant();
+}
+
+bool Database::execEach(const QString &sql, const QList<QVariantList> &valueLists)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    if (!query.prepare(sql)) {
+        qCWarning(lcStandin) << "SQL prepare failed:" << sql << query.lastError().text();
+        return false;
+    }
+    for (const QVariantList &values : valueLists) {
+        for (qsizetype i = 0; i < values.size(); ++i)
+            query.bindValue(int(i), values.at(i));
+        if (!query.exec()) {
+            qCWarning(lcStandin) << "SQL failed:" << sql << query.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Database::defineFunction(const char *name, int arity, NumberFunction function)
+{
+    const QVariant handle = QSqlDatabase::database(m_connectionName, false).driver()->handle();
+    sqlite3 *connection = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                              ? *static_cast<sqlite3 *const *>(handle.constData())
+                              : nullptr;
+    const int result
+        = connection ? sqlite3_create_function_v2(connection, name, arity, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                                  new NumberFunction(function), &callNumberFunction, nullptr, nullptr,
+                                                  [](void *held) { delete static_cast<NumberFunction *>(held); })
+                     : SQLITE_MISUSE;
+    if (result != SQLITE_OK)
+        qCCritical(lcStandin) << "cannot define the SQL function" << name;
+    return result == SQLITE_OK;
 }
 
 bool Database::transaction() { return QSqlDatabase::database(m_connectionName, false).transaction(); }

@@ -32,6 +32,13 @@ public:
     QList<QVariantMap> rows(const QString &sql, const QVariantList &values = {});
     // The value of the first column of the first row.
     QVariant value(const QString &sql, const QVariantList &values = {});
+    // Runs one statement, prepared once, for each list of values; false (and a log line) at the first failure.
+    bool execEach(const QString &sql, const QList<QVariantList> &valueLists);
+
+    // A deterministic SQL function `name` of `arity` numbers (NULL reads as 0) giving a number, for this
+    // connection; false when the driver gives no SQLite handle.
+    using NumberFunction = double (*)(const double *arguments);
+    bool defineFunction(const char *name, int arity, NumberFunction function);
 
     bool transaction();
     bool commit();

@@ -51,7 +51,11 @@ QString countyAtCentre(const Place &place)
     return counties.contains(place.district) ? place.district : counties.value(0);
 }
 
-const Place &demoCity() { return nearestPlace(kDemoLatitude, kDemoLongitude); }
+const Place &demoCity()
+{
+    static const Place &city = nearestPlace(kDemoLatitude, kDemoLongitude);
+    return city;
+}
 
 void scatterDemoOffers(const DemoScatter &scatter, const MakeOffer &make)
 {
@@ -63,13 +67,22 @@ void scatterDemoOffers(const DemoScatter &scatter, const MakeOffer &make)
              kDemoLongitude + km / (111.0 * std::cos(kDemoLatitude * M_PI / 180)) * std::sin(bearing));
     }
     const QList<Place> &centres = cityCentres();
-    for (int i = 0; i < scatter.farCount; ++i) {
-        const Place &place = centres.at((i * scatter.cityStep) % centres.size());
+    for (int i = 0, made = 0; made < scatter.farCount; ++i) {
+        const Place &place = centres.at(int((qint64(i) * scatter.cityStep) % centres.size()));
         if (place.city == demoCity().city)
             continue;
         make(scatter.nearCount + i, place, place.latitude + random.bounded(0.27) - 0.135,
              place.longitude + random.bounded(0.3) - 0.15);
+        ++made;
     }
+}
+
+DemoScatter scaledScatter(DemoScatter demo, int count)
+{
+    const int demoCount = demo.nearCount + demo.farCount;
+    demo.nearCount = int(qint64(count) * demo.nearCount / demoCount);
+    demo.farCount = count - demo.nearCount;
+    return demo;
 }
 
 } // namespace standin

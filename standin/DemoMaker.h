@@ -47,7 +47,7 @@ QString countyAtCentre(const Place &place);
 const Place &demoCity();
 
 // Where the demo offers stand: `nearCount` around the demo position, from 0.3 km to `farthestKm` away (most close
-// by: the distance grows as a uniform draw to the power `spread`), then up to `farCount` in other cities, within
+// by: the distance grows as a uniform draw to the power `spread`), then `farCount` in other cities, within
 // 15 km of the centre of every `cityStep`-th city of the table (the demo city is skipped). `make` gets each
 // offer's index, its place and its point; the same points every time for the same `seed`.
 struct DemoScatter
@@ -61,5 +61,7 @@ struct DemoScatter
 };
 using MakeOffer = std::function<void(int index, const Place &place, double latitude, double longitude)>;
 void scatterDemoOffers(const DemoScatter &scatter, const MakeOffer &make);
+// The scatter of `count` offers with the near share of `nearCount` in `demoCount`.
+DemoScatter scaledScatter(DemoScatter demo, int count);
 
 } // namespace standin

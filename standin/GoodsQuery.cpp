@@ -1,11 +1,6 @@
 #include "standin/GoodsQuery.h"
 
 namespace standin {
-namespace {
-
-double number(const QVariantMap &offer, const char *key) { return offer.value(QLatin1String(key)).toDouble(); }
-
-} // namespace
 
 std::variant<GoodsQuery, QString> GoodsQuery::read(const ActionRequest &request)
 {
@@ -34,17 +29,24 @@ std::variant<GoodsQuery, QString> GoodsQuery::read(const ActionRequest &request)
     return query;
 }
 
-bool GoodsQuery::accepts(const QVariantMap &offer, qint64 nowSeconds) const
+QStringList GoodsQuery::filteredColumns()
 {
-    if (!withinRadius(offer))
-        return false;
-    if (maxAgeDays && offer.value(QStringLiteral("created_ts")).toLongLong() < nowSeconds - *maxAgeDays * 86400LL)
-        return false;
-    return inRegion(offer.value(QStringLiteral("custom_city")).toString(), startRegion)
-           && inRegion(offer.value(QStringLiteral("receiver_city")).toString(), endRegion)
-           && (variety.isEmpty() || offer.value(QStringLiteral("goods_variety")).toString() == variety)
-           && (type.isEmpty() || offer.value(QStringLiteral("goods_type")).toString() == type)
-           && inRange(weight, number(offer, "goods_weight")) && inRange(volume, number(offer, "goods_volume"));
+    return {QStringLiteral("custom_city"), QStringLiteral("receiver_city"), QStringLiteral("goods_variety"),
+            QStringLiteral("goods_type"),  QStringLiteral("goods_weight"),  QStringLiteral("goods_volume")};
+}
+
+SqlFilter GoodsQuery::filter(qint64 nowSeconds) const
+{
+    SqlFilter filter;
+    if (maxAgeDays)
+        filter.add(QStringLiteral("created_ts >= ?"), {nowSeconds - *maxAgeDays * 86400LL});
+    addRegion(filter, QStringLiteral("custom_city"), startRegion);
+    addRegion(filter, QStringLiteral("receiver_city"), endRegion);
+    addEqual(filter, QStringLiteral("goods_variety"), variety);
+    addEqual(filter, QStringLiteral("goods_type"), type);
+    addRange(filter, QStringLiteral("goods_weight"), weight);
+    addRange(filter, QStringLiteral("goods_volume"), volume);
+    return filter;
 }
 
 } // namespace standin

@@ -20,10 +20,11 @@ struct GoodsQuery : MarketQuery
     // The query of `request`, or the message that refuses it.
     static std::variant<GoodsQuery, QString> read(const ActionRequest &request);
 
-    // Whether an offer (a row of the goods table) passes the filters; `nowSeconds` dates the age filter.
-    bool accepts(const QVariantMap &offer, qint64 nowSeconds) const;
-    // The page asked for: after the cursor `order_no` when there is one, else by page number; ten at most.
-    QVariantList pageOf(const QVariantList &sorted) const { return MarketQuery::pageOf(sorted, kCursorKey); }
+    // The filters' conditions on the goods table; `nowSeconds` dates the age filter. The page follows the
+    // cursor `order_no`.
+    SqlFilter filter(qint64 nowSeconds) const;
+    // The columns those conditions read.
+    static QStringList filteredColumns();
 
     static inline const QString kCursorKey = QStringLiteral("order_no");
 };

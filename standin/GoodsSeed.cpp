@@ -10,7 +10,6 @@ namespace standin {
 namespace {
 
 const int kNearOffers = 170;
-const int kFarOffers = 130;
 
 struct Goods
 {
@@ -123,12 +122,12 @@ QVariantMap Maker::offer(int index, const Place &start, double latitude, double 
 
 } // namespace
 
-QList<QVariantMap> demoOffers(qint64 nowSeconds)
+QList<QVariantMap> demoOffers(qint64 nowSeconds, int count)
 {
     Maker maker(nowSeconds);
     QList<QVariantMap> offers;
     // Around the demo position up to about 60 km, most within 10 km; the rest in other cities.
-    scatterDemoOffers({1214, kNearOffers, 60, 2.2, kFarOffers, 1},
+    scatterDemoOffers(scaledScatter({1214, kNearOffers, 60, 2.2, kDemoOffers - kNearOffers, 1}, count),
                       [&](int index, const Place &start, double latitude, double longitude) {
                           offers << maker.offer(index, start, latitude, longitude);
                       });

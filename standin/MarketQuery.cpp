@@ -1,15 +1,28 @@
 #include "standin/MarketQuery.h"
 
+#include "standin/Database.h"
 #include "standin/Geocoder.h"
+
+#include <QHash>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace standin {
 namespace {
 
 const int kPageSize = 10;
+constexpr double kEarthRadiusKm = 6371.0;
+// Farther than any two points of the globe are apart.
+constexpr double kBeyondAnyKm = 20100;
+// The nearest-first window starts this wide and grows fourfold until it holds the page.
+constexpr double kFirstReachKm = 0.5;
+constexpr double kReachGrowth = 4;
+// A box is this many degrees wider than its circle, so that no rounding leaves a row of the circle out.
+constexpr double kBoxMarginDegrees = 1e-5;
+
+const QString kDistance = QStringLiteral("distance_km(?, ?, latitude, longitude)");
 
 std::optional<double> positiveNumber(const QString &text)
 {
@@ -28,7 +41,58 @@ bool isSortField(const QString &field)
            || field == QLatin1String("concern_count");
 }
 
+double distanceOf(const double *arguments)
+{
+    return distanceKm(arguments[0], arguments[1], arguments[2], arguments[3]);
+}
+
+QString placeholders(qsizetype count) { return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", ")); }
+
+// The rows of `seqs`, in that order.
+QList<QVariantMap> rowsOfSeqs(Database &db, const QString &table, const QString &selectList, const QList<qint64> &seqs)
+{
+    if (seqs.isEmpty())
+        return {};
+    QVariantList values;
+    for (const qint64 seq : seqs)
+        values << seq;
+    QHash<qint64, QVariantMap> bySeq;
+    for (const QVariantMap &row : db.rows(
+             QStringLiteral("SELECT %1 FROM %2 WHERE seq IN (%3)").arg(selectList, table, placeholders(seqs.size())),
+             values))
+        bySeq.insert(row.value(QStringLiteral("seq")).toLongLong(), row);
+    QList<QVariantMap> rows;
+    for (const qint64 seq : seqs)
+        rows << bySeq.value(seq);
+    return rows;
+}
+
 } // namespace
+
+void SqlFilter::add(const QString &condition, const QVariantList &bound)
+{
+    conditions << condition;
+    values << bound;
+}
+
+QString SqlFilter::where() const
+{
+    return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+QList<TableIndex> marketIndexes(const QStringList &filtered)
+{
+    const QString carried
+        = (QStringList{QStringLiteral("latitude"), QStringLiteral("longitude"), QStringLiteral("created_ts")}
+           + filtered)
+              .join(QStringLiteral(", "));
+    return {{QStringLiteral("by_created"), QStringLiteral("created_ts, seq, ") + carried},
+            {QStringLiteral("by_score"), QStringLiteral("IFNULL(comment_score, 0), seq, comment_score, ") + carried},
+            {QStringLiteral("by_concern"), QStringLiteral("IFNULL(concern_count, 0), seq, concern_count, ") + carried},
+            {QStringLiteral("by_place"), QStringLiteral("IFNULL(latitude, 0), IFNULL(longitude, 0), ") + carried}};
+}
+
+void defineDistanceFunction(Database &db) { db.defineFunction("distance_km", 4, &distanceOf); }
 
 double distanceKm(double latitude1, double longitude1, double latitude2, double longitude2)
 {
@@ -38,7 +102,7 @@ double distanceKm(double latitude1, double longitude1, double latitude2, double 
     const double a
         = std::sin(dLat / 2) * std::sin(dLat / 2)
           + std::cos(radians(latitude1)) * std::cos(radians(latitude2)) * std::sin(dLon / 2) * std::sin(dLon / 2);
-    return 6371.0 * 2 * std::atan2(std::sqrt(a), std::sqrt(1 - a));
+    return kEarthRadiusKm * 2 * std::atan2(std::sqrt(a), std::sqrt(1 - a));
 }
 
 std::optional<MarketQuery::Range> readRange(const QString &text)
@@ -55,20 +119,37 @@ std::optional<MarketQuery::Range> readRange(const QString &text)
     return MarketQuery::Range{low, high};
 }
 
-bool inRange(const std::optional<MarketQuery::Range> &range, double value)
+void addRange(SqlFilter &filter, const QString &column, const std::optional<MarketQuery::Range> &range)
 {
-    return !range || (value > range->low && value <= range->high) || (range->low == 0 && value == 0);
+    if (!range)
+        return;
+    // Above the lower bound, or from it when it is 0 (the upper bound is above 0 then).
+    const QString condition = range->low == 0 ? QStringLiteral("IFNULL(%1, 0) >= ? AND IFNULL(%1, 0) <= ?")
+                                              : QStringLiteral("IFNULL(%1, 0) > ? AND IFNULL(%1, 0) <= ?");
+    filter.add(condition.arg(column), {range->low, range->high});
 }
 
-bool inRegion(const QString &region, const QString &prefix)
+void addRegion(SqlFilter &filter, const QString &column, const QString &prefix)
 {
-    return prefix.isEmpty() || region == prefix || region.startsWith(prefix + QLatin1Char(','));
+    if (prefix.isEmpty())
+        return;
+    // The prefix itself or a region under it ("prefix,…"): both sort from the prefix to the prefix and "-", the
+    // character after ",", which the index reads as one range; the rest of that range begins otherwise.
+    filter.add(QStringLiteral("%1 >= ? AND %1 < ? AND (%1 = ? OR %1 >= ?)").arg(column),
+               {prefix, prefix + QLatin1Char('-'), prefix, prefix + QLatin1Char(',')});
+}
+
+void addEqual(SqlFilter &filter, const QString &column, const QString &text)
+{
+    if (!text.isEmpty())
+        filter.add(QStringLiteral("%1 = ?").arg(column), {text});
 }
 
 QString badFilterMessage() { return QStringLiteral("筛选条件有误"); }
 
 std::optional<QString> MarketQuery::readCommon(const ActionRequest &request, const QString &cursorKey)
 {
+    this->cursorKey = cursorKey;
     const QString latitudeText = request.text(QStringLiteral("latitude"));
     const QString longitudeText = request.text(QStringLiteral("logintude"));
     const auto latitude = parseCoordinate(latitudeText, 90);
@@ -102,50 +183,101 @@ std::optional<double> MarketQuery::kmTo(const QVariantMap &row) const
     return distanceKm(position->first, position->second, number(row, "latitude"), number(row, "longitude"));
 }
 
-bool MarketQuery::withinRadius(const QVariantMap &row) const
-{
-    return !radiusKm || !position || *kmTo(row) <= *radiusKm;
-}
-
-void MarketQuery::sort(QVariantList &rows) const
+MarketQuery::Order MarketQuery::order() const
 {
     // The smart order puts the nearest first when the driver's position is known, else the newest.
-    const bool byDistance = sortField.isEmpty() && position;
-    const auto key = [&](const QVariantMap &row) -> double {
-        if (byDistance)
-            return *kmTo(row);
-        if (sortField == QLatin1String("comment_score") || sortField == QLatin1String("concern_count"))
-            return -number(row, sortField == QLatin1String("comment_score") ? "comment_score" : "concern_count");
-        return -number(row, "created_ts");
-    };
-    // Each row's key is read once: decoding both rows at every comparison made long lists slow.
-    struct Keyed
-    {
-        double key;
-        qint64 seq;
-        QVariant row;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(size_t(rows.size()));
-    for (QVariant &row : rows) {
-        const QVariantMap fields = row.toMap();
-        keyed.push_back({key(fields), fields.value(QStringLiteral("seq")).toLongLong(), std::move(row)});
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
-        if (a.key != b.key)
-            return a.key < b.key;
-        return a.seq > b.seq;
-    });
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        rows[i] = std::move(keyed[size_t(i)].row);
+    if (sortField.isEmpty() && position)
+        return {kDistance, {position->first, position->second}, false, QStringLiteral("by_place")};
+    if (sortField == QLatin1String("comment_score"))
+        return {QStringLiteral("IFNULL(comment_score, 0)"), {}, true, QStringLiteral("by_score")};
+    if (sortField == QLatin1String("concern_count"))
+        return {QStringLiteral("IFNULL(concern_count, 0)"), {}, true, QStringLiteral("by_concern")};
+    return {QStringLiteral("created_ts"), {}, true, QStringLiteral("by_created")};
 }
 
-QVariantList MarketQuery::pageOf(const QVariantList &sorted, const QString &cursorKey) const
+void MarketQuery::addWithin(SqlFilter &filter, double km) const
 {
-    if (after.isEmpty())
-        return rowsOfPage(sorted, page);
-    return rowsOfPage<QVariant>(sorted, page,
-                                [&](const QVariant &row) { return row.toMap().value(cursorKey).toString() == after; });
+    const auto [latitude, longitude] = *position;
+    const double angle = km / kEarthRadiusKm;
+    const double latitudeReach = qRadiansToDegrees(angle) + kBoxMarginDegrees;
+    filter.add(QStringLiteral("IFNULL(latitude, 0) BETWEEN ? AND ?"),
+               {latitude - latitudeReach, latitude + latitudeReach});
+    // A circle that holds no pole spans these longitudes; one that holds a pole or crosses the 180th meridian
+    // spans them all.
+    if (latitude - latitudeReach > -90 && latitude + latitudeReach < 90) {
+        const double longitudeReach
+            = qRadiansToDegrees(std::asin(std::min(1.0, std::sin(angle) / std::cos(qDegreesToRadians(latitude)))))
+              + kBoxMarginDegrees;
+        if (longitude - longitudeReach >= -180 && longitude + longitudeReach <= 180)
+            filter.add(QStringLiteral("IFNULL(longitude, 0) BETWEEN ? AND ?"),
+                       {longitude - longitudeReach, longitude + longitudeReach});
+    }
+    filter.add(kDistance + QStringLiteral(" <= ?"), {latitude, longitude, km});
+}
+
+bool MarketQuery::addAfterCursor(Database &db, const QString &table, const Order &order, SqlFilter &filter) const
+{
+    SqlFilter atCursor = filter;
+    atCursor.add(cursorKey + QStringLiteral(" = ?"), {after});
+    const QVariantMap cursor
+        = db.row(QStringLiteral("SELECT seq, %1 AS sort_key FROM %2%3").arg(order.key, table, atCursor.where()),
+                 order.keyValues + atCursor.values);
+    if (cursor.isEmpty())
+        return false;
+    // After (key, seq) in the order: the key's bound alone lets the index seek there.
+    const QVariant key = cursor.value(QStringLiteral("sort_key"));
+    filter.add(QStringLiteral("%1 %2= ? AND (%1 %2 ? OR seq < ?)")
+                   .arg(order.key, order.descending ? QStringLiteral("<") : QStringLiteral(">")),
+               order.keyValues + QVariantList{key} + order.keyValues
+                   + QVariantList{key, cursor.value(QStringLiteral("seq"))});
+    return true;
+}
+
+QList<qint64> MarketQuery::pageSeqs(Database &db, const QString &table, const Order &order, const SqlFilter &filter,
+                                    qint64 offset) const
+{
+    QList<qint64> seqs;
+    for (const QVariantMap &row :
+         db.rows(QStringLiteral("SELECT seq FROM %1 INDEXED BY %1_%2%3 ORDER BY %4 %5, seq DESC LIMIT ? OFFSET ?")
+                     .arg(table, order.index, filter.where(), order.key,
+                          order.descending ? QStringLiteral("DESC") : QStringLiteral("ASC")),
+                 filter.values + order.keyValues + QVariantList{page.size, offset}))
+        seqs << row.value(QStringLiteral("seq")).toLongLong();
+    return seqs;
+}
+
+QList<qint64> MarketQuery::nearestSeqs(Database &db, const QString &table, const Order &order, const SqlFilter &filter,
+                                       qint64 offset) const
+{
+    // Every row outside a window lies farther than every row inside: a window that holds the whole page holds
+    // exactly the rows the whole list would give it.
+    const double whole = radiusKm ? *radiusKm : kBeyondAnyKm;
+    for (double reach = kFirstReachKm;; reach *= kReachGrowth) {
+        SqlFilter window = filter;
+        if (reach < whole)
+            addWithin(window, reach);
+        const QList<qint64> seqs = pageSeqs(db, table, order, window, offset);
+        if (reach >= whole || seqs.size() == page.size)
+            return seqs;
+    }
+}
+
+QList<QVariantMap> MarketQuery::pageRows(Database &db, const QString &table, const QString &selectList,
+                                         SqlFilter filter) const
+{
+    if (radiusKm && position)
+        addWithin(filter, *radiusKm);
+    const Order order = this->order();
+    qint64 offset = page.offset;
+    if (!after.isEmpty()) {
+        if (!addAfterCursor(db, table, order, filter))
+            return {};
+        offset = 0;
+    }
+    const bool nearestFirst = sortField.isEmpty() && position;
+    return rowsOfSeqs(db, table, selectList,
+                      nearestFirst ? nearestSeqs(db, table, order, filter, offset)
+                                   : pageSeqs(db, table, order, filter, offset));
 }
 
 } // namespace standin

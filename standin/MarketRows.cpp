@@ -8,7 +8,7 @@
 
 namespace standin {
 
-void MarketColumns::createTable(Database &db, const QString &table) const
+void MarketColumns::createTable(Database &db, const QString &table, const QList<TableIndex> &indexes) const
 {
     QStringList columns;
     for (const QString &column : texts)
@@ -19,8 +19,11 @@ void MarketColumns::createTable(Database &db, const QString &table) const
     for (const QString &column : arrays)
         columns << column + QStringLiteral(" TEXT NOT NULL DEFAULT '[]'");
     columns << QStringLiteral("created_ts INTEGER NOT NULL");
-    db.migrate(table,
-               {{QStringLiteral("CREATE TABLE %1 (seq INTEGER PRIMARY KEY, %2)").arg(table, columns.join(", "))}});
+    QStringList createIndexes;
+    for (const TableIndex &index : indexes)
+        createIndexes << QStringLiteral("CREATE INDEX %1_%2 ON %1 (%3)").arg(table, index.name, index.columns);
+    db.migrate(table, {{QStringLiteral("CREATE TABLE %1 (seq INTEGER PRIMARY KEY, %2)").arg(table, columns.join(", "))},
+                       createIndexes});
 }
 
 QString MarketColumns::selectList() const
@@ -51,19 +54,22 @@ QString storedArray(const QStringList &texts)
     return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
 }
 
+bool hasRows(Database &db, const QString &table)
+{
+    return db.value(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(table)).toBool();
+}
+
 void insertRows(Database &db, const QString &table, const QList<QVariantMap> &rows)
 {
     db.transaction();
-    for (const QVariantMap &row : rows) {
-        QStringList columns;
-        QVariantList values;
-        for (auto it = row.cbegin(); it != row.cend(); ++it) {
-            columns << it.key();
-            values << it.value();
-        }
-        db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(table, columns.join(", "), QStringList(columns.size(), QStringLiteral("?")).join(", ")),
-                values);
+    for (qsizetype start = 0, end = 0; start < rows.size(); start = end) {
+        const QStringList columns = rows.at(start).keys();
+        QList<QVariantList> values;
+        for (end = start; end < rows.size() && rows.at(end).keys() == columns; ++end)
+            values << rows.at(end).values();
+        db.execEach(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(table, columns.join(", "), QStringList(columns.size(), QStringLiteral("?")).join(", ")),
+                    values);
     }
     db.commit();
 }

@@ -8,6 +8,13 @@ namespace standin {
 
 class Database;
 
+// An index of a market table: the end of its name ("<table>_<name>") and its column list, expressions included.
+struct TableIndex
+{
+    QString name;
+    QString columns;
+};
+
 // The columns of a market table: texts (the first is the offer's unique key), numbers (REAL), JSON arrays of
 // texts, and the creation time `created_ts` (seconds) that dates and sorts the offers.
 struct MarketColumns
@@ -16,8 +23,8 @@ struct MarketColumns
     QStringList numbers;
     QStringList arrays;
 
-    // Creates `table` (with a `seq` that orders ties) the first time.
-    void createTable(Database &db, const QString &table) const;
+    // Creates `table` (with a `seq` that orders ties) the first time, then its `indexes`.
+    void createTable(Database &db, const QString &table, const QList<TableIndex> &indexes) const;
     // Every column, for a SELECT.
     QString selectList() const;
 };
@@ -31,7 +38,10 @@ QVariantList wireArray(const QVariant &stored);
 // `texts` as the JSON array a column stores.
 QString storedArray(const QStringList &texts);
 
-// Inserts `rows` (column -> value) into `table` in one transaction.
+// Whether `table` holds any row.
+bool hasRows(Database &db, const QString &table);
+// Inserts `rows` (column -> value) into `table` in one transaction, preparing the statement once for each run of
+// rows with the same columns.
 void insertRows(Database &db, const QString &table, const QList<QVariantMap> &rows);
 
 } // namespace standin

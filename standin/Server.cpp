@@ -152,6 +152,12 @@ void Server::seedDemo()
         module->seedDemo();
 }
 
+void Server::seedOffers(int count)
+{
+    for (const auto &module : m_modules)
+        module->seedOffers(count);
+}
+
 QString Server::createUser(const QVariantMap &profile, const QString &password)
 {
     return m_accounts->create(profile, password);

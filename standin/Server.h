@@ -49,6 +49,9 @@ public:
 
     // Demo accounts and whatever demo data the modules bring.
     void seedDemo();
+    // `count` demo cargo offers and as many vehicle offers, in a market that holds none yet; seedDemo() then
+    // builds on them instead of its own.
+    void seedOffers(int count);
     // Creates an account from profile keys (user_logid, user_type, user_name, ...); returns its user_no.
     QString createUser(const QVariantMap &profile, const QString &password);
 

@@ -11,10 +11,16 @@
 #include "standin/Requester.h"
 
 namespace standin {
+namespace {
+
+const QString kTable = QStringLiteral("goods");
+
+} // namespace
 
 WaybillActions::WaybillActions(Services &services) : m_services(services)
 {
-    goodsColumns().createTable(m_services.db, QStringLiteral("goods"));
+    goodsColumns().createTable(m_services.db, kTable, marketIndexes(GoodsQuery::filteredColumns()));
+    defineDistanceFunction(m_services.db);
 }
 
 void WaybillActions::install(ActionTable &table)
@@ -34,16 +40,10 @@ ActionResult WaybillActions::waybillList(const ActionRequest &request)
     if (const QString *refusal = std::get_if<QString>(&read))
         return ActionResult::refused(*refusal);
     const GoodsQuery &query = std::get<GoodsQuery>(read);
-    QVariantList accepted;
-    const qint64 now = m_services.clock.nowSeconds();
-    for (const QVariantMap &row :
-         m_services.db.rows(QStringLiteral("SELECT %1 FROM goods").arg(goodsColumns().selectList())))
-        if (query.accepts(row, now))
-            accepted << row;
-    query.sort(accepted);
     QVariantList page;
-    for (const QVariant &row : query.pageOf(accepted))
-        page << goodsReply(row.toMap());
+    for (const QVariantMap &row : query.pageRows(m_services.db, kTable, goodsColumns().selectList(),
+                                                 query.filter(m_services.clock.nowSeconds())))
+        page << goodsReply(row);
     if (page.isEmpty())
         return ActionResult::refused(QStringLiteral("暂无更多货源"));
     return ActionResult::ok(page);
@@ -59,12 +59,21 @@ ActionResult WaybillActions::waybillDetail(const ActionRequest &request)
     return ActionResult::ok(goodsReply(row));
 }
 
+// Quietly, on a market that holds offers already.
 void WaybillActions::seedDemo()
 {
-    if (m_services.db.value(QStringLiteral("SELECT COUNT(*) FROM goods")).toInt() > 0)
+    if (!hasRows(m_services.db, kTable))
+        seedOffers(kDemoOffers);
+}
+
+void WaybillActions::seedOffers(int count)
+{
+    if (hasRows(m_services.db, kTable)) {
+        qCInfo(lcStandin).noquote() << "the cargo market holds offers already: none added";
         return;
-    const QList<QVariantMap> offers = demoOffers(m_services.clock.nowSeconds());
-    insertRows(m_services.db, QStringLiteral("goods"), offers);
+    }
+    const QList<QVariantMap> offers = demoOffers(m_services.clock.nowSeconds(), count);
+    insertRows(m_services.db, kTable, offers);
     qCInfo(lcStandin).noquote() << "demo cargo offers created:" << offers.size();
 }
 

@@ -13,6 +13,7 @@ public:
     explicit WaybillActions(Services &services);
     void install(ActionTable &table) override;
     void seedDemo() override;
+    void seedOffers(int count) override;
 
 private:
     ActionResult waybillList(const ActionRequest &request);

@@ -1,5 +1,5 @@
 // lumetra-standin: the local stand-in of the back-end service for the demo run.
-//   lumetra-standin [--port N] [--data DIR] [--seed] [--journal FILE]
+//   lumetra-standin [--port N] [--data DIR] [--seed] [--seed-offers N] [--journal FILE]
 //     prints the port it listens on as its first line on stdout; logs go to stderr, starting with a dated
 //     start line. SIGTERM and SIGINT stop it cleanly (the database is closed, nothing stays beside it).
 //   lumetra-standin push [--port N] [--alias A | --tag T | --registration-id R] [--badge N]
@@ -28,6 +28,8 @@
 namespace {
 
 constexpr quint16 kDefaultPort = 8080;
+// Each market's offers are made in memory before they are written: a few KB each.
+constexpr int kMostSeededOffers = 100000;
 
 quint16 portOption(const QCommandLineParser &parser, const QCommandLineOption &option, bool *ok)
 {
@@ -82,9 +84,15 @@ int serve(QCoreApplication &app)
     const QCommandLineOption dataOpt(
         QStringLiteral("data"), QStringLiteral("Folder of the database (default: memory)."), QStringLiteral("DIR"));
     const QCommandLineOption seedOpt(QStringLiteral("seed"), QStringLiteral("Add the demo accounts and data."));
+    const QCommandLineOption seedOffersOpt(
+        QStringLiteral("seed-offers"),
+        QStringLiteral("Fill the empty goods and vehicle markets with N demo offers each (at most %1), instead of "
+                       "the demo's own.")
+            .arg(kMostSeededOffers),
+        QStringLiteral("N"));
     const QCommandLineOption journalOpt(QStringLiteral("journal"), QStringLiteral("Append every request to FILE."),
                                         QStringLiteral("FILE"));
-    parser.addOptions({portOpt, dataOpt, seedOpt, journalOpt});
+    parser.addOptions({portOpt, dataOpt, seedOpt, seedOffersOpt, journalOpt});
     parser.addPositionalArgument(QStringLiteral("push"),
                                  QStringLiteral("Send one notification through a running stand-in instead "
                                                 "(lumetra-standin push --help)."),
@@ -97,11 +105,16 @@ int serve(QCoreApplication &app)
     const quint16 port = portOption(parser, portOpt, &ok);
     if (!ok)
         return fail(QStringLiteral("bad port"));
+    const int offers = parser.isSet(seedOffersOpt) ? parser.value(seedOffersOpt).toInt(&ok) : 0;
+    if (!ok || offers < 0 || offers > kMostSeededOffers)
+        return fail(QStringLiteral("bad number of offers (0 to %1)").arg(kMostSeededOffers));
     const QString data = parser.isSet(dataOpt) ? QDir(parser.value(dataOpt)).absolutePath() : QStringLiteral("memory");
     qCInfo(lcStandin).noquote() << "start" << QDateTime::currentDateTime().toString(Qt::ISODate) << "with data in"
                                 << data;
     standin::Server server(parser.value(dataOpt));
     server.setJournalKept(false); // runs for days: requests go to the log and the --journal file only
+    if (parser.isSet(seedOffersOpt))
+        server.seedOffers(offers);
     if (parser.isSet(seedOpt))
         server.seedDemo();
     if (parser.isSet(journalOpt) && !server.setJournalFile(parser.value(journalOpt)))
