@@ -59,6 +59,8 @@ private Q_SLOTS:
     void cleanup();
     void rowShowsTheConsultation_data();
     void rowShowsTheConsultation();
+    void longMessageOnOneLine_data();
+    void longMessageOnOneLine();
     void footerAfterFullPages_data();
     void footerAfterFullPages();
     void refusalAlerts();
@@ -146,6 +148,34 @@ void TestConsultList::rowShowsTheConsultation()
     QCOMPARE(cell->goodsInfoLabel->text(), goods);
     QCOMPARE(cell->timeLabel->text(), time);
     QCOMPARE(list->tableview()->rectForRowAtIndexPath({0, 0}).height(), kit::Screen::h(472));
+}
+
+void TestConsultList::longMessageOnOneLine_data()
+{
+    QTest::addColumn<QString>("message");
+    const QString longText
+        = QStringLiteral("您好，请问这批钢材明天上午八点之前能到杭州西湖区文一路装货吗？我们需要一辆九米六的厢式车，"
+                         "全程高速，运费可以再商量。");
+    QTest::newRow("long") << longText;
+    QTest::newRow("long, with line breaks") << QStringLiteral("您好\n") + longText;
+}
+
+// The latest message on one line: a long one ends with "…" and fits the row.
+void TestConsultList::longMessageOnOneLine()
+{
+    QFETCH(QString, message);
+    auto *list = openList(listPage({consult(1, {{"consult_content", message}})}));
+    QVERIFY(list);
+    auto *cell = static_cast<ConsultListTableViewCell *>(list->tableview()->cellForRowAtIndexPath({0, 0}));
+    QVERIFY(cell);
+    const kit::Label &label = *cell->subTitleLabel;
+    const QString shown = label.shownText();
+    QVERIFY2(shown.endsWith(QStringLiteral("…")), qPrintable(shown));
+    QVERIFY(!shown.contains(u'\n'));
+    QVERIFY(label.fontMetrics().horizontalAdvance(shown) <= label.contentsRect().width());
+    QVERIFY(label.fontMetrics().height() <= label.height());
+    QVERIFY(label.geometry().right() <= cell->width());
+    harness::saveScreenshot("consultlist", QStringLiteral("long message ") + QTest::currentDataTag());
 }
 
 void TestConsultList::footerAfterFullPages_data()

@@ -39,18 +39,31 @@ QSize Label::minimumSizeHint() const
     return {qMin(whole.width(), fontMetrics().horizontalAdvance(QStringLiteral("…")) + 2 * margin()), whole.height()};
 }
 
+QRect Label::textArea() const { return contentsRect().adjusted(margin(), margin(), -margin(), -margin()); }
+
+QString Label::shownText() const
+{
+    if (m_numberOfLines != 1)
+        return text();
+    // On one line, a line break reads as a blank.
+    QString line = text();
+    for (QChar &c : line)
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    return fontMetrics().elidedText(line, Qt::ElideRight, textArea().width());
+}
+
 void Label::paintEvent(QPaintEvent *event)
 {
-    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    if (m_numberOfLines != 1 || fontMetrics().horizontalAdvance(text()) <= area.width()) {
+    const QString shown = shownText();
+    if (shown == text()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
     drawFrame(&painter);
-    const QString elided = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
-    style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-                          isEnabled(), elided, foregroundRole());
+    style()->drawItemText(&painter, textArea(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), shown, foregroundRole());
 }
 
 } // namespace kit

@@ -23,12 +23,18 @@ public:
     int numberOfLines() const { return m_numberOfLines; }
     void setNumberOfLines(int lines);
 
+    // What the label draws: its text; on one line, with its line breaks as blanks and cut with "…" where the label
+    // is too narrow for it.
+    QString shownText() const;
+
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QRect textArea() const;
+
     int m_numberOfLines = 1;
 };
 
