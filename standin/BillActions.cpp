@@ -19,8 +19,6 @@ namespace {
 
 const QString kNoSuchWaybill = QStringLiteral("运单不存在");
 const QString kNoSuchOrder = QStringLiteral("订单不存在");
-constexpr int kDefaultPageSize = 10;
-constexpr int kMaxPageSize = 50;
 
 enum Stage { Waiting = 0, Travelling = 1, Arrived = 2 };
 
@@ -43,13 +41,6 @@ QString statusOfStage(int stage)
 }
 
 QString money(const QVariant &value) { return QString::number(value.toDouble(), 'f', 2); }
-
-// The page of `page` and `pagesize` (ten rows unless a size up to fifty is asked for); nothing when unreadable.
-std::optional<Page> pageOf(const ActionRequest &request)
-{
-    const int size = request.text(QStringLiteral("pagesize")).toInt();
-    return readPage(request, size > 0 ? qMin(size, kMaxPageSize) : kDefaultPageSize);
-}
 
 const QString kWaybillCounts = QStringLiteral(
     "SELECT w.*, COUNT(o.order_no) AS record_count, SUM(o.stage = 0) AS waiting, SUM(o.stage = 1) AS travelling,"
@@ -145,7 +136,6 @@ QString durationText(const QVariant &startedAt, const QVariant &arrivedAt)
 const QString kOpenBills
     = QStringLiteral(" FROM waybill_orders o JOIN waybills w ON w.ts_no = o.ts_no"
                      " WHERE w.user_no = ? AND w.cancelled = 0 AND o.stage = 2 AND o.paid_at IS NULL");
-constexpr int kReceivablePageSize = 10;
 
 QString timeText(const QVariant &seconds)
 {
@@ -373,7 +363,7 @@ ActionResult BillActions::waybillList(const ActionRequest &request)
     const auto state = stageOfStatus(request.text(QStringLiteral("status")));
     if (!state)
         return ActionResult::refused(QStringLiteral("运单状态有误"));
-    const std::optional<Page> page = pageOf(request);
+    const std::optional<Page> page = readListPage(request, PageSize::Asked);
     if (!page)
         return ActionResult::refused(badPageMessage());
     QVariantList records;
@@ -393,7 +383,7 @@ ActionResult BillActions::ordersOfWaybill(const ActionRequest &request)
     const auto stage = stageOfStatus(request.text(QStringLiteral("status")));
     if (!stage)
         return ActionResult::refused(QStringLiteral("订单状态有误"));
-    const std::optional<Page> page = pageOf(request);
+    const std::optional<Page> page = readListPage(request, PageSize::Asked);
     if (!page)
         return ActionResult::refused(badPageMessage());
     QVariantList orders;
@@ -511,19 +501,16 @@ ActionResult BillActions::receivablePage(const QList<QVariantMap> &rows,
 
 ActionResult BillActions::clientsOwing(const ActionRequest &request)
 {
-    const QString userNo = requesterNo(m_services.accounts, request);
-    if (userNo.isEmpty())
-        return unknownUser();
-    const std::optional<Page> page = readPage(request, kReceivablePageSize);
-    if (!page)
-        return ActionResult::refused(badPageMessage());
+    const ListAsk asked = askForList(m_services.accounts, request, PageSize::Ten);
+    if (asked.refusal)
+        return *asked.refusal;
     // A client is known by the first of his waybills with this driver.
     const auto rows = m_services.db.rows(
         QStringLiteral("SELECT w.custom_name, COUNT(*) AS num, SUM(o.banlance_fee01) AS fee,"
                        " (SELECT MIN(f.rowid) FROM waybills f WHERE f.user_no = w.user_no"
                        " AND f.custom_name = w.custom_name) AS cust_id")
             + kOpenBills + QStringLiteral(" GROUP BY w.custom_name ORDER BY w.custom_name LIMIT ? OFFSET ?"),
-        {userNo, page->size, page->offset});
+        {asked.userNo, asked.page.size, asked.page.offset});
     return receivablePage(rows, [](const QVariantMap &row) {
         return QVariantMap{{QStringLiteral("cust_id"), row.value(QStringLiteral("cust_id")).toString()},
                            {QStringLiteral("custom_name"), row.value(QStringLiteral("custom_name")).toString()},
@@ -534,16 +521,13 @@ ActionResult BillActions::clientsOwing(const ActionRequest &request)
 
 ActionResult BillActions::billsOfClient(const ActionRequest &request)
 {
-    const QString userNo = requesterNo(m_services.accounts, request);
-    if (userNo.isEmpty())
-        return unknownUser();
-    const std::optional<Page> page = readPage(request, kReceivablePageSize);
-    if (!page)
-        return ActionResult::refused(badPageMessage());
+    const ListAsk asked = askForList(m_services.accounts, request, PageSize::Ten);
+    if (asked.refusal)
+        return *asked.refusal;
     const auto rows = m_services.db.rows(
         QStringLiteral("SELECT o.*, w.custom_name AS client, w.ts_date") + kOpenBills
             + QStringLiteral(" AND w.custom_name = ? ORDER BY o.created_at DESC, o.order_no LIMIT ? OFFSET ?"),
-        {userNo, request.text(QStringLiteral("custom_name")), page->size, page->offset});
+        {asked.userNo, request.text(QStringLiteral("custom_name")), asked.page.size, asked.page.offset});
     return receivablePage(rows, [](const QVariantMap &row) {
         const auto text = [&row](const char *column) { return row.value(QLatin1String(column)).toString(); };
         const int mark = orderMark(text("order_no"));
@@ -585,14 +569,12 @@ ActionResult BillActions::confirmPayment(const ActionRequest &request)
 // Scoped by user_no alone: the app always names a driver here, whatever its user's type.
 ActionResult BillActions::ownVehicleOffers(const ActionRequest &request)
 {
-    const QString userNo
-        = m_services.accounts.find(request.text(QStringLiteral("user_no"))).value(QStringLiteral("user_no")).toString();
-    if (userNo.isEmpty())
-        return unknownUser();
-    const std::optional<Page> page = readPage(request, kReceivablePageSize);
-    if (!page)
-        return ActionResult::refused(badPageMessage());
-    const QVariantList offers = ownCarbillPage(m_services.db, userNo, page->size, page->offset);
+    const ListAsk asked = askForList(
+        m_services.accounts.find(request.text(QStringLiteral("user_no"))).value(QStringLiteral("user_no")).toString(),
+        request, PageSize::Ten);
+    if (asked.refusal)
+        return *asked.refusal;
+    const QVariantList offers = ownCarbillPage(m_services.db, asked.userNo, asked.page.size, asked.page.offset);
     if (offers.isEmpty())
         return ActionResult::ok(QVariantList());
     return ActionResult::ok(QVariantMap{{QStringLiteral("carbill"), offers}});

@@ -16,17 +16,7 @@
 namespace standin {
 namespace {
 
-constexpr int kPageSize = 10;
-constexpr int kMaxPageSize = 50;
-
 bool isDriverType(const QString &userType) { return userType == QLatin1String("1") || userType == QLatin1String("4"); }
-
-// The page asked for; `pagesize` where the action takes one.
-std::optional<Page> pageOf(const ActionRequest &request)
-{
-    const int size = request.text(QStringLiteral("pagesize")).toInt();
-    return readPage(request, size > 0 ? qMin(size, kMaxPageSize) : kPageSize);
-}
 
 // A page with rows holds them under `list`; an empty page is an empty array.
 ActionResult listPage(const QVariantList &rows)
@@ -172,13 +162,11 @@ ActionResult MessageActions::grabBillSend(const ActionRequest &request)
 
 ActionResult MessageActions::pushedOfferList(const ActionRequest &request)
 {
-    const QString userNo = requesterNo(m_services.accounts, request);
-    if (userNo.isEmpty())
-        return unknownUser();
-    const std::optional<Page> page = pageOf(request);
-    if (!page)
-        return ActionResult::refused(badPageMessage());
-    const auto offers = m_pushed.page(userNo, request.text(QStringLiteral("status")), page->size, page->offset);
+    const ListAsk asked = askForList(m_services.accounts, request, PageSize::Asked);
+    if (asked.refusal)
+        return *asked.refusal;
+    const auto offers
+        = m_pushed.page(asked.userNo, request.text(QStringLiteral("status")), asked.page.size, asked.page.offset);
     if (!offers)
         return ActionResult::refused(QStringLiteral("竞价状态有误"));
     return listPage(*offers);
@@ -186,13 +174,11 @@ ActionResult MessageActions::pushedOfferList(const ActionRequest &request)
 
 ActionResult MessageActions::pushedOfferOrders(const ActionRequest &request)
 {
-    const QString userNo = requesterNo(m_services.accounts, request);
-    if (userNo.isEmpty())
-        return unknownUser();
-    const std::optional<Page> page = pageOf(request);
-    if (!page)
-        return ActionResult::refused(badPageMessage());
-    const auto orders = m_pushed.orders(userNo, request.text(QStringLiteral("ts_no")), page->size, page->offset);
+    const ListAsk asked = askForList(m_services.accounts, request, PageSize::Asked);
+    if (asked.refusal)
+        return *asked.refusal;
+    const auto orders
+        = m_pushed.orders(asked.userNo, request.text(QStringLiteral("ts_no")), asked.page.size, asked.page.offset);
     if (!orders)
         return ActionResult::refused(QStringLiteral("推送货源不存在"));
     return listPage(*orders);
@@ -201,18 +187,15 @@ ActionResult MessageActions::pushedOfferOrders(const ActionRequest &request)
 // Pages of ten (the app sends no page size), newest bid first: the offer bid on with the bid's own keys.
 ActionResult MessageActions::ownBidList(const ActionRequest &request)
 {
-    const QString userNo = requesterNo(m_services.accounts, request);
-    if (userNo.isEmpty())
-        return unknownUser();
-    const std::optional<Page> page = pageOf(request);
-    if (!page)
-        return ActionResult::refused(badPageMessage());
+    const ListAsk asked = askForList(m_services.accounts, request, PageSize::Asked);
+    if (asked.refusal)
+        return *asked.refusal;
     QVariantList rows;
     for (const QVariantMap &row : m_services.db.rows(
              QStringLiteral("SELECT g.*, b.price AS bid_price, b.grab_at AS bid_at, b.remark AS bid_remark,"
                             " b.status AS bid_status FROM bids b JOIN goods g ON g.order_no = b.order_no"
                             " WHERE b.user_no = ? ORDER BY b.grab_at DESC, b.id DESC LIMIT ? OFFSET ?"),
-             {userNo, page->size, page->offset})) {
+             {asked.userNo, asked.page.size, asked.page.offset})) {
         QVariantMap bid = goodsReply(row);
         bid.insert(QStringLiteral("grab_at"),
                    demoDate(row.value(QStringLiteral("bid_at")).toLongLong(), "yyyy-MM-dd HH:mm:ss"));
@@ -300,32 +283,26 @@ ActionResult MessageActions::deleteCarBill(const ActionRequest &request)
 
 ActionResult MessageActions::consultList(const ActionRequest &request)
 {
-    const QString userNo = requesterNo(m_services.accounts, request);
-    if (userNo.isEmpty())
-        return unknownUser();
-    const std::optional<Page> page = readPage(request, kPageSize);
-    if (!page)
-        return ActionResult::refused(badPageMessage());
-    return listPage(m_consults.threads(userNo, page->size, page->offset));
+    const ListAsk asked = askForList(m_services.accounts, request, PageSize::Ten);
+    if (asked.refusal)
+        return *asked.refusal;
+    return listPage(m_consults.threads(asked.userNo, asked.page.size, asked.page.offset));
 }
 
 // The thread's summary and one page of its messages; an offer without a thread yet has its summary and no
 // messages, so that the driver can write.
 ActionResult MessageActions::consultDetail(const ActionRequest &request)
 {
-    const QString userNo = requesterNo(m_services.accounts, request);
-    if (userNo.isEmpty())
-        return unknownUser();
-    const std::optional<Page> page = readPage(request, kPageSize);
-    if (!page)
-        return ActionResult::refused(badPageMessage());
+    const ListAsk asked = askForList(m_services.accounts, request, PageSize::Ten);
+    if (asked.refusal)
+        return *asked.refusal;
     QString refusal;
-    const auto thread = m_consults.resolve(userNo, request.text(QStringLiteral("consult_bill")), &refusal);
+    const auto thread = m_consults.resolve(asked.userNo, request.text(QStringLiteral("consult_bill")), &refusal);
     if (!thread)
         return ActionResult::refused(refusal);
     return ActionResult::ok(
         QVariantMap{{QStringLiteral("goods_detail"), QVariantList{m_consults.summary(*thread)}},
-                    {QStringLiteral("list"), m_consults.messages(*thread, page->size, page->offset)}});
+                    {QStringLiteral("list"), m_consults.messages(*thread, asked.page.size, asked.page.offset)}});
 }
 
 ActionResult MessageActions::consultMessage(const ActionRequest &request)

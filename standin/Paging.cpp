@@ -45,4 +45,14 @@ std::optional<Page> readPage(const ActionRequest &request, qint64 size)
 
 QString badPageMessage() { return QStringLiteral("页码有误"); }
 
+std::optional<Page> readListPage(const ActionRequest &request, PageSize size)
+{
+    constexpr int kRows = 10;
+    constexpr int kMostRows = 50;
+    if (size == PageSize::Ten)
+        return readPage(request, kRows);
+    const int asked = request.text(QStringLiteral("pagesize")).toInt();
+    return readPage(request, asked > 0 ? qMin(asked, kMostRows) : kRows);
+}
+
 } // namespace standin

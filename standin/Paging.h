@@ -21,6 +21,11 @@ std::optional<Page> readPage(const ActionRequest &request, qint64 size);
 // The message that refuses an unreadable page.
 QString badPageMessage();
 
+// How a list of the user's own sizes its pages: ten rows, or `pagesize` rows where the action takes one (ten
+// unless a size up to fifty is asked for).
+enum class PageSize { Ten, Asked };
+std::optional<Page> readListPage(const ActionRequest &request, PageSize size);
+
 // The rows of `page` in a list already sorted; with `isCursor`, the rows after the one it picks instead (none
 // when it picks none).
 template<class Row>

@@ -16,4 +16,19 @@ QString requesterNo(Accounts &accounts, const ActionRequest &request)
 
 ActionResult unknownUser() { return ActionResult::refused(QStringLiteral("用户不存在，请重新登录")); }
 
+ListAsk askForList(Accounts &accounts, const ActionRequest &request, PageSize size)
+{
+    return askForList(requesterNo(accounts, request), request, size);
+}
+
+ListAsk askForList(const QString &userNo, const ActionRequest &request, PageSize size)
+{
+    if (userNo.isEmpty())
+        return {.refusal = unknownUser()};
+    const std::optional<Page> page = readListPage(request, size);
+    if (!page)
+        return {.refusal = ActionResult::refused(badPageMessage())};
+    return {userNo, *page, std::nullopt};
+}
+
 } // namespace standin

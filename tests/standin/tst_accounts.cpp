@@ -72,6 +72,8 @@ private Q_SLOTS:
     void userInfoAfterALoginElsewhere();
     void pushKeyAndPosition_data();
     void pushKeyAndPosition();
+    void listsOfTheUsersOwnAskWhoAndWhichPage_data();
+    void listsOfTheUsersOwnAskWhoAndWhichPage();
     void avatarUploadIsServedBack_data();
     void avatarUploadIsServedBack();
     void avatarUploadRefusals_data();
@@ -590,6 +592,40 @@ void TestStandinAccounts::pushKeyAndPosition()
     QCOMPARE(reply.result().toString(), message);
     request["user_no"] = QStringLiteral("999999");
     QCOMPARE(m_client->postJson(action, request).result().toString(), QStringLiteral("用户不存在，请重新登录"));
+}
+
+// Every list of the user's own refuses a request that names nobody before it reads the page, then an unreadable
+// page, whatever else the request asks for.
+void TestStandinAccounts::listsOfTheUsersOwnAskWhoAndWhichPage_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QVariantMap>("fields");
+    QTest::newRow("pushed offers") << "app_message/get_grab_bill_list_send"
+                                   << QVariantMap{{"status", "全部"}, {"pagesize", "10"}};
+    QTest::newRow("orders of a pushed offer")
+        << "app_message/send_message_order_list" << QVariantMap{{"ts_no", "TS-none"}, {"pagesize", "10"}};
+    QTest::newRow("own bids") << "app_message/get_grab_bill_list_find" << QVariantMap{};
+    QTest::newRow("consultations") << "app_message/get_consult_list" << QVariantMap{};
+    QTest::newRow("a consultation") << "app_message/get_consult_detail" << QVariantMap{{"consult_bill", "ZX-none"}};
+    QTest::newRow("clients owing") << "app_bill/get_order_ts_pay_list" << QVariantMap{};
+    QTest::newRow("bills of a client") << "app_bill/get_user_order_ts_pay_list"
+                                       << QVariantMap{{"custom_name", "nobody"}};
+    QTest::newRow("own vehicle offers") << "app_bill/get_car_bill_list" << QVariantMap{};
+}
+
+void TestStandinAccounts::listsOfTheUsersOwnAskWhoAndWhichPage()
+{
+    QFETCH(QString, action);
+    QFETCH(QVariantMap, fields);
+    fields.insert(driverIdentity());
+    fields.insert("page", "x");
+    HttpResult reply = m_client->postJson(action, fields);
+    QCOMPARE(reply.code(), 0);
+    QCOMPARE(reply.result().toString(), QStringLiteral("页码有误"));
+    fields.insert("user_no", "999999");
+    reply = m_client->postJson(action, fields);
+    QCOMPARE(reply.code(), 0);
+    QCOMPARE(reply.result().toString(), QStringLiteral("用户不存在，请重新登录"));
 }
 
 void TestStandinAccounts::avatarUploadIsServedBack_data()
