@@ -23,10 +23,10 @@ using kit::Screen;
 
 namespace {
 
-QString finishedButtonStyle(const char *background)
+QString finishedButtonStyle(const QColor &background)
 {
     return QStringLiteral("QPushButton { background: %1; color: white; border-radius: %2px; padding: 8px; }")
-        .arg(QLatin1String(background))
+        .arg(background.name())
         .arg(qRound(Screen::w(15)));
 }
 
@@ -82,7 +82,7 @@ void OrderdetailViewController::setUI()
 {
     orderView->setStyleSheet(
         QStringLiteral("#orderView { background: white; border-radius: %1px; }").arg(qRound(Screen::w(12))));
-    finishedBtn->setStyleSheet(finishedButtonStyle("#67a9eb"));
+    finishedBtn->setStyleSheet(finishedButtonStyle(palette::blue()));
     OrderNumber->setText(model.order_no);
     Time->setText(model.created_at);
     Huowu->setText(model.goods_name);
@@ -145,6 +145,6 @@ void OrderdetailViewController::showArrivalOutcome(const ReplyEnvelope &reply)
         return;
     }
     kit::Toast::showMessage(QStringLiteral("成功运达"));
-    finishedBtn->setStyleSheet(finishedButtonStyle("#cccccc"));
+    finishedBtn->setStyleSheet(finishedButtonStyle(palette::disabledGrey()));
     finishedBtn->setEnabled(false);
 }
