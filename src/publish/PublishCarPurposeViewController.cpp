@@ -36,7 +36,7 @@ void PublishCarPurposeViewController::viewDidLoad()
     const qreal x[] = {Screen::w(100), Screen::w(400)};
     const QStringList choices = {QStringLiteral("短驳"), QStringLiteral("干线")};
     for (int i = 0; i < int(choices.size()); ++i) {
-        auto *button = new ChoiceButton(choices.at(i), QColor(153, 153, 153), panel);
+        auto *button = new ChoiceButton(choices.at(i), palette::captionGrey(), panel);
         button->setBorderColor(palette::disabledGrey());
         button->setGeometry(qRound(x[i]), qRound(size.height() + Screen::h(154)), qRound(Screen::w(200)),
                             qRound(Screen::h(80)));

@@ -509,7 +509,7 @@ void PublishCarViewController::setPublishButtonColor(const QColor &color)
     publishButton->setStyleSheet(
         QStringLiteral("QPushButton{border:none;color:white;background:%1;border-radius:%2px;}")
             .arg(color.name())
-            .arg(qRound(Screen::width() * 5.0 / 414)));
+            .arg(qRound(Screen::w(15))));
 }
 
 void PublishCarViewController::publish()

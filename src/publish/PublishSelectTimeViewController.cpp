@@ -1,5 +1,6 @@
 #include "publish/PublishSelectTimeViewController.h"
 
+#include "common/Palette.h"
 #include "kit/views/Screen.h"
 
 using kit::Screen;
@@ -100,7 +101,7 @@ qreal PublishSelectTimeViewController::widthForComponent(kit::PickerView *, int 
 
 QWidget *PublishSelectTimeViewController::viewForRow(kit::PickerView *, int row, int component, QWidget *reusing)
 {
-    const QColor color = component == To ? QColor(153, 153, 153) : QColor(Qt::black);
+    const QColor color = component == To ? palette::captionGrey() : QColor(Qt::black);
     return rowLabel(reusing, rowsOf(component).value(row), wheelFont(), Qt::AlignHCenter, color);
 }
 

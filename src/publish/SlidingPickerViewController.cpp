@@ -66,7 +66,7 @@ void SlidingPickerViewController::viewDidLoad()
     strip->setAutoFillBackground(true);
     strip->setPalette(QPalette(palette::pageGrey()));
     strip->setGeometry(0, 0, width, qRound(Screen::h(120)));
-    QPushButton *cancel = makeStripButton(QStringLiteral("取消"), QColor(153, 153, 153), strip);
+    QPushButton *cancel = makeStripButton(QStringLiteral("取消"), palette::captionGrey(), strip);
     QPushButton *confirm = makeStripButton(QStringLiteral("确定"), QColor(58, 147, 236), strip);
     confirm->move(width - confirm->width(), 0);
     connect(cancel, &QPushButton::clicked, this, [this] { backButtonClicked(); });
