@@ -1,5 +1,6 @@
 #include "messages/CardTableViewCell.h"
 
+#include "common/Palette.h"
 #include "kit/views/Screen.h"
 
 #include <QPainter>
@@ -16,5 +17,5 @@ void CardTableViewCell::paintEvent(QPaintEvent *)
     const int gap = qRound(kit::Screen::h(20));
     QPainter painter(this);
     painter.fillRect(QRect(0, 0, width(), height() - gap), Qt::white);
-    painter.fillRect(QRect(0, height() - gap, width(), gap), QColor(0xf2, 0xf2, 0xf2));
+    painter.fillRect(QRect(0, height() - gap, width(), gap), palette::pageGrey());
 }

@@ -37,7 +37,7 @@ qreal ConsultBubbleCell::timeHeight()
 
 qreal ConsultBubbleCell::rowHeight(const QString &content)
 {
-    return timeHeight() + contentHeight(content) + Screen::height() * 30.0 / 736 + Screen::h(130);
+    return timeHeight() + contentHeight(content) + Screen::h(90) + Screen::h(130);
 }
 
 ConsultBubbleCell::ConsultBubbleCell(Side side, const QString &reuseIdentifier, QWidget *parent)
@@ -62,7 +62,7 @@ ConsultBubbleCell::ConsultBubbleCell(Side side, const QString &reuseIdentifier, 
     backView->setAttribute(Qt::WA_StyledBackground);
     backView->setStyleSheet(QStringLiteral("#backView { background: %1; border-radius: %2px; }")
                                 .arg(side == Side::Left ? QStringLiteral("white") : palette::blue().name())
-                                .arg(int(Screen::width() * 5.0 / 414)));
+                                .arg(int(Screen::w(15))));
     contentLabel = new CustomLabel(backView);
     contentLabel->setObjectName(QStringLiteral("contentLabel"));
     contentLabel->setFont(systemFont(12));
@@ -73,7 +73,7 @@ ConsultBubbleCell::ConsultBubbleCell(Side side, const QString &reuseIdentifier, 
 void ConsultBubbleCell::setContent(const QString &content)
 {
     m_content = content;
-    m_backViewHeight = contentHeight(content) + Screen::height() * 30.0 / 736;
+    m_backViewHeight = contentHeight(content) + Screen::h(90);
     contentLabel->setText(content);
     layoutViews();
 }

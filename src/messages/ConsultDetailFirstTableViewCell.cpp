@@ -35,7 +35,7 @@ ConsultDetailFirstTableViewCell::ConsultDetailFirstTableViewCell(QWidget *parent
     backView->setObjectName(QStringLiteral("backView"));
     backView->setAttribute(Qt::WA_StyledBackground);
     backView->setStyleSheet(
-        QStringLiteral("#backView { background: white; border-radius: %1px; }").arg(int(Screen::width() * 5.0 / 414)));
+        QStringLiteral("#backView { background: white; border-radius: %1px; }").arg(int(Screen::w(15))));
     headerImageView = new kit::ImageView(backView);
     headerImageView->setObjectName(QStringLiteral("headerImageView"));
     headerImageView->setImage(kit::pixmapNamed(QStringLiteral("info_ic_carhead"), QSize(80, 80)).toImage());

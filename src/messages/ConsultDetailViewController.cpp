@@ -93,7 +93,7 @@ QWidget *ConsultDetailViewController::buildInputBar(QWidget *parent)
     sendBtn->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
             .arg(palette::blue().name())
-            .arg(int(Screen::width() * 3.0 / 414)));
+            .arg(int(Screen::w(9))));
     connect(sendBtn, &QPushButton::clicked, this, [this] { send(); });
     auto *row = new QHBoxLayout(textfieldSuperview);
     row->setContentsMargins(int(Screen::w(36)), 0, int(Screen::w(36)), 0);

@@ -28,7 +28,7 @@ ConsultListTableViewCell::ConsultListTableViewCell(QWidget *parent)
     flagView->setAttribute(Qt::WA_StyledBackground);
     flagView->setStyleSheet(QStringLiteral("#flagView { background: %1; border-radius: %2px; }")
                                 .arg(palette::blue().name())
-                                .arg(int(Screen::width() * 5.0 / 414)));
+                                .arg(int(Screen::w(15))));
     starAddressLabel = makeLabel<CustomLabel>("starAddressLabel", 14, palette::darkText());
     endAddressLabel = makeLabel<CustomLabel>("endAddressLabel", 14, palette::darkText());
     goodsInfoLabel = makeLabel<CustomLabel>("goodsInfoLabel", 13, palette::captionGrey());

@@ -1,7 +1,7 @@
 #include "messages/FifthViewController.h"
 
 #include "common/CustomLabel.h"
-#include "common/FlatColors.h"
+#include "common/Palette.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/views/Image.h"
@@ -53,7 +53,7 @@ FifthViewController::FifthViewController()
 
 void FifthViewController::loadView()
 {
-    QWidget *view = makeFilledView(colorWithHexCode(QStringLiteral("#f2f2f2")));
+    QWidget *view = makeFilledView(palette::pageGrey());
     tableview = new kit::TableView(view);
     tableview->setObjectName(QStringLiteral("tableview"));
     tableview->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
@@ -103,7 +103,7 @@ kit::TableViewCell *FifthViewController::cellForRowAtIndexPath(kit::TableView *t
     cell->titleImageview->setImage(kit::pixmapNamed(imageDataArray.at(row), QSize(88, 88)).toImage());
     cell->TitleLabel->setText(titleDataArray.at(row));
     // Nobody counts messages: the badge stays hidden at its empty width.
-    cell->setNumberLabelWidthConstraint(Screen::width() * 8.0 / 414);
+    cell->setNumberLabelWidthConstraint(Screen::w(24));
     cell->numberLabel->hide();
     cell->subTitleLabel->setText(subTitleArray.at(row));
     cell->timeLabel->hide();

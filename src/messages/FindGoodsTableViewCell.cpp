@@ -1,6 +1,7 @@
 #include "messages/FindGoodsTableViewCell.h"
 
 #include "common/CustomLabel.h"
+#include "common/Palette.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
 
@@ -11,8 +12,6 @@ using kit::Screen;
 namespace {
 
 const QColor kDarkText(0x33, 0x33, 0x33);
-const QColor kGreyText(0x99, 0x99, 0x99);
-const QColor kBlue(0x67, 0xa9, 0xeb);
 const QColor kOrange(0xfe, 0x85, 0x23);
 
 } // namespace
@@ -20,19 +19,19 @@ const QColor kOrange(0xfe, 0x85, 0x23);
 FindGoodsTableViewCell::FindGoodsTableViewCell(QWidget *parent)
     : CardTableViewCell(QStringLiteral("FindGoodsTableViewCell"), parent)
 {
-    timeLabel = makeLabel("timeLabel", 12, kGreyText);
-    distanceLabel = makeLabel("distanceLabel", 12, kBlue);
+    timeLabel = makeLabel("timeLabel", 12, palette::captionGrey());
+    distanceLabel = makeLabel("distanceLabel", 12, palette::blue());
     distanceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_startMark = makeMark(QStringLiteral("起"), kBlue);
+    m_startMark = makeMark(QStringLiteral("起"), palette::blue());
     m_endMark = makeMark(QStringLiteral("终"), kOrange);
     startAddressLabel = makeLabel("startAddressLabel", 15, kDarkText);
     endAddressLabel = makeLabel("endAddressLabel", 15, kDarkText);
     goodsInfoLabel = makeLabel("goodsInfoLabel", 13, kDarkText);
-    m_remarkCaption = makeLabel("remarkCaption", 13, kGreyText);
+    m_remarkCaption = makeLabel("remarkCaption", 13, palette::captionGrey());
     m_remarkCaption->setFont(Screen::font(13));
     m_remarkCaption->setText(QStringLiteral("备注："));
-    remarkLabel = makeLabel("remarkLabel", 13, kGreyText);
-    biddingPriceLabel = makeLabel("biddingPriceLabel", 13, kOrange);
+    remarkLabel = makeLabel("remarkLabel", 13, palette::captionGrey());
+    biddingPriceLabel = makeLabel("biddingPriceLabel", 13, palette::moneyOrange());
     biddingPriceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     stateImageView = new kit::ImageView(this);
     stateImageView->setObjectName(QStringLiteral("stateImageView"));
@@ -41,9 +40,10 @@ FindGoodsTableViewCell::FindGoodsTableViewCell(QWidget *parent)
     m_callButton->setObjectName(QStringLiteral("callButton"));
     m_callButton->setFocusPolicy(Qt::NoFocus);
     m_callButton->setFont(Screen::font(13));
-    m_callButton->setStyleSheet(QStringLiteral("QPushButton{background:#67a9eb;color:white;border:none;"
-                                               "border-radius:%1px;}")
-                                    .arg(int(Screen::w(9))));
+    m_callButton->setStyleSheet(
+        palette::styleSheet(QStringLiteral("QPushButton{background:{blue};color:white;border:none;"
+                                           "border-radius:%1px;}"))
+            .arg(int(Screen::w(9))));
     connect(m_callButton, &QPushButton::clicked, this, [this] { call(); });
 }
 

@@ -5,6 +5,7 @@
 #include "common/FloatValue.h"
 #include "common/LoginState.h"
 #include "common/Openers.h"
+#include "common/Palette.h"
 #include "common/PhoneCall.h"
 #include "common/PlainAlert.h"
 #include "common/PositionGate.h"
@@ -32,7 +33,7 @@ FoundGoodsViewController::~FoundGoodsViewController() = default;
 
 void FoundGoodsViewController::loadView()
 {
-    QWidget *view = makeFilledView(QColor(0xf2, 0xf2, 0xf2));
+    QWidget *view = makeFilledView(palette::pageGrey());
     // A message is shown; an empty array is no page: nothing changes, the footer keeps its state.
     makeList(view).setRowsOf(&rowsUnderList<HuoyuanModel>);
     setView(view);
@@ -143,8 +144,7 @@ QString FoundGoodsViewController::stateImageName(const QString &status)
 qreal FoundGoodsViewController::remarkLabelWidth(const QString &priceText)
 {
     const QFontMetricsF metrics(Screen::font(13));
-    return Screen::width() * 374.0 / 414 - metrics.horizontalAdvance(priceText)
-           - metrics.horizontalAdvance(QStringLiteral("备注："));
+    return Screen::w(1122) - metrics.horizontalAdvance(priceText) - metrics.horizontalAdvance(QStringLiteral("备注："));
 }
 
 void FoundGoodsViewController::configureCell(FindGoodsTableViewCell &cell, const HuoyuanModel &row)
@@ -164,7 +164,7 @@ void FoundGoodsViewController::configureCell(FindGoodsTableViewCell &cell, const
 
 qreal FoundGoodsViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
 {
-    return Screen::height() * 594.0 / 2208;
+    return Screen::h(594);
 }
 
 void FoundGoodsViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)

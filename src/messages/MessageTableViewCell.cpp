@@ -1,6 +1,7 @@
 #include "messages/MessageTableViewCell.h"
 
 #include "common/CustomLabel.h"
+#include "common/Palette.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
 
@@ -13,17 +14,17 @@ MessageTableViewCell::MessageTableViewCell(QWidget *parent)
     titleImageview->setObjectName(QStringLiteral("titleImageview"));
     titleImageview->setContentMode(kit::ImageView::ContentMode::AspectFit);
     TitleLabel = makeLabel("TitleLabel", 16, QColor(0x33, 0x33, 0x33));
-    subTitleLabel = makeLabel("subTitleLabel", 13, QColor(0x99, 0x99, 0x99));
-    timeLabel = makeLabel("timeLabel", 12, QColor(0x99, 0x99, 0x99));
+    subTitleLabel = makeLabel("subTitleLabel", 13, palette::captionGrey());
+    timeLabel = makeLabel("timeLabel", 12, palette::captionGrey());
     timeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     numberLabel = makeLabel("numberLabel", 9, Qt::white);
     numberLabel->setAlignment(Qt::AlignCenter);
     // The badge's corners: a radius of 5/414 of the screen width.
-    numberLabel->setStyleSheet(QStringLiteral("background: #fe5a23; color: white; border-radius: %1px;")
-                                   .arg(int(Screen::width() * 5.0 / 414)));
+    numberLabel->setStyleSheet(
+        QStringLiteral("background: #fe5a23; color: white; border-radius: %1px;").arg(int(Screen::w(15))));
     m_line = new QWidget(this);
     m_line->setObjectName(QStringLiteral("line"));
-    m_line->setStyleSheet(QStringLiteral("background: #e5e5e5;"));
+    m_line->setStyleSheet(palette::styleSheet(QStringLiteral("background: {ruleGrey};")));
     setSeparatorVisible(false);
 }
 

@@ -1,6 +1,7 @@
 #include "messages/MyPublishTableViewCell.h"
 
 #include "common/CustomLabel.h"
+#include "common/Palette.h"
 #include "kit/views/Screen.h"
 
 #include <QPushButton>
@@ -10,7 +11,6 @@ using kit::Screen;
 namespace {
 
 const QColor kDarkText(0x33, 0x33, 0x33);
-const QColor kGreyText(0x99, 0x99, 0x99);
 
 } // namespace
 
@@ -18,13 +18,13 @@ MyPublishTableViewCell::MyPublishTableViewCell(QWidget *parent)
     : kit::TableViewCell(QStringLiteral("MyPublishTableViewCell"), parent)
 {
     carHeightAndTypeLabel = makeLabel("carHeightAndTypeLabel", 15, kDarkText);
-    timeLabel = makeLabel("timeLabel", 12, kGreyText);
+    timeLabel = makeLabel("timeLabel", 12, palette::captionGrey());
     timeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     stardAddressLabel = makeLabel("stardAddressLabel", 13, kDarkText);
     endAddressLabel = makeLabel("endAddressLabel", 13, kDarkText);
     m_arrow = new kit::Label(QStringLiteral("→"), this);
     m_arrow->setAlignment(Qt::AlignCenter);
-    m_arrow->setTextColor(kGreyText);
+    m_arrow->setTextColor(palette::captionGrey());
     stateLabel = new kit::Label(this);
     stateLabel->setObjectName(QStringLiteral("stateLabel"));
     stateLabel->setAlignment(Qt::AlignCenter);
@@ -34,9 +34,9 @@ MyPublishTableViewCell::MyPublishTableViewCell(QWidget *parent)
     m_editButton->setObjectName(QStringLiteral("editButton"));
     m_editButton->setFocusPolicy(Qt::NoFocus);
     m_editButton->setFont(Screen::font(13));
-    m_editButton->setStyleSheet(QStringLiteral("QPushButton{background:white;color:#67a9eb;border:1px solid #67a9eb;"
-                                               "border-radius:%1px;}")
-                                    .arg(Screen::width() * 3.0 / 414.0));
+    m_editButton->setStyleSheet(palette::styleSheet(QStringLiteral("QPushButton{background:white;color:{blue};"
+                                                                   "border:1px solid {blue};border-radius:%1px;}"))
+                                    .arg(Screen::w(9)));
     connect(m_editButton, &QPushButton::clicked, this, [this] { edit(); });
 }
 
@@ -53,9 +53,8 @@ CustomLabel *MyPublishTableViewCell::makeLabel(const char *outlet, qreal points,
 void MyPublishTableViewCell::setState(const QString &text, const QColor &color)
 {
     stateLabel->setText(text);
-    stateLabel->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: %2px;")
-                                  .arg(color.name())
-                                  .arg(Screen::width() * 3.0 / 414.0));
+    stateLabel->setStyleSheet(
+        QStringLiteral("background: %1; color: white; border-radius: %2px;").arg(color.name()).arg(Screen::w(9)));
     layoutViews();
 }
 

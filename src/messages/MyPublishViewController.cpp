@@ -5,6 +5,7 @@
 #include "common/FlatColors.h"
 #include "common/LoginState.h"
 #include "common/Openers.h"
+#include "common/Palette.h"
 #include "common/PlainAlert.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
@@ -35,7 +36,7 @@ MyPublishViewController::MyPublishViewController()
 
 void MyPublishViewController::loadView()
 {
-    QWidget *view = makeFilledView(QColor(0xf2, 0xf2, 0xf2));
+    QWidget *view = makeFilledView(palette::pageGrey());
     makeList(view).setRowsOf(&offersOf);
     setView(view);
 }
@@ -103,7 +104,7 @@ void MyPublishViewController::configureCell(MyPublishTableViewCell &cell, const 
 
 qreal MyPublishViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
 {
-    return kit::Screen::height() * 70.0 / 736;
+    return kit::Screen::h(210);
 }
 
 // A row opens nothing but through its edit button.

@@ -3,8 +3,8 @@
 #include "api/AppMessageService.h"
 #include "common/BidPrice.h"
 #include "common/Feedback.h"
-#include "common/FlatColors.h"
 #include "common/LoginState.h"
+#include "common/Palette.h"
 #include "common/PersonalWeightViewController.h"
 #include "common/PlainAlert.h"
 #include "common/PriceOverlay.h"
@@ -42,7 +42,7 @@ PublishViewController::~PublishViewController() = default;
 
 void PublishViewController::loadView()
 {
-    const StatePagerView pager = layOutStatePager(makeFilledView(colorWithHexCode(QStringLiteral("#f2f2f2"))));
+    const StatePagerView pager = layOutStatePager(makeFilledView(palette::pageGrey()));
     m_stateBar = pager.bar;
     NoBiddingBtn = m_stateBar->addButton("NoBiddingBtn", QStringLiteral("未竞价"));
     BiddingBtn = m_stateBar->addButton("BiddingBtn", QStringLiteral("竞价中"));

@@ -1,6 +1,7 @@
 #include "messages/PushDaiodudanTableViewCell.h"
 
 #include "common/CustomLabel.h"
+#include "common/Palette.h"
 #include "kit/views/Image.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
@@ -12,7 +13,6 @@ using kit::Screen;
 namespace {
 
 const QColor kDarkText(0x33, 0x33, 0x33);
-const QColor kGreyText(0x99, 0x99, 0x99);
 
 } // namespace
 
@@ -22,7 +22,7 @@ PushDaiodudanTableViewCell::PushDaiodudanTableViewCell(QWidget *parent)
     m_numberCaption = makeLabel("numberCaption", 13, kDarkText);
     m_numberCaption->setText(QStringLiteral("调度单号："));
     DiaodudanNumLabel = makeLabel("DiaodudanNumLabel", 13, kDarkText);
-    timeLabel = makeLabel("timeLabel", 12, kGreyText);
+    timeLabel = makeLabel("timeLabel", 12, palette::captionGrey());
     timeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     weightLabel = makeLabel("weightLabel", 13, kDarkText);
     volumeLabel = makeLabel("volumeLabel", 13, kDarkText);
@@ -40,9 +40,9 @@ PushDaiodudanTableViewCell::PushDaiodudanTableViewCell(QWidget *parent)
     m_callButton->setObjectName(QStringLiteral("callButton"));
     m_callButton->setFocusPolicy(Qt::NoFocus);
     m_callButton->setFont(Screen::font(13));
-    m_callButton->setStyleSheet(QStringLiteral("QPushButton{background:white;color:#67a9eb;border:1px solid #67a9eb;"
-                                               "border-radius:%1px;}")
-                                    .arg(Screen::width() * 3.0 / 414.0));
+    m_callButton->setStyleSheet(palette::styleSheet(QStringLiteral("QPushButton{background:white;color:{blue};"
+                                                                   "border:1px solid {blue};border-radius:%1px;}"))
+                                    .arg(Screen::w(9)));
     connect(m_callButton, &QPushButton::clicked, this, [this] { call(); });
 }
 
@@ -76,10 +76,10 @@ void PushDaiodudanTableViewCell::call()
         callBlock();
 }
 
-void PushDaiodudanTableViewCell::setBiddingBackground(const QString &background, bool tappable)
+void PushDaiodudanTableViewCell::setBiddingBackground(const QColor &background, bool tappable)
 {
     biddingBtn->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:%2px;}")
-                                  .arg(background)
+                                  .arg(background.name())
                                   .arg(qRound(Screen::w(81)) / 2));
     biddingBtn->setEnabled(tappable);
 }

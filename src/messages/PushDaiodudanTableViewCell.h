@@ -4,6 +4,7 @@
 // texts and sets the blocks each time it fills the row.
 #include "messages/CardTableViewCell.h"
 
+#include <QColor>
 #include <QPointer>
 
 #include <functional>
@@ -24,8 +25,8 @@ public:
     // The actions of the bid and call buttons: each runs its block when one is set.
     void bidding();
     void call();
-    // The bid button's look: `background` ("#67a9eb" tappable, "#cccccc" not), white title, round ends.
-    void setBiddingBackground(const QString &background, bool tappable);
+    // The bid button's look: `background` (the app's blue tappable, disabled grey not), white title, round ends.
+    void setBiddingBackground(const QColor &background, bool tappable);
 
     QPointer<CustomLabel> DiaodudanNumLabel;
     QPointer<CustomLabel> timeLabel;

@@ -4,6 +4,7 @@
 #include "common/CustomLabel.h"
 #include "common/FloatValue.h"
 #include "common/LoginState.h"
+#include "common/Palette.h"
 #include "common/PhoneCall.h"
 #include "common/PlainAlert.h"
 #include "kit/controllers/NavigationController.h"
@@ -50,7 +51,7 @@ PushGoodsViewController::PushGoodsViewController() { setHidesBottomBarWhenPushed
 
 void PushGoodsViewController::loadView()
 {
-    QWidget *view = makeFilledView(QColor(0xf2, 0xf2, 0xf2));
+    QWidget *view = makeFilledView(palette::pageGrey());
     makeList(view).setRowsOf(&pushedOffersOf);
     setView(view);
 }
@@ -101,7 +102,7 @@ QString PushGoodsViewController::orderCountText(const QString &goodsCount)
 void PushGoodsViewController::configureCell(PushDaiodudanTableViewCell &cell, const PushTsModel &row)
 {
     const bool notBid = isNotBidPage();
-    cell.setBiddingBackground(notBid ? QStringLiteral("#67a9eb") : QStringLiteral("#cccccc"), notBid);
+    cell.setBiddingBackground(notBid ? palette::blue() : palette::disabledGrey(), notBid);
     if (notBid)
         cell.biddingBtn->setText(QStringLiteral("竞价"));
     else if (m_titleStr == kBidding)
@@ -111,7 +112,7 @@ void PushGoodsViewController::configureCell(PushDaiodudanTableViewCell &cell, co
     cell.biddingBtn->setFont(Screen::font(notBid ? 15 : 14));
     cell.weightLabel->setText(weightText(m_titleStr, row));
     cell.volumeLabel->setText(volumeText(m_titleStr, row));
-    cell.volumeLabel->setTextColor(notBid ? QColor(Qt::black) : QColor(0xfe, 0x85, 0x23));
+    cell.volumeLabel->setTextColor(notBid ? QColor(Qt::black) : palette::moneyOrange());
     cell.priceImg->setVisible(!notBid);
     cell.volumeImg->setVisible(notBid);
     cell.DiaodudanNumLabel->setText(row.ts_no);
@@ -127,7 +128,7 @@ void PushGoodsViewController::configureCell(PushDaiodudanTableViewCell &cell, co
 
 qreal PushGoodsViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
 {
-    return Screen::height() * 532.0 / 2208;
+    return Screen::h(532);
 }
 
 void PushGoodsViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)

@@ -4,6 +4,7 @@
 #include "common/CustomLabel.h"
 #include "common/LoginState.h"
 #include "common/Openers.h"
+#include "common/Palette.h"
 #include "common/PhoneCall.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/views/Screen.h"
@@ -17,7 +18,7 @@ PushGooodOrderBillsViewController::PushGooodOrderBillsViewController()
 
 void PushGooodOrderBillsViewController::loadView()
 {
-    QWidget *view = makeFilledView(QColor(0xf2, 0xf2, 0xf2));
+    QWidget *view = makeFilledView(palette::pageGrey());
     // A message or an empty array is no page: nothing shown, the footer as it was.
     makeList(view).setRowsOf(&rowsUnderList<HuoyuanModel>);
     setView(view);
@@ -51,7 +52,7 @@ void PushGooodOrderBillsViewController::configureCell(HuoyuanTableViewCell &cell
 
 qreal PushGooodOrderBillsViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
 {
-    return kit::Screen::height() * 594.0 / 2208;
+    return kit::Screen::h(594);
 }
 
 void PushGooodOrderBillsViewController::didSelectRowAtIndexPath(kit::TableView *tableView,

@@ -1,6 +1,5 @@
 #include "messages/SystemMessageFirstTableViewCell.h"
 
-#include "common/FlatColors.h"
 #include "common/Palette.h"
 #include "kit/views/Image.h"
 #include "kit/views/ImageView.h"
@@ -23,9 +22,10 @@ SystemMessageFirstTableViewCell::SystemMessageFirstTableViewCell(QWidget *parent
     contentSuperView->setObjectName(QStringLiteral("contentSuperView"));
     contentSuperView->setAttribute(Qt::WA_StyledBackground);
     contentSuperView->setStyleSheet(
-        QStringLiteral("#contentSuperView { background: white; border: 0.6px solid %1; border-radius: %2px; }")
-            .arg(colorWithHexCode(QStringLiteral("#cccccc")).name())
-            .arg(int(Screen::width() * 5.0 / 414)));
+        palette::styleSheet(
+            QStringLiteral(
+                "#contentSuperView { background: white; border: 0.6px solid {disabledGrey}; border-radius: %1px; }"))
+            .arg(int(Screen::w(15))));
     titleLabel = new kit::Label(QStringLiteral("货源推送服务上线"), contentSuperView);
     titleLabel->setObjectName(QStringLiteral("titleLabel"));
     titleLabel->setFont(Screen::boldFont(16));

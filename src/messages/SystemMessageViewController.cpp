@@ -91,7 +91,7 @@ qreal SystemMessageViewController::heightForRowAtIndexPath(kit::TableView *, con
     const qreal time = ConsultBubbleCell::timeHeight();
     if (indexPath.row > 0)
         return time + Screen::h(1130);
-    return time + ConsultBubbleCell::contentHeight(kWelcomeText, 13) + Screen::height() * 24.0 / 736 + Screen::h(130);
+    return time + ConsultBubbleCell::contentHeight(kWelcomeText, 13) + Screen::h(72) + Screen::h(130);
 }
 
 qreal SystemMessageViewController::heightForHeaderInSection(kit::TableView *, int) { return Screen::h(70); }
