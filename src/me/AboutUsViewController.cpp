@@ -1,6 +1,7 @@
 #include "me/AboutUsViewController.h"
 
 #include "common/CustomLabel.h"
+#include "common/Palette.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/views/Label.h"
@@ -22,16 +23,16 @@ QString AboutUsViewController::webSite() { return QStringLiteral("www.karvo.exam
 
 void AboutUsViewController::loadView()
 {
-    QWidget *view = makeFilledView(QColor(242, 242, 242));
+    QWidget *view = makeFilledView(palette::pageGrey());
     tableview = new kit::TableView(view);
     tableview->setObjectName(QStringLiteral("tableview"));
     tableview->setSeparatorStyle(kit::TableView::SeparatorStyle::SingleLine);
-    tableview->setBackgroundColor(QColor(242, 242, 242));
+    tableview->setBackgroundColor(palette::pageGrey());
     editionNumber = new CustomLabel(view);
     editionNumber->setObjectName(QStringLiteral("editionNumber"));
     editionNumber->setAlignment(Qt::AlignCenter);
     editionNumber->setFont(Screen::font(13));
-    editionNumber->setTextColor(QColor(0x99, 0x99, 0x99));
+    editionNumber->setTextColor(palette::captionGrey());
     auto *layout = new QVBoxLayout(view);
     layout->setContentsMargins(0, qRound(Screen::h(40)), 0, qRound(Screen::h(60)));
     layout->addWidget(tableview, 1);
@@ -87,7 +88,7 @@ kit::TableViewCell *AboutUsViewController::cellForRowAtIndexPath(kit::TableView 
 
 qreal AboutUsViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
 {
-    return Screen::height() * 150.0 / 2208.0;
+    return Screen::h(150);
 }
 
 // The introduction's row shows a disclosure indicator but, like the others, opens nothing.

@@ -2,6 +2,7 @@
 
 #include "common/CustomLabel.h"
 #include "common/Feedback.h"
+#include "common/Palette.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/core/NotificationCenter.h"
@@ -20,7 +21,7 @@ FeedBackViewController::FeedBackViewController()
 
 void FeedBackViewController::loadView()
 {
-    QWidget *view = makeFilledView(QColor(242, 242, 242));
+    QWidget *view = makeFilledView(palette::pageGrey());
     const int side = qRound(Screen::w(45));
     textview = new kit::TextView(view);
     textview->setObjectName(QStringLiteral("textview"));
@@ -29,7 +30,7 @@ void FeedBackViewController::loadView()
     placehoderLabel = new CustomLabel(QStringLiteral("请输入您的宝贵意见，我们会不断改进"), textview);
     placehoderLabel->setObjectName(QStringLiteral("placehoderLabel"));
     placehoderLabel->setFont(Screen::font(14));
-    placehoderLabel->setTextColor(QColor(0x99, 0x99, 0x99));
+    placehoderLabel->setTextColor(palette::captionGrey());
     placehoderLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     placehoderLabel->move(6, 4);
     placehoderLabel->adjustSize();
@@ -43,8 +44,9 @@ void FeedBackViewController::loadView()
     submit->setObjectName(QStringLiteral("commit"));
     submit->setFont(Screen::font(16));
     submit->setFixedHeight(qRound(Screen::h(130)));
-    submit->setStyleSheet(QStringLiteral("QPushButton { background: #67a9eb; color: white; border: none;"
-                                         " border-radius: 4px; }"));
+    submit->setStyleSheet(
+        palette::styleSheet(QStringLiteral("QPushButton { background: {blue}; color: white; border: none;"
+                                           " border-radius: 4px; }")));
     connect(submit, &QPushButton::clicked, this, &FeedBackViewController::commit);
     auto *layout = new QVBoxLayout(view);
     layout->setContentsMargins(side, qRound(Screen::h(40)), side, qRound(Screen::h(40)));

@@ -210,7 +210,7 @@ void IdentificationPage::showFilled(kit::Label *label, const QString &text)
     if (!label || text.isEmpty())
         return;
     label->setText(text);
-    label->setTextColor(QColor(QStringLiteral("#646464")));
+    label->setTextColor(palette::sheetText());
 }
 
 void IdentificationPage::showStored(kit::Label *label, const QString &text)

@@ -1,6 +1,7 @@
 #include "me/OtherTableViewCell.h"
 
 #include "common/CustomLabel.h"
+#include "common/Palette.h"
 #include "kit/views/Screen.h"
 
 #include <QPushButton>
@@ -24,7 +25,7 @@ OtherTableViewCell::OtherTableViewCell(QWidget *parent)
     subTitle = new CustomLabel(this);
     subTitle->setObjectName(QStringLiteral("subTitle"));
     subTitle->setFont(Screen::font(13));
-    subTitle->setTextColor(QColor(0x99, 0x99, 0x99));
+    subTitle->setTextColor(palette::captionGrey());
     subTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     redLabel = new CustomLabel(this);
     redLabel->setObjectName(QStringLiteral("redLabel"));
@@ -40,7 +41,7 @@ OtherTableViewCell::OtherTableViewCell(QWidget *parent)
     shangLineView->hide();
 }
 
-qreal OtherTableViewCell::defaultLineWidth() { return Screen::width() * 360.0 / 414.0; }
+qreal OtherTableViewCell::defaultLineWidth() { return Screen::w(1080); }
 
 void OtherTableViewCell::resizeEvent(QResizeEvent *event)
 {

@@ -7,6 +7,7 @@
 #include "common/FullWindowPhotoView.h"
 #include "common/LoginState.h"
 #include "common/OverlayEmbedding.h"
+#include "common/Palette.h"
 #include "common/PersonalWeightViewController.h"
 #include "common/PlainAlert.h"
 #include "common/PublishCarSelectViewController.h"
@@ -67,11 +68,11 @@ PersonalInfoViewController::~PersonalInfoViewController() = default;
 
 void PersonalInfoViewController::loadView()
 {
-    QWidget *view = makeFilledView(QColor(242, 242, 242));
+    QWidget *view = makeFilledView(palette::pageGrey());
     tableview = new kit::TableView(view);
     tableview->setObjectName(QStringLiteral("tableview"));
     tableview->setSeparatorStyle(kit::TableView::SeparatorStyle::SingleLine);
-    tableview->setBackgroundColor(QColor(242, 242, 242));
+    tableview->setBackgroundColor(palette::pageGrey());
     auto *layout = new QVBoxLayout(view);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tableview);
@@ -334,13 +335,10 @@ kit::TableViewCell *PersonalInfoViewController::cellForRowAtIndexPath(kit::Table
 
 qreal PersonalInfoViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &indexPath)
 {
-    return Screen::height() * (indexPath.row == 0 ? 220.0 : 160.0) / 2208.0;
+    return Screen::h(indexPath.row == 0 ? 220 : 160);
 }
 
-qreal PersonalInfoViewController::heightForHeaderInSection(kit::TableView *, int)
-{
-    return Screen::height() * 32.0 / 2208.0;
-}
+qreal PersonalInfoViewController::heightForHeaderInSection(kit::TableView *, int) { return Screen::h(32); }
 
 QWidget *PersonalInfoViewController::viewForHeaderInSection(kit::TableView *tableView, int)
 {

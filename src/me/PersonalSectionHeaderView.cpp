@@ -1,5 +1,6 @@
 #include "me/PersonalSectionHeaderView.h"
 
+#include "common/Palette.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
 
@@ -13,12 +14,12 @@ PersonalSectionHeaderView::PersonalSectionHeaderView(QWidget *parent) : QWidget(
     BackgroundImage = new kit::ImageView(this);
     BackgroundImage->setObjectName(QStringLiteral("BackgroundImage"));
     BackgroundImage->setAttribute(Qt::WA_StyledBackground);
-    BackgroundImage->setStyleSheet(
-        QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #67a9eb, stop:1 #4f93d8);"));
+    BackgroundImage->setStyleSheet(palette::styleSheet(
+        QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 {blue}, stop:1 #4f93d8);")));
     HeadImage = new kit::ImageView(this);
     HeadImage->setObjectName(QStringLiteral("HeadImage"));
     HeadImage->setContentMode(kit::ImageView::ContentMode::AspectFill);
-    HeadImage->setCornerRadius(Screen::width() * 40.0 / 414.0);
+    HeadImage->setCornerRadius(Screen::w(120));
     NameAndZhicheng = new QLabel(this);
     NameAndZhicheng->setObjectName(QStringLiteral("NameAndZhicheng"));
     NameAndZhicheng->setTextFormat(Qt::RichText);
@@ -51,10 +52,10 @@ void PersonalSectionHeaderView::resizeEvent(QResizeEvent *event)
 void PersonalSectionHeaderView::layoutContents()
 {
     BackgroundImage->setGeometry(rect());
-    const int avatar = qRound(Screen::width() * 80.0 / 414.0);
-    const int nameHeight = qRound(Screen::width() * 26.0 / 414.0);
-    const int phoneHeight = qRound(Screen::width() * 22.0 / 414.0);
-    const int gap = qRound(Screen::width() * 8.0 / 414.0);
+    const int avatar = qRound(Screen::w(240));
+    const int nameHeight = qRound(Screen::w(78));
+    const int phoneHeight = qRound(Screen::w(66));
+    const int gap = qRound(Screen::w(24));
     const int block = avatar + gap + nameHeight + gap + phoneHeight;
     const int top = 20 + qMax(0, (height() - 20 - block) / 2);
     HeadImage->setGeometry((width() - avatar) / 2, top, avatar, avatar);

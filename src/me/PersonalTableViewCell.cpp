@@ -1,6 +1,7 @@
 #include "me/PersonalTableViewCell.h"
 
 #include "common/CustomLabel.h"
+#include "common/Palette.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
 
@@ -21,13 +22,13 @@ PersonalTableViewCell::PersonalTableViewCell(QWidget *parent)
     subTitleLbale = new CustomLabel(this);
     subTitleLbale->setObjectName(QStringLiteral("subTitleLbale"));
     subTitleLbale->setFont(Screen::font(14));
-    subTitleLbale->setTextColor(QColor(0x99, 0x99, 0x99));
+    subTitleLbale->setTextColor(palette::captionGrey());
     subTitleLbale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     headerImageview = new kit::ImageView(this);
     headerImageview->setObjectName(QStringLiteral("headerImageview"));
     headerImageview->setContentMode(kit::ImageView::ContentMode::AspectFill);
-    headerImageview->setCornerRadius(Screen::width() * 28.0 / 414.0);
-    headerImageview->setStyleSheet(QStringLiteral("border: 1px solid rgb(229,229,229);"));
+    headerImageview->setCornerRadius(Screen::w(84));
+    headerImageview->setStyleSheet(palette::styleSheet(QStringLiteral("border: 1px solid {ruleGrey};")));
     headerImageview->installEventFilter(this);
 }
 
@@ -66,7 +67,7 @@ void PersonalTableViewCell::resizeEvent(QResizeEvent *event)
     // Room for the disclosure chevron the row draws at its right edge.
     constexpr int accessory = 34;
     titleLabel->setGeometry(side, 0, width() / 3, height());
-    const int thumbnail = qRound(Screen::width() * 56.0 / 414.0);
+    const int thumbnail = qRound(Screen::w(168));
     headerImageview->setGeometry(width() - accessory - thumbnail, (height() - thumbnail) / 2, thumbnail, thumbnail);
     subTitleLbale->setGeometry(width() / 3, 0, width() - width() / 3 - accessory, height());
 }

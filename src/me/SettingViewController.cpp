@@ -4,6 +4,7 @@
 #include "common/CustomLabel.h"
 #include "common/LoginState.h"
 #include "common/Openers.h"
+#include "common/Palette.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
@@ -34,10 +35,10 @@ QPushButton *makeRow(QWidget *parent, const QString &title, const char *name)
 {
     auto *row = new QPushButton(parent);
     row->setObjectName(QLatin1String(name));
-    row->setFixedHeight(qRound(Screen::height() * 150.0 / 2208.0));
-    row->setStyleSheet(QStringLiteral("QPushButton { background: white; border: none;"
-                                      " border-bottom: 1px solid rgb(229,229,229); }"
-                                      "QPushButton:pressed { background: rgb(235,235,235); }"));
+    row->setFixedHeight(qRound(Screen::h(150)));
+    row->setStyleSheet(palette::styleSheet(QStringLiteral("QPushButton { background: white; border: none;"
+                                                          " border-bottom: 1px solid {ruleGrey}; }"
+                                                          "QPushButton:pressed { background: rgb(235,235,235); }")));
     auto *label = new CustomLabel(title, row);
     label->setFont(Screen::font(15));
     label->setTextColor(QColor(0x33, 0x33, 0x33));
@@ -59,7 +60,7 @@ SettingViewController::SettingViewController()
 
 void SettingViewController::loadView()
 {
-    QWidget *view = makeFilledView(QColor(242, 242, 242));
+    QWidget *view = makeFilledView(palette::pageGrey());
     auto *layout = new QVBoxLayout(view);
     layout->setContentsMargins(0, qRound(Screen::h(32)), 0, qRound(Screen::h(60)));
     layout->setSpacing(0);
@@ -67,7 +68,7 @@ void SettingViewController::loadView()
     cacheLabel = new CustomLabel(QStringLiteral("0.0M"), cacheRow);
     cacheLabel->setObjectName(QStringLiteral("cacheLabel"));
     cacheLabel->setFont(Screen::font(14));
-    cacheLabel->setTextColor(QColor(0x99, 0x99, 0x99));
+    cacheLabel->setTextColor(palette::captionGrey());
     cacheLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     cacheRow->layout()->addWidget(cacheLabel);
     const QList<QPair<QPushButton *, void (SettingViewController::*)()>> rows = {
@@ -84,10 +85,11 @@ void SettingViewController::loadView()
     auto *exit = new QPushButton(QStringLiteral("退出登录"), view);
     exit->setObjectName(QStringLiteral("ExitBtn"));
     exit->setFont(Screen::font(16));
-    exit->setFixedHeight(qRound(Screen::height() * 140.0 / 2208.0));
-    exit->setStyleSheet(QStringLiteral("QPushButton { background: #67a9eb; color: white; border: none;"
-                                       " border-radius: 4px; margin: 0 %1px; }")
-                            .arg(qRound(Screen::w(45))));
+    exit->setFixedHeight(qRound(Screen::h(140)));
+    exit->setStyleSheet(
+        palette::styleSheet(QStringLiteral("QPushButton { background: {blue}; color: white; border: none;"
+                                           " border-radius: 4px; margin: 0 %1px; }"))
+            .arg(qRound(Screen::w(45))));
     connect(exit, &QPushButton::clicked, this, &SettingViewController::ExitBtnClicked);
     layout->addWidget(exit);
     layout->addStretch();

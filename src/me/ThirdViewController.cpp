@@ -4,6 +4,7 @@
 #include "common/CustomLabel.h"
 #include "common/LoginState.h"
 #include "common/Openers.h"
+#include "common/Palette.h"
 #include "common/PlainAlert.h"
 #include "common/WhileOpen.h"
 #include "kit/controllers/NavigationController.h"
@@ -71,11 +72,11 @@ ThirdViewController::ThirdViewController() : TabRootViewController(QStringLitera
 
 void ThirdViewController::loadView()
 {
-    QWidget *view = makeFilledView(QColor(242, 242, 242));
+    QWidget *view = makeFilledView(palette::pageGrey());
     OtherTabelview = new kit::TableView(view);
     OtherTabelview->setObjectName(QStringLiteral("OtherTabelview"));
     OtherTabelview->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
-    OtherTabelview->setBackgroundColor(QColor(242, 242, 242));
+    OtherTabelview->setBackgroundColor(palette::pageGrey());
     StatusBackView = new QWidget(view);
     StatusBackView->setObjectName(QStringLiteral("StatusBackView"));
     StatusBackView->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -211,14 +212,11 @@ kit::TableViewCell *ThirdViewController::cellForRowAtIndexPath(kit::TableView *t
     return cell;
 }
 
-qreal ThirdViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
-{
-    return Screen::height() * 160.0 / 2208.0;
-}
+qreal ThirdViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &) { return Screen::h(160); }
 
 qreal ThirdViewController::heightForHeaderInSection(kit::TableView *, int section)
 {
-    return Screen::height() * (section == 0 ? 700.0 : 32.0) / 2208.0;
+    return Screen::h(section == 0 ? 700 : 32);
 }
 
 qreal ThirdViewController::heightForFooterInSection(kit::TableView *, int) { return 0.1; }

@@ -20,7 +20,7 @@ ExchageRecordDetailViewController::ExchageRecordDetailViewController()
 void ExchageRecordDetailViewController::loadView()
 {
     QWidget *page = makePage();
-    const QColor grey(0x99, 0x99, 0x99);
+    const QColor grey = palette::captionGrey();
     QWidget *goods = wallet::makeBox("goodsCard", Qt::white, 330, page);
     imageview = wallet::makeIcon("imageview", QStringLiteral("point_img_goods"), qRound(Screen::h(260)), goods);
     titleLabel = wallet::makeCustomLabel("titleLabel", QStringLiteral("精美保温杯"), 15, Qt::black, goods);
@@ -40,7 +40,9 @@ void ExchageRecordDetailViewController::loadView()
     prizeExplainBtn = wallet::makeTapRow("prizeExplainBtn", page);
     prizeExplainBtn->setText(QStringLiteral("奖品说明：每周五开奖，中奖号码在系统消息中公布"));
     prizeExplainBtn->setStyleSheet(
-        QStringLiteral("QPushButton{background:white;border:none;text-align:left;padding-left:%1px;color:#646464;}")
+        palette::styleSheet(
+            QStringLiteral(
+                "QPushButton{background:white;border:none;text-align:left;padding-left:%1px;color:{sheetText};}"))
             .arg(qRound(Screen::w(45))));
     pointShopBtn = wallet::makeNextButton("pointShopBtn", QStringLiteral("返回积分商城"), page);
     wallet::layOutForm(page, {goods, LotteryNumberView, prizeExplainBtn}, pointShopBtn);

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 ExchangeItemViewController::ExchangeItemViewController()
-    : FixedRowsListViewController(QStringLiteral("积分兑换"), 10, kit::Screen::height() * 320.0 / 2208.0,
+    : FixedRowsListViewController(QStringLiteral("积分兑换"), 10, kit::Screen::h(320),
                                   QStringLiteral("ExchangeItemTableViewCell"))
 {}
 

@@ -6,7 +6,7 @@
 #include "me/points/ExchangeRecordTableViewCell.h"
 
 ExchangeRecordViewController::ExchangeRecordViewController()
-    : FixedRowsListViewController(QStringLiteral("兑换记录"), 10, kit::Screen::height() * 320.0 / 2208.0,
+    : FixedRowsListViewController(QStringLiteral("兑换记录"), 10, kit::Screen::h(320),
                                   QStringLiteral("ExchangeRecordTableViewCell"))
 {}
 

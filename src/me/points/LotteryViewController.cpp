@@ -5,7 +5,7 @@
 #include "me/points/ExchangeItemTableViewCell.h"
 
 LotteryViewController::LotteryViewController()
-    : FixedRowsListViewController(QStringLiteral("积分抽奖"), 10, kit::Screen::height() * 320.0 / 2208.0,
+    : FixedRowsListViewController(QStringLiteral("积分抽奖"), 10, kit::Screen::h(320),
                                   QStringLiteral("ExchangeItemTableViewCell"))
 {}
 

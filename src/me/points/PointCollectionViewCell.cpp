@@ -1,5 +1,6 @@
 #include "me/points/PointCollectionViewCell.h"
 
+#include "common/Palette.h"
 #include "kit/views/Image.h"
 #include "kit/views/Label.h"
 #include "kit/views/Layer.h"
@@ -15,8 +16,8 @@ PointCollectionViewCell::PointCollectionViewCell(QWidget *parent)
     : kit::CollectionViewCell(QStringLiteral("PointCollectionViewCell"), parent)
 {
     contentSuperview = wallet::makeBox("contentSuperview", Qt::white, 0, this);
-    kit::Layer::setCornerRadius(contentSuperview, Screen::width() * 5.0 / 414.0);
-    kit::Layer::setBorder(contentSuperview, Screen::width() * 0.3 / 414.0, QColor(204, 204, 204));
+    kit::Layer::setCornerRadius(contentSuperview, Screen::w(15));
+    kit::Layer::setBorder(contentSuperview, Screen::w(0.9), palette::disabledGrey());
     iamgeview = new QLabel(contentSuperview);
     iamgeview->setObjectName(QStringLiteral("iamgeview"));
     iamgeview->setAlignment(Qt::AlignCenter);

@@ -13,7 +13,7 @@
 using kit::Screen;
 
 PointDetailViewController::PointDetailViewController()
-    : FixedRowsListViewController(QStringLiteral("积分明细"), 10, Screen::height() * 200.0 / 2208.0,
+    : FixedRowsListViewController(QStringLiteral("积分明细"), 10, Screen::h(200),
                                   QStringLiteral("PointDetailTableViewCell"))
 {}
 
@@ -28,8 +28,9 @@ QWidget *PointDetailViewController::makeHeaderView(QWidget *page)
     exchange->setFont(Screen::font(14));
     exchange->setFixedSize(qRound(Screen::w(220)), qRound(Screen::h(90)));
     exchange->setStyleSheet(
-        QStringLiteral("QPushButton{background:white;color:#67a9eb;border:none;border-radius:%1px;}")
-            .arg(qRound(Screen::width() * 5.0 / 414.0)));
+        palette::styleSheet(
+            QStringLiteral("QPushButton{background:white;color:{blue};border:none;border-radius:%1px;}"))
+            .arg(qRound(Screen::w(15))));
     wallet::layOutRow(header, nullptr, {caption, pointNumberLabel.data()}, {exchange});
     connect(exchange, &QPushButton::clicked, this, &PointDetailViewController::exchangeClicked);
     return header;

@@ -1,6 +1,7 @@
 #include "me/points/PointRechargeViewController.h"
 
 #include "common/OverlayEmbedding.h"
+#include "common/Palette.h"
 #include "kit/views/Label.h"
 #include "kit/views/Layer.h"
 #include "kit/views/Screen.h"
@@ -15,9 +16,8 @@ using kit::Screen;
 namespace {
 
 const QString kOtherAmount = QStringLiteral("其他金额");
-const QColor kSelectedBorder(103, 169, 235);
 
-qreal cornerRadius() { return Screen::width() * 5.0 / 414.0; }
+qreal cornerRadius() { return Screen::w(15); }
 
 QPushButton *makePresetButton(const char *name, const QString &title, QWidget *parent)
 {
@@ -27,8 +27,8 @@ QPushButton *makePresetButton(const char *name, const QString &title, QWidget *p
     button->setCheckable(true);
     button->setFont(Screen::font(15));
     button->setFixedHeight(qRound(Screen::h(140)));
-    button->setStyleSheet(QStringLiteral("QPushButton{background:white;color:#333333;border:none;}"
-                                         "QPushButton:checked{color:#67a9eb;}"));
+    button->setStyleSheet(palette::styleSheet(QStringLiteral("QPushButton{background:white;color:#333333;border:none;}"
+                                                             "QPushButton:checked{color:{blue};}")));
     return button;
 }
 
@@ -39,7 +39,7 @@ PointRechargeViewController::PointRechargeViewController() : DeviceScreenViewCon
 void PointRechargeViewController::loadView()
 {
     QWidget *page = makePage();
-    const QColor grey(0x99, 0x99, 0x99);
+    const QColor grey = palette::captionGrey();
     QWidget *account = wallet::makeBox("accountCard", Qt::white, 260, page);
     nameLabel = wallet::makeLabel("nameLabel", QStringLiteral("充值账号"), 13, grey, account);
     phoneNumberTextField = new kit::TextField(account);
@@ -121,7 +121,7 @@ void PointRechargeViewController::styleStep()
         kit::Layer::setCornerRadius(button, cornerRadius());
         kit::Layer::setBorder(button, 1, Qt::white);
         if (button->isChecked()) {
-            kit::Layer::setBorder(button, 1, kSelectedBorder);
+            kit::Layer::setBorder(button, 1, palette::blue());
             priceLabel->setText(prices.value(button->objectName()));
         }
     }
@@ -149,7 +149,7 @@ void PointRechargeViewController::textFieldDidBeginEditing(kit::TextField *textF
         return;
     selectPreset(nullptr);
     styleStep();
-    kit::Layer::setBorder(otherNumberTextfield, 1, kSelectedBorder);
+    kit::Layer::setBorder(otherNumberTextfield, 1, palette::blue());
     otherNumberTextfield->clear();
 }
 

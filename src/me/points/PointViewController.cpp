@@ -27,7 +27,7 @@ namespace {
 const QString kCellIdentifier = QStringLiteral("PointCollectionViewCell");
 constexpr int kItems = 10;
 
-int headerHeight() { return qRound(Screen::height() * 470.0 / 2208.0); }
+int headerHeight() { return qRound(Screen::h(470)); }
 
 QPushButton *makeHeaderButton(const char *name, const QString &title, QWidget *parent)
 {
@@ -46,8 +46,8 @@ PointViewController::PointViewController() : DeviceScreenViewController(QStringL
 kit::CollectionViewFlowLayout PointViewController::gridLayout()
 {
     kit::CollectionViewFlowLayout layout;
-    layout.itemSize = QSizeF(Screen::width() * 560.0 / 1242.0, Screen::height() * 530.0 / 2208.0);
-    const qreal inset = std::floor(Screen::height() * 40.0 / 2208.0);
+    layout.itemSize = QSizeF(Screen::w(560), Screen::h(530));
+    const qreal inset = std::floor(Screen::h(40));
     layout.sectionInset = QMarginsF(inset, inset, inset, inset);
     return layout;
 }

@@ -1,5 +1,6 @@
 #include "me/wallet/AccountPayWayViewController.h"
 
+#include "common/Palette.h"
 #include "kit/core/MainQueue.h"
 #include "kit/views/Animation.h"
 #include "kit/views/Image.h"
@@ -15,14 +16,14 @@ using kit::Screen;
 
 namespace {
 
-qreal loweredConstant() { return -Screen::height() * 350.0 / 736.0; }
+qreal loweredConstant() { return -Screen::h(1050); }
 
 // A way's row: icon, title and subtitle, and its check mark on the right.
 QPushButton *makeWayRow(const char *name, const QString &icon, const QString &title, const QString &subtitle,
                         QPushButton *mark, QWidget *parent)
 {
     QPushButton *row = wallet::makeTapRow(name, parent);
-    const QColor grey(0x99, 0x99, 0x99);
+    const QColor grey = palette::captionGrey();
     wallet::layOutRow(
         row, wallet::makeIcon("icon", icon, qRound(Screen::w(90)), row),
         {wallet::makeLabel("title", title, 15, Qt::black, row), wallet::makeLabel("subtitle", subtitle, 12, grey, row)},
@@ -49,7 +50,7 @@ void AccountPayWayViewController::loadView()
 {
     m_sheet = new SlideUpSheet;
     QWidget *panel = m_sheet->panel();
-    panel->setFixedHeight(qRound(Screen::height() * 350.0 / 736.0));
+    panel->setFixedHeight(qRound(Screen::h(1050)));
     QPushButton *closeMark = nullptr;
     QHBoxLayout *top
         = wallet::makeTitleRow("backButton", QStringLiteral("×"), QStringLiteral("选择充值方式"), panel, &closeMark);

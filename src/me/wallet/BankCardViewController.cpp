@@ -10,7 +10,7 @@
 using kit::Screen;
 
 BankCardViewController::BankCardViewController()
-    : FixedRowsListViewController(QStringLiteral("我的银行卡"), 5, Screen::height() * 80.0 / 736.0,
+    : FixedRowsListViewController(QStringLiteral("我的银行卡"), 5, Screen::h(240),
                                   QStringLiteral("BankCardTableViewCell"))
 {}
 
@@ -27,10 +27,7 @@ void BankCardViewController::viewWillAppear(bool animated)
 
 qreal BankCardViewController::heightForHeaderInSection(kit::TableView *, int) { return 0.1; }
 
-qreal BankCardViewController::heightForFooterInSection(kit::TableView *, int)
-{
-    return Screen::height() * 64.0 / 736.0;
-}
+qreal BankCardViewController::heightForFooterInSection(kit::TableView *, int) { return Screen::h(192); }
 
 QWidget *BankCardViewController::viewForFooterInSection(kit::TableView *, int)
 {

@@ -48,9 +48,10 @@ QWidget *MyWalletViewController::buildBalanceCard(QWidget *parent)
         button->setFocusPolicy(Qt::NoFocus);
         button->setFont(Screen::font(15));
         button->setFixedHeight(qRound(Screen::h(110)));
-        button->setStyleSheet(QStringLiteral("QPushButton{background:white;color:#67a9eb;border:none;"
-                                             "border-radius:%1px;}")
-                                  .arg(qRound(Screen::width() * 5.0 / 414.0)));
+        button->setStyleSheet(
+            palette::styleSheet(QStringLiteral("QPushButton{background:white;color:{blue};border:none;"
+                                               "border-radius:%1px;}"))
+                .arg(qRound(Screen::w(15))));
         connect(button, &QPushButton::clicked, this, action);
         buttons->addWidget(button);
     }

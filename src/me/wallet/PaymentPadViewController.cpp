@@ -55,7 +55,7 @@ QRect PaymentPadViewController::cardFrame(const QSize &size) const
 
 QRect PaymentPadViewController::centredCardFrame()
 {
-    QRect frame(0, 0, qRound(Screen::width() * 300.0 / 414.0), qRound(Screen::height() * 5.0 / 24.0));
+    QRect frame(0, 0, qRound(Screen::w(900)), qRound(Screen::h(460)));
     frame.moveCenter(view()->rect().center());
     return frame;
 }

@@ -62,7 +62,7 @@ protected:
     // Sends the pad's view behind its opener's content.
     void sendToBack();
     void removeLoadView();
-    // The frame of the loading card and of a centred dialog: 300/414 of the width by 5/24 of the height.
+    // The frame of the loading card and of a centred dialog: 900 x 460 of the design (5/24 of the height).
     QRect centredCardFrame();
 
 private:

@@ -7,7 +7,7 @@
 TransactionDetailTableViewCell::TransactionDetailTableViewCell(QWidget *parent)
     : kit::TableViewCell(QStringLiteral("TransactionDetailTableViewCell"), parent)
 {
-    const QColor grey(0x99, 0x99, 0x99);
+    const QColor grey = palette::captionGrey();
     getwayTitleLabel = wallet::makeLabel("getwayTitleLabel", QStringLiteral("充值-支付宝"), 15, Qt::black, this);
     timeLabel = wallet::makeLabel("timeLabel", QStringLiteral("2016-06-18 10:30"), 12, grey, this);
     changeNumberLabel

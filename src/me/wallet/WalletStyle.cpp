@@ -194,7 +194,7 @@ QPushButton *makeRowButton(const char *outlet, const QString &title, const QColo
     button->setFont(Screen::font(13));
     button->setFixedSize(qRound(Screen::w(180)), qRound(Screen::h(80)));
     button->setStyleSheet(QStringLiteral("QPushButton{background:white;color:%1;border:none;}").arg(colour.name()));
-    kit::Layer::setCornerRadius(button, Screen::width() * 3.0 / 414.0);
+    kit::Layer::setCornerRadius(button, Screen::w(9));
     kit::Layer::setBorder(button, 1, border);
     return button;
 }
@@ -217,7 +217,7 @@ QPushButton *makeNextButton(const char *outlet, const QString &title, QWidget *p
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedHeight(qRound(Screen::h(135)));
     button->setFont(Screen::font(16));
-    kit::Layer::setCornerRadius(button, Screen::width() * 5.0 / 414.0);
+    kit::Layer::setCornerRadius(button, Screen::w(15));
     setNextButtonState(button, true);
     return button;
 }
@@ -245,7 +245,7 @@ void layOutForm(QWidget *page, const QList<QWidget *> &rows, QPushButton *button
 
 CodeRows makeCodeRows(QWidget *page)
 {
-    const QColor grey(0x99, 0x99, 0x99);
+    const QColor grey = palette::captionGrey();
     CodeRows rows;
     rows.phoneNumberLabel
         = makeCustomLabel("phoneNumberLabel", QStringLiteral("验证码已发送至手机 138****0000"), 14, grey, page);

@@ -1,6 +1,7 @@
 #include "me/wallet/WithDrawViewController.h"
 
 #include "common/OverlayEmbedding.h"
+#include "common/Palette.h"
 #include "kit/views/Image.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
@@ -17,7 +18,7 @@ WithDrawViewController::WithDrawViewController() : DeviceScreenViewController(QS
 void WithDrawViewController::loadView()
 {
     QWidget *page = makePage();
-    const QColor grey(0x99, 0x99, 0x99);
+    const QColor grey = palette::captionGrey();
     QWidget *cardRow = wallet::makeBox("cardRow", Qt::white, 200, page);
     bankIconImageview = new QPushButton(cardRow);
     bankIconImageview->setObjectName(QStringLiteral("bankIconImageview"));
