@@ -129,7 +129,7 @@ void PagedListCore::answered(const ReplyEnvelope &reply)
     const qreal viewTopToContentEnd = m_table ? m_table->contentSize().height() - m_table->contentOffset().y() : 0;
     endRefreshing();
     const std::optional<int> batch = appendRowsOf(reply);
-    if (!batch && m_refused)
+    if (!batch && m_refused && isOpen())
         m_refused(reply);
     applyFooterRule(PageOutcome{m_page, batch, rowCount()});
     if (!m_table)
@@ -156,10 +156,12 @@ void PagedListCore::failed(const RequestError &error)
     m_loading = Load::None;
     endRefreshing();
     // A real transport failure always names its network error.
-    if (error.error != QNetworkReply::NoError)
+    if (error.error != QNetworkReply::NoError && isOpen())
         feedback::showServerError();
     qCInfo(lcApp).noquote() << error.description;
 }
+
+bool PagedListCore::isOpen() const { return !m_isOpen || m_isOpen(); }
 
 RequestError PagedListCore::abandonedLoad()
 {

@@ -86,6 +86,9 @@ public:
     void setRequest(Request request) { m_request = std::move(request); }
     void setFooterRule(FooterRule rule) { m_footerRule = std::move(rule); }
     void setRefused(Refused refused) { m_refused = std::move(refused); }
+    // Whether the list's screen is open; the failure toast and the refusal of a closed one show nothing. Unset:
+    // always open.
+    void setIsOpen(std::function<bool()> isOpen) { m_isOpen = std::move(isOpen); }
 
     Mode mode() const { return m_mode; }
     kit::TableView *tableView() const;
@@ -126,6 +129,7 @@ private:
     void answered(const ReplyEnvelope &reply);
     void failed(const RequestError &error);
     void endRefreshing();
+    bool isOpen() const;
     void applyFooterRule(const PageOutcome &outcome);
     // `action` wrapped so that it does nothing once this list is gone.
     template<typename... Args>
@@ -136,6 +140,7 @@ private:
     Request m_request;
     FooterRule m_footerRule = fullPageFooter();
     Refused m_refused;
+    std::function<bool()> m_isOpen;
     int m_page = 1;
     QString m_cursor;
     // Each load is numbered; only the reply of the latest one counts.

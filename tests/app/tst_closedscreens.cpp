@@ -27,6 +27,8 @@
 #include "me/MyIdentificationViewController.h"
 #include "me/PersonalInfoViewController.h"
 #include "messages/ConsultDetailViewController.h"
+#include "messages/MyConsultViewController.h"
+#include "messages/MyPublishViewController.h"
 #include "messages/PublishViewController.h"
 #include "publish/PublishCarViewController.h"
 #include "publish/PublishTesting.h"
@@ -203,6 +205,10 @@ std::shared_ptr<kit::ViewController> TestClosedScreens::open(const QString &scre
         harness::tapName(action == "app_message/car_message_do" ? "publishButton" : "nav_btn_delete");
         return form;
     }
+    if (screen == "consultation list")
+        return push(std::make_shared<MyConsultViewController>());
+    if (screen == "offers of mine")
+        return push(std::make_shared<MyPublishViewController>());
     if (screen == "certification")
         return push(std::make_shared<MyIdentificationViewController>());
     if (screen == "profile editor") {
@@ -249,6 +255,8 @@ void TestClosedScreens::closedScreenShowsNothing_data()
         {"consult thread", "app_message/consult_message", {"refused"}},
         {"offer edit", "app_message/car_message_do", {"ok", "refused", "transport"}},
         {"offer edit", "app_message/delete_car_bill", {"ok", "transport"}},
+        {"consultation list", "app_message/get_consult_list", {"refused", "transport"}},
+        {"offers of mine", "app_bill/get_car_bill_list", {"refused", "transport"}},
         {"certification", "app_user/io_get_user_qulification", {"refused", "transport"}},
         {"profile editor", "app_user/io_change_user_info", {"ok", "refused", "transport"}},
         {"password change", "app_user/io_change_user_pass", {"ok", "transport"}},

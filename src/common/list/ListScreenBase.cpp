@@ -1,6 +1,7 @@
 #include "common/list/ListScreenBase.h"
 
 #include "common/LoginState.h"
+#include "common/WhileOpen.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,7 +24,9 @@ void ListScreenBase::setUpList(PagedListCore &list, QWidget *host, const ListOpt
     layout->addWidget(table);
     table->setDataSource(std::weak_ptr<kit::TableViewDataSource>(sharedAs<ListScreenBase>()));
     table->setDelegate(std::weak_ptr<kit::TableViewDelegate>(sharedAs<ListScreenBase>()));
-    // The list lives as long as this screen, and only it calls its request.
+    // The list lives as long as this screen, and only it calls its request; it tells the user of a failure or
+    // a refusal only while the screen is open.
+    list.setIsOpen([this] { return isInWindow(*this); });
     list.setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
         requestWithParams(page, std::move(answered), std::move(failed));
     });
