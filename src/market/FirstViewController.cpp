@@ -52,8 +52,8 @@ void FirstViewController::viewDidLoad()
     page.setColor(QPalette::Window, palette::pageGrey());
     view()->setPalette(page);
     createNavBar();
-    createHeaderView();
     createTableView();
+    createHeaderView();
     createLeftBarBtn();
     // The first refresh loads the banners with the companies.
     list().beginRefreshing();
@@ -90,7 +90,8 @@ void FirstViewController::createLeftBarBtn()
 
 void FirstViewController::createHeaderView()
 {
-    headerView = new HeaderView;
+    // Made inside the table's content, where the list shows it: a styled view moved there later is polished twice.
+    headerView = new HeaderView(firstTableView->contentView());
     headerView->resize(kit::Screen::width(), (kit::Screen::height() - kBarHeight - 44) / 2);
     headerView->awakeFromNib();
     const std::weak_ptr<FirstViewController> weakSelf = sharedAs<FirstViewController>();
