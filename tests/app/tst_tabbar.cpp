@@ -1,5 +1,5 @@
 // The root tab bar: the login gate on tabs and on the cargo owner's bar, the welcome overlay, the
-// reactions to a login, the badge dots and the tab roots' handling of the tab bar.
+// reactions to a login, the badge dots, the tab roots' handling of the tab bar, and its icons drawn in advance.
 #include "account/LoginViewController.h"
 #include "account/SelectViewController.h"
 #include "app/AppScenes.h"
@@ -26,6 +26,7 @@
 #include "standin/Server.h"
 
 #include <QElapsedTimer>
+#include <QImageReader>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QtMath>
@@ -136,6 +137,8 @@ private Q_SLOTS:
     void gateOnTabs();
     void homeTabAlwaysOpen();
     void tabBarLook();
+    void iconsDrawnInAdvance_data();
+    void iconsDrawnInAdvance();
     void welcomeOverlayOnlyWhenLoadedLoggedOut();
     void loginReactionsOnBothBars();
     void cargoOwnerBarAfterRelaunch_data();
@@ -258,6 +261,30 @@ void TestTabBar::tabBarLook()
         QCOMPARE(item->imageName(), images.at(tab));
         QCOMPARE(item->selectedImageName(), images.at(tab) + QStringLiteral("_selected"));
     }
+}
+
+// The first frame's icons come already drawn at their sizes: the same pixels as their SVGs drawn there, as an
+// icon at another size or one not drawn in advance is.
+void TestTabBar::iconsDrawnInAdvance_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("tab icon") << QStringLiteral("tab_btn_home") << QSize(52, 52);
+    QTest::newRow("chosen tab icon, cargo owner's bar") << QStringLiteral("tab_btn_me_selected") << QSize(26, 26);
+    QTest::newRow("city arrow, not square") << QStringLiteral("nav_btn_down") << QSize(10, 7);
+    QTest::newRow("tab icon, another size") << QStringLiteral("tab_btn_home") << QSize(40, 40);
+    QTest::newRow("not drawn in advance") << QStringLiteral("home_img_xingb") << QSize(48, 48);
+}
+
+void TestTabBar::iconsDrawnInAdvance()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QImageReader svg(QStringLiteral(":/images/%1.svg").arg(name));
+    svg.setScaledSize(size);
+    const QImage expected = svg.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(expected.size(), size);
+    QCOMPARE(kit::pixmapNamed(name, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
 }
 
 void TestTabBar::welcomeOverlayOnlyWhenLoadedLoggedOut()

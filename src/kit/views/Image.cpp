@@ -3,9 +3,9 @@
 #include "kit/core/Log.h"
 
 #include <QFile>
-#include <QPainter>
+#include <QImageReader>
 #include <QPixmapCache>
-#include <QSvgRenderer>
+#include <QResource>
 
 namespace kit {
 namespace {
@@ -20,23 +20,31 @@ QString pathOf(const QString &name)
     return {};
 }
 
+// The images of the first frame come drawn at the sizes it shows them ("<name>@<W>x<H>.argb": premultiplied ARGB
+// pixels, drawn from their SVGs when the app is built), shown straight from the resources: starting the app
+// renders no SVG and decodes no image. A null image where there is none at that size.
+QImage prerendered(const QString &name, const QSize &size)
+{
+    const QResource resource(QStringLiteral(":/images/%1@%2x%3.argb").arg(name).arg(size.width()).arg(size.height()));
+    const qsizetype rowBytes = qsizetype(size.width()) * 4;
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
+        || resource.size() != rowBytes * size.height())
+        return {};
+    return QImage(resource.data(), size.width(), size.height(), rowBytes, QImage::Format_ARGB32_Premultiplied);
+}
+
 QPixmap drawImage(const QString &name, const QSize &size)
 {
+    if (const QImage image = prerendered(name, size); !image.isNull())
+        return QPixmap::fromImage(image);
     const QString path = pathOf(name);
     if (path.isEmpty())
         return {};
-    if (!path.endsWith(QLatin1String(".svg"))) {
-        QPixmap pixmap(path);
-        return size.isEmpty() ? pixmap : pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    QSvgRenderer renderer(path);
-    const QSize target = size.isEmpty() ? renderer.defaultSize() : size;
-    QPixmap pixmap(target);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    return pixmap;
+    // An SVG is drawn by Qt's SVG image plugin, which loads the SVG library when an SVG is first drawn.
+    QImageReader reader(path);
+    if (!size.isEmpty())
+        reader.setScaledSize(size);
+    return QPixmap::fromImage(reader.read());
 }
 
 } // namespace

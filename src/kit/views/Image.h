@@ -1,5 +1,6 @@
 #pragma once
-// Images shipped with the app, by name (":/images/<name>.svg" or ".png").
+// Images shipped with the app, by name (":/images/<name>.svg" or ".png"; "<name>@<W>x<H>.argb" is the image
+// already drawn at that size).
 #include <QIcon>
 #include <QPixmap>
 
