@@ -2,7 +2,8 @@
 // first drawn frame, against `bench_bare_window`, a separate program linking Qt Gui and Widgets only that draws
 // the same Chinese titles in the same font. Both print the monotonic clock once drawn, so the figure is exact to
 // the microsecond whatever this process is doing. The two are started in turn, several times, and the medians
-// kept; the ratio is the figure to watch, since absolute times move with the machine's load.
+// kept; the ratio is the figure to watch, since absolute times move with the machine's load. Both also print the
+// processor time they used until then: its ratio moves less on a busy machine (figures only).
 // Goal: the app at most 1.3 times the bare window.
 #include "BenchFigures.h"
 #include "harness/TestMain.h"
@@ -28,8 +29,14 @@ qint64 nowNs()
         .count();
 }
 
-// Microseconds from starting `program` to the moment it says its first frame was drawn; -1 when it never did.
-double timeToFirstFrameUs(const QString &program, const QProcessEnvironment &env)
+struct FirstFrame
+{
+    double elapsedUs = -1; // from starting the program; -1 when it never drew
+    double cpuUs = -1;     // the processor time it had used by then
+};
+
+// Reads "first-frame <monotonic ns> cpu <processor us>" from the program's output.
+FirstFrame timeToFirstFrame(const QString &program, const QProcessEnvironment &env)
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -37,7 +44,7 @@ double timeToFirstFrameUs(const QString &program, const QProcessEnvironment &env
     const qint64 started = nowNs();
     process.start(program, {});
     QByteArray output;
-    double elapsed = -1;
+    FirstFrame frame;
     const qint64 deadline = started + qint64(kTimeoutMs) * 1000000;
     while (nowNs() < deadline && process.state() != QProcess::NotRunning) {
         // The in-process stand-in answers the app meanwhile.
@@ -47,14 +54,16 @@ double timeToFirstFrameUs(const QString &program, const QProcessEnvironment &env
         const qsizetype at = output.indexOf(kFirstFrame);
         const qsizetype end = at < 0 ? -1 : output.indexOf('\n', at);
         if (end > at) {
-            const qint64 drawn = output.mid(at + kFirstFrame.size(), end - at - kFirstFrame.size()).toLongLong();
-            elapsed = double(drawn - started) / 1000.0;
+            const QList<QByteArray> fields
+                = output.mid(at + kFirstFrame.size(), end - at - kFirstFrame.size()).split(' ');
+            frame.elapsedUs = double(fields.value(0).toLongLong() - started) / 1000.0;
+            frame.cpuUs = fields.value(1) == "cpu" ? fields.value(2).toDouble() : -1;
             break;
         }
     }
     process.kill();
     process.waitForFinished();
-    return elapsed;
+    return frame;
 }
 
 void storeLoggedInDriver()
@@ -92,15 +101,19 @@ int main(int argc, char *argv[])
     env.insert(QStringLiteral("LUMETRA_REPORT_FIRST_FRAME"), QStringLiteral("1"));
 
     const QString dir = QApplication::applicationDirPath();
-    std::vector<double> appTimes, bareTimes, ratios;
+    std::vector<double> appTimes, bareTimes, ratios, appCpu, bareCpu;
     for (int run = 0; run < kRuns; ++run) {
-        bareTimes.push_back(timeToFirstFrameUs(dir + QStringLiteral("/bench_bare_window"), env));
-        appTimes.push_back(timeToFirstFrameUs(dir + QStringLiteral("/lumetra"), env));
-        if (appTimes.back() < 0 || bareTimes.back() < 0) {
+        const FirstFrame bare = timeToFirstFrame(dir + QStringLiteral("/bench_bare_window"), env);
+        const FirstFrame lumetra = timeToFirstFrame(dir + QStringLiteral("/lumetra"), env);
+        if (lumetra.elapsedUs < 0 || bare.elapsedUs < 0) {
             std::fputs("cold_start: a process showed no first frame\n", stderr);
             return 1;
         }
-        ratios.push_back(appTimes.back() / bareTimes.back());
+        bareTimes.push_back(bare.elapsedUs);
+        appTimes.push_back(lumetra.elapsedUs);
+        ratios.push_back(lumetra.elapsedUs / bare.elapsedUs);
+        bareCpu.push_back(bare.cpuUs);
+        appCpu.push_back(lumetra.cpuUs);
     }
     const double appMedian = bench::median(appTimes);
     const double bareMedian = bench::median(bareTimes);
@@ -111,6 +124,8 @@ int main(int argc, char *argv[])
                 bench::percentile(bareTimes, 1));
     std::printf("  ratio of medians  : %.2fx (run by run %.2f to %.2f)\n", appMedian / bareMedian,
                 bench::percentile(ratios, 0), bench::percentile(ratios, 1));
+    std::printf("  processor time    : lumetra %.0f us, bare %.0f us, ratio %.2fx (figures only)\n",
+                bench::median(appCpu), bench::median(bareCpu), bench::median(appCpu) / bench::median(bareCpu));
     bench::goalAtMost(QStringLiteral("cold start against a bare window"), appMedian / bareMedian, 1.3,
                       QStringLiteral("x"));
     return 0;

@@ -1,13 +1,15 @@
 // The cold-start benchmark's baseline: the barest Qt Widgets program that draws what the app's tab bar
 // draws first (the five tab titles in the same font and size, at the bottom of a window of the app's size).
-// It links Qt Gui and Widgets only. Once its first frame has been drawn it prints "first-frame" and the
-// monotonic clock in nanoseconds, the same marker the app prints after its tab bar's first paint.
+// It links Qt Gui and Widgets only. Once its first frame has been drawn it prints "first-frame", the
+// monotonic clock in nanoseconds and "cpu" with its processor time in microseconds, the same marker the app prints
+// after its tab bar's first paint.
 #include <QApplication>
 #include <QPainter>
 #include <QWidget>
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -35,8 +37,9 @@ protected:
             return;
         m_reported = true;
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::printf("first-frame %lld\n",
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::printf("first-frame %lld cpu %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                    static_cast<long long>(std::clock()) * 1000000 / CLOCKS_PER_SEC);
         std::fflush(stdout);
     }
 

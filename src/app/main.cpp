@@ -18,11 +18,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
-// For the start-up benchmark (LUMETRA_REPORT_FIRST_FRAME set): prints "first-frame" and the monotonic clock in
-// nanoseconds once the tab bar has been drawn for the first time (the bar paints here, then the marker goes out).
+// For the start-up benchmark (LUMETRA_REPORT_FIRST_FRAME set): prints "first-frame", the monotonic clock in
+// nanoseconds and "cpu" with the processor time used so far in microseconds, once the tab bar has been drawn for
+// the first time (the bar paints here, then the marker goes out).
 class FirstFrameReporter : public QObject
 {
 public:
@@ -33,8 +35,9 @@ public:
         qApp->removeEventFilter(this);
         watched->event(event);
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::printf("first-frame %lld\n",
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::printf("first-frame %lld cpu %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                    static_cast<long long>(std::clock()) * 1000000 / CLOCKS_PER_SEC);
         std::fflush(stdout);
         return true;
     }
