@@ -27,14 +27,17 @@ void styleChoiceButton(QPushButton *button)
 void setChoiceSelected(QPushButton *button, bool selected)
 {
     button->setChecked(selected);
-    // An unchosen chip is white with a rule, so it shows on the grey rows of a panel; both keep room around
-    // their titles.
+    // An unchosen chip is white with a rule, so it shows on the grey rows of a panel; a chosen one is the app's
+    // blue with its title in bold white, which thin white strokes on the light blue would not be easy to read.
+    // Both keep room around their titles.
     const QColor background = selected ? chosenColor() : unchosenColor();
     const QColor title = selected ? QColor(Qt::white) : otherRowColor();
     const QColor border = selected ? chosenColor() : palette::ruleGrey();
-    button->setStyleSheet(QStringLiteral("QPushButton{border:1px solid %3;background:%1;color:%2;padding:0 %4px;}")
-                              .arg(background.name(), title.name(), border.name())
-                              .arg(qRound(kit::Screen::w(36))));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{border:1px solid %3;background:%1;color:%2;padding:0 %4px;font-weight:%5;}")
+            .arg(background.name(), title.name(), border.name())
+            .arg(qRound(kit::Screen::w(36)))
+            .arg(selected ? QStringLiteral("bold") : QStringLiteral("normal")));
 }
 
 void reportChoice(QPushButton *button, const std::function<void(bool)> &block)

@@ -4,6 +4,7 @@
 #include "common/CustomLabel.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/Storyboard.h"
+#include "kit/views/Screen.h"
 #include "market/ChevronView.h"
 #include "market/CheyuanShaixuanTableViewCell.h"
 #include "market/CheyuanShaixuanTableViewCell2.h"
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void threeToggles();
     void twoChoices_data();
     void twoChoices();
+    void chipsReadWhole();
     void unsetBlocksOnlyToggle();
     void headerTouchAnywhereOpens_data();
     void headerTouchAnywhereOpens();
@@ -191,6 +193,28 @@ void TestFilterWidgets::twoChoices()
     QCOMPARE(flagsOf(buttons), after);
     QCOMPARE(backgroundsOf(buttons), expectedBackgrounds(after));
     QCOMPARE(heard, reports);
+}
+
+// A chip's title fits inside it with room on both sides; the chosen one's title is bold white on the app's blue.
+void TestFilterWidgets::chipsReadWhole()
+{
+    std::unique_ptr<CheyuanTableViewCell3> row(
+        kit::Nib::loadAs<CheyuanTableViewCell3>(QStringLiteral("CheyuanTableViewCell3")));
+    row->resize(kit::Screen::width(), int(filterRowHeight()));
+    row->show();
+    row->firstBtn->click();
+    QCoreApplication::processEvents();
+    for (QPushButton *chip : {row->firstBtn, row->secondBtn}) {
+        chip->ensurePolished();
+        const QFontMetrics metrics(chip->font());
+        QVERIFY2(metrics.horizontalAdvance(chip->text()) + 2 * 8 <= chip->width(), qPrintable(chip->text()));
+        QVERIFY2(metrics.height() <= chip->height(), qPrintable(chip->text()));
+        QVERIFY2(QRect(QPoint(), row->size()).contains(chip->geometry()), qPrintable(chip->text()));
+    }
+    QVERIFY(row->firstBtn->font().bold());
+    QVERIFY(!row->secondBtn->font().bold());
+    QCOMPARE(row->firstBtn->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    QCOMPARE(backgroundsOf({row->firstBtn}), QList<QColor>{QColor(103, 169, 235)});
 }
 
 void TestFilterWidgets::unsetBlocksOnlyToggle()

@@ -242,6 +242,7 @@ void TestVehicleFilter::purposeIsOneOfTwo()
     toggleSection(PurposeSection);
     purpose(0)->click();
     QCOMPARE(m_panel->shaixuanInfo(), (VehicleFilter{.driver_type = "短驳"}));
+    harness::saveScreenshot("vehiclefilter", "purpose-chosen");
     purpose(1)->click();
     QVERIFY(!purpose(0)->isChecked());
     QVERIFY(purpose(1)->isChecked());
