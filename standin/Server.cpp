@@ -167,6 +167,8 @@ const QList<JournalEntry> &Server::journal() const { return m_journal; }
 
 void Server::clearJournal() { m_journal.clear(); }
 
+void Server::setJournalPaused(bool paused) { m_journalPaused = paused; }
+
 void Server::setJournalKept(bool kept)
 {
     m_journalKept = kept;
@@ -290,7 +292,7 @@ void Server::answerScripted(const ScriptedReply &scripted, QTcpSocket *socket, b
 
 void Server::record(const JournalEntry &entry)
 {
-    if (m_journalKept)
+    if (m_journalKept && !m_journalPaused)
         m_journal.append(entry);
     qCInfo(lcStandin).noquote() << "request" << entry.action << kit::redactedJson(entry.fields);
     if (m_journalFile.isOpen()) {

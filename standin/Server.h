@@ -60,6 +60,8 @@ public:
     // Whether journal() keeps every request, uploads included (on by default, for tests);
     // a long-running stand-in turns it off and relies on requestReceived and the file.
     void setJournalKept(bool kept);
+    // While paused, requests are not added to journal(), which keeps what it holds (a test's own look-ups).
+    void setJournalPaused(bool paused);
     // Writes every later request as one JSON line to `path` (secrets redacted).
     bool setJournalFile(const QString &path);
 
@@ -108,6 +110,7 @@ private:
     quint16 m_port = 0;
     QList<JournalEntry> m_journal;
     bool m_journalKept = true;
+    bool m_journalPaused = false;
     QFile m_journalFile;
     QHash<QString, QList<ScriptedReply>> m_scripted;
 };

@@ -1,29 +1,29 @@
 #pragma once
-// One cargo offer as a row of a list: every field of the offer's detail, and what only lists carry (the
-// route length, the comment count, and the driver's own bid in the message centre's bid lists).
-// Filled by setValuesForKeysWithDictionary.
-#include "common/HuoyuanDetailModel.h"
+// One cargo offer as a row of a goods list (the goods market, and the message centre's bid lists and pushed
+// orders): only what those rows show (time, route length in kilometres, start and end address, goods and weight
+// in tonnes, remark, and the driver's own bid: its time, price, remark and state), the numbers a detail opens by
+// (the detail asks for the rest) and the phone a call dials. Texts as the reply wrote them (a number as its text,
+// null absent); the route length and the weight as numbers, read as the rows show them.
+#include <QString>
+#include <QVariantMap>
 
-class HuoyuanModel : public HuoyuanDetailModel
+class HuoyuanModel
 {
-    Q_GADGET
-    Q_PROPERTY(QString comment_count MEMBER comment_count)
-    // Route length in kilometres.
-    Q_PROPERTY(QString distance MEMBER distance)
-    Q_PROPERTY(QString grab_price MEMBER grab_price)
-    Q_PROPERTY(QString grab_at MEMBER grab_at)
-    Q_PROPERTY(QString grab_remark MEMBER grab_remark)
-    Q_PROPERTY(QString grab_billno MEMBER grab_billno)
-    Q_PROPERTY(QString grab_point MEMBER grab_point)
-    Q_PROPERTY(QString status MEMBER status)
-
 public:
-    QString comment_count;
-    QString distance;
-    QString grab_price;
-    QString grab_at;
-    QString grab_remark;
+    QString order_no;
+    QString created_at;
+    QString custom_address;
+    QString receiver_address;
+    QString goods_name;
+    QString remark;
+    QString custom_tel;
     QString grab_billno;
-    QString grab_point;
+    QString grab_at;
+    QString grab_price;
+    QString grab_remark;
     QString status;
+    float distance = 0;
+    float goods_weight = 0;
+
+    static HuoyuanModel fromReplyRow(const QVariantMap &row);
 };

@@ -1,9 +1,10 @@
 #include "common/HuoyuanTableViewCell.h"
 
 #include "common/CustomLabel.h"
-#include "common/FloatValue.h"
 #include "common/HuoyuanModel.h"
 #include "common/Palette.h"
+#include "common/RowButtons.h"
+#include "kit/views/FlatButton.h"
 #include "kit/views/Screen.h"
 
 #include <QHBoxLayout>
@@ -31,15 +32,7 @@ HuoyuanTableViewCell::HuoyuanTableViewCell(const QString &reuseIdentifier, QWidg
     goosWeightLabel = makeLabel("goosWeightLabel", 13, kDarkText);
     remarkLabel = makeLabel("remarkLabel", 12, kGreyText);
 
-    m_callButton = new QPushButton(QStringLiteral("电话"), this);
-    m_callButton->setObjectName(QStringLiteral("callButton"));
-    m_callButton->setFocusPolicy(Qt::NoFocus);
-    m_callButton->setFixedSize(int(kit::Screen::w(150)), int(kit::Screen::w(84)));
-    m_callButton->setStyleSheet(
-        palette::styleSheet(QStringLiteral("QPushButton { background: {blue}; color: white; border: none;"
-                                           " border-radius: %1px; font-size: %2px; }"))
-            .arg(int(kit::Screen::w(9)))
-            .arg(int(kit::Screen::fontSize(13))));
+    m_callButton = makeRowCallButton(this);
     connect(m_callButton, &QPushButton::clicked, this, [this] { call(); });
 
     auto *top = new QHBoxLayout;
@@ -102,15 +95,9 @@ QWidget *HuoyuanTableViewCell::addressLine(const QString &mark, const QColor &ma
     return line;
 }
 
-QString HuoyuanTableViewCell::routeText(const QString &distance)
-{
-    return QString::asprintf("全程%.2f千米", double(floatValue(distance)));
-}
+QString HuoyuanTableViewCell::routeText(float distance) { return QString::asprintf("全程%.2f千米", double(distance)); }
 
-QString HuoyuanTableViewCell::weightText(const QString &goodsWeight)
-{
-    return QString::asprintf("%.2f吨", double(floatValue(goodsWeight)));
-}
+QString HuoyuanTableViewCell::weightText(float goodsWeight) { return QString::asprintf("%.2f吨", double(goodsWeight)); }
 
 QString HuoyuanTableViewCell::remarkText(const QString &remark)
 {

@@ -21,8 +21,8 @@ public:
 
     // The texts the goods market shows: "全程%.2f千米", "%.2f吨", and "无" for an empty remark (a missing
     // remark stays empty).
-    static QString routeText(const QString &distance);
-    static QString weightText(const QString &goodsWeight);
+    static QString routeText(float distance);
+    static QString weightText(float goodsWeight);
     static QString remarkText(const QString &remark);
     // Writes the seven labels from `model` as the goods market shows an offer.
     void showOffer(const HuoyuanModel &model);

@@ -1,12 +1,15 @@
 #pragma once
 // One usual city of a vehicle offer in its row's strip: a grey rounded chip. The chip keeps its button for its
-// life; a reused chip only takes the new city and size, so showing rows makes no widgets.
+// life and the button draws itself (no style sheet), so a reused chip only takes the new city, and showing rows
+// makes and polishes no widgets. Its height fits the city's line with room above and below.
 #include "kit/views/CollectionViewCell.h"
 
 #include <QFont>
 #include <QPointer>
 
-class QPushButton;
+namespace kit {
+class FlatButton;
+}
 
 class CheyuanCityChip : public kit::CollectionViewCell
 {
@@ -15,12 +18,15 @@ public:
     explicit CheyuanCityChip(QWidget *parent = nullptr);
 
     static QFont cityFont();
-    // The style sheet of every chip, set once on the strip that holds them.
-    static QString stripStyleSheet();
+    // A chip's size for `city`: the city's width and line height, with the padding and the border.
+    static QSize chipSize(const QString &city);
 
-    void showCity(const QString &city, const QSize &size);
+    void showCity(const QString &city);
     QString city() const;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
-    QPointer<QPushButton> m_button;
+    QPointer<kit::FlatButton> m_button;
 };

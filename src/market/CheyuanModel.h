@@ -1,26 +1,27 @@
 #pragma once
-// One vehicle offer as a row of the vehicle market, as io_carbill_list answers it: every field of the offer's
-// detail, and what only the list carries (the picture under `car_img`, where the vehicle stands, its distance
-// from the user in kilometres, the ratings). Filled by setValuesForKeysWithDictionary.
-#include "market/CheyuanDetailModel.h"
+// One vehicle offer as a row of the vehicle market, as io_carbill_list answers it: only what the row shows (the
+// picture under `car_img`, driver, plate, type and length, the usual cities, where the vehicle stands and how far
+// away in kilometres, whether the driver has qualifications), the number its detail opens by (the detail asks for
+// the rest) and the phone its call button dials. Texts as the reply wrote them (a number as its text, null absent).
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
-class CheyuanModel : public CheyuanDetailModel
+class CheyuanModel
 {
-    Q_GADGET
-    Q_PROPERTY(QString car_city MEMBER car_city)
-    Q_PROPERTY(QString car_img MEMBER car_img)
-    Q_PROPERTY(QString comment_count MEMBER comment_count)
-    Q_PROPERTY(QString comment_score MEMBER comment_score)
-    Q_PROPERTY(QString concern_count MEMBER concern_count)
-    Q_PROPERTY(QString cust_name MEMBER cust_name)
-    Q_PROPERTY(QString distance MEMBER distance)
-
 public:
-    QString car_city;
+    QString carbill_no;
     QString car_img;
-    QString comment_count;
-    QString comment_score;
-    QString concern_count;
-    QString cust_name;
-    QString distance;
+    QString car_driver;
+    QString car_no;
+    QString car_type;
+    QString car_length;
+    QStringList common_city;
+    QString car_city;
+    QString car_tel;
+    float distance = 0;
+    // `cert` names at least one qualification.
+    bool hasCert = false;
+
+    static CheyuanModel fromReplyRow(const QVariantMap &row);
 };

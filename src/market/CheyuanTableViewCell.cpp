@@ -1,7 +1,8 @@
 #include "market/CheyuanTableViewCell.h"
 
-#include "common/FloatValue.h"
 #include "common/Palette.h"
+#include "common/RowButtons.h"
+#include "kit/views/FlatButton.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
@@ -9,7 +10,6 @@
 #include "market/CheyuanModel.h"
 #include "market/MarketImages.h"
 
-#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -37,14 +37,15 @@ CheyuanTableViewCell::CheyuanTableViewCell(QWidget *parent)
     titleImageView->setFixedSize(side, side);
     titleImageView->setCornerRadius(5);
     Name = makeLabel("Name", 15, kDarkText);
-    chepaiNumber = new QPushButton(this);
-    chepaiNumber->setObjectName(QStringLiteral("chepaiNumber"));
-    chepaiNumber->setFocusPolicy(Qt::NoFocus);
-    chepaiNumber->setStyleSheet(
-        palette::styleSheet(QStringLiteral("QPushButton { background: white; color: {blue}; border: 1px solid {blue};"
-                                           " border-radius: %1px; padding: 1px 6px; font-size: %2px; }"))
-            .arg(int(Screen::w(9)))
-            .arg(int(Screen::fontSize(12))));
+    auto *plate = new kit::FlatButton(QString(), this);
+    plate->setObjectName(QStringLiteral("chepaiNumber"));
+    plate->setFont(Screen::font(12));
+    plate->setFillColor(Qt::white);
+    plate->setBorderColor(palette::blue());
+    plate->setTitleColor(palette::blue());
+    plate->setCornerRadius(Screen::w(9));
+    plate->setPadding(6, 1);
+    chepaiNumber = plate;
     subtitleImageview = new kit::ImageView(this);
     subtitleImageview->setObjectName(QStringLiteral("subtitleImageview"));
     subtitleImageview->setFixedSize(int(Screen::w(48)), int(Screen::w(48)));
@@ -56,15 +57,7 @@ CheyuanTableViewCell::CheyuanTableViewCell(QWidget *parent)
     hadContactNumber->setText(QStringLiteral("联系司机"));
     hadContactNumber->setAlignment(Qt::AlignCenter);
 
-    auto *callButton = new QPushButton(QStringLiteral("电话"), this);
-    callButton->setObjectName(QStringLiteral("callButton"));
-    callButton->setFocusPolicy(Qt::NoFocus);
-    callButton->setFixedSize(int(Screen::w(150)), int(Screen::w(84)));
-    callButton->setStyleSheet(
-        palette::styleSheet(QStringLiteral("QPushButton { background: {blue}; color: white; border: none;"
-                                           " border-radius: %1px; font-size: %2px; }"))
-            .arg(int(Screen::w(9)))
-            .arg(int(Screen::fontSize(13))));
+    kit::FlatButton *callButton = makeRowCallButton(this);
     connect(callButton, &QPushButton::clicked, this, [this] { call(); });
 
     auto *nameLine = new QHBoxLayout;
@@ -96,11 +89,6 @@ CheyuanTableViewCell::CheyuanTableViewCell(QWidget *parent)
     column->setContentsMargins(margin, int(Screen::h(30)), margin, int(Screen::h(40)));
     column->addLayout(top, 1);
     column->addLayout(bottom);
-    setStyleSheet(
-        palette::styleSheet(
-            QStringLiteral("CheyuanTableViewCell { background: white; border-bottom: %1px solid {pageGrey}; }"))
-            .arg(int(Screen::h(20))));
-    setAttribute(Qt::WA_StyledBackground);
 }
 
 kit::Label *CheyuanTableViewCell::makeLabel(const char *name, qreal fontSize, const QColor &color)
@@ -122,8 +110,8 @@ QWidget *CheyuanTableViewCell::buildChipStrip()
     addressCollectionView = new kit::CollectionView(layout, this);
     addressCollectionView->setObjectName(QStringLiteral("addressCollectionView"));
     addressCollectionView->setBackgroundColor(Qt::white);
-    addressCollectionView->setFixedHeight(int(Screen::h(50)));
-    addressCollectionView->setStyleSheet(CheyuanCityChip::stripStyleSheet());
+    // As tall as its chips, which fit their cities' line.
+    addressCollectionView->setFixedHeight(CheyuanCityChip::chipSize(QString()).height());
     addressCollectionView->registerClass<CheyuanCityChip>(kChipIdentifier);
     addressCollectionView->setDataSource(this);
     addressCollectionView->setDelegate(this);
@@ -140,9 +128,9 @@ QString CheyuanTableViewCell::plateText(const QString &car_no, bool masked)
     return QString::fromStdU32String(characters);
 }
 
-QString CheyuanTableViewCell::distanceText(const QString &distance)
+QString CheyuanTableViewCell::distanceText(float distance)
 {
-    return QString::asprintf("距离%.1f公里", double(floatValue(distance)));
+    return QString::asprintf("距离%.1f公里", double(distance));
 }
 
 QString CheyuanTableViewCell::typeText(const QString &car_type, const QString &car_length)
@@ -158,12 +146,9 @@ void CheyuanTableViewCell::showOffer(const CheyuanModel &model, bool maskedPlate
         titleImageView->setImage(QImage());
     Name->setText(model.car_driver);
     chepaiNumber->setText(plateText(model.car_no, maskedPlate));
-    subtitleImageview->setHidden(model.cert.isEmpty());
+    subtitleImageview->setHidden(!model.hasCert);
     Cartype->setText(typeText(model.car_type, model.car_length));
-    QStringList cities;
-    for (const QVariant &city : model.common_city)
-        cities << city.toString();
-    setCollectionViewDataArray(cities);
+    setCollectionViewDataArray(model.common_city);
     address->setText(model.car_city);
     distance->setText(distanceText(model.distance));
 }
@@ -190,13 +175,11 @@ kit::CollectionViewCell *CheyuanTableViewCell::cellForItemAtIndexPath(kit::Colle
 {
     kit::CollectionViewCell *cell = collectionView->dequeueReusableCellWithReuseIdentifier(kChipIdentifier, indexPath);
     if (auto *chip = qobject_cast<CheyuanCityChip *>(cell))
-        chip->showCity(m_collectionViewDataArray.at(indexPath.item()),
-                       sizeForItemAtIndexPath(collectionView, indexPath).toSize());
+        chip->showCity(m_collectionViewDataArray.at(indexPath.item()));
     return cell;
 }
 
 QSizeF CheyuanTableViewCell::sizeForItemAtIndexPath(kit::CollectionView *, const kit::IndexPath &indexPath)
 {
-    const QString &city = m_collectionViewDataArray.at(indexPath.item());
-    return {QFontMetricsF(CheyuanCityChip::cityFont()).horizontalAdvance(city) + 10, Screen::h(50)};
+    return CheyuanCityChip::chipSize(m_collectionViewDataArray.at(indexPath.item()));
 }

@@ -30,8 +30,8 @@ public:
     // plate keeps its first two and last two; a shorter plate masks only the positions it has. Characters, not
     // bytes, are counted. A logged-in user sees the plate whole.
     static QString plateText(const QString &car_no, bool masked);
-    // "距离%.1f公里" of the distance read as a number (a missing one reads 0).
-    static QString distanceText(const QString &distance);
+    // "距离%.1f公里" of the distance in kilometres.
+    static QString distanceText(float distance);
     // "%@ %@米" of type and length.
     static QString typeText(const QString &car_type, const QString &car_length);
 

@@ -85,12 +85,12 @@ void LineListTableViewCell::configure(const LineListModel &model)
     TitleImage->setImage({});
     TitleImage->setImageWithURL(QUrl(model.cust_logo));
     NameLabel->setText(model.cust_name);
-    attentionLabel->setText(QString::number(integerValue(model.concern_count)));
+    attentionLabel->setText(QString::number(model.concern_count));
     startAddress->setText(model.custom_province + model.custom_city + model.custom_country);
     endAddress->setText(model.receiver_province + model.receiver_city + model.receiver_country);
     companyAddressLabel->setText(model.cust_regadd);
     phoneNumberLabel->setText(model.cust_tel);
-    showCertIcons(certIconNames(model.cert));
+    showCertIcons(model.certIcons);
 }
 
 void LineListTableViewCell::call()

@@ -118,7 +118,7 @@ QString FoundGoodsViewController::timeText(const QString &grabAt)
 
 QString FoundGoodsViewController::goodsInfoText(const HuoyuanModel &row)
 {
-    return row.goods_name + QString::asprintf("    %.2f吨", double(floatValue(row.goods_weight)));
+    return row.goods_name + QString::asprintf("    %.2f吨", double(row.goods_weight));
 }
 
 QString FoundGoodsViewController::priceText(const QString &grabPrice)

@@ -1,11 +1,14 @@
 #pragma once
 // What the two position-based market lists' tests (goods, vehicles) share: the list pushed over a plain root
 // screen, a page of scripted rows, and the last page request.
+#include "api/ServicePost.h"
 #include "common/BaseViewController.h"
+#include "harness/Harness.h"
 #include "harness/PagedListFixture.h"
 #include "harness/ScreenFixture.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
+#include "net/ReplyEnvelope.h"
 
 #include <functional>
 #include <memory>
@@ -34,6 +37,35 @@ inline standin::ScriptedReply pageOfRows(int first, int count, const std::functi
     for (int n = first; n < first + count; ++n)
         rows << rowOf(n);
     return standin::ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", rows}});
+}
+
+// The rows the stand-in answers `body` of `action` with now, as it sends them. A list row keeps only what it
+// shows: a test checks the rest of what a list was sent here, once it has checked that the rows shown are these.
+// Asked for off the journal, so a test's count of the list's requests stays as it is.
+inline QVariantList replyRowsOf(standin::Server &server, const QString &action, const QVariantMap &body)
+{
+    QVariantList rows;
+    bool answered = false;
+    server.setJournalPaused(true);
+    api::post(
+        action, body,
+        [&](const ReplyEnvelope &reply) {
+            rows = reply.resultList();
+            answered = true;
+        },
+        [&answered](const RequestError &) { answered = true; });
+    harness::waitFor([&answered] { return answered; });
+    server.setJournalPaused(false);
+    return rows;
+}
+
+// The texts of `key` in `rows`, in order.
+inline QStringList textsOf(const QVariantList &rows, const QString &key)
+{
+    QStringList texts;
+    for (const QVariant &row : rows)
+        texts << row.toMap().value(key).toString();
+    return texts;
 }
 
 } // namespace markettest

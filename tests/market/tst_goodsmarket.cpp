@@ -77,6 +77,14 @@ QList<standin::JournalEntry> listRequests(const standin::Server &server) { retur
 
 QVariantMap lastListRequest(const standin::Server &server) { return harness::lastFields(server, kList); }
 
+QStringList orderNumbersOf(const QList<HuoyuanModel> &rows)
+{
+    QStringList numbers;
+    for (const HuoyuanModel &row : rows)
+        numbers << row.order_no;
+    return numbers;
+}
+
 // Texts of the labels inside `widget`.
 QStringList labelTexts(QWidget *widget)
 {
@@ -400,8 +408,12 @@ void TestGoodsMarket::distanceReloadsWithTheNextFix()
                                                      {"logintude", "120.170000"}}));
     QVERIFY(waitForList());
     // Every offer shown starts within the radius.
-    for (const HuoyuanModel &row : m_list->dataArray())
-        QVERIFY(standin::distanceKm(30.29, 120.17, row.latitude.toDouble(), row.logintude.toDouble()) <= 3.0);
+    const QVariantList sent = markettest::replyRowsOf(m_server, kList, lastListRequest(m_server));
+    QCOMPARE(orderNumbersOf(m_list->dataArray()), markettest::textsOf(sent, "order_no"));
+    for (const QVariant &row : sent)
+        QVERIFY(standin::distanceKm(30.29, 120.17, row.toMap().value("latitude").toDouble(),
+                                    row.toMap().value("logintude").toDouble())
+                <= 3.0);
 }
 
 void TestGoodsMarket::dropDownsAreExclusive()
@@ -464,8 +476,12 @@ void TestGoodsMarket::filterKeysRemovedOnOpenAndHandedBackOnConfirm()
     QCOMPARE(lastListRequest(m_server),
              (QVariantMap{{"account", m_driver}, {"page", "1"}, {"time", "3"}, {"goods_volume", "20-30"}}));
     QVERIFY(waitForList());
-    for (const HuoyuanModel &row : m_list->dataArray())
-        QCOMPARE(row.goods_volume.toDouble() >= 20 && row.goods_volume.toDouble() <= 30, true);
+    const QVariantList sent = markettest::replyRowsOf(m_server, kList, lastListRequest(m_server));
+    QCOMPARE(orderNumbersOf(m_list->dataArray()), markettest::textsOf(sent, "order_no"));
+    for (const QVariant &row : sent) {
+        const double volume = row.toMap().value("goods_volume").toDouble();
+        QCOMPARE(volume >= 20 && volume <= 30, true);
+    }
 
     // Opening sets the keys aside; leaving without a confirm keeps the rows and gives them back, so the next page 1
     // is filtered as the panel still shows.
@@ -675,8 +691,10 @@ void TestGoodsMarket::driverFiltersSortsAndBidsOnce()
                                                      {"sort_field", "line_id"}}));
     QVERIFY(waitForList());
     QVERIFY(!m_list->dataArray().isEmpty());
-    for (const HuoyuanModel &row : m_list->dataArray())
-        QCOMPARE(row.goods_type, QStringLiteral("普货"));
+    const QVariantList sent = markettest::replyRowsOf(m_server, kList, lastListRequest(m_server));
+    QCOMPARE(orderNumbersOf(m_list->dataArray()), markettest::textsOf(sent, "order_no"));
+    for (const QString &type : markettest::textsOf(sent, "goods_type"))
+        QCOMPARE(type, QStringLiteral("普货"));
     harness::saveScreenshot("goodsmarket", "filtered_sorted");
 
     const QString firstAddress = m_list->dataArray().first().custom_address;

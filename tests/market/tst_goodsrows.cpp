@@ -1,5 +1,5 @@
-// The goods-source row: the model takes a reply row as it comes (unknown keys logged once, null left empty,
-// numbers as text) and the cell shows route length, weight and remark in the market's formats.
+// The goods-source row: the model keeps what goods rows show of a reply row (null left empty, numbers as text,
+// route length and weight as numbers) and the cell shows route length, weight and remark in the market's formats.
 #include "common/CustomLabel.h"
 #include "common/HuoyuanModel.h"
 #include "common/HuoyuanTableViewCell.h"
@@ -42,15 +42,15 @@ void TestGoodsRows::modelTakesTheReplyRow()
     QCOMPARE(models.size(), 2);
     const HuoyuanModel &model = models.first();
     QCOMPARE(model.order_no, QStringLiteral("HY2612140007"));
-    QCOMPARE(model.distance, QStringLiteral("12.345"));
-    QCOMPARE(model.goods_weight, QStringLiteral("3"));
+    QCOMPARE(model.distance, 12.345f);
+    QCOMPARE(model.goods_weight, 3.0f);
     QVERIFY(model.custom_tel.isNull());
     QVERIFY(!model.remark.isNull());
     QVERIFY(model.remark.isEmpty());
-    QCOMPARE(model.cert, (QVariantList{"营业执照"}));
     QCOMPARE(model.grab_price, QStringLiteral("1500.0"));
-    // Two rows with the same unknown key: one log line.
-    QCOMPARE(g_logLines, QStringList{QStringLiteral("HuoyuanModel--------new_server_field")});
+    // A row keeps only what goods rows show: the keys it leaves (the qualifications, a new key) are not logged
+    // row after row.
+    QVERIFY(g_logLines.isEmpty());
 }
 
 void TestGoodsRows::cellTexts_data()
@@ -91,7 +91,7 @@ void TestGoodsRows::cellTexts()
     full.insert("receiver_address", "上海市浦东新区港湾大道1号");
     full.insert("goods_name", "钢材");
     HuoyuanTableViewCell cell;
-    cell.showOffer(modelWithDictionary<HuoyuanModel>(full));
+    cell.showOffer(HuoyuanModel::fromReplyRow(full));
     QCOMPARE(cell.timeLabel->text(), QStringLiteral("2026-12-14 09:30"));
     QCOMPARE(cell.quhuoLabel->text(), route);
     QCOMPARE(cell.startAddressLabel->text(), QStringLiteral("浙江省杭州市西湖区文一路8号"));

@@ -62,6 +62,14 @@ ScriptedReply pageOf(int first, int count, const QString &tel = QStringLiteral("
 
 QVariantMap lastListRequest(const standin::Server &server) { return harness::lastFields(server, kList); }
 
+QStringList offerNumbersOf(const QList<CheyuanModel> &rows)
+{
+    QStringList numbers;
+    for (const CheyuanModel &row : rows)
+        numbers << row.carbill_no;
+    return numbers;
+}
+
 } // namespace
 
 class TestVehicleMarket : public QObject
@@ -161,7 +169,7 @@ void TestVehicleMarket::loadsAtOnceThenWithTheFix()
     QCOMPARE(cell(0)->Name->text(), first.car_driver);
     QCOMPARE(cell(0)->chepaiNumber->text(), first.car_no);
     QCOMPARE(cell(0)->distance->text(), CheyuanTableViewCell::distanceText(first.distance));
-    QVERIFY(first.distance.toDouble() <= m_list->dataArray().last().distance.toDouble());
+    QVERIFY(first.distance <= m_list->dataArray().last().distance);
     QVERIFY(!table()->refreshFooter()->isHidden());
     QCOMPARE(table()->rectForRowAtIndexPath({0, 0}).height(), kit::Screen::height() * 204.0 / 736);
     harness::saveScreenshot("vehiclemarket", "list");
@@ -238,9 +246,11 @@ void TestVehicleMarket::sortReloadsAtOnce()
              (QVariantMap{{"account", m_driver}, {"page", "1"}, {"sort_field", "comment_score"}}));
     QCOMPARE(bar->sortBtn->text(), QStringLiteral("好评优先"));
     QVERIFY(waitForList());
-    const QList<CheyuanModel> &rows = m_list->dataArray();
-    for (int i = 1; i < rows.size(); ++i)
-        QVERIFY(rows[i - 1].comment_score.toDouble() >= rows[i].comment_score.toDouble());
+    const QVariantList sent = markettest::replyRowsOf(m_server, kList, lastListRequest(m_server));
+    QCOMPARE(offerNumbersOf(m_list->dataArray()), markettest::textsOf(sent, "carbill_no"));
+    for (int i = 1; i < sent.size(); ++i)
+        QVERIFY(sent[i - 1].toMap().value("comment_score").toDouble()
+                >= sent[i].toMap().value("comment_score").toDouble());
 }
 
 void TestVehicleMarket::distanceReloadsWithTheNextFix()
@@ -263,7 +273,7 @@ void TestVehicleMarket::distanceReloadsWithTheNextFix()
     QVERIFY(waitForList());
     QVERIFY(!m_list->dataArray().isEmpty());
     for (const CheyuanModel &row : m_list->dataArray())
-        QVERIFY(row.distance.toDouble() <= 3.0);
+        QVERIFY(row.distance <= 3.0f);
 }
 
 void TestVehicleMarket::filterKeysRemovedOnOpenAndHandedBackOnConfirm()
@@ -290,8 +300,15 @@ void TestVehicleMarket::filterKeysRemovedOnOpenAndHandedBackOnConfirm()
              (QVariantMap{
                  {"account", m_driver}, {"page", "1"}, {"receiver_city", "浙江省"}, {"cert", QVariantList{"3", "1"}}}));
     QVERIFY(waitForList());
+    const QVariantList sent = markettest::replyRowsOf(m_server, kList, lastListRequest(m_server));
+    QCOMPARE(offerNumbersOf(m_list->dataArray()), markettest::textsOf(sent, "carbill_no"));
+    for (const QVariant &row : sent) {
+        const QVariantList cert = row.toMap().value("cert").toList();
+        QVERIFY(cert.contains("1") && cert.contains("3"));
+    }
+    // A row shows the badge of a driver with qualifications.
     for (const CheyuanModel &row : m_list->dataArray())
-        QVERIFY(row.cert.contains("1") && row.cert.contains("3"));
+        QVERIFY(row.hasCert);
     // Opened again: the keys are set aside while it is open; left with its back button, the list gets them back,
     // so the next load is filtered as the panel still shows.
     QVERIFY(harness::tapName("shaixuanBtn"));

@@ -1,11 +1,13 @@
-// The vehicle-source row: the model takes a reply row as it comes (arrays kept, null left empty, numbers as
-// text), the plate a guest sees (characters masked, not bytes; short plates mask what they have) and the cell's
-// texts, badge and chips.
+// The vehicle-source row: the model keeps what the row shows of a reply row (null left empty, numbers as
+// text, the distance as a number), the plate a guest sees (characters masked, not bytes; short plates mask what they
+// have) and the cell's texts, badge and chips.
 #include "common/KeyValueCoding.h"
 #include "harness/TestMain.h"
 #include "kit/views/CollectionView.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Label.h"
+#include "kit/views/Screen.h"
+#include "market/CheyuanCityChip.h"
 #include "market/CheyuanModel.h"
 #include "market/CheyuanTableViewCell.h"
 
@@ -21,6 +23,8 @@ private Q_SLOTS:
     void cellShowsTheOffer_data();
     void cellShowsTheOffer();
     void shownAgainKeepsItsChips();
+    void chipsFitTheRow_data();
+    void chipsFitTheRow();
     void callButtonRunsTheBlock();
 };
 
@@ -47,14 +51,20 @@ void TestVehicleRows::modelTakesTheReplyRow()
                              {"cert", QVariantList{"2", "1"}},
                              {"common_city", QVariantList{"杭州市", "上海市"}},
                              {"car_img", "http://127.0.0.1/u/1"}};
-    const CheyuanModel model = modelWithDictionary<CheyuanModel>(row);
+    const QList<CheyuanModel> models = modelsWithArray<CheyuanModel>({row, "not a row", QVariantMap()});
+    QCOMPARE(models.size(), 2);
+    const CheyuanModel &model = models.first();
     QCOMPARE(model.carbill_no, QStringLiteral("CY2612140007"));
-    QCOMPARE(model.distance, QStringLiteral("12.34"));
+    QCOMPARE(model.distance, 12.34f);
     QCOMPARE(model.car_length, QStringLiteral("9.6"));
     QVERIFY(model.car_tel.isNull());
-    QCOMPARE(model.cert, (QVariantList{"2", "1"}));
-    QCOMPARE(model.common_city, (QVariantList{"杭州市", "上海市"}));
+    QVERIFY(model.hasCert);
+    QCOMPARE(model.common_city, (QStringList{"杭州市", "上海市"}));
     QCOMPARE(model.car_img, QStringLiteral("http://127.0.0.1/u/1"));
+    // An empty row: nothing present, no badge.
+    QVERIFY(models.last().car_driver.isNull());
+    QCOMPARE(models.last().distance, 0.0f);
+    QVERIFY(!models.last().hasCert);
 }
 
 void TestVehicleRows::plateText_data()
@@ -113,7 +123,7 @@ void TestVehicleRows::cellShowsTheOffer()
     CheyuanTableViewCell cell;
     cell.resize(414, 204);
     cell.show();
-    cell.showOffer(modelWithDictionary<CheyuanModel>(row), true);
+    cell.showOffer(CheyuanModel::fromReplyRow(row), true);
     QCOMPARE(cell.Name->text(), QStringLiteral("王建国"));
     QCOMPARE(cell.chepaiNumber->text(), QStringLiteral("浙A***45"));
     QCOMPARE(cell.Cartype->text(), type);
@@ -131,7 +141,7 @@ void TestVehicleRows::shownAgainKeepsItsChips()
     cell.resize(414, 204);
     cell.show();
     const auto show = [&cell](const QVariantList &cities) {
-        cell.showOffer(modelWithDictionary<CheyuanModel>(QVariantMap{{"common_city", cities}}), true);
+        cell.showOffer(CheyuanModel::fromReplyRow(QVariantMap{{"common_city", cities}}), true);
     };
     show({"杭州市", "上海市", "南京市"});
     const QList<QPushButton *> chips = cell.addressCollectionView->findChildren<QPushButton *>();
@@ -142,6 +152,44 @@ void TestVehicleRows::shownAgainKeepsItsChips()
     show({"温州市"});
     QVERIFY(cell.addressCollectionView->findChildren<QPushButton *>() == chips);
     QCOMPARE(chipTexts(chips), QStringList{"温州市"});
+}
+
+void TestVehicleRows::chipsFitTheRow_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("414x736") << QSize(414, 736);
+    QTest::newRow("320x568") << QSize(320, 568);
+}
+
+// Each city chip lies whole inside its strip and its row, tall enough for its city's line with room above and
+// below, and the strip stays above the address line.
+void TestVehicleRows::chipsFitTheRow()
+{
+    QFETCH(QSize, screen);
+    kit::Screen::setSize(screen);
+    {
+        CheyuanTableViewCell cell;
+        cell.resize(kit::Screen::width(), int(kit::Screen::h(612)));
+        cell.show();
+        cell.showOffer(CheyuanModel::fromReplyRow(QVariantMap{{"common_city", QVariantList{"杭州市", "乌鲁木齐市"}},
+                                                              {"car_city", "杭州市西湖区"}}),
+                       true);
+        QVERIFY(QTest::qWaitForWindowExposed(&cell));
+        kit::CollectionView *strip = cell.addressCollectionView;
+        const QList<CheyuanCityChip *> chips = strip->findChildren<CheyuanCityChip *>();
+        QCOMPARE(chips.size(), 2);
+        const QRect stripInCell(strip->mapTo(&cell, QPoint()), strip->size());
+        QVERIFY(stripInCell.bottom() < cell.address->geometry().top());
+        for (const CheyuanCityChip *chip : chips) {
+            const QRect inStrip(chip->mapTo(strip, QPoint()), chip->size());
+            QVERIFY2(strip->rect().contains(inStrip), qPrintable(chip->city()));
+            QVERIFY2(cell.rect().contains(inStrip.translated(stripInCell.topLeft())), qPrintable(chip->city()));
+            const QFontMetrics metrics(CheyuanCityChip::cityFont());
+            QVERIFY2(chip->height() >= metrics.height() + 4, qPrintable(chip->city()));
+            QVERIFY2(chip->width() >= metrics.horizontalAdvance(chip->city()) + 2, qPrintable(chip->city()));
+        }
+    }
+    kit::Screen::setSize(kit::Screen::kDefaultSize);
 }
 
 void TestVehicleRows::callButtonRunsTheBlock()

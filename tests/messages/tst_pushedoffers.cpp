@@ -485,7 +485,7 @@ void TestPushedOffers::offerOpensItsOrdersAndTheirDetail()
     QVERIFY(cell->quhuoLabel->isHidden());
     QCOMPARE(cell->timeLabel->text(), first.created_at);
     QCOMPARE(cell->startAddressLabel->text(), first.custom_address);
-    QCOMPARE(cell->goosWeightLabel->text(), QString::asprintf("%.2f吨", first.goods_weight.toDouble()));
+    QCOMPARE(cell->goosWeightLabel->text(), QString::asprintf("%.2f吨", double(first.goods_weight)));
     QCOMPARE(cell->remarkLabel->text(), first.remark);
     QCOMPARE(orders->tableview()->rectForRowAtIndexPath({0, 0}).height(), kit::Screen::height() * 594.0 / 2208);
     harness::saveScreenshot("pushedoffers", "orders");

@@ -1,0 +1,48 @@
+#pragma once
+// A flat button drawn by itself: a rounded fill with an optional border and its title centred, in colours set
+// once. It takes no style sheet, so a cell that shows many of them neither polishes them nor pays a style
+// sheet's drawing at every repaint; the title is laid out when it changes, not at every paint.
+#include <QColor>
+#include <QPushButton>
+#include <QStaticText>
+
+namespace kit {
+
+class FlatButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit FlatButton(const QString &title = QString(), QWidget *parent = nullptr);
+
+    void setFillColor(const QColor &color);
+    QColor fillColor() const { return m_fill; }
+    // A border of one point; an invalid colour draws none.
+    void setBorderColor(const QColor &color);
+    QColor borderColor() const { return m_border; }
+    void setTitleColor(const QColor &color);
+    QColor titleColor() const { return m_title; }
+    void setCornerRadius(qreal radius);
+    // Room between the title and the edge, left and right, then top and bottom.
+    void setPadding(int horizontal, int vertical);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    const QStaticText &staticTitle();
+
+    QColor m_fill = Qt::transparent;
+    QColor m_border;
+    QColor m_title = Qt::black;
+    qreal m_radius = 0;
+    int m_horizontalPadding = 0;
+    int m_verticalPadding = 0;
+    QStaticText m_staticTitle;
+    QString m_laidOut;
+};
+
+} // namespace kit
