@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace standin {
 namespace {
@@ -16,9 +17,10 @@ const int kPageSize = 10;
 constexpr double kEarthRadiusKm = 6371.0;
 // Farther than any two points of the globe are apart.
 constexpr double kBeyondAnyKm = 20100;
-// The nearest-first window starts this wide and grows fourfold until it holds the page.
+// The nearest-first window reaches this far beyond the cursor (or the position), or an eighth of the cursor's
+// distance, and grows eightfold until it holds the page.
 constexpr double kFirstReachKm = 0.5;
-constexpr double kReachGrowth = 4;
+constexpr double kReachGrowth = 8;
 // A box is this many degrees wider than its circle, so that no rounding leaves a row of the circle out.
 constexpr double kBoxMarginDegrees = 1e-5;
 
@@ -215,7 +217,8 @@ void MarketQuery::addWithin(SqlFilter &filter, double km) const
     filter.add(kDistance + QStringLiteral(" <= ?"), {latitude, longitude, km});
 }
 
-bool MarketQuery::addAfterCursor(Database &db, const QString &table, const Order &order, SqlFilter &filter) const
+std::optional<QVariant> MarketQuery::addAfterCursor(Database &db, const QString &table, const Order &order,
+                                                    SqlFilter &filter) const
 {
     SqlFilter atCursor = filter;
     atCursor.add(cursorKey + QStringLiteral(" = ?"), {after});
@@ -223,14 +226,14 @@ bool MarketQuery::addAfterCursor(Database &db, const QString &table, const Order
         = db.row(QStringLiteral("SELECT seq, %1 AS sort_key FROM %2%3").arg(order.key, table, atCursor.where()),
                  order.keyValues + atCursor.values);
     if (cursor.isEmpty())
-        return false;
+        return std::nullopt;
     // After (key, seq) in the order: the key's bound alone lets the index seek there.
     const QVariant key = cursor.value(QStringLiteral("sort_key"));
     filter.add(QStringLiteral("%1 %2= ? AND (%1 %2 ? OR seq < ?)")
                    .arg(order.key, order.descending ? QStringLiteral("<") : QStringLiteral(">")),
                order.keyValues + QVariantList{key} + order.keyValues
                    + QVariantList{key, cursor.value(QStringLiteral("seq"))});
-    return true;
+    return key;
 }
 
 QList<qint64> MarketQuery::pageSeqs(Database &db, const QString &table, const Order &order, const SqlFilter &filter,
@@ -247,15 +250,28 @@ QList<qint64> MarketQuery::pageSeqs(Database &db, const QString &table, const Or
 }
 
 QList<qint64> MarketQuery::nearestSeqs(Database &db, const QString &table, const Order &order, const SqlFilter &filter,
-                                       qint64 offset) const
+                                       qint64 offset, double fromKm) const
 {
     // Every row outside a window lies farther than every row inside: a window that holds the whole page holds
-    // exactly the rows the whole list would give it.
+    // exactly the rows the whole list would give it. A page far down is counted before it is sorted.
     const double whole = radiusKm ? *radiusKm : kBeyondAnyKm;
-    for (double reach = kFirstReachKm;; reach *= kReachGrowth) {
+    const qint64 wanted = offset > std::numeric_limits<qint64>::max() - page.size ? std::numeric_limits<qint64>::max()
+                                                                                  : offset + page.size;
+    for (double step = std::max(kFirstReachKm, fromKm / kReachGrowth);; step *= kReachGrowth) {
+        const double reach = fromKm + step;
         SqlFilter window = filter;
         if (reach < whole)
             addWithin(window, reach);
+        if (offset > 0) {
+            const qint64 rows = db.value(QStringLiteral("SELECT COUNT(*) FROM %1 INDEXED BY %1_%2%3")
+                                             .arg(table, order.index, window.where()),
+                                         window.values)
+                                    .toLongLong();
+            if (reach >= whole && rows <= offset)
+                return {};
+            if (reach < whole && rows < wanted)
+                continue;
+        }
         const QList<qint64> seqs = pageSeqs(db, table, order, window, offset);
         if (reach >= whole || seqs.size() == page.size)
             return seqs;
@@ -269,14 +285,17 @@ QList<QVariantMap> MarketQuery::pageRows(Database &db, const QString &table, con
         addWithin(filter, *radiusKm);
     const Order order = this->order();
     qint64 offset = page.offset;
+    double fromKm = 0;
     if (!after.isEmpty()) {
-        if (!addAfterCursor(db, table, order, filter))
+        const std::optional<QVariant> cursorSortKey = addAfterCursor(db, table, order, filter);
+        if (!cursorSortKey)
             return {};
         offset = 0;
+        fromKm = cursorSortKey->toDouble(); // the nearest first: the cursor's distance
     }
     const bool nearestFirst = sortField.isEmpty() && position;
     return rowsOfSeqs(db, table, selectList,
-                      nearestFirst ? nearestSeqs(db, table, order, filter, offset)
+                      nearestFirst ? nearestSeqs(db, table, order, filter, offset, fromKm)
                                    : pageSeqs(db, table, order, filter, offset));
 }
 

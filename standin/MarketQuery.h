@@ -63,13 +63,16 @@ private:
     Order order() const;
     // Rows within `km` of the position: a latitude and longitude box the index narrows, then the exact distance.
     void addWithin(SqlFilter &filter, double km) const;
-    // Rows after the cursor in `order`; false when the cursor names no row that passes `filter`.
-    bool addAfterCursor(Database &db, const QString &table, const Order &order, SqlFilter &filter) const;
+    // Keeps the rows after the cursor in `order` and gives the cursor's key; nothing when the cursor names no row
+    // that passes `filter`.
+    std::optional<QVariant> addAfterCursor(Database &db, const QString &table, const Order &order,
+                                           SqlFilter &filter) const;
     QList<qint64> pageSeqs(Database &db, const QString &table, const Order &order, const SqlFilter &filter,
                            qint64 offset) const;
-    // The nearest first: a window around the position that grows until it holds the page, or holds everything.
+    // The nearest first, from `fromKm` on: a window around the position that grows until it holds the page, or
+    // holds everything.
     QList<qint64> nearestSeqs(Database &db, const QString &table, const Order &order, const SqlFilter &filter,
-                              qint64 offset) const;
+                              qint64 offset, double fromKm) const;
 };
 
 // The indexes a market table keeps: one per order above, by its key and then the row, so that it gives a page
