@@ -1,5 +1,6 @@
 #include "common/DetailInfoViewController.h"
 
+#include "common/Palette.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/views/Keyboard.h"
 #include "kit/views/Screen.h"
@@ -22,7 +23,7 @@ bool wantsNumberPad(const QString &title)
 
 void DetailInfoViewController::loadView()
 {
-    QWidget *view = makeFilledView(QColor(0xf2, 0xf2, 0xf2));
+    QWidget *view = makeFilledView(palette::pageGrey());
     auto *row = new QWidget(view);
     row->setObjectName(QStringLiteral("inputRow"));
     row->setAutoFillBackground(true);

@@ -43,7 +43,7 @@ ShareView::ShareView(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("ShareView"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xf2, 0xf2, 0xf2));
+    pal.setColor(QPalette::Window, palette::pageGrey());
     setPalette(pal);
     auto *layout = new QHBoxLayout(this);
     const struct
