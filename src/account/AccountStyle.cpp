@@ -57,7 +57,7 @@ QWidget *makeFieldRow(FormTextField *field, QWidget *accessory, Surface surface,
     field->setMinimumHeight(qRound(kit::Screen::h(120)));
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, onBlue ? QColor(Qt::white) : QColor(51, 51, 51));
+    palette.setColor(QPalette::Text, onBlue ? QColor(Qt::white) : palette::rowText());
     field->setPalette(palette);
     QPalette hint = field->placeholderLabel()->palette();
     hint.setColor(QPalette::WindowText, onBlue ? QColor(255, 255, 255, 170) : QColor(170, 170, 170));

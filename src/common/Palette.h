@@ -21,6 +21,14 @@ QColor darkText();
 QColor sheetText();
 // #fe8523: sums of money.
 QColor moneyOrange();
+// #333333: the titles and texts of rows, menus and tabs (a shade lighter than darkText).
+QColor rowText();
+// #808080: the captions of the market's companies, unchosen tabs and choice titles.
+QColor mutedGrey();
+// #3f94e4: the chosen sort order (the open sort title, its current row and badge).
+QColor sortBlue();
+// #fa4a4a: points and their prices in the points shop.
+QColor pointsRed();
 
 // `sheet` with each "{name}" of the colours above replaced by the colour's "#rrggbb".
 QString styleSheet(QString sheet);

@@ -1,6 +1,7 @@
 #include "common/PublishCarSelectViewController.h"
 
 #include "common/ChoiceButton.h"
+#include "common/Palette.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
 
@@ -80,7 +81,7 @@ void PublishCarSelectViewController::setDataArray(const QStringList &items)
 
     const qreal columnX[kColumns] = {Screen::w(70), panelWidth / 2 - Screen::w(100), Screen::w(652)};
     for (int i = 0; i < items.size(); ++i) {
-        auto *button = new ChoiceButton(items.at(i), QColor(0x80, 0x80, 0x80), panel);
+        auto *button = new ChoiceButton(items.at(i), palette::mutedGrey(), panel);
         button->setGeometry(qRound(columnX[i % kColumns]),
                             qRound(designHeight((i / kColumns) * 150 + 110, titleHeight)), qRound(Screen::w(200)),
                             qRound(Screen::h(80)));

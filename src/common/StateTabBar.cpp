@@ -1,6 +1,6 @@
 #include "common/StateTabBar.h"
 
-#include "common/FlatColors.h"
+#include "common/Palette.h"
 #include "kit/controllers/PageViewController.h"
 #include "kit/views/Animation.h"
 #include "kit/views/Screen.h"
@@ -19,8 +19,7 @@ StateTabBar::StateTabBar(QWidget *parent) : QWidget(parent), m_indicator(new QWi
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
     m_indicator->setAttribute(Qt::WA_StyledBackground);
-    m_indicator->setStyleSheet(
-        QStringLiteral("background: %1;").arg(colorWithHexCode(QStringLiteral("#67a9eb")).name()));
+    m_indicator->setStyleSheet(palette::styleSheet(QStringLiteral("background: {blue};")));
 }
 
 QPushButton *StateTabBar::addButton(const char *outlet, const QString &title)
@@ -30,8 +29,9 @@ QPushButton *StateTabBar::addButton(const char *outlet, const QString &title)
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(kit::Screen::font(13));
-    button->setStyleSheet(QStringLiteral("QPushButton{border:none;background:white;color:#333333;}"
-                                         "QPushButton:checked{color:#67a9eb;}"));
+    button->setStyleSheet(
+        palette::styleSheet(QStringLiteral("QPushButton{border:none;background:white;color:{rowText};}"
+                                           "QPushButton:checked{color:{blue};}")));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout()->addWidget(button);
     m_buttons.append(button);

@@ -86,12 +86,12 @@ kit::Label *BranchDetailViewController::addField(const QString &caption, const Q
     const qreal left = kit::Screen::w(40);
     auto *captionLabel = new kit::Label(caption, m_content);
     captionLabel->setFont(kit::Screen::font(13));
-    captionLabel->setTextColor(QColor(128, 128, 128));
+    captionLabel->setTextColor(palette::mutedGrey());
     captionLabel->setGeometry(QRectF(left, m_nextFieldTop, W * 0.25, fieldHeight()).toRect());
     auto *value = new kit::Label(m_content);
     value->setObjectName(objectName);
     value->setFont(kit::Screen::font(13));
-    value->setTextColor(QColor(51, 51, 51));
+    value->setTextColor(palette::rowText());
     value->setGeometry(QRectF(left + W * 0.25, m_nextFieldTop, W * 0.75 - 2 * left, fieldHeight()).toRect());
     m_nextFieldTop += fieldHeight();
     return value;

@@ -1,7 +1,6 @@
 #include "market/BranchTabStrip.h"
 
 #include "common/CustomLabel.h"
-#include "common/FlatColors.h"
 #include "common/FloatValue.h"
 #include "common/Palette.h"
 #include "kit/views/Animation.h"
@@ -74,8 +73,7 @@ kit::CollectionViewCell *BranchTabStrip::cellForItemAtIndexPath(kit::CollectionV
         collectionView->dequeueReusableCellWithReuseIdentifier(kCellIdentifier, indexPath));
     cell->titleLabel->setFont(titleFont());
     cell->titleLabel->setText(titleOf(m_branches.at(indexPath.item()).toMap()));
-    cell->titleLabel->setTextColor(
-        colorWithHexCode(indexPath.item() == m_selected ? palette::blue().name() : QStringLiteral("#808080")));
+    cell->titleLabel->setTextColor(indexPath.item() == m_selected ? palette::blue() : palette::mutedGrey());
     if (indexPath.item() == 0 && !lineView) {
         const QRectF frame = collectionView->frameForItemAtIndexPath(indexPath);
         lineView = new QWidget(collectionView->contentView());

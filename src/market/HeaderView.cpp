@@ -1,5 +1,6 @@
 #include "market/HeaderView.h"
 
+#include "common/Palette.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/PageControl.h"
 #include "kit/views/Screen.h"
@@ -40,7 +41,7 @@ QPushButton *HeaderView::makeEntryButton(const QString &title, const QString &na
     button->setObjectName(name);
     button->setFlat(true);
     button->setFont(kit::Screen::font(14));
-    button->setStyleSheet(QStringLiteral("QPushButton { color: #333333; border: none; }"));
+    button->setStyleSheet(palette::styleSheet(QStringLiteral("QPushButton { color: {rowText}; border: none; }")));
     connect(button, &QPushButton::clicked, this, action);
     return button;
 }

@@ -96,11 +96,11 @@ kit::TableViewCell *SortForDistance::cellForRowAtIndexPath(kit::TableView *table
     cell->titleLabel->setText(normalDataArray.value(row));
     cell->subNumberTitleBtn->setText(m_dataArray.at(row));
     const bool current = normalDataArray.value(row) == selectedStr;
-    cell->titleLabel->setTextColor(current ? QColor(63, 148, 228) : QColor(Qt::black));
+    cell->titleLabel->setTextColor(current ? palette::sortBlue() : QColor(Qt::black));
     cell->selectedImageview->setVisible(current);
     cell->subNumberTitleBtn->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
-            .arg(current ? QStringLiteral("#3f94e4") : palette::disabledGrey().name())
+            .arg(current ? palette::sortBlue().name() : palette::disabledGrey().name())
             .arg(int(kit::Screen::w(21))));
     cell->subNumberTitleBtn->hide();
     return cell;

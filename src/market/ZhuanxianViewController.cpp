@@ -1,6 +1,5 @@
 #include "market/ZhuanxianViewController.h"
 
-#include "common/FlatColors.h"
 #include "common/LoginState.h"
 #include "common/Palette.h"
 #include "common/PhoneCall.h"
@@ -184,7 +183,7 @@ void ZhuanxianViewController::SortClicked()
 void ZhuanxianViewController::showSortState(bool open)
 {
     sortSelected = open;
-    sortLabel->setTextColor(open ? colorWithHexCode(QStringLiteral("#3F94E4")) : QColor(Qt::black));
+    sortLabel->setTextColor(open ? palette::sortBlue() : QColor(Qt::black));
     setNamedImage(sortDownIcon, open ? QStringLiteral("list_btn_up") : QStringLiteral("list_btn_down"));
 }
 

@@ -21,7 +21,7 @@ OtherTableViewCell::OtherTableViewCell(QWidget *parent)
     Title = new CustomLabel(this);
     Title->setObjectName(QStringLiteral("Title"));
     Title->setFont(Screen::font(15));
-    Title->setTextColor(QColor(0x33, 0x33, 0x33));
+    Title->setTextColor(palette::rowText());
     subTitle = new CustomLabel(this);
     subTitle->setObjectName(QStringLiteral("subTitle"));
     subTitle->setFont(Screen::font(13));

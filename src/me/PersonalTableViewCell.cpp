@@ -18,7 +18,7 @@ PersonalTableViewCell::PersonalTableViewCell(QWidget *parent)
     titleLabel = new CustomLabel(this);
     titleLabel->setObjectName(QStringLiteral("titleLabel"));
     titleLabel->setFont(Screen::font(15));
-    titleLabel->setTextColor(QColor(0x33, 0x33, 0x33));
+    titleLabel->setTextColor(palette::rowText());
     subTitleLbale = new CustomLabel(this);
     subTitleLbale->setObjectName(QStringLiteral("subTitleLbale"));
     subTitleLbale->setFont(Screen::font(14));

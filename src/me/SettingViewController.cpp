@@ -41,7 +41,7 @@ QPushButton *makeRow(QWidget *parent, const QString &title, const char *name)
                                                           "QPushButton:pressed { background: rgb(235,235,235); }")));
     auto *label = new CustomLabel(title, row);
     label->setFont(Screen::font(15));
-    label->setTextColor(QColor(0x33, 0x33, 0x33));
+    label->setTextColor(palette::rowText());
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(qRound(Screen::w(45)), 0, qRound(Screen::w(45)), 0);

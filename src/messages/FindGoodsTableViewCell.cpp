@@ -11,7 +11,6 @@ using kit::Screen;
 
 namespace {
 
-const QColor kDarkText(0x33, 0x33, 0x33);
 const QColor kOrange(0xfe, 0x85, 0x23);
 
 } // namespace
@@ -24,9 +23,9 @@ FindGoodsTableViewCell::FindGoodsTableViewCell(QWidget *parent)
     distanceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_startMark = makeMark(QStringLiteral("起"), palette::blue());
     m_endMark = makeMark(QStringLiteral("终"), kOrange);
-    startAddressLabel = makeLabel("startAddressLabel", 15, kDarkText);
-    endAddressLabel = makeLabel("endAddressLabel", 15, kDarkText);
-    goodsInfoLabel = makeLabel("goodsInfoLabel", 13, kDarkText);
+    startAddressLabel = makeLabel("startAddressLabel", 15, palette::rowText());
+    endAddressLabel = makeLabel("endAddressLabel", 15, palette::rowText());
+    goodsInfoLabel = makeLabel("goodsInfoLabel", 13, palette::rowText());
     m_remarkCaption = makeLabel("remarkCaption", 13, palette::captionGrey());
     m_remarkCaption->setFont(Screen::font(13));
     m_remarkCaption->setText(QStringLiteral("备注："));

@@ -13,7 +13,7 @@ MessageTableViewCell::MessageTableViewCell(QWidget *parent)
     titleImageview = new kit::ImageView(this);
     titleImageview->setObjectName(QStringLiteral("titleImageview"));
     titleImageview->setContentMode(kit::ImageView::ContentMode::AspectFit);
-    TitleLabel = makeLabel("TitleLabel", 16, QColor(0x33, 0x33, 0x33));
+    TitleLabel = makeLabel("TitleLabel", 16, palette::rowText());
     subTitleLabel = makeLabel("subTitleLabel", 13, palette::captionGrey());
     timeLabel = makeLabel("timeLabel", 12, palette::captionGrey());
     timeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

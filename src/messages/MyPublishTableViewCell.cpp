@@ -8,20 +8,16 @@
 
 using kit::Screen;
 
-namespace {
-
-const QColor kDarkText(0x33, 0x33, 0x33);
-
-} // namespace
+namespace {} // namespace
 
 MyPublishTableViewCell::MyPublishTableViewCell(QWidget *parent)
     : kit::TableViewCell(QStringLiteral("MyPublishTableViewCell"), parent)
 {
-    carHeightAndTypeLabel = makeLabel("carHeightAndTypeLabel", 15, kDarkText);
+    carHeightAndTypeLabel = makeLabel("carHeightAndTypeLabel", 15, palette::rowText());
     timeLabel = makeLabel("timeLabel", 12, palette::captionGrey());
     timeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    stardAddressLabel = makeLabel("stardAddressLabel", 13, kDarkText);
-    endAddressLabel = makeLabel("endAddressLabel", 13, kDarkText);
+    stardAddressLabel = makeLabel("stardAddressLabel", 13, palette::rowText());
+    endAddressLabel = makeLabel("endAddressLabel", 13, palette::rowText());
     m_arrow = new kit::Label(QStringLiteral("→"), this);
     m_arrow->setAlignment(Qt::AlignCenter);
     m_arrow->setTextColor(palette::captionGrey());

@@ -10,23 +10,19 @@
 
 using kit::Screen;
 
-namespace {
-
-const QColor kDarkText(0x33, 0x33, 0x33);
-
-} // namespace
+namespace {} // namespace
 
 PushDaiodudanTableViewCell::PushDaiodudanTableViewCell(QWidget *parent)
     : CardTableViewCell(QStringLiteral("PushDaiodudanTableViewCell"), parent)
 {
-    m_numberCaption = makeLabel("numberCaption", 13, kDarkText);
+    m_numberCaption = makeLabel("numberCaption", 13, palette::rowText());
     m_numberCaption->setText(QStringLiteral("调度单号："));
-    DiaodudanNumLabel = makeLabel("DiaodudanNumLabel", 13, kDarkText);
+    DiaodudanNumLabel = makeLabel("DiaodudanNumLabel", 13, palette::rowText());
     timeLabel = makeLabel("timeLabel", 12, palette::captionGrey());
     timeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    weightLabel = makeLabel("weightLabel", 13, kDarkText);
-    volumeLabel = makeLabel("volumeLabel", 13, kDarkText);
-    orderNumLabel = makeLabel("orderNumLabel", 13, kDarkText);
+    weightLabel = makeLabel("weightLabel", 13, palette::rowText());
+    volumeLabel = makeLabel("volumeLabel", 13, palette::rowText());
+    orderNumLabel = makeLabel("orderNumLabel", 13, palette::rowText());
     m_weightImg = makeIcon("weightImg", QStringLiteral("float_ic_order"));
     volumeImg = makeIcon("volumeImg", QStringLiteral("info_ic_volume"));
     priceImg = makeIcon("priceImg", QStringLiteral("info_ic_price"));

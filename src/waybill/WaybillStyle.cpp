@@ -2,6 +2,7 @@
 
 #include "common/CustomLabel.h"
 #include "common/FloatValue.h"
+#include "common/Palette.h"
 #include "kit/views/Screen.h"
 
 #include <QPushButton>
@@ -13,7 +14,7 @@ CustomLabel *makeRowLabel(const char *outlet, qreal points, QWidget *parent)
     auto *label = new CustomLabel(parent);
     label->setObjectName(QLatin1String(outlet));
     label->setFont(kit::Screen::font(points));
-    label->setTextColor(QColor(0x33, 0x33, 0x33));
+    label->setTextColor(palette::rowText());
     return label;
 }
 

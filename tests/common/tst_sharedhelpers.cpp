@@ -62,6 +62,8 @@ void TestSharedHelpers::styleSheetNamesColours()
     QCOMPARE(palette::styleSheet(QStringLiteral("border: 1px solid {ruleGrey}; color: {unknown} %1")),
              QStringLiteral("border: 1px solid #e5e5e5; color: {unknown} %1"));
     QCOMPARE(palette::moneyOrange(), QColor(0xfe, 0x85, 0x23));
+    QCOMPARE(palette::styleSheet(QStringLiteral("{rowText} {mutedGrey} {sortBlue} {pointsRed}")),
+             QStringLiteral("#333333 #808080 #3f94e4 #fa4a4a"));
 }
 
 void TestSharedHelpers::phoneNumbers_data()

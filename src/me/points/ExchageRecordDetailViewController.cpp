@@ -25,7 +25,7 @@ void ExchageRecordDetailViewController::loadView()
     imageview = wallet::makeIcon("imageview", QStringLiteral("point_img_goods"), qRound(Screen::h(260)), goods);
     titleLabel = wallet::makeCustomLabel("titleLabel", QStringLiteral("精美保温杯"), 15, Qt::black, goods);
     pointNumberLabel
-        = wallet::makeCustomLabel("pointNumberLabel", QStringLiteral("200积分"), 13, QColor(250, 74, 74), goods);
+        = wallet::makeCustomLabel("pointNumberLabel", QStringLiteral("200积分"), 13, palette::pointsRed(), goods);
     timeLabel = wallet::makeLabel("timeLabel", QStringLiteral("2016-06-18 10:30"), 12, grey, goods);
     stateLabel = wallet::makeLabel("stateLabel", QStringLiteral("已发货"), 13, palette::blue(), goods);
     wallet::layOutRow(goods, imageview, {titleLabel.data(), pointNumberLabel.data(), timeLabel.data()},

@@ -1,6 +1,6 @@
 #include "me/points/ExchangeItemTableViewCell.h"
 
-#include "common/FlatColors.h"
+#include "common/Palette.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
 #include "me/wallet/WalletStyle.h"
@@ -19,8 +19,8 @@ ExchangeItemTableViewCell::ExchangeItemTableViewCell(QWidget *parent)
     LotteryImageview
         = wallet::makeIcon("LotteryImageview", QStringLiteral("point_ic_lottery"), image / 3, titleImageview);
     titleLabel = wallet::makeLabel("titleLabel", QStringLiteral("精美保温杯"), 15, Qt::black, this);
-    pointNumberLabel = wallet::makeLabel("pointNumberLabel", QStringLiteral("200积分"), 13, QColor(250, 74, 74), this);
-    const QColor red = colorWithHexCode(QStringLiteral("#FA4A4A"));
+    pointNumberLabel = wallet::makeLabel("pointNumberLabel", QStringLiteral("200积分"), 13, palette::pointsRed(), this);
+    const QColor red = palette::pointsRed();
     functionBtn = wallet::makeRowButton("functionBtn", QStringLiteral("抽奖"), red, red, this);
     wallet::layOutRow(this, titleImageview, {titleLabel, pointNumberLabel}, {functionBtn});
 }

@@ -17,7 +17,7 @@ ExchangeRecordTableViewCell::ExchangeRecordTableViewCell(QWidget *parent)
         = wallet::makeIcon("titleImageview", QStringLiteral("point_img_goods"), qRound(Screen::h(240)), this);
     titleLabel = wallet::makeCustomLabel("titleLabel", QStringLiteral("精美保温杯"), 15, Qt::black, this);
     pointNumberLabel
-        = wallet::makeCustomLabel("pointNumberLabel", QStringLiteral("200积分"), 13, QColor(250, 74, 74), this);
+        = wallet::makeCustomLabel("pointNumberLabel", QStringLiteral("200积分"), 13, palette::pointsRed(), this);
     otherLabel = wallet::makeCustomLabel("otherLabel", QStringLiteral("已发货"), 13, palette::captionGrey(), this);
     QPushButton *lottery = wallet::makeLinkButton("lotteryButton", QStringLiteral("抽奖号码"), this);
     wallet::layOutRow(this, titleImageview, {titleLabel, pointNumberLabel, otherLabel}, {lottery});

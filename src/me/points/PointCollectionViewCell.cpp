@@ -25,7 +25,7 @@ PointCollectionViewCell::PointCollectionViewCell(QWidget *parent)
         kit::pixmapNamed(QStringLiteral("point_img_goods"), QSize(qRound(Screen::w(400)), qRound(Screen::w(300)))));
     titleLabel = wallet::makeLabel("titleLabel", QStringLiteral("精美保温杯"), 14, Qt::black, contentSuperview);
     pointNumberLabel
-        = wallet::makeLabel("pointNumberLabel", QStringLiteral("200积分"), 13, QColor(250, 74, 74), contentSuperview);
+        = wallet::makeLabel("pointNumberLabel", QStringLiteral("200积分"), 13, palette::pointsRed(), contentSuperview);
     auto *inner = new QVBoxLayout(contentSuperview);
     const int margin = qRound(Screen::w(20));
     inner->setContentsMargins(margin, margin, margin, margin);

@@ -27,8 +27,9 @@ QPushButton *makePresetButton(const char *name, const QString &title, QWidget *p
     button->setCheckable(true);
     button->setFont(Screen::font(15));
     button->setFixedHeight(qRound(Screen::h(140)));
-    button->setStyleSheet(palette::styleSheet(QStringLiteral("QPushButton{background:white;color:#333333;border:none;}"
-                                                             "QPushButton:checked{color:{blue};}")));
+    button->setStyleSheet(
+        palette::styleSheet(QStringLiteral("QPushButton{background:white;color:{rowText};border:none;}"
+                                           "QPushButton:checked{color:{blue};}")));
     return button;
 }
 
@@ -46,7 +47,8 @@ void PointRechargeViewController::loadView()
     phoneNumberTextField->setObjectName(QStringLiteral("phoneNumberTextField"));
     phoneNumberTextField->setText(QStringLiteral("13800000001"));
     pointNumberLabel = wallet::makeLabel("pointNumberLabel", QStringLiteral("当前积分 1280"), 13, grey, account);
-    discountLabel = wallet::makeLabel("discountLabel", QStringLiteral("充值享9.5折"), 13, QColor(250, 74, 74), account);
+    discountLabel
+        = wallet::makeLabel("discountLabel", QStringLiteral("充值享9.5折"), 13, palette::pointsRed(), account);
     wallet::layOutRow(account, nullptr, {nameLabel.data(), phoneNumberTextField.data()},
                       {pointNumberLabel.data(), discountLabel.data()});
 
@@ -72,7 +74,7 @@ void PointRechargeViewController::loadView()
 
     QWidget *priceRow = wallet::makeBox("priceRow", wallet::pageColor(), 120, page);
     auto *priceCaption = wallet::makeLabel("priceCaption", QStringLiteral("应付金额"), 15, Qt::black, priceRow);
-    priceLabel = wallet::makeLabel("priceLabel", QStringLiteral("9.5元"), 18, QColor(250, 74, 74), priceRow);
+    priceLabel = wallet::makeLabel("priceLabel", QStringLiteral("9.5元"), 18, palette::pointsRed(), priceRow);
     wallet::layOutRow(priceRow, nullptr, {priceCaption}, {priceLabel.data()});
     rechargeBtn = wallet::makeNextButton("rechargeBtn", QStringLiteral("立即充值"), page);
     wallet::layOutForm(page, {account, packages, priceRow}, rechargeBtn);
