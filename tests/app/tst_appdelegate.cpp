@@ -52,12 +52,6 @@ void closeLogin(BaseTabBarController *tabs)
     QVERIFY(!tabs->presentedViewController());
 }
 
-kit::ViewController *shownScreen(BaseTabBarController *tabs)
-{
-    auto *navigation = qobject_cast<kit::NavigationController *>(tabs->selectedViewController());
-    return navigation ? navigation->topViewController() : nullptr;
-}
-
 const QColor kSelectedTitle(103, 169, 235);
 const QColor kPlatformGrey = QColor::fromRgbF(0.5, 0.5, 0.5);
 
@@ -290,7 +284,7 @@ void TestAppDelegate::startUp()
         QVERIFY(!tabs->presentedViewController());
     } else if (expected == QLatin1String("pager")) {
         QCOMPARE(tabs->selectedIndex(), 3);
-        QVERIFY(qobject_cast<PublishViewController *>(shownScreen(tabs)));
+        QVERIFY(qobject_cast<PublishViewController *>(harness::shownScreen(tabs)));
         QVERIFY(tabs->isTabBarHidden());
     } else {
         auto *login = qobject_cast<LoginViewController *>(tabs->presentedViewController());
@@ -500,7 +494,7 @@ void TestAppDelegate::olderReceiveForm()
     delegate->didReceiveRemoteNotification(payloadWithBadge(5));
     QCOMPARE(m_application->applicationIconBadgeNumber(), 4);
     QCOMPARE(delegate->tabController->selectedIndex(), 3);
-    QVERIFY(qobject_cast<PublishViewController *>(shownScreen(delegate->tabController.get())));
+    QVERIFY(qobject_cast<PublishViewController *>(harness::shownScreen(delegate->tabController.get())));
 }
 
 void TestAppDelegate::receiveWithCompletion_data()
@@ -546,7 +540,7 @@ void TestAppDelegate::receiveWithCompletion()
     QVERIFY(shown->tapActionWithTitle(QStringLiteral("立即查看")));
     QVERIFY(harness::waitFor([&] { return !harness::visibleAlert(); }));
     QCOMPARE(delegate->tabController->selectedIndex(), 3);
-    QVERIFY(qobject_cast<PublishViewController *>(shownScreen(delegate->tabController.get())));
+    QVERIFY(qobject_cast<PublishViewController *>(harness::shownScreen(delegate->tabController.get())));
 }
 
 void TestAppDelegate::enteringForeground()
@@ -573,7 +567,7 @@ void TestAppDelegate::versionTenNotifications()
     m_push->tapNotification(payloadWithBadge(3));
     QCOMPARE(m_push->handledNotificationCount(), 2);
     QCOMPARE(delegate->tabController->selectedIndex(), 3);
-    QVERIFY(qobject_cast<PublishViewController *>(shownScreen(delegate->tabController.get())));
+    QVERIFY(qobject_cast<PublishViewController *>(harness::shownScreen(delegate->tabController.get())));
 
     // Logged out, the tap opens the login screen for the message tab instead.
     delegate->tabController->setSelectedIndex(0);

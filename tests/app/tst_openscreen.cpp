@@ -28,10 +28,11 @@ namespace {
 const QString kPhone = QStringLiteral("13900139011");
 const QString kPassword = QStringLiteral("open-pass");
 
+// The class name of the screen on top of the selected tab.
 QString shownScreen(BaseTabBarController &tabs)
 {
-    auto *navigation = qobject_cast<kit::NavigationController *>(tabs.selectedViewController());
-    return navigation ? QString::fromLatin1(navigation->topViewController()->metaObject()->className()) : QString();
+    const kit::ViewController *shown = harness::shownScreen(&tabs);
+    return shown ? QString::fromLatin1(shown->metaObject()->className()) : QString();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "harness/Harness.h"
 
 #include "kit/controllers/AlertController.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/controllers/TabBarController.h"
 #include "kit/controllers/Toast.h"
 #include "kit/controllers/ViewController.h"
 #include "kit/controllers/Window.h"
@@ -222,6 +224,12 @@ kit::ViewController *topScreen()
 {
     kit::Window *window = kit::Window::keyWindow();
     return window ? window->topMostViewController() : nullptr;
+}
+
+kit::ViewController *shownScreen(kit::TabBarController *tabs)
+{
+    auto *navigation = qobject_cast<kit::NavigationController *>(tabs->selectedViewController());
+    return navigation ? navigation->topViewController() : nullptr;
 }
 
 QString saveScreenshot(const QString &suite, const QString &step)

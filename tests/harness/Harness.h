@@ -10,6 +10,7 @@
 
 namespace kit {
 class AlertController;
+class TabBarController;
 class ViewController;
 class Window;
 } // namespace kit
@@ -74,6 +75,8 @@ QStringList toasts();
 // How toasts() describes `text` shown for 0.3 s at the centre of `view`.
 QString toastOn(QWidget *view, const QString &text);
 kit::ViewController *topScreen();
+// The screen on top of the selected tab's navigation; none when the tab holds no navigation.
+kit::ViewController *shownScreen(kit::TabBarController *tabs);
 
 // Saves the window as build/screens/<suite>/<step>.png (folder from LUMETRA_SCREENS_DIR); spaces and
 // punctuation in `step` become dashes.

@@ -2,8 +2,6 @@
 
 #include "common/LoginState.h"
 
-#include <QVariantMap>
-
 namespace harness {
 
 void logIn(const TestUser &user, const QString &passwordVerifier)
@@ -15,5 +13,13 @@ void logIn(const TestUser &user, const QString &passwordVerifier)
 }
 
 void logOut() { LoginState::storeLogout(); }
+
+QVariantMap driverBody(const QVariantMap &more)
+{
+    QVariantMap body{{QStringLiteral("user_no"), kDemoDriver.userNo},
+                     {QStringLiteral("user_type"), kDemoDriver.userType}};
+    body.insert(more);
+    return body;
+}
 
 } // namespace harness

@@ -2,6 +2,7 @@
 // Logging a user in and out the way the app's own login and logout store it, for screens that read the
 // login state.
 #include <QString>
+#include <QVariantMap>
 
 namespace harness {
 
@@ -20,5 +21,8 @@ inline const TestUser kDemoDriver;
 void logIn(const TestUser &user = kDemoDriver, const QString &passwordVerifier = QString());
 // Stores the logout: nobody logged in, no identity.
 void logOut();
+
+// The body every request of the demo driver that names him starts with (user_no, user_type), and `more`.
+QVariantMap driverBody(const QVariantMap &more);
 
 } // namespace harness

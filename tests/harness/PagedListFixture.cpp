@@ -69,6 +69,18 @@ void scriptPage(standin::Server &server, int first, int count, int delayMs)
     server.scriptReply(kPageAction, standin::ScriptedReply::envelope(pageOfRows(first, count)).delayed(delayMs));
 }
 
+void addFooterRuleRows()
+{
+    QTest::addColumn<int>("firstPage");
+    QTest::addColumn<bool>("shownAfterFirst");
+    QTest::addColumn<int>("nextPage");
+    QTest::addColumn<bool>("shownAfterNext");
+    QTest::newRow("9 rows") << 9 << false << -1 << false;
+    QTest::newRow("10 rows") << 10 << true << -1 << true;
+    QTest::newRow("10 then 10") << 10 << true << 10 << true;
+    QTest::newRow("10 then 3") << 10 << true << 3 << false;
+}
+
 bool isLoading(kit::TableView *table)
 {
     const kit::RefreshHeader *header = table->refreshHeader();
@@ -78,7 +90,7 @@ bool isLoading(kit::TableView *table)
 
 bool waitForList(kit::TableView *table)
 {
-    return waitFor([table] { return !isLoading(table) && noRequestPending(); });
+    return table && waitFor([table] { return !isLoading(table) && noRequestPending(); });
 }
 
 bool tapRowShowing(kit::TableView *table, const QString &text)

@@ -61,9 +61,14 @@ QVariantMap pageOfRows(int first, int count);
 // Queues that page as the stand-in's next answer to kPageAction.
 void scriptPage(standin::Server &server, int first, int count, int delayMs = 0);
 
+// The page-1 footer rule as a test's data table: the rows of the first page and whether the footer shows after
+// it, the rows of the next page (-1: no load-more) and whether it shows after that. A short first page has no
+// footer, a full one has; a short next page takes it away, a full one keeps it.
+void addFooterRuleRows();
+
 // Whether the table's header or footer is refreshing.
 bool isLoading(kit::TableView *table);
-// Waits until the table's loads have answered.
+// Waits until the table's loads have answered; false without a table.
 bool waitForList(kit::TableView *table);
 // Taps the row of `table` that shows `text` in one of its visible labels (scrolled into view first).
 bool tapRowShowing(kit::TableView *table, const QString &text);

@@ -246,17 +246,7 @@ void TestGoodsMarket::addressLine()
     QVERIFY(waitForList());
 }
 
-void TestGoodsMarket::footerAndPaging_data()
-{
-    QTest::addColumn<int>("firstPage");
-    QTest::addColumn<bool>("shownAfterFirst");
-    QTest::addColumn<int>("nextPage"); // -1: no load-more
-    QTest::addColumn<bool>("shownAfterNext");
-    QTest::newRow("9 rows") << 9 << false << -1 << false;
-    QTest::newRow("10 rows") << 10 << true << -1 << true;
-    QTest::newRow("10 then 10") << 10 << true << 10 << true;
-    QTest::newRow("10 then 3") << 10 << true << 3 << false;
-}
+void TestGoodsMarket::footerAndPaging_data() { harness::addFooterRuleRows(); }
 
 void TestGoodsMarket::footerAndPaging()
 {

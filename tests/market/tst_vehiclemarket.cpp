@@ -177,14 +177,8 @@ void TestVehicleMarket::loadsAtOnceThenWithTheFix()
 
 void TestVehicleMarket::footerAndPaging_data()
 {
-    QTest::addColumn<int>("firstPage");
-    QTest::addColumn<bool>("shownAfterFirst");
-    QTest::addColumn<int>("nextPage"); // -1: no load-more
-    QTest::addColumn<bool>("shownAfterNext");
-    QTest::newRow("9 rows") << 9 << false << -1 << false;
-    QTest::newRow("10 rows") << 10 << true << -1 << true;
+    harness::addFooterRuleRows();
     QTest::newRow("10 then 4") << 10 << true << 4 << false;
-    QTest::newRow("10 then 10") << 10 << true << 10 << true;
 }
 
 void TestVehicleMarket::footerAndPaging()

@@ -5,6 +5,8 @@
 #include "harness/Harness.h"
 #include "harness/ScreenFixture.h"
 #include "kit/controllers/NavigationController.h"
+#include "kit/controllers/Storyboard.h"
+#include "kit/controllers/TabBarController.h"
 #include "kit/controllers/Window.h"
 #include "kit/views/Screen.h"
 
@@ -15,24 +17,72 @@
 
 namespace wallettest {
 
-// A stack whose root is a plain screen, shown as the window's root.
-inline std::shared_ptr<kit::NavigationController> showStack(harness::ScreenFixture &fixture)
-{
-    auto navigation = std::make_shared<kit::NavigationController>(std::make_shared<BaseViewController>());
-    fixture.setRoot(navigation);
-    // Fields take the keyboard focus only in the active window.
-    QWidget *window = navigation->view()->window();
-    window->activateWindow();
-    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window);
-    return navigation;
-}
-
 // Plays a phone of `size`: the measures and the window.
 inline void useScreen(const QSize &size)
 {
     kit::Screen::setSize(size);
     if (kit::Window *window = kit::Window::keyWindow())
         window->setFixedSize(size);
+}
+
+// Shows `root` as the window's root, in the active window: fields take the keyboard focus only there.
+inline void showActive(harness::ScreenFixture &fixture, const std::shared_ptr<kit::ViewController> &root)
+{
+    fixture.setRoot(root);
+    QWidget *window = root->view()->window();
+    window->activateWindow();
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window);
+}
+
+// A stack whose root is a plain screen, shown as the window's root.
+inline std::shared_ptr<kit::NavigationController> showStack(harness::ScreenFixture &fixture)
+{
+    auto navigation = std::make_shared<kit::NavigationController>(std::make_shared<BaseViewController>());
+    showActive(fixture, navigation);
+    return navigation;
+}
+
+// The stack of the personal centre's tab, as the wallet and the points mall are opened on it.
+struct TabStack
+{
+    std::shared_ptr<kit::TabBarController> tabs;
+    std::shared_ptr<kit::NavigationController> navigation;
+
+    // A stack whose root is a plain screen in a tab bar shown as the window's root; the storyboard scene `scene`
+    // pushed on it, as a T.
+    template<class T>
+    T *open(harness::ScreenFixture &fixture, const QString &scene)
+    {
+        navigation = std::make_shared<kit::NavigationController>(std::make_shared<BaseViewController>());
+        tabs = std::make_shared<kit::TabBarController>();
+        tabs->setViewControllers({navigation});
+        showActive(fixture, tabs);
+        navigation->pushViewController(kit::Storyboard::instantiate(QStringLiteral("Main"), scene), false);
+        return qobject_cast<T *>(navigation->topViewController());
+    }
+    // After each test: the default phone again, no secret in the log, nothing sent, the stack gone.
+    void close(harness::ScreenFixture &fixture)
+    {
+        useScreen(kit::Screen::kDefaultSize);
+        HARNESS_VERIFY_NO_SECRETS(fixture.finishTest());
+        QVERIFY(fixture.server.journal().isEmpty());
+        fixture.setRoot(nullptr);
+        navigation.reset();
+        tabs.reset();
+        harness::settleScreens();
+    }
+};
+
+// The screen on top of the stack as a T; none when it is another.
+template<class T>
+T *topAs(kit::NavigationController &navigation)
+{
+    return qobject_cast<T *>(navigation.topViewController());
+}
+
+inline QString topName(kit::NavigationController &navigation)
+{
+    return QString::fromLatin1(navigation.topViewController()->metaObject()->className());
 }
 
 // Whether the user sees `view` at its centre: nothing else of the window lies over that point.

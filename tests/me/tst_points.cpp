@@ -35,21 +35,12 @@
 using kit::Screen;
 using wallettest::atBack;
 using wallettest::seen;
+using wallettest::topAs;
+using wallettest::topName;
 
 namespace {
 
 const QString kRight = QStringLiteral("907318");
-
-template<class T>
-T *topAs(kit::NavigationController &navigation)
-{
-    return qobject_cast<T *>(navigation.topViewController());
-}
-
-QString topName(kit::NavigationController &navigation)
-{
-    return QString::fromLatin1(navigation.topViewController()->metaObject()->className());
-}
 
 QList<QSize> phoneSizes() { return {QSize(414, 736), QSize(320, 568)}; }
 
@@ -84,8 +75,7 @@ private:
     PointRechargeViewController *openTopUp();
 
     harness::ScreenFixture m_fixture;
-    std::shared_ptr<kit::TabBarController> m_tabs;
-    std::shared_ptr<kit::NavigationController> m_navigation;
+    wallettest::TabStack m_stack;
 };
 
 void TestPoints::initTestCase()
@@ -95,29 +85,11 @@ void TestPoints::initTestCase()
     m_fixture.start({kRight});
 }
 
-void TestPoints::cleanup()
-{
-    wallettest::useScreen(Screen::kDefaultSize);
-    HARNESS_VERIFY_NO_SECRETS(m_fixture.finishTest());
-    QVERIFY(m_fixture.server.journal().isEmpty());
-    m_fixture.setRoot(nullptr);
-    m_navigation.reset();
-    m_tabs.reset();
-    harness::settleScreens();
-}
+void TestPoints::cleanup() { m_stack.close(m_fixture); }
 
 PointViewController *TestPoints::openHome()
 {
-    m_navigation = std::make_shared<kit::NavigationController>(std::make_shared<BaseViewController>());
-    m_tabs = std::make_shared<kit::TabBarController>();
-    m_tabs->setViewControllers({m_navigation});
-    m_fixture.setRoot(m_tabs);
-    QWidget *window = m_tabs->view()->window();
-    window->activateWindow();
-    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window);
-    m_navigation->pushViewController(
-        kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("PointViewController")), false);
-    return topAs<PointViewController>(*m_navigation);
+    return m_stack.open<PointViewController>(m_fixture, QStringLiteral("PointViewController"));
 }
 
 PointRechargeViewController *TestPoints::openTopUp()
@@ -125,7 +97,7 @@ PointRechargeViewController *TestPoints::openTopUp()
     openHome();
     if (!harness::tapName(QStringLiteral("firstBtn")))
         return nullptr;
-    return topAs<PointRechargeViewController>(*m_navigation);
+    return topAs<PointRechargeViewController>(*m_stack.navigation);
 }
 
 void TestPoints::home_data()
@@ -141,7 +113,7 @@ void TestPoints::home()
     wallettest::useScreen(screen);
     PointViewController *home = openHome();
     QVERIFY(home);
-    QVERIFY(m_tabs->isTabBarHidden());
+    QVERIFY(m_stack.tabs->isTabBarHidden());
     kit::CollectionView *grid = home->collectionView;
     QCOMPARE(grid->parentWidget(), home->contentView.data());
     const int header = qRound(screen.height() * 470.0 / 2208.0);
@@ -186,14 +158,14 @@ void TestPoints::homeEntries()
     kit::ManualClock clock;
     PointViewController *home = openHome();
     QVERIFY(harness::tapName(button));
-    QCOMPARE(topName(*m_navigation), opens);
-    if (auto *records = topAs<ExchangeRecordViewController>(*m_navigation))
+    QCOMPARE(topName(*m_stack.navigation), opens);
+    if (auto *records = topAs<ExchangeRecordViewController>(*m_stack.navigation))
         QCOMPARE(records->pvc.lock().get(), home);
-    const QStringList cut = wallettest::cutOff(m_navigation->topViewController()->view());
+    const QStringList cut = wallettest::cutOff(m_stack.navigation->topViewController()->view());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     harness::saveScreenshot(QStringLiteral("points"), QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(harness::tapName(QStringLiteral("返回")));
-    QCOMPARE(m_navigation->topViewController(), home);
+    QCOMPARE(m_stack.navigation->topViewController(), home);
 }
 
 void TestPoints::homeRefreshes()
@@ -215,7 +187,7 @@ void TestPoints::homeRefreshes()
     QCOMPARE(grid->numberOfItemsInSection(0), 10);
     // An item can be selected, and nothing follows.
     harness::tap(grid->visibleCells().first());
-    QCOMPARE(m_navigation->topViewController(), home);
+    QCOMPARE(m_stack.navigation->topViewController(), home);
 }
 
 void TestPoints::lists_data()
@@ -236,7 +208,7 @@ void TestPoints::lists()
     kit::ManualClock clock;
     openHome();
     QVERIFY(harness::tapName(button));
-    auto *list = qobject_cast<FixedRowsListViewController *>(m_navigation->topViewController());
+    auto *list = qobject_cast<FixedRowsListViewController *>(m_stack.navigation->topViewController());
     QVERIFY(list);
     kit::TableView *table = list->tableview;
     QCOMPARE(table->numberOfRowsInSection(0), 10);
@@ -256,7 +228,7 @@ void TestPoints::exchangeItemsAndLottery()
 {
     openHome();
     QVERIFY(harness::tapName(QStringLiteral("forthBtn")));
-    auto *items = topAs<ExchangeItemViewController>(*m_navigation);
+    auto *items = topAs<ExchangeItemViewController>(*m_stack.navigation);
     for (kit::TableViewCell *row : items->tableview->visibleCells()) {
         auto *cell = qobject_cast<ExchangeItemTableViewCell *>(row);
         QCOMPARE(cell->functionBtn->text(), QStringLiteral("兑换"));
@@ -267,7 +239,7 @@ void TestPoints::exchangeItemsAndLottery()
     }
     QVERIFY(harness::tapName(QStringLiteral("返回")));
     QVERIFY(harness::tapName(QStringLiteral("thirdBtn")));
-    auto *lottery = topAs<LotteryViewController>(*m_navigation);
+    auto *lottery = topAs<LotteryViewController>(*m_stack.navigation);
     for (kit::TableViewCell *row : lottery->tableview->visibleCells()) {
         auto *cell = qobject_cast<ExchangeItemTableViewCell *>(row);
         QCOMPARE(cell->functionBtn->text(), QStringLiteral("抽奖"));
@@ -275,16 +247,16 @@ void TestPoints::exchangeItemsAndLottery()
     }
     // Selecting a row does nothing.
     harness::tap(lottery->tableview->visibleCells().first());
-    QCOMPARE(m_navigation->topViewController(), lottery);
+    QCOMPARE(m_stack.navigation->topViewController(), lottery);
 }
 
 void TestPoints::recordDetailBackHome()
 {
     PointViewController *home = openHome();
     QVERIFY(harness::tapName(QStringLiteral("secondBtn")));
-    auto *records = topAs<ExchangeRecordViewController>(*m_navigation);
+    auto *records = topAs<ExchangeRecordViewController>(*m_stack.navigation);
     harness::tap(records->tableview->visibleCells().at(2));
-    auto *detail = topAs<ExchageRecordDetailViewController>(*m_navigation);
+    auto *detail = topAs<ExchageRecordDetailViewController>(*m_stack.navigation);
     QVERIFY(detail);
     QCOMPARE(detail->pvc.lock().get(), home);
     QCOMPARE(detail->prizeExplainBtn->font().pixelSize(), qRound(Screen::width() * 14.0 / 414.0));
@@ -292,8 +264,8 @@ void TestPoints::recordDetailBackHome()
     harness::saveScreenshot(QStringLiteral("points"), QStringLiteral("record-detail"));
     // Straight back to the home, past the records.
     QVERIFY(harness::tap(detail->pointShopBtn));
-    QCOMPARE(m_navigation->topViewController(), home);
-    QCOMPARE(m_navigation->viewControllers().size(), size_t(2));
+    QCOMPARE(m_stack.navigation->topViewController(), home);
+    QCOMPARE(m_stack.navigation->viewControllers().size(), size_t(2));
 }
 
 // A guard of ours: a home that is no longer on the stack leaves a plain pop.
@@ -302,10 +274,10 @@ void TestPoints::recordDetailWithoutHome()
     openHome();
     auto detail = std::make_shared<ExchageRecordDetailViewController>();
     detail->pvc = std::make_shared<PointViewController>();
-    m_navigation->pushViewController(detail, false);
+    m_stack.navigation->pushViewController(detail, false);
     QVERIFY(harness::tap(detail->pointShopBtn));
-    QVERIFY(topAs<PointViewController>(*m_navigation));
-    QCOMPARE(m_navigation->viewControllers().size(), size_t(2));
+    QVERIFY(topAs<PointViewController>(*m_stack.navigation));
+    QCOMPARE(m_stack.navigation->viewControllers().size(), size_t(2));
 }
 
 void TestPoints::topUpOpening()

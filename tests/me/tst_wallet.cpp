@@ -44,22 +44,13 @@ using kit::Screen;
 using wallettest::atBack;
 using wallettest::buttonState;
 using wallettest::seen;
+using wallettest::topAs;
+using wallettest::topName;
 
 namespace {
 
 const QString kRight = QStringLiteral("907318");
 const QString kNewSecret = QStringLiteral("112233");
-
-template<class T>
-T *topAs(kit::NavigationController &navigation)
-{
-    return qobject_cast<T *>(navigation.topViewController());
-}
-
-QString topName(kit::NavigationController &navigation)
-{
-    return QString::fromLatin1(navigation.topViewController()->metaObject()->className());
-}
 
 QImage imageOf(const QLabel *label) { return label->pixmap().toImage(); }
 
@@ -97,8 +88,7 @@ private:
     MyWalletViewController *openWallet();
 
     harness::ScreenFixture m_fixture;
-    std::shared_ptr<kit::TabBarController> m_tabs;
-    std::shared_ptr<kit::NavigationController> m_navigation;
+    wallettest::TabStack m_stack;
 };
 
 void TestWallet::initTestCase()
@@ -108,29 +98,11 @@ void TestWallet::initTestCase()
     m_fixture.start({kRight, kNewSecret});
 }
 
-void TestWallet::cleanup()
-{
-    wallettest::useScreen(Screen::kDefaultSize);
-    HARNESS_VERIFY_NO_SECRETS(m_fixture.finishTest());
-    QVERIFY(m_fixture.server.journal().isEmpty());
-    m_fixture.setRoot(nullptr);
-    m_navigation.reset();
-    m_tabs.reset();
-    harness::settleScreens();
-}
+void TestWallet::cleanup() { m_stack.close(m_fixture); }
 
 MyWalletViewController *TestWallet::openWallet()
 {
-    m_navigation = std::make_shared<kit::NavigationController>(std::make_shared<BaseViewController>());
-    m_tabs = std::make_shared<kit::TabBarController>();
-    m_tabs->setViewControllers({m_navigation});
-    m_fixture.setRoot(m_tabs);
-    QWidget *window = m_tabs->view()->window();
-    window->activateWindow();
-    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window);
-    m_navigation->pushViewController(
-        kit::Storyboard::instantiate(QStringLiteral("Main"), QStringLiteral("MyWalletViewController")), false);
-    return topAs<MyWalletViewController>(*m_navigation);
+    return m_stack.open<MyWalletViewController>(m_fixture, QStringLiteral("MyWalletViewController"));
 }
 
 void TestWallet::screensFit_data()
@@ -159,7 +131,7 @@ void TestWallet::screensFit()
     openWallet();
     if (opener != QLatin1String("wallet"))
         QVERIFY(harness::tapName(opener));
-    QWidget *view = m_navigation->topViewController()->view();
+    QWidget *view = m_stack.navigation->topViewController()->view();
     const QStringList cut = wallettest::cutOff(view);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     harness::saveScreenshot(QStringLiteral("wallet"), QString::fromLatin1(QTest::currentDataTag()));
@@ -178,7 +150,7 @@ void TestWallet::walletScreen()
     wallettest::useScreen(screen);
     MyWalletViewController *wallet = openWallet();
     QVERIFY(wallet);
-    QVERIFY(m_tabs->isTabBarHidden());
+    QVERIFY(m_stack.tabs->isTabBarHidden());
     // "¥" and "0.00" in two sizes, scaled with the screen width.
     const kit::StyledText balance = MyWalletViewController::balanceText();
     QCOMPARE(balance.plainText(), QStringLiteral("¥0.00"));
@@ -218,12 +190,12 @@ void TestWallet::walletRows()
     kit::ManualClock clock;
     openWallet();
     QVERIFY(harness::tapName(row));
-    QCOMPARE(topName(*m_navigation), opens);
-    QVERIFY(m_tabs->isTabBarHidden());
+    QCOMPARE(topName(*m_stack.navigation), opens);
+    QVERIFY(m_stack.tabs->isTabBarHidden());
     harness::saveScreenshot(QStringLiteral("wallet"), opens);
     // Back pops, animated, to the wallet.
     QVERIFY(harness::tapName(QStringLiteral("返回")));
-    QCOMPARE(topName(*m_navigation), QStringLiteral("MyWalletViewController"));
+    QCOMPARE(topName(*m_stack.navigation), QStringLiteral("MyWalletViewController"));
     clock.advance(1000);
 }
 
@@ -239,11 +211,11 @@ void TestWallet::changeFromWallet()
     QVERIFY(pad.secretTextfield->hasFocus());
     QTest::keyClicks(pad.secretTextfield, kRight);
     clock.advance(2000);
-    QVERIFY(topAs<SetSecretViewController>(*m_navigation));
+    QVERIFY(topAs<SetSecretViewController>(*m_stack.navigation));
     clock.advance(1000);
-    QVERIFY(topAs<SetSecretViewController>(*m_navigation));
+    QVERIFY(topAs<SetSecretViewController>(*m_stack.navigation));
     QVERIFY(harness::tapName(QStringLiteral("返回")));
-    QCOMPARE(m_navigation->topViewController(), wallet);
+    QCOMPARE(m_stack.navigation->topViewController(), wallet);
     QVERIFY(atBack(pad.view()));
     QVERIFY(!seen(pad.contentview));
 }
@@ -252,7 +224,7 @@ void TestWallet::topUpButtonRule()
 {
     openWallet();
     QVERIFY(harness::tapName(QStringLiteral("rechargeButton")));
-    auto *form = topAs<AccountRechargeViewController>(*m_navigation);
+    auto *form = topAs<AccountRechargeViewController>(*m_stack.navigation);
     QVERIFY(form);
     QCOMPARE(buttonState(form->nextButton), QStringLiteral("grey"));
     QVERIFY(!harness::tap(form->nextButton));
@@ -299,7 +271,7 @@ void TestWallet::payWays()
     kit::ManualClock clock;
     openWallet();
     QVERIFY(harness::tapName(QStringLiteral("rechargeButton")));
-    auto *form = topAs<AccountRechargeViewController>(*m_navigation);
+    auto *form = topAs<AccountRechargeViewController>(*m_stack.navigation);
     AccountPayWayViewController &sheet = *form->accountPayWayVC;
     // Starting from WeChat pay, so that every row changes what the form shows.
     form->showPayWay(QStringLiteral("WX"));
@@ -328,7 +300,7 @@ void TestWallet::payWaySheetSlides()
     kit::ManualClock clock;
     openWallet();
     QVERIFY(harness::tapName(QStringLiteral("rechargeButton")));
-    auto *form = topAs<AccountRechargeViewController>(*m_navigation);
+    auto *form = topAs<AccountRechargeViewController>(*m_stack.navigation);
     AccountPayWayViewController &sheet = *form->accountPayWayVC;
     const qreal lowered = -Screen::height() * 350.0 / 736.0;
     QCOMPARE(sheet.buttomConstraint(), lowered);
@@ -364,7 +336,7 @@ void TestWallet::topUpWithPad()
     kit::ManualClock clock;
     openWallet();
     QVERIFY(harness::tapName(QStringLiteral("rechargeButton")));
-    auto *form = topAs<AccountRechargeViewController>(*m_navigation);
+    auto *form = topAs<AccountRechargeViewController>(*m_stack.navigation);
     AccountRechargeSecretViewController &pad = *form->accountRechargeSecretVC;
     QCOMPARE(pad.typeString(), QStringLiteral("充值"));
     QVERIFY(harness::typeInto(form->payNumberTextfield, QStringLiteral("100")));
@@ -390,7 +362,7 @@ void TestWallet::withdrawal()
     kit::ManualClock clock;
     openWallet();
     QVERIFY(harness::tapName(QStringLiteral("withdrawButton")));
-    auto *form = topAs<WithDrawViewController>(*m_navigation);
+    auto *form = topAs<WithDrawViewController>(*m_stack.navigation);
     AccountRechargeSecretViewController &pad = *form->accountRechargeSecretVC;
     QCOMPARE(pad.typeString(), QStringLiteral("提现"));
     QCOMPARE(buttonState(form->nextButton), QStringLiteral("grey"));
@@ -414,7 +386,7 @@ void TestWallet::transactionList()
     kit::ManualClock clock;
     openWallet();
     QVERIFY(harness::tapName(QStringLiteral("detailRow")));
-    auto *list = topAs<TransactionDetailViewController>(*m_navigation);
+    auto *list = topAs<TransactionDetailViewController>(*m_stack.navigation);
     kit::TableView *table = list->tableview;
     // Refreshing at once, ended a second later with the same ten rows.
     QVERIFY(table->refreshHeader()->isRefreshing());
@@ -437,7 +409,7 @@ void TestWallet::transactionList()
     QVERIFY(harness::findByText(QStringLiteral("充值-支付宝")));
     // Selecting a row does nothing.
     harness::tap(table->visibleCells().first());
-    QCOMPARE(m_navigation->topViewController(), list);
+    QCOMPARE(m_stack.navigation->topViewController(), list);
     harness::saveScreenshot(QStringLiteral("wallet"), QStringLiteral("transactions"));
 }
 
@@ -445,7 +417,7 @@ void TestWallet::bankCards()
 {
     openWallet();
     QVERIFY(harness::tapName(QStringLiteral("bankCardRow")));
-    auto *cards = topAs<BankCardViewController>(*m_navigation);
+    auto *cards = topAs<BankCardViewController>(*m_stack.navigation);
     kit::TableView *table = cards->tableview;
     QCOMPARE(table->numberOfRowsInSection(0), 5);
     QCOMPARE(table->rectForRowAtIndexPath({0, 0}).height(), Screen::height() * 80.0 / 736.0);
@@ -463,14 +435,14 @@ void TestWallet::bankCards()
     // Unbinding and selecting change nothing.
     QVERIFY(harness::tap(cell->UnbundingButton));
     QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center() - QPoint(40, 0));
-    QCOMPARE(m_navigation->topViewController(), cards);
+    QCOMPARE(m_stack.navigation->topViewController(), cards);
     QCOMPARE(table->numberOfRowsInSection(0), 5);
 
     // The footer opens the first add-card step; coming back reloads the list (a new footer).
     QTest::mouseClick(footer, Qt::LeftButton, {}, footer->rect().center());
-    QVERIFY(topAs<AddCardViewController>(*m_navigation));
+    QVERIFY(topAs<AddCardViewController>(*m_stack.navigation));
     QVERIFY(harness::tapName(QStringLiteral("返回")));
-    QCOMPARE(m_navigation->topViewController(), cards);
+    QCOMPARE(m_stack.navigation->topViewController(), cards);
     harness::settleScreens();
     QVERIFY(!footer);
     QVERIFY(seen(table->findChild<AddBankCardView *>()));
@@ -480,11 +452,11 @@ void TestWallet::addCardSteps()
 {
     openWallet();
     QVERIFY(harness::tapName(QStringLiteral("bankCardRow")));
-    auto *cards = topAs<BankCardViewController>(*m_navigation);
+    auto *cards = topAs<BankCardViewController>(*m_stack.navigation);
     auto *footer = cards->tableview->findChild<AddBankCardView *>();
     QTest::mouseClick(footer, Qt::LeftButton, {}, footer->rect().center());
 
-    auto *first = topAs<AddCardViewController>(*m_navigation);
+    auto *first = topAs<AddCardViewController>(*m_stack.navigation);
     QCOMPARE(buttonState(first->nextButton), QStringLiteral("grey"));
     QVERIFY(harness::typeInto(first->cardNametextfield, QStringLiteral("王")));
     QCOMPARE(buttonState(first->nextButton), QStringLiteral("grey"));
@@ -498,7 +470,7 @@ void TestWallet::addCardSteps()
     QVERIFY(harness::tap(first->nextButton));
     QVERIFY(!first->cardNumberTextfield->hasFocus());
 
-    auto *second = topAs<AddCardInfoViewController>(*m_navigation);
+    auto *second = topAs<AddCardInfoViewController>(*m_stack.navigation);
     QVERIFY(second);
     QCOMPARE(buttonState(second->nextButton), QStringLiteral("grey"));
     QVERIFY(harness::typeInto(second->certificateNumberTextField, QStringLiteral("3301")));
@@ -508,7 +480,7 @@ void TestWallet::addCardSteps()
     harness::saveScreenshot(QStringLiteral("wallet"), QStringLiteral("add-card-2"));
     QVERIFY(harness::tap(second->nextButton));
 
-    auto *code = topAs<GetverficationViewController>(*m_navigation);
+    auto *code = topAs<GetverficationViewController>(*m_stack.navigation);
     QVERIFY(code);
     QCOMPARE(buttonState(code->nextButton), QStringLiteral("grey"));
     QVERIFY(harness::typeInto(code->verificationCodeTextfield, QStringLiteral("9")));
@@ -518,7 +490,7 @@ void TestWallet::addCardSteps()
     QVERIFY(harness::tap(code->nextButton));
     // Confirming only hides the keyboard: the user stays on the code step, no card is added.
     QVERIFY(!code->verificationCodeTextfield->hasFocus());
-    QCOMPARE(m_navigation->topViewController(), code);
+    QCOMPARE(m_stack.navigation->topViewController(), code);
     QCOMPARE(code->countDownLabel->text(), QStringLiteral("60s"));
 }
 
@@ -526,7 +498,7 @@ void TestWallet::forgottenSecret()
 {
     openWallet();
     QVERIFY(harness::tapName(QStringLiteral("forgetPaySecretView")));
-    auto *form = topAs<ForgetSecretViewController>(*m_navigation);
+    auto *form = topAs<ForgetSecretViewController>(*m_stack.navigation);
     QCOMPARE(buttonState(form->nextButton), QStringLiteral("grey"));
     QVERIFY(harness::typeInto(form->verificationCodeTextfield, QStringLiteral("1")));
     QCOMPARE(buttonState(form->nextButton), QStringLiteral("grey"));
@@ -534,7 +506,7 @@ void TestWallet::forgottenSecret()
     QCOMPARE(buttonState(form->nextButton), QStringLiteral("blue"));
     harness::saveScreenshot(QStringLiteral("wallet"), QStringLiteral("forgotten-password"));
     QVERIFY(harness::tap(form->nextButton));
-    auto *set = topAs<SetSecretViewController>(*m_navigation);
+    auto *set = topAs<SetSecretViewController>(*m_stack.navigation);
     QVERIFY(set);
     QVERIFY(set->secretTextfield->hasFocus());
 }
@@ -542,23 +514,23 @@ void TestWallet::forgottenSecret()
 void TestWallet::setAndRepeat()
 {
     openWallet();
-    m_navigation->pushViewController(std::make_shared<SetSecretViewController>(), false);
-    auto *set = topAs<SetSecretViewController>(*m_navigation);
+    m_stack.navigation->pushViewController(std::make_shared<SetSecretViewController>(), false);
+    auto *set = topAs<SetSecretViewController>(*m_stack.navigation);
     QVERIFY(set->secretTextfield->hasFocus());
     // A pasted text of seven characters opens nothing.
     QGuiApplication::clipboard()->setText(kNewSecret + QLatin1Char('4'));
     QTest::keyClick(set->secretTextfield, Qt::Key_V, Qt::ControlModifier);
     QGuiApplication::clipboard()->clear();
-    QCOMPARE(m_navigation->topViewController(), set);
+    QCOMPARE(m_stack.navigation->topViewController(), set);
     QCOMPARE(set->secretDots->visibleDots(), 6);
     set->secretTextfield->clear();
 
     QTest::keyClicks(set->secretTextfield, kNewSecret.left(5));
     QCOMPARE(set->secretDots->visibleDots(), 5);
-    QCOMPARE(m_navigation->topViewController(), set);
+    QCOMPARE(m_stack.navigation->topViewController(), set);
     harness::saveScreenshot(QStringLiteral("wallet"), QStringLiteral("set-password-five"));
     QTest::keyClicks(set->secretTextfield, kNewSecret.mid(5));
-    auto *repeat = topAs<RepeatSecretViewController>(*m_navigation);
+    auto *repeat = topAs<RepeatSecretViewController>(*m_stack.navigation);
     QVERIFY(repeat);
     QCOMPARE(repeat->lastSecret(), kNewSecret);
     QVERIFY(repeat->secretTextfield->hasFocus());
@@ -573,15 +545,15 @@ void TestWallet::setAndRepeat()
     QCOMPARE(buttonState(repeat->nextButton), QStringLiteral("blue"));
     harness::saveScreenshot(QStringLiteral("wallet"), QStringLiteral("repeat-password-six"));
     QVERIFY(harness::tap(repeat->nextButton));
-    QCOMPARE(m_navigation->topViewController(), repeat);
+    QCOMPARE(m_stack.navigation->topViewController(), repeat);
     QTest::keyClick(repeat->secretTextfield, Qt::Key_Backspace);
     QCOMPARE(repeat->secretDots->visibleDots(), 5);
     QCOMPARE(buttonState(repeat->nextButton), QStringLiteral("grey"));
     // Typing here also runs the set screen's check below, on its empty field: nothing opens.
-    QCOMPARE(m_navigation->viewControllers().size(), size_t(4));
+    QCOMPARE(m_stack.navigation->viewControllers().size(), size_t(4));
 
     QVERIFY(harness::tapName(QStringLiteral("返回")));
-    QCOMPARE(m_navigation->topViewController(), set);
+    QCOMPARE(m_stack.navigation->topViewController(), set);
     QVERIFY(set->secretTextfield->text().isEmpty());
     QCOMPARE(set->secretDots->visibleDots(), 0);
     QVERIFY(set->secretTextfield->hasFocus());

@@ -4,17 +4,11 @@
 // with that offer on top.
 #include "MessagesTesting.h"
 #include "app/AppDelegate.h"
-#include "app/AppScenes.h"
 #include "app/BaseTabBarController.h"
-#include "common/LoginState.h"
 #include "common/PersonalWeightViewController.h"
+#include "harness/AppFlowFixture.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/PageViewController.h"
-#include "kit/controllers/Window.h"
-#include "kit/core/UserDefaults.h"
-#include "kit/device/Device.h"
-#include "kit/testing/ApplicationDouble.h"
-#include "kit/testing/MapManagerDouble.h"
 #include "kit/testing/PushServiceDouble.h"
 #include "market/HuoyuanDetailViewController.h"
 #include "messages/FifthViewController.h"
@@ -38,86 +32,41 @@ private Q_SLOTS:
     void driverWalksTheMessageCentre();
 
 private:
-    kit::ViewController *shownScreen() const;
-    template<class Screen>
-    Screen *waitForShown()
-    {
-        harness::waitFor([this] { return qobject_cast<Screen *>(shownScreen()) != nullptr; });
-        return qobject_cast<Screen *>(shownScreen());
-    }
     PushGoodsViewController *currentPage(PublishViewController *pager) const
     {
         return static_cast<PushGoodsViewController *>(pager->pageVc->viewControllers().front().get());
     }
-    void back();
 
-    harness::ScreenFixture m_fixture;
-    standin::Server &m_server = m_fixture.server;
-    harness::PositionDoubles m_doubles;
-    std::shared_ptr<kit::PushServiceDouble> m_push = std::make_shared<kit::PushServiceDouble>();
-    std::shared_ptr<AppDelegate> m_delegate;
-    std::unique_ptr<harness::TestWindow> m_window;
+    harness::AppFlowFixture m_app;
+    standin::Server &m_server = m_app.server;
 };
 
 void TestMessageFlow::initTestCase()
 {
     HARNESS_REQUIRE_CJK_FONT();
-    m_fixture.start({harness::kDemoDriver.userNo});
-    m_server.seedDemo();
-    registerAppScenes();
+    m_app.start();
 }
 
-void TestMessageFlow::cleanupTestCase()
-{
-    m_delegate.reset();
-    m_window.reset();
-    harness::settleScreens();
-    kit::Device::reset();
-    m_fixture.stop();
-}
-
-kit::ViewController *TestMessageFlow::shownScreen() const
-{
-    auto *navigation = qobject_cast<kit::NavigationController *>(m_delegate->tabController->selectedViewController());
-    return navigation ? navigation->topViewController() : nullptr;
-}
-
-void TestMessageFlow::back()
-{
-    shownScreen()->navigationController()->popViewControllerAnimated(false);
-    QVERIFY(harness::waitFor([] { return harness::noRequestPending(); }));
-}
+void TestMessageFlow::cleanupTestCase() { m_app.stop(); }
 
 void TestMessageFlow::driverWalksTheMessageCentre()
 {
-    m_doubles.install();
-    kit::Device::install<kit::PushService>(m_push);
-    auto application = std::make_shared<kit::ApplicationDouble>();
-    kit::Device::install<kit::Application>(application);
-    kit::Device::install<kit::MapManager>(std::make_shared<kit::MapManagerDouble>());
-    kit::UserDefaults::standard().setObject(QStringLiteral("1"), LoginState::kFirst);
-    harness::logIn();
-    m_window = std::make_unique<harness::TestWindow>();
-    m_delegate = std::make_shared<AppDelegate>();
-    m_delegate->window = m_window->window();
-    application->setDelegate(m_delegate);
-    QVERIFY(m_delegate->didFinishLaunchingWithOptions({}));
-    QVERIFY(m_delegate->tabController);
+    QVERIFY(m_app.launch());
 
     // 消息: the hub, then his vehicle offers with their tags.
-    m_delegate->tabController->tapTab(3);
-    auto *hub = waitForShown<FifthViewController>();
+    m_app.delegate->tabController->tapTab(3);
+    auto *hub = m_app.waitForShown<FifthViewController>();
     QVERIFY(hub);
     QVERIFY(harness::tapText(QStringLiteral("我的发布")));
-    auto *offers = waitForShown<MyPublishViewController>();
+    auto *offers = m_app.waitForShown<MyPublishViewController>();
     QVERIFY(offers && waitForList(offers->tableview()));
     QCOMPARE(offers->dataArray().size(), 10);
     QVERIFY(harness::findByText(QStringLiteral("待审核")) && harness::findByText(QStringLiteral("新车源")));
-    back();
+    QVERIFY(m_app.back());
 
     // 推送货源: three pages; a bid taken, a second one on the same offer refused.
     QVERIFY(harness::tapText(QStringLiteral("推送货源")));
-    auto *pager = waitForShown<PublishViewController>();
+    auto *pager = m_app.waitForShown<PublishViewController>();
     QVERIFY(pager && waitForList(currentPage(pager)->tableview()));
     for (const char *button : {"BiddingBtn", "FinishedBtn", "NoBiddingBtn"}) {
         QVERIFY(harness::tapName(QLatin1String(button)));
@@ -140,39 +89,39 @@ void TestMessageFlow::driverWalksTheMessageCentre()
 
     // An offer's goods orders, and an order's detail.
     currentPage(pager)->didSelectRowAtIndexPath(currentPage(pager)->tableview(), {0, 0});
-    auto *orders = waitForShown<PushGooodOrderBillsViewController>();
+    auto *orders = m_app.waitForShown<PushGooodOrderBillsViewController>();
     QVERIFY(orders && waitForList(orders->tableview()));
     QVERIFY(!orders->dataArray().isEmpty());
     orders->didSelectRowAtIndexPath(orders->tableview(), {0, 0});
-    QVERIFY(waitForShown<HuoyuanDetailViewController>());
+    QVERIFY(m_app.waitForShown<HuoyuanDetailViewController>());
     QVERIFY(harness::waitFor([] { return harness::noRequestPending(); }));
     QVERIFY(harness::findByText(orders->dataArray().first().receiver_address));
-    back();
-    back();
-    back();
+    QVERIFY(m_app.back());
+    QVERIFY(m_app.back());
+    QVERIFY(m_app.back());
 
     // 自寻货源 after a fix.
-    QVERIFY(waitForShown<FifthViewController>());
+    QVERIFY(m_app.waitForShown<FifthViewController>());
     QVERIFY(harness::tapText(QStringLiteral("自寻货源")));
-    auto *found = waitForShown<FoundGoodsViewController>();
+    auto *found = m_app.waitForShown<FoundGoodsViewController>();
     QVERIFY(found);
-    QVERIFY(harness::waitFor([&] { return m_doubles.service->startCount() > 0; }));
-    m_doubles.service->deliverFix(30.27, 120.15);
+    QVERIFY(harness::waitFor([&] { return m_app.doubles.service->startCount() > 0; }));
+    m_app.doubles.service->deliverFix(30.27, 120.15);
     QVERIFY(waitForList(found->tableview()));
     QCOMPARE(found->dataArray().size(), 8);
-    back();
+    QVERIFY(m_app.back());
 
     // A newly pushed offer, its notification tapped: the pager on top of the hub, the offer first.
     const QString tsNo = m_server.addDemoPushedOffer();
-    m_push->tapNotification(
+    m_app.push->tapNotification(
         {{QStringLiteral("aps"), QVariantMap{{QStringLiteral("alert"), QStringLiteral("新货源")}}}});
-    auto *pushed = waitForShown<PublishViewController>();
+    auto *pushed = m_app.waitForShown<PublishViewController>();
     QVERIFY(pushed && waitForList(currentPage(pushed)->tableview()));
     QCOMPARE(currentPage(pushed)->dataArray().first().ts_no, tsNo);
     harness::saveScreenshot("messageflow", "notification_pager");
-    back();
-    QVERIFY(waitForShown<FifthViewController>());
-    QVERIFY(!m_delegate->tabController->isTabBarHidden());
+    QVERIFY(m_app.back());
+    QVERIFY(m_app.waitForShown<FifthViewController>());
+    QVERIFY(!m_app.delegate->tabController->isTabBarHidden());
 }
 
 LUMETRA_TEST_MAIN(TestMessageFlow)

@@ -4,19 +4,13 @@
 #include "PublishTesting.h"
 #include "api/AppUserService.h"
 #include "app/AppDelegate.h"
-#include "app/AppScenes.h"
 #include "app/BaseTabBarController.h"
 #include "common/LoginState.h"
 #include "common/PublishCarSelectViewController.h"
+#include "harness/AppFlowFixture.h"
 #include "harness/Login.h"
-#include "harness/PositionDoubles.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/Toast.h"
-#include "kit/controllers/Window.h"
-#include "kit/core/UserDefaults.h"
-#include "kit/testing/ApplicationDouble.h"
-#include "kit/testing/MapManagerDouble.h"
-#include "kit/testing/PushServiceDouble.h"
 #include "publish/ForthViewController.h"
 #include "publish/PublishCarViewController.h"
 #include "publish/PublishSelectAddressViewController.h"
@@ -36,29 +30,17 @@ private:
     // The profile copy as the tab bar keeps it after a login.
     void copyProfile();
 
-    harness::ScreenFixture m_fixture;
-    standin::Server &m_server = m_fixture.server;
-    harness::PositionDoubles m_doubles;
-    std::shared_ptr<AppDelegate> m_delegate;
-    std::unique_ptr<harness::TestWindow> m_window;
+    harness::AppFlowFixture m_app;
+    standin::Server &m_server = m_app.server;
 };
 
 void TestPublishFlow::initTestCase()
 {
     HARNESS_REQUIRE_CJK_FONT();
-    m_fixture.start({harness::kDemoDriver.userNo});
-    m_server.seedDemo();
-    registerAppScenes();
+    m_app.start();
 }
 
-void TestPublishFlow::cleanupTestCase()
-{
-    m_delegate.reset();
-    m_window.reset();
-    harness::settleScreens();
-    kit::Device::reset();
-    m_fixture.stop();
-}
+void TestPublishFlow::cleanupTestCase() { m_app.stop(); }
 
 void TestPublishFlow::copyProfile()
 {
@@ -72,32 +54,20 @@ void TestPublishFlow::copyProfile()
 
 void TestPublishFlow::driverPublishesAnOffer()
 {
-    m_doubles.install();
-    kit::Device::install<kit::PushService>(std::make_shared<kit::PushServiceDouble>());
-    auto application = std::make_shared<kit::ApplicationDouble>();
-    kit::Device::install<kit::Application>(application);
-    kit::Device::install<kit::MapManager>(std::make_shared<kit::MapManagerDouble>());
-    kit::UserDefaults::standard().setObject(QStringLiteral("1"), LoginState::kFirst);
-    harness::logIn();
-    copyProfile();
-    m_window = std::make_unique<harness::TestWindow>();
-    m_delegate = std::make_shared<AppDelegate>();
-    m_delegate->window = m_window->window();
-    application->setDelegate(m_delegate);
-    QVERIFY(m_delegate->didFinishLaunchingWithOptions({}));
-    QVERIFY(m_delegate->tabController);
+    QVERIFY(m_app.launch([this] { copyProfile(); }));
     // The launch's fix, named by the map kit.
-    QVERIFY(harness::waitFor([this] { return m_doubles.manager->startCount() > 0; }));
-    m_doubles.manager->deliverFix(30.27, 120.15);
-    QVERIFY(harness::waitFor([this] { return !m_doubles.geocoder->requests().isEmpty(); }));
-    m_doubles.geocoder->answer({{QStringLiteral("浙江省"), QStringLiteral("杭州市"), QStringLiteral("西湖区")},
-                                QStringLiteral("浙江省杭州市西湖区"),
-                                30.27,
-                                120.15});
+    QVERIFY(harness::waitFor([this] { return m_app.doubles.manager->startCount() > 0; }));
+    m_app.doubles.manager->deliverFix(30.27, 120.15);
+    QVERIFY(harness::waitFor([this] { return !m_app.doubles.geocoder->requests().isEmpty(); }));
+    m_app.doubles.geocoder->answer({{QStringLiteral("浙江省"), QStringLiteral("杭州市"), QStringLiteral("西湖区")},
+                                    QStringLiteral("浙江省杭州市西湖区"),
+                                    30.27,
+                                    120.15});
 
     // 发布: the profile's vehicle and the last position, ready.
-    m_delegate->tabController->tapTab(1);
-    auto *navigation = qobject_cast<kit::NavigationController *>(m_delegate->tabController->selectedViewController());
+    m_app.delegate->tabController->tapTab(1);
+    auto *navigation
+        = qobject_cast<kit::NavigationController *>(m_app.delegate->tabController->selectedViewController());
     QVERIFY(navigation);
     auto *forth = qobject_cast<ForthViewController *>(navigation->topViewController());
     QVERIFY(forth);

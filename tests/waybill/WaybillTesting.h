@@ -32,15 +32,7 @@ inline const QString kOrderInfo = QStringLiteral("app_bill/get_order_info");
 
 using Doubles = harness::PositionDoubles;
 
-// The body every request of the driver starts with, and more.
-inline QVariantMap driverBody(const QVariantMap &more)
-{
-    QVariantMap body{{QStringLiteral("user_no"), harness::kDemoDriver.userNo},
-                     {QStringLiteral("user_type"), harness::kDemoDriver.userType}};
-    body.insert(more);
-    return body;
-}
-
+using harness::driverBody;
 using harness::isLoading;
 using harness::lastFields;
 using harness::waitForList;

@@ -207,15 +207,8 @@ void TestWaybillLists::rowTexts()
 
 void TestWaybillLists::footerRule_data()
 {
-    QTest::addColumn<int>("firstPage");
-    QTest::addColumn<bool>("shownAfterFirst");
-    QTest::addColumn<int>("nextPage"); // -1: no load-more
-    QTest::addColumn<bool>("shownAfterNext");
-    QTest::newRow("9 rows") << 9 << false << -1 << false;
-    QTest::newRow("10 rows") << 10 << true << -1 << true;
+    harness::addFooterRuleRows();
     QTest::newRow("10 then 0") << 10 << true << 0 << false;
-    QTest::newRow("10 then 10") << 10 << true << 10 << true;
-    QTest::newRow("10 then 3") << 10 << true << 3 << false;
 }
 
 void TestWaybillLists::footerRule()
