@@ -242,8 +242,7 @@ QWidget *ThirdViewController::makeHeaderView()
     const QFont nameFont = Screen::font(16);
     const QFont phoneFont = Screen::font(15);
     const QString phone = defaults().stringForKey(LoginState::kUserLogid);
-    header->setPhoneNumberSuperviewWidthConstraint(QFontMetrics(phoneFont).horizontalAdvance(phone)
-                                                   + Screen::width() * 28.0 / 621.0);
+    header->setPhoneNumberSuperviewWidthConstraint(QFontMetrics(phoneFont).horizontalAdvance(phone) + Screen::w(56));
     header->phoneNumberLabel->setText(phone);
     header->phoneNumberLabel->setFont(phoneFont);
     // The name enters the markup as content only: whatever it holds shows as text.

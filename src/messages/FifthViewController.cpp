@@ -107,14 +107,11 @@ kit::TableViewCell *FifthViewController::cellForRowAtIndexPath(kit::TableView *t
     cell->numberLabel->hide();
     cell->subTitleLabel->setText(subTitleArray.at(row));
     cell->timeLabel->hide();
-    cell->setLineWidthConstraint(row == 4 ? Screen::width() : Screen::width() * 22.0 / 27);
+    cell->setLineWidthConstraint(row == 4 ? Screen::width() : Screen::w(1012));
     return cell;
 }
 
-qreal FifthViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)
-{
-    return Screen::height() * 5.0 / 48;
-}
+qreal FifthViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &) { return Screen::h(230); }
 
 void FifthViewController::didSelectRowAtIndexPath(kit::TableView *tableView, const kit::IndexPath &indexPath)
 {

@@ -7,7 +7,7 @@
 #include "me/wallet/TransactionDetailTableViewCell.h"
 
 TransactionDetailViewController::TransactionDetailViewController()
-    : FixedRowsListViewController(QStringLiteral("交易明细"), 10, kit::Screen::height() * 25.0 / 276.0,
+    : FixedRowsListViewController(QStringLiteral("交易明细"), 10, kit::Screen::h(200),
                                   QStringLiteral("TransactionDetailTableViewCell"))
 {}
 
