@@ -26,6 +26,14 @@ QList<standin::JournalEntry> requestsOf(const standin::Server &server, const QSt
     return found;
 }
 
+QStringList pagesAsked(const standin::Server &server, const QString &action)
+{
+    QStringList pages;
+    for (const standin::JournalEntry &entry : requestsOf(server, action))
+        pages << entry.fields.value(QStringLiteral("page")).toString();
+    return pages;
+}
+
 QVariantMap lastFields(const standin::Server &server, const QString &action)
 {
     const QList<standin::JournalEntry> requests = requestsOf(server, action);

@@ -23,6 +23,8 @@ void startService(standin::Server &server);
 
 // Requests of `action` ("module/action") received so far.
 QList<standin::JournalEntry> requestsOf(const standin::Server &server, const QString &action);
+// The `page` of each request of `action` received so far, in order.
+QStringList pagesAsked(const standin::Server &server, const QString &action);
 // The fields of the last request of `action`; none before the first.
 QVariantMap lastFields(const standin::Server &server, const QString &action);
 bool waitForRequests(const standin::Server &server, const QString &action, int count);

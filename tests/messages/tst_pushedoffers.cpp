@@ -51,14 +51,6 @@ QVariantMap offerPage(int first, int count)
     return listPage(rows);
 }
 
-QStringList pagesAsked(const standin::Server &server, const QString &action)
-{
-    QStringList pages;
-    for (const auto &entry : harness::requestsOf(server, action))
-        pages << entry.fields.value("page").toString();
-    return pages;
-}
-
 } // namespace
 
 class TestPushedOffers : public QObject
@@ -313,7 +305,7 @@ void TestPushedOffers::footerRule()
         harness::pullUp(table);
         QVERIFY(harness::waitForRequests(m_server, kOffers, 2));
         QVERIFY(waitForList(table));
-        QCOMPARE(pagesAsked(m_server, kOffers), (QStringList{"1", "2"}));
+        QCOMPARE(harness::pagesAsked(m_server, kOffers), (QStringList{"1", "2"}));
         QCOMPARE(currentPage()->dataArray().size(), firstPage + nextPage);
     }
     QCOMPARE(footerShown(table), shownAfterNext);

@@ -74,14 +74,6 @@ QString textOf(QWidget *cell, const char *name)
     return label ? label->text() : QStringLiteral("<none>");
 }
 
-QStringList pagesAsked(const standin::Server &server, const QString &action)
-{
-    QStringList pages;
-    for (const auto &entry : harness::requestsOf(server, action))
-        pages << entry.fields.value("page").toString();
-    return pages;
-}
-
 } // namespace
 
 class TestReceivables : public QObject
@@ -289,7 +281,7 @@ void TestReceivables::footerRule()
         harness::pullUp(table);
         QVERIFY(harness::waitForRequests(m_server, action, 2));
         QVERIFY(waitForList(table));
-        QCOMPARE(pagesAsked(m_server, action), (QStringList{"1", "2"}));
+        QCOMPARE(harness::pagesAsked(m_server, action), (QStringList{"1", "2"}));
         QCOMPARE(rowsOf(list), firstPage + nextPage);
     }
     QCOMPARE(!table->refreshFooter()->isHidden(), shownAfterNext);
@@ -353,7 +345,7 @@ void TestReceivables::replyShapesOfALaterPage()
         harness::pullUp(table);
         QVERIFY(harness::waitForRequests(m_server, action, 3));
         QVERIFY(waitForList(table));
-        QCOMPARE(pagesAsked(m_server, action), (QStringList{"1", "2", "3"}));
+        QCOMPARE(harness::pagesAsked(m_server, action), (QStringList{"1", "2", "3"}));
     }
 }
 
@@ -382,7 +374,7 @@ void TestReceivables::pageLostInTransportIsAskedAgain()
     harness::pullUp(table);
     QVERIFY(harness::waitForRequests(m_server, action, 3));
     QVERIFY(waitForList(table));
-    QCOMPARE(pagesAsked(m_server, action), (QStringList{"1", "2", "2"}));
+    QCOMPARE(harness::pagesAsked(m_server, action), (QStringList{"1", "2", "2"}));
     QCOMPARE(rowsOf(list), 20);
 }
 

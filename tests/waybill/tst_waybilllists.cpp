@@ -253,10 +253,7 @@ void TestWaybillLists::refusedLoadMoreLeavesThePageAdvanced()
     table->refreshFooter()->beginRefreshing();
     QVERIFY(harness::waitForRequests(m_server, kList, 3));
     QVERIFY(waitForList(table));
-    QStringList pages;
-    for (const auto &entry : harness::requestsOf(m_server, kList))
-        pages << entry.fields.value("page").toString();
-    QCOMPARE(pages, (QStringList{"1", "2", "3"}));
+    QCOMPARE(harness::pagesAsked(m_server, kList), (QStringList{"1", "2", "3"}));
     QCOMPARE(currentPage(*m_tab)->dataArray().size(), 20);
 }
 
