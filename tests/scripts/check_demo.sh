@@ -9,7 +9,16 @@ demo="$here/../../scripts/demo"
 build="$1"
 
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+busy_pid=""
+script_pid=""
+# Whichever way this check ends (a failure, or ctest's timeout), no demo or stand-in it started outlives it.
+cleanup() {
+  [[ -n "$script_pid" ]] && kill -KILL -- -"$script_pid" 2>/dev/null
+  [[ -n "$busy_pid" ]] && kill -KILL "$busy_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' TERM INT
 mkdir -p "$work/home" "$work/tmp"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data"
 export XDG_CACHE_HOME="$work/home/cache" TMPDIR="$work/tmp" LUMETRA_BUILD_DIR="$build"
@@ -58,14 +67,13 @@ vnc_greets() {
 }
 
 port_taken() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
-busy_settled() { grep -qE '^[0-9]+' "$work/busy" || ! alive "$busy_pid"; }
+busy_settled() { grep -qsE '^[0-9]+' "$work/busy" || ! alive "$busy_pid"; }
 
 # A taken port the VNC screen must move past. It lies below the system's ephemeral ports, which servers on
 # port 0 (other tests' stand-ins) and outgoing connections take at any moment, and the ports after it are free:
 # the one the demo moves to is still free when the app binds it.
 read -r ephemeral_low _ </proc/sys/net/ipv4/ip_local_port_range
 gap=50
-busy_pid=""
 busy_port=""
 for _ in $(seq 1 20); do
   candidate=$((10000 + RANDOM % (ephemeral_low > 10000 + 2 * gap ? ephemeral_low - 10000 - gap : gap)))
