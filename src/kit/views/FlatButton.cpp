@@ -8,31 +8,30 @@ namespace kit {
 FlatButton::FlatButton(const QString &title, QWidget *parent) : QPushButton(title, parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    m_staticTitle.setTextFormat(Qt::PlainText);
 }
 
 void FlatButton::setFillColor(const QColor &color)
 {
     m_fill = color;
-    update();
+    restyle();
 }
 
 void FlatButton::setBorderColor(const QColor &color)
 {
     m_border = color;
-    update();
+    restyle();
 }
 
 void FlatButton::setTitleColor(const QColor &color)
 {
     m_title = color;
-    update();
+    restyle();
 }
 
 void FlatButton::setCornerRadius(qreal radius)
 {
     m_radius = radius;
-    update();
+    restyle();
 }
 
 void FlatButton::setPadding(int horizontal, int vertical)
@@ -40,6 +39,12 @@ void FlatButton::setPadding(int horizontal, int vertical)
     m_horizontalPadding = horizontal;
     m_verticalPadding = vertical;
     updateGeometry();
+}
+
+void FlatButton::restyle()
+{
+    m_stale = true;
+    update();
 }
 
 QSize FlatButton::sizeHint() const
@@ -52,36 +57,39 @@ QSize FlatButton::sizeHint() const
 
 void FlatButton::changeEvent(QEvent *event)
 {
-    // A new font lays the title out again.
     if (event->type() == QEvent::FontChange)
-        m_laidOut = QString();
+        m_stale = true;
     QPushButton::changeEvent(event);
 }
 
-const QStaticText &FlatButton::staticTitle()
+const QPixmap &FlatButton::drawn()
 {
-    if (m_laidOut != text()) {
-        m_laidOut = text();
-        m_staticTitle.setText(m_laidOut);
-        m_staticTitle.prepare(QTransform(), font());
-    }
-    return m_staticTitle;
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (!m_stale && m_drawn.size() == pixels && m_drawnTitle == text())
+        return m_drawn;
+    m_stale = false;
+    m_drawnTitle = text();
+    m_drawn = QPixmap(pixels);
+    m_drawn.setDevicePixelRatio(ratio);
+    m_drawn.fill(Qt::transparent);
+    QPainter painter(&m_drawn);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(m_border.isValid() ? QPen(m_border, 1) : QPen(Qt::NoPen));
+    painter.setBrush(m_fill);
+    const qreal radius = qMin(m_radius, height() / 2.0);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.setFont(font());
+    painter.setPen(m_title);
+    painter.drawText(rect(), Qt::AlignCenter, m_drawnTitle);
+    return m_drawn;
 }
 
 void FlatButton::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(m_border.isValid() ? QPen(m_border, 1) : QPen(Qt::NoPen));
-    painter.setBrush(m_fill);
-    const qreal radius = qMin(m_radius, height() / 2.0);
-    painter.drawRoundedRect(frame, radius, radius);
-    const QStaticText &title = staticTitle();
-    const QSizeF size = title.size();
-    painter.setFont(font());
-    painter.setPen(m_title);
-    painter.drawStaticText(QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0), title);
+    if (size().isEmpty())
+        return;
+    QPainter(this).drawPixmap(0, 0, drawn());
 }
 
 } // namespace kit

@@ -1,10 +1,10 @@
 #pragma once
 // A flat button drawn by itself: a rounded fill with an optional border and its title centred, in colours set
-// once. It takes no style sheet, so a cell that shows many of them neither polishes them nor pays a style
-// sheet's drawing at every repaint; the title is laid out when it changes, not at every paint.
+// once. It takes no style sheet, and keeps what it drew until its title, size, font or colours change, so a cell
+// that shows many of them (and is repainted at every scroll step) only copies them onto the screen.
 #include <QColor>
+#include <QPixmap>
 #include <QPushButton>
-#include <QStaticText>
 
 namespace kit {
 
@@ -33,7 +33,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    const QStaticText &staticTitle();
+    void restyle();
+    const QPixmap &drawn();
 
     QColor m_fill = Qt::transparent;
     QColor m_border;
@@ -41,8 +42,9 @@ private:
     qreal m_radius = 0;
     int m_horizontalPadding = 0;
     int m_verticalPadding = 0;
-    QStaticText m_staticTitle;
-    QString m_laidOut;
+    QPixmap m_drawn;
+    QString m_drawnTitle;
+    bool m_stale = true;
 };
 
 } // namespace kit

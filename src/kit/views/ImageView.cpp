@@ -21,18 +21,21 @@ void ImageView::setImage(const QImage &image)
 void ImageView::showImage(const QImage &image)
 {
     m_image = image;
+    m_stale = true;
     update();
 }
 
 void ImageView::setContentMode(ContentMode mode)
 {
     m_contentMode = mode;
+    m_stale = true;
     update();
 }
 
 void ImageView::setCornerRadius(qreal radius)
 {
     m_cornerRadius = radius;
+    m_stale = true;
     update();
 }
 
@@ -68,11 +71,17 @@ QRectF ImageView::targetRect() const
     return QRectF(QPointF((bounds.width() - drawn.width()) / 2, (bounds.height() - drawn.height()) / 2), drawn);
 }
 
-void ImageView::paintEvent(QPaintEvent *)
+const QPixmap &ImageView::drawn()
 {
-    if (m_image.isNull())
-        return;
-    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (!m_stale && m_drawn.size() == pixels)
+        return m_drawn;
+    m_stale = false;
+    m_drawn = QPixmap(pixels);
+    m_drawn.setDevicePixelRatio(ratio);
+    m_drawn.fill(Qt::transparent);
+    QPainter painter(&m_drawn);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_cornerRadius > 0) {
         painter.setRenderHint(QPainter::Antialiasing);
@@ -83,6 +92,14 @@ void ImageView::paintEvent(QPaintEvent *)
     if (m_contentMode != ContentMode::AspectFit && m_contentMode != ContentMode::ScaleToFill)
         painter.setClipRect(rect(), Qt::IntersectClip);
     painter.drawImage(targetRect(), m_image);
+    return m_drawn;
+}
+
+void ImageView::paintEvent(QPaintEvent *)
+{
+    if (m_image.isNull() || size().isEmpty())
+        return;
+    QPainter(this).drawPixmap(0, 0, drawn());
 }
 
 } // namespace kit

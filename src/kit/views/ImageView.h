@@ -3,6 +3,7 @@
 // It can be set from a URL: the placeholder shows until the image arrives and stays when the
 // load fails or the URL is refused.
 #include <QImage>
+#include <QPixmap>
 #include <QUrl>
 #include <QWidget>
 
@@ -37,10 +38,16 @@ private:
     QRectF targetRect() const;
     void showImage(const QImage &image);
 
+    const QPixmap &drawn();
+
     QImage m_image;
     ContentMode m_contentMode = ContentMode::ScaleToFill;
     qreal m_cornerRadius = 0;
     QUrl m_url;
+    // The image as last drawn at the view's size (scaled, clipped, rounded): a list repaints its rows at every
+    // scroll step, and then only copies it.
+    QPixmap m_drawn;
+    bool m_stale = true;
 };
 
 } // namespace kit

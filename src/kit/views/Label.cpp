@@ -1,5 +1,6 @@
 #include "kit/views/Label.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -53,17 +54,42 @@ QString Label::shownText() const
     return fontMetrics().elidedText(line, Qt::ElideRight, textArea().width());
 }
 
+// A one-line label is repainted at every scroll step of the list that shows it: its line is laid out when its
+// text, font or width change, not at every paint.
+const QStaticText &Label::laidOutLine(int width)
+{
+    if (m_lineText != text() || m_lineWidth != width) {
+        m_lineText = text();
+        m_lineWidth = width;
+        m_line.setTextFormat(Qt::PlainText);
+        m_line.setText(shownText());
+        m_line.prepare(QTransform(), font());
+    }
+    return m_line;
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_lineWidth = -1;
+    QLabel::changeEvent(event);
+}
+
 void Label::paintEvent(QPaintEvent *event)
 {
-    const QString shown = shownText();
-    if (shown == text()) {
+    if (m_numberOfLines != 1 || text().isEmpty()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
     drawFrame(&painter);
-    style()->drawItemText(&painter, textArea(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-                          isEnabled(), shown, foregroundRole());
+    const QRect area = textArea();
+    const QStaticText &line = laidOutLine(area.width());
+    const QRect placed = QStyle::alignedRect(layoutDirection(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                                             line.size().toSize(), area);
+    painter.setFont(font());
+    painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+    painter.drawStaticText(placed.topLeft(), line);
 }
 
 } // namespace kit

@@ -4,6 +4,7 @@
 // its text ends it with "…", as a phone's label does, and lets a layout make it that narrow.
 #include <QColor>
 #include <QLabel>
+#include <QStaticText>
 
 namespace kit {
 
@@ -31,11 +32,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QRect textArea() const;
+    const QStaticText &laidOutLine(int width);
 
     int m_numberOfLines = 1;
+    // The one line as last laid out, for the text and width it was laid out for.
+    QStaticText m_line;
+    QString m_lineText;
+    int m_lineWidth = -1;
 };
 
 } // namespace kit
