@@ -193,6 +193,20 @@ void swipeRight(QWidget *edge)
 bool waitFor(const std::function<bool()> &condition, int timeoutMs) { return QTest::qWaitFor(condition, timeoutMs); }
 
 kit::AlertController *visibleAlert() { return kit::AlertController::visibleAlert(); }
+
+kit::AlertController *waitForAlert()
+{
+    waitFor([] { return visibleAlert() != nullptr; });
+    return visibleAlert();
+}
+
+QStringList actionTitles(const kit::AlertController *alert)
+{
+    QStringList titles;
+    for (const kit::AlertAction &action : alert->actions())
+        titles << action.title;
+    return titles;
+}
 QString toastText() { return kit::Toast::visibleText(); }
 
 namespace {

@@ -3,6 +3,7 @@
 // read the alert, the transient message and the top-most screen, and save screenshots.
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -68,6 +69,10 @@ void swipeRight(QWidget *edge);
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
 
 kit::AlertController *visibleAlert();
+// The alert or sheet on screen, after waiting for one; none when none came.
+kit::AlertController *waitForAlert();
+// The titles of its buttons, in order.
+QStringList actionTitles(const kit::AlertController *alert);
 QString toastText();
 // The transient messages shown so far: one shown for 0.3 s at the centre of the window reads as its text
 // alone, any other as its text with its duration and centre, e.g. "已取消 (3 s at 207,636)".

@@ -208,12 +208,9 @@ void TestGoodsDetail::showsTheOffer()
 
     // Two numbers in the phone field: the sheet offers both.
     QVERIFY(harness::tapName("callButton"));
-    kit::AlertController *sheet = nullptr;
-    QVERIFY(harness::waitFor([&] { return (sheet = harness::visibleAlert()) != nullptr; }));
-    QStringList titles;
-    for (const auto &action : sheet->actions())
-        titles << action.title;
-    QCOMPARE(titles, (QStringList{"电话1:0571-86021234", "电话2:13912345678", "取消"}));
+    kit::AlertController *sheet = harness::waitForAlert();
+    QVERIFY(sheet);
+    QCOMPARE(harness::actionTitles(sheet), (QStringList{"电话1:0571-86021234", "电话2:13912345678", "取消"}));
     sheet->tapActionWithTitle(QStringLiteral("电话2:13912345678"));
     QCOMPARE(m_dialer->dialledNumbers(), QStringList{"13912345678"});
 }

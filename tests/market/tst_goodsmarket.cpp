@@ -632,11 +632,8 @@ void TestGoodsMarket::callGate()
                    && harness::topScreen()->metaObject()->className() == QLatin1String("LoginViewController");
         }));
     } else if (!sheet.isEmpty()) {
-        QVERIFY(harness::waitFor([] { return harness::visibleAlert() != nullptr; }));
-        QStringList titles;
-        for (const auto &action : harness::visibleAlert()->actions())
-            titles << action.title;
-        QCOMPARE(titles, sheet);
+        QVERIFY(harness::waitForAlert());
+        QCOMPARE(harness::actionTitles(harness::visibleAlert()), sheet);
         harness::visibleAlert()->tapActionWithTitle(sheet.at(1));
     }
     QCOMPARE(m_doubles.dialer->dialledNumbers(), dialled);

@@ -406,12 +406,9 @@ void TestHomeTab::branchTabsAndPhoneSheet()
     QCOMPARE(detail->strip->lineView->x(), int(tabs->frameForItemAtIndexPath({0, 1}).x()));
     detail->call();
     if (!sheet.isEmpty()) {
-        QVERIFY(harness::waitFor([] { return harness::visibleAlert(); }));
-        kit::AlertController *alert = harness::visibleAlert();
-        QStringList titles;
-        for (const auto &action : alert->actions())
-            titles << action.title;
-        QCOMPARE(titles, sheet);
+        kit::AlertController *alert = harness::waitForAlert();
+        QVERIFY(alert);
+        QCOMPARE(harness::actionTitles(alert), sheet);
         QVERIFY(alert->tapActionWithTitle(sheet.at(1)));
     }
     QCOMPARE(m_dialer->dialledNumbers(), dialled);

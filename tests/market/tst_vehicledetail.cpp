@@ -265,12 +265,9 @@ void TestVehicleDetail::calls()
         QCOMPARE(m_dialer->dialledNumbers(), QStringList{phones});
         return;
     }
-    kit::AlertController *shown = nullptr;
-    QVERIFY(harness::waitFor([&] { return (shown = harness::visibleAlert()) != nullptr; }));
-    QStringList titles;
-    for (const auto &action : shown->actions())
-        titles << action.title;
-    QCOMPARE(titles, sheet);
+    kit::AlertController *shown = harness::waitForAlert();
+    QVERIFY(shown);
+    QCOMPARE(harness::actionTitles(shown), sheet);
     shown->tapActionWithTitle(sheet.at(1));
     QCOMPARE(m_dialer->dialledNumbers(), QStringList{"0571-86021234"});
 }

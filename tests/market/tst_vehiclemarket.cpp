@@ -364,12 +364,9 @@ void TestVehicleMarket::callsWithoutLogin()
         QCOMPARE(m_doubles.dialer->dialledNumbers(), QStringList{tel});
         return;
     }
-    kit::AlertController *shown = nullptr;
-    QVERIFY(harness::waitFor([&] { return (shown = harness::visibleAlert()) != nullptr; }));
-    QStringList titles;
-    for (const auto &action : shown->actions())
-        titles << action.title;
-    QCOMPARE(titles, sheet);
+    kit::AlertController *shown = harness::waitForAlert();
+    QVERIFY(shown);
+    QCOMPARE(harness::actionTitles(shown), sheet);
     shown->tapActionWithTitle(sheet.first());
     QCOMPARE(m_doubles.dialer->dialledNumbers(), QStringList{"13812345678"});
 }

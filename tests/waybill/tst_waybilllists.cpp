@@ -441,13 +441,10 @@ void TestWaybillLists::callSheet()
     QVERIFY(harness::waitFor([&] { return orders->dataArray().size() == 1; }));
     QVERIFY(waitForList(orders->tableview()));
     QVERIFY(harness::tapName("callButton"));
-    QVERIFY(harness::waitFor([] { return harness::visibleAlert() != nullptr; }));
-    kit::AlertController *sheet = harness::visibleAlert();
+    kit::AlertController *sheet = harness::waitForAlert();
+    QVERIFY(sheet);
     QCOMPARE(sheet->preferredStyle(), kit::AlertController::Style::ActionSheet);
-    QStringList actions;
-    for (const kit::AlertAction &action : sheet->actions())
-        actions << action.title;
-    QCOMPARE(actions, (QStringList{"发货方", "收货方", "取消"}));
+    QCOMPARE(harness::actionTitles(sheet), (QStringList{"发货方", "收货方", "取消"}));
     QVERIFY(sheet->tapActionWithTitle(choice));
     QVERIFY(harness::waitFor([] { return harness::visibleAlert() == nullptr; }));
     QCOMPARE(m_doubles.dialer->dialledNumbers(), dialled);
