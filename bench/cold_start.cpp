@@ -1,10 +1,10 @@
 // Cold start: the time from starting `lumetra` (offscreen, logged in, the stand-in running) to its tab bar's
 // first drawn frame, against `bench_bare_window`, a separate program linking Qt Gui and Widgets only that draws
-// the same Chinese titles in the same font. Both print the monotonic clock once drawn, so the figure is exact to
-// the microsecond whatever this process is doing. The two are started in turn, several times, and the medians
-// kept; the ratio is the figure to watch, since absolute times move with the machine's load. Both also print the
-// processor time they used until then: its ratio moves less on a busy machine (figures only).
-// Goal: the app at most 1.3 times the bare window.
+// the texts of that first frame in the same fonts and sizes. Both print the monotonic clock once drawn, so the figure
+// is exact to the microsecond whatever this process is doing. The two are started in turn, several times, and the
+// medians kept; the ratio is the figure to watch, since absolute times move with the machine's load. Both also print
+// the processor time they used until then: its ratio moves less on a busy machine (figures only). Goal: the app at
+// most 1.3 times the bare window.
 #include "BenchFigures.h"
 #include "harness/TestMain.h"
 #include "kit/core/UserDefaults.h"
