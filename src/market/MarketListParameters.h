@@ -4,9 +4,7 @@
 // page, and opening the filter panel sets only its filter aside.
 #include "api/MarketListParams.h"
 #include "common/PagedListCore.h"
-
-#include <optional>
-#include <utility>
+#include "market/FilterSetAside.h"
 
 template<class Filter>
 class MarketListParameters
@@ -24,15 +22,11 @@ public:
 
     // Opening the filter panel: its choices are set aside while it is open; a confirm replaces them (setFilter),
     // closing it without one gives them back (restoreSetAside).
-    void setAsideFilter() { m_setAside = std::exchange(m_params.filter, Filter{}); }
-    void restoreSetAside()
-    {
-        if (m_setAside)
-            m_params.filter = *std::exchange(m_setAside, std::nullopt);
-    }
-    void setFilter(const Filter &filter) { m_params.filter = filter; }
+    void setAsideFilter() { m_setAside.setAside(m_params.filter); }
+    void restoreSetAside() { m_setAside.giveBack(m_params.filter); }
+    void setFilter(const Filter &filter) { m_setAside.replace(m_params.filter, filter); }
 
 private:
     Params m_params;
-    std::optional<Filter> m_setAside;
+    FilterSetAside<Filter> m_setAside;
 };

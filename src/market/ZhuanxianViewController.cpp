@@ -136,6 +136,10 @@ void ZhuanxianViewController::createFilterView()
         if (auto self = weakSelf.lock())
             self->filterConfirmed(choice);
     };
+    filerView->closedWithoutConfirm = [weakSelf] {
+        if (auto self = weakSelf.lock())
+            self->m_filterSetAside.giveBack(self->m_params.filter);
+    };
     filerView->setParent(view());
     filerView->QWidget::show();
     filerView->lower();
@@ -200,13 +204,13 @@ void ZhuanxianViewController::shaixuanClicked()
 {
     sortlistView->close();
     showSortState(false);
-    m_params.filter = {};
+    m_filterSetAside.setAside(m_params.filter);
     filerView->show();
 }
 
 void ZhuanxianViewController::filterConfirmed(const api::app_line::LineFilter &choice)
 {
-    m_params.filter = choice;
+    m_filterSetAside.replace(m_params.filter, choice);
     list().restartRefreshing();
 }
 

@@ -4,6 +4,7 @@
 // detail. The parameters live as long as the screen: sort and confirmed filters stay across refreshes.
 #include "api/AppLineService.h"
 #include "common/list/ListScreen.h"
+#include "market/FilterSetAside.h"
 #include "market/LineListModel.h"
 #include "market/LineListTableViewCell.h"
 
@@ -61,4 +62,5 @@ private:
     void showSortState(bool open);
 
     api::app_line::ListParams m_params;
+    FilterSetAside<api::app_line::LineFilter> m_filterSetAside;
 };

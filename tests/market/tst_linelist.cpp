@@ -18,6 +18,7 @@
 #include "kit/views/ImageView.h"
 #include "kit/views/Label.h"
 #include "kit/views/RefreshFooter.h"
+#include "kit/views/RefreshHeader.h"
 #include "kit/views/TableView.h"
 #include "market/CheyuanShaixuanTableViewCell.h"
 #include "market/CheyuanShaixuanTableViewCell2.h"
@@ -301,14 +302,25 @@ void TestLineList::filterHandBack()
     confirmFilter();
     QCOMPARE(sentPages().last(), (QVariantMap{{"page", "1"}}));
 
-    // Back and cancel only close.
-    const int sentBefore = int(sentPages().size());
+    // Back and cancel only close, and give the list back the filter it had, which the panel still shows: the next
+    // reload is filtered as before.
     m_list->shaixuanClicked();
-    postRegion(QStringLiteral("江苏省,南京市,玄武区"));
-    QVERIFY(harness::tapName(QStringLiteral("cancelButton")));
-    QVERIFY(!panel->isOpen());
-    QCoreApplication::processEvents();
-    QCOMPARE(int(sentPages().size()), sentBefore);
+    postRegion(QStringLiteral("广东省,深圳市"));
+    confirmFilter();
+    for (const char *close : {"cancelButton", "BackButton"}) {
+        const int sentBefore = int(sentPages().size());
+        m_list->shaixuanClicked();
+        QCOMPARE(m_list->selectedParams().filter, api::app_line::LineFilter{});
+        postRegion(QStringLiteral("江苏省,南京市,玄武区"));
+        QVERIFY(harness::tapName(QString::fromLatin1(close)));
+        QVERIFY(!panel->isOpen());
+        QVERIFY(harness::waitFor(harness::noRequestPending));
+        QCOMPARE(int(sentPages().size()), sentBefore);
+        m_list->tableview()->refreshHeader()->beginRefreshing();
+        QVERIFY(harness::waitForRequests(m_fixture.server, kList, sentBefore + 1));
+        QCOMPARE(sentPages().last(), (QVariantMap{{"page", "1"}, {"province", "广东省"}, {"city", "深圳市"}}));
+        QVERIFY(harness::waitFor(harness::noRequestPending));
+    }
 }
 
 void TestLineList::filterRowsShowTheChoice()
