@@ -134,9 +134,21 @@ void PagedListCore::answered(const ReplyEnvelope &reply)
     applyFooterRule(PageOutcome{m_page, batch, rowCount()});
     if (!m_table)
         return;
-    m_table->reloadData();
+    // A next page appended below leaves the rows shown as they are: only its own cells are asked for.
+    if (load == Load::NextPage && m_mode != Mode::PagesAbove && batch && *batch > 0)
+        m_table->insertRowsAtIndexPaths(appendedRows(*batch));
+    else
+        m_table->reloadData();
     if (m_mode == Mode::PagesAbove)
         keepInView(load, viewTopToContentEnd);
+}
+
+QList<kit::IndexPath> PagedListCore::appendedRows(int batch) const
+{
+    QList<kit::IndexPath> rows;
+    for (int row = rowCount() - batch; row < rowCount(); ++row)
+        rows.append({0, row});
+    return rows;
 }
 
 // The rows that were in view stay in place when older rows come above; the newest page shows its bottom.

@@ -12,6 +12,7 @@
 // A list runs in one of three modes (see Mode): pages below, pages above (a chat thread), or one page.
 // The rows themselves live in PagedList<Row>.
 #include "api/ServicePost.h"
+#include "kit/views/IndexPath.h"
 
 #include <QPointer>
 #include <QString>
@@ -123,6 +124,7 @@ private:
     kit::RefreshControl *refreshControl() const;
     kit::RefreshControl *loadMoreControl() const;
     void keepInView(Load load, qreal viewTopToContentEnd);
+    QList<kit::IndexPath> appendedRows(int batch) const;
     void refresh();
     void loadMore();
     void send(Load load);

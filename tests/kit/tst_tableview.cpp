@@ -108,6 +108,8 @@ private Q_SLOTS:
     void tapStoppingGlideEndsUserScrolling();
     void reloadAfterDataShrank_data();
     void reloadAfterDataShrank();
+    void insertedRowsKeepTheCellsBefore_data();
+    void insertedRowsKeepTheCellsBefore();
     void tapSelectsRowAndTapBlockTakesTap();
     void sharedDataSourceHeldWeakly();
     void sectionHeadersAndScrollToRow();
@@ -208,6 +210,36 @@ void TestTableView::reloadAfterDataShrank()
     QCOMPARE(f.table.contentOffset().y(), 0.0);
     QCOMPARE(f.visibleTitles(), QStringList({"row 0.0", "row 0.1", "row 0.2", "row 0.3", "row 0.4"}));
     QCOMPARE(f.table.contentSize().height(), 5 * 44.0);
+}
+
+void TestTableView::insertedRowsKeepTheCellsBefore_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::newRow("a page appended below") << 5;
+    QTest::newRow("rows inserted in the middle") << 2;
+    QTest::newRow("rows inserted on top") << 0;
+}
+
+// The cells of the rows before the inserted ones keep what they show; the rest show their rows again.
+void TestTableView::insertedRowsKeepTheCellsBefore()
+{
+    QFETCH(int, first);
+    Fixture f({5});
+    for (TableViewCell *cell : f.table.visibleCells())
+        cell->textLabel()->setText(cell->textLabel()->text() + QStringLiteral(" kept"));
+    f.rows.counts = {10};
+    QList<IndexPath> inserted;
+    for (int row = first; row < first + 5; ++row)
+        inserted.append({0, row});
+    f.table.insertRowsAtIndexPaths(inserted);
+    QVERIFY(f.rows.outOfRange.isEmpty());
+    QCOMPARE(f.table.numberOfRowsInSection(0), 10);
+    QCOMPARE(f.table.contentSize().height(), 10 * 44.0);
+    QStringList expected;
+    for (int row = 0; row < 10; ++row)
+        expected.append(QStringLiteral("row 0.%1").arg(row) + (row < first ? QStringLiteral(" kept") : QString()));
+    QCOMPARE(f.visibleTitles(), expected);
+    QCOMPARE(f.cellWidgets(), 10);
 }
 
 void TestTableView::tapSelectsRowAndTapBlockTakesTap()

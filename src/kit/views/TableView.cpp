@@ -128,6 +128,34 @@ void TableView::reloadSections(const QList<int> &sections)
     deleteRetiredViews();
 }
 
+void TableView::insertRowsAtIndexPaths(const QList<IndexPath> &indexPaths)
+{
+    const auto dataSource = m_dataSource.lock();
+    if (!m_loaded || !dataSource || dataSource->numberOfSectionsInTableView(this) != numberOfSections()) {
+        reloadData();
+        return;
+    }
+    std::map<int, int> firstInserted;
+    for (const IndexPath &ip : indexPaths) {
+        if (ip.section < 0 || ip.section >= numberOfSections())
+            continue;
+        const auto it = firstInserted.find(ip.section);
+        if (it == firstInserted.end() || ip.row < it->second)
+            firstInserted[ip.section] = ip.row;
+    }
+    const auto moved = [&firstInserted](const IndexPath &ip) {
+        const auto it = firstInserted.find(ip.section);
+        return it != firstInserted.end() && ip.row >= it->second;
+    };
+    if (m_selected && moved(*m_selected))
+        m_selected.reset();
+    recycleCells(moved);
+    for (const auto &[section, row] : firstInserted)
+        m_sections[size_t(section)] = measureSection(*dataSource, section);
+    placeSections();
+    layoutContent();
+}
+
 int TableView::numberOfRowsInSection(int section) const
 {
     return section >= 0 && section < numberOfSections() ? m_sections[size_t(section)].rows() : 0;

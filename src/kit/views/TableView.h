@@ -63,6 +63,9 @@ public:
 
     void reloadData();
     void reloadSections(const QList<int> &sections);
+    // After the data source added these rows: the cells of the rows before them keep what they show (a page
+    // appended below asks only for its own cells); the rest are asked again.
+    void insertRowsAtIndexPaths(const QList<IndexPath> &indexPaths);
 
     int numberOfSections() const { return int(m_sections.size()); }
     int numberOfRowsInSection(int section) const;
