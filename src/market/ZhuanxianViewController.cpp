@@ -165,8 +165,9 @@ void ZhuanxianViewController::requestWithParams(const PageRequest &page, PagedLi
                                                 PagedListCore::Failed failed)
 {
     m_params.page = {page.page, page.cursor};
-    qCInfo(lcApp).noquote() << kit::redactedJson(
-        api::app_line::io_line_list(m_params, std::move(answered), std::move(failed)));
+    // Sent first, then logged: a logging statement is not evaluated at all while its category is off.
+    const QVariantMap sent = api::app_line::io_line_list(m_params, std::move(answered), std::move(failed));
+    qCInfo(lcApp).noquote() << kit::redactedJson(sent);
 }
 
 // A text result adds nothing and leaves the footer as it is.

@@ -32,6 +32,7 @@
 #include "market/SortListView.h"
 #include "market/ZhuanxianViewController.h"
 
+#include <QLoggingCategory>
 #include <QPushButton>
 
 using standin::ScriptedReply;
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void firstLoad_data();
     void firstLoad();
     void nextPageCarriesTheCursor();
+    void loadsWithInfoLinesOff();
     void sortChoice();
     void stalePageAfterANewSortIsDropped();
     void filterHandBack();
@@ -210,6 +212,16 @@ void TestLineList::nextPageCarriesTheCursor()
     QVERIFY(harness::waitFor(harness::noRequestPending));
     QCOMPARE(m_list->dataArray().size(), 29);
     QVERIFY(m_list->tableview()->refreshFooter()->isHidden());
+}
+
+// The page is sent whatever the log shows: with the app's info lines off the list loads all the same.
+void TestLineList::loadsWithInfoLinesOff()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("lumetra.app.info=false"));
+    openList();
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(sentPages(), (QList<QVariantMap>{QVariantMap{{"page", "1"}}}));
+    QCOMPARE(m_list->dataArray().size(), 10);
 }
 
 void TestLineList::sortChoice()
