@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace kit {
 
@@ -78,6 +79,16 @@ const QPixmap &ImageView::drawn()
     if (!m_stale && m_drawn.size() == pixels)
         return m_drawn;
     m_stale = false;
+    // Rows of a list show the same pictures again and again: one drawing serves every view of that size.
+    const QString key = QStringLiteral("kit.ImageView/%1/%2x%3@%4/%5/%6")
+                            .arg(m_image.cacheKey())
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(ratio)
+                            .arg(m_cornerRadius)
+                            .arg(int(m_contentMode));
+    if (QPixmapCache::find(key, &m_drawn))
+        return m_drawn;
     m_drawn = QPixmap(pixels);
     m_drawn.setDevicePixelRatio(ratio);
     m_drawn.fill(Qt::transparent);
@@ -92,6 +103,8 @@ const QPixmap &ImageView::drawn()
     if (m_contentMode != ContentMode::AspectFit && m_contentMode != ContentMode::ScaleToFill)
         painter.setClipRect(rect(), Qt::IntersectClip);
     painter.drawImage(targetRect(), m_image);
+    painter.end();
+    QPixmapCache::insert(key, m_drawn);
     return m_drawn;
 }
 
