@@ -6,7 +6,7 @@
 // the lists grow to any length. Each list and each baseline runs in a child process of its own.
 // Goals, per list: a page at most 5 ms at the median and no slower than the plain list; goods and vehicles: a
 // scroll step at most 2 ms at the 95th percentile.
-#include "BenchFigures.h"
+#include "ListRuns.h"
 #include "PageFill.h"
 #include "api/ServicePost.h"
 #include "app/AppScenes.h"
@@ -26,7 +26,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
-#include <QProcess>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTextStream>
@@ -97,38 +96,14 @@ private:
     int m_pageRows = 0;
 };
 
-struct Figures
-{
-    long rows = 0;
-    double pageMedianMs = 0, pageWorstMs = 0, stepMedianMs = 0, stepP95Ms = 0;
-};
-
 template<typename Ask, typename Count, typename Show>
 std::vector<double> fill(Service &service, Ask ask, Count count, Show show)
 {
     return bench::fillPages(kRows, service.m_answered, ask, count, show, [] {});
 }
 
-// Steps of a drag from the top, each moved and painted at once.
-template<typename Move, typename Paint>
-std::vector<double> scroll(int steps, Move move, Paint paint)
-{
-    std::vector<double> stepMs;
-    QElapsedTimer timer;
-    for (int step = 0; step < steps; ++step) {
-        timer.start();
-        move(step * kStep);
-        paint();
-        stepMs.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    return stepMs;
-}
-
-Figures figuresOf(long rows, const std::vector<double> &pageMs, const std::vector<double> &stepMs)
-{
-    return {rows, bench::median(pageMs), bench::percentile(pageMs, 1.0), bench::median(stepMs),
-            bench::percentile(stepMs, 0.95)};
-}
+// A drag from the top, kStep points a step.
+int dragFromTop(int step) { return step * kStep; }
 
 std::shared_ptr<kit::ViewController> makeScreen(const QString &name)
 {
@@ -144,7 +119,7 @@ std::shared_ptr<kit::ViewController> makeScreen(const QString &name)
 }
 
 template<class Screen>
-Figures runScreen(Service &service, const std::shared_ptr<Screen> &screen, bool scrolled)
+bench::ListFigures runScreen(Service &service, const std::shared_ptr<Screen> &screen, bool scrolled)
 {
     auto navigation = std::make_shared<kit::NavigationController>(screen);
     harness::TestWindow window(navigation);
@@ -165,14 +140,14 @@ Figures runScreen(Service &service, const std::shared_ptr<Screen> &screen, bool 
         });
     std::vector<double> stepMs;
     if (scrolled)
-        stepMs = scroll(
-            kScrollSteps,
+        stepMs = bench::timedScroll(
+            kScrollSteps, dragFromTop,
             [&](int y) { table->setContentOffset(QPointF(0, qMin<qreal>(y, table->maximumContentOffset().y()))); },
             [&] { table->repaint(); });
-    return figuresOf(count(), pageMs, stepMs);
+    return bench::listFigures(count(), pageMs, stepMs);
 }
 
-Figures runKitList(const ListCase &list)
+bench::ListFigures runKitList(const ListCase &list)
 {
     Service service(list);
     if (list.name == QLatin1String("goods"))
@@ -184,7 +159,7 @@ Figures runKitList(const ListCase &list)
     return runScreen(service, std::static_pointer_cast<DaiyunshuViewController>(makeScreen(list.name)), list.scrolled);
 }
 
-Figures runPlainList(const ListCase &list)
+bench::ListFigures runPlainList(const ListCase &list)
 {
     Service service(list);
     QStandardItemModel model;
@@ -219,12 +194,12 @@ Figures runPlainList(const ListCase &list)
     std::vector<double> stepMs;
     if (list.scrolled) {
         view.scrollToTop();
-        stepMs = scroll(
-            kScrollSteps,
+        stepMs = bench::timedScroll(
+            kScrollSteps, dragFromTop,
             [&](int y) { view.verticalScrollBar()->setValue(qMin(y, view.verticalScrollBar()->maximum())); },
             [&] { view.viewport()->repaint(); });
     }
-    return figuresOf(model.rowCount(), pageMs, stepMs);
+    return bench::listFigures(model.rowCount(), pageMs, stepMs);
 }
 
 int runChild(const QStringList &args)
@@ -236,41 +211,10 @@ int runChild(const QStringList &args)
         registerAppScenes();
         harness::PositionDoubles doubles;
         doubles.install();
-        const Figures f = args.contains(QStringLiteral("--plain")) ? runPlainList(list) : runKitList(list);
-        QTextStream(stdout) << f.rows << ' ' << f.pageMedianMs << ' ' << f.pageWorstMs << ' ' << f.stepMedianMs << ' '
-                            << f.stepP95Ms << '\n';
+        bench::writeListFigures(args.contains(QStringLiteral("--plain")) ? runPlainList(list) : runKitList(list));
         return 0;
     }
     return 1;
-}
-
-Figures childFigures(const QString &list, bool plain)
-{
-    QProcess child;
-    QStringList args{QStringLiteral("--list"), list};
-    if (plain)
-        args << QStringLiteral("--plain");
-    child.setStandardErrorFile(QProcess::nullDevice());
-    child.start(QCoreApplication::applicationFilePath(), args);
-    child.waitForFinished(600000);
-    QTextStream in(child.readAllStandardOutput());
-    Figures f;
-    in >> f.rows >> f.pageMedianMs >> f.pageWorstMs >> f.stepMedianMs >> f.stepP95Ms;
-    return f;
-}
-
-void print(QTextStream &out, const QString &name, const Figures &f)
-{
-    out << QStringLiteral("%1 %2 rows: page median %3 ms, worst %4 ms")
-               .arg(name, -22)
-               .arg(f.rows)
-               .arg(f.pageMedianMs, 0, 'f', 3)
-               .arg(f.pageWorstMs, 0, 'f', 3);
-    if (f.stepP95Ms > 0)
-        out << QStringLiteral("; scroll step median %1 ms, p95 %2 ms")
-                   .arg(f.stepMedianMs, 0, 'f', 3)
-                   .arg(f.stepP95Ms, 0, 'f', 3);
-    out << '\n';
 }
 
 } // namespace
@@ -288,13 +232,17 @@ int main(int argc, char *argv[])
     struct Result
     {
         ListCase list;
-        Figures kit, plain;
+        bench::ListFigures kit, plain;
     };
     QList<Result> results;
     for (const ListCase &list : listCases()) {
-        results.append({list, childFigures(list.name, false), childFigures(list.name, true)});
-        print(out, list.name + QStringLiteral(" list"), results.constLast().kit);
-        print(out, list.name + QStringLiteral(" QListView"), results.constLast().plain);
+        const QStringList child{QStringLiteral("--list"), list.name};
+        results.append({list, bench::childListFigures(child),
+                        bench::childListFigures(child + QStringList{QStringLiteral("--plain")})});
+        bench::printListFigures(out, list.name + QStringLiteral(" list"), QStringLiteral("rows"),
+                                results.constLast().kit);
+        bench::printListFigures(out, list.name + QStringLiteral(" QListView"), QStringLiteral("rows"),
+                                results.constLast().plain);
         out.flush();
     }
     bool complete = true;
