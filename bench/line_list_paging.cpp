@@ -1,7 +1,8 @@
 // The dedicated-line list filled page by page to 1,000 rows through load-more against the in-process
 // stand-in: the time of each page from the moment the stand-in answers to the rows painted at the end of
 // the list (median and worst), and the resident memory after 1,000 rows against after 10. Beside it, the
-// same pages through the same service call into a plain QListView over a QStandardItemModel. Each list runs
+// same pages through the same service call into a plain QListView over a QStandardItemModel whose items hold the
+// fields a line row keeps, one role each. Each list runs
 // in a child process of its own; the parent prints both side by side. Both times include the loopback
 // transfer and the decoding of the reply, which the two lists share; their difference is the list's own cost.
 // Goals: at most 5 ms a page and no slower than the baseline; 1,000 rows within 10 % of the memory of 10, and
@@ -29,6 +30,21 @@ namespace {
 constexpr int kRows = 1000;
 constexpr int kPageRows = 10;
 const QString kList = QStringLiteral("app_line/io_line_list");
+// What a line row keeps (the texts it shows, the keys its detail and call take): the plain list holds them too,
+// one role each, beside the text it shows.
+const QStringList kKeptFields = {"line_id",
+                                 "cust_logo",
+                                 "cust_name",
+                                 "concern_count",
+                                 "custom_province",
+                                 "custom_city",
+                                 "custom_country",
+                                 "receiver_province",
+                                 "receiver_city",
+                                 "receiver_country",
+                                 "cust_regadd",
+                                 "cust_tel",
+                                 "cert"};
 
 // The seeded stand-in, answering every page with the seeded first page (ten real lines), so that the list
 // can grow to any length.
@@ -119,18 +135,21 @@ int runPlainList()
     const Figures figures = fill(
         service,
         [&] {
-            api::app_line::io_line_list(
-                {.page = {++page, cursor}},
-                [&](const ReplyEnvelope &reply) {
-                    for (const QVariant &element : reply.resultList()) {
-                        const QVariantMap row = element.toMap();
-                        model.appendRow(new QStandardItem(row.value("cust_name").toString() + u'\n'
-                                                          + row.value("custom_city").toString() + QStringLiteral(" → ")
-                                                          + row.value("receiver_city").toString()));
-                        cursor = row.value("line_id").toString();
-                    }
-                },
-                {});
+            api::app_line::io_line_list({.page = {++page, cursor}},
+                                        [&](const ReplyEnvelope &reply) {
+                                            for (const QVariant &element : reply.resultList()) {
+                                                const QVariantMap row = element.toMap();
+                                                auto *item = new QStandardItem(row.value("cust_name").toString() + u'\n'
+                                                                               + row.value("custom_city").toString()
+                                                                               + QStringLiteral(" → ")
+                                                                               + row.value("receiver_city").toString());
+                                                for (int i = 0; i < int(kKeptFields.size()); ++i)
+                                                    item->setData(row.value(kKeptFields.at(i)), Qt::UserRole + i);
+                                                model.appendRow(item);
+                                                cursor = row.value("line_id").toString();
+                                            }
+                                        },
+                                        {});
         },
         [&] { return model.rowCount(); },
         [&] {
