@@ -37,6 +37,7 @@ private Q_SLOTS:
     void userDefaultsFileIsOwnerOnly_data();
     void userDefaultsFileIsOwnerOnly();
     void observerDroppedWithOwner();
+    void ownerObservingAgainIsWatchedOnce();
     void everyObserverGetsEveryPost();
     void observerRemovingItselfDuringPost();
     void plistRoundTrip();
@@ -161,6 +162,25 @@ void TestKitCore::observerDroppedWithOwner()
     center.postNotificationName(QStringLiteral("Ping"));
     QCOMPARE(calls, 1);
     QCOMPARE(center.observerCount(QStringLiteral("Ping")), 0);
+}
+
+// A screen that stays (under the ones pushed over it) observes on every appearance and stops on every
+// disappearance: the centre watches its end once, not once more each time.
+void TestKitCore::ownerObservingAgainIsWatchedOnce()
+{
+    class Owner : public QObject
+    {
+    public:
+        int destroyedWatchers() const { return receivers(SIGNAL(destroyed(QObject *))); }
+    };
+    auto &center = NotificationCenter::defaultCenter();
+    Owner owner;
+    for (int appearance = 0; appearance < 50; ++appearance) {
+        center.addObserver(&owner, QStringLiteral("KeyboardWillShow"), [](const Notification &) {});
+        center.removeObserver(&owner);
+    }
+    center.addObserver(&owner, QStringLiteral("KeyboardWillShow"), [](const Notification &) {});
+    QCOMPARE(owner.destroyedWatchers(), 1);
 }
 
 void TestKitCore::everyObserverGetsEveryPost()

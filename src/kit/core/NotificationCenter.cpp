@@ -14,11 +14,12 @@ void NotificationCenter::addObserver(QObject *owner, const QString &name, Handle
 {
     if (!owner || !handler)
         return;
-    const bool firstForOwner
-        = std::none_of(m_observers.begin(), m_observers.end(), [owner](const Observer &o) { return o.owner == owner; });
     m_observers.push_back({m_nextId++, owner, name, std::move(handler)});
-    if (firstForOwner)
+    // One watch per owner for its whole life, however often it adds and removes its observers.
+    if (!m_watchedOwners.contains(owner)) {
+        m_watchedOwners.insert(owner);
         connect(owner, &QObject::destroyed, this, [this, owner] { forgetOwner(owner); });
+    }
 }
 
 void NotificationCenter::removeObserver(QObject *owner, const QString &name)
@@ -29,6 +30,7 @@ void NotificationCenter::removeObserver(QObject *owner, const QString &name)
 
 void NotificationCenter::forgetOwner(QObject *owner)
 {
+    m_watchedOwners.remove(owner);
     std::erase_if(m_observers, [owner](const Observer &o) { return o.owner.isNull() || o.owner.data() == owner; });
 }
 

@@ -3,6 +3,7 @@
 // dropped when that owner is destroyed, so a post never reaches an object that is gone.
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QVariantMap>
 
 #include <functional>
@@ -42,6 +43,8 @@ private:
     void forgetOwner(QObject *owner);
 
     std::vector<Observer> m_observers;
+    // The owners whose destruction is watched.
+    QSet<QObject *> m_watchedOwners;
     quint64 m_nextId = 1;
 };
 
