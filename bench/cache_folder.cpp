@@ -3,6 +3,7 @@
 // link), beside a plain walk that adds QFileInfo sizes and QDir::removeRecursively on the same tree, in one
 // run. Each is timed on a fresh tree several times and the median kept. Goal: 250 ms or less each.
 #include "BenchFigures.h"
+#include "BenchSetup.h"
 #include "common/CustomLabel.h"
 #include "kit/core/FolderContents.h"
 #include "me/SettingViewController.h"
@@ -70,9 +71,7 @@ struct Figures
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.info=false");
+    bench::runOffscreenQuietly();
     QApplication app(argc, argv);
     QTextStream out(stdout);
     auto settings = std::make_shared<SettingViewController>();

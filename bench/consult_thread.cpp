@@ -5,6 +5,7 @@
 // QListView with word wrap over a QStandardItemModel, fed the same replies through the same service call and
 // growing upward the same way. Each runs in a child process of its own.
 // Goals: a page at most 5 ms at the median; a scroll step at most 2 ms at the 95th percentile.
+#include "BenchSetup.h"
 #include "ListRuns.h"
 #include "PageFill.h"
 #include "api/ServicePost.h"
@@ -74,9 +75,7 @@ class Service
 public:
     Service()
     {
-        m_server.start();
-        m_server.seedDemo();
-        qputenv("LUMETRA_API_BASE", m_server.baseUrl().toString().toUtf8());
+        bench::serveDemo(m_server);
         harness::logIn();
         QObject::connect(&m_server, &standin::Server::requestReceived, [this] { m_answered.start(); });
     }
@@ -160,9 +159,7 @@ bench::ListFigures runPlainList()
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.info=false");
+    bench::runOffscreenQuietly();
     QApplication app(argc, argv);
     if (app.arguments().contains(QStringLiteral("--child"))) {
         registerAppScenes();

@@ -3,6 +3,7 @@
 // a bare screen pushed and popped the same way in the same run. A screen that is closed leaves nothing behind.
 // Goal: the detail's heap growth per cycle no more than the bare screen's, and at most 64 bytes.
 #include "BenchFigures.h"
+#include "BenchSetup.h"
 #include "api/ServicePost.h"
 #include "app/AppScenes.h"
 #include "common/BaseViewController.h"
@@ -69,15 +70,11 @@ double growthPerCycle(kit::NavigationController &navigation,
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.info=false");
+    bench::runOffscreenQuietly();
     QApplication app(argc, argv);
     registerAppScenes();
     standin::Server server;
-    server.start();
-    server.seedDemo();
-    qputenv("LUMETRA_API_BASE", server.baseUrl().toString().toUtf8());
+    bench::serveDemo(server);
     harness::logIn();
     const QString orderNo = firstOrderNo();
     QTextStream out(stdout);

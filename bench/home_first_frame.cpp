@@ -5,6 +5,7 @@
 // median kept: cold (the image caches emptied first, as at the first start) and warm (the banners cached by
 // the cold run just before) apart.
 #include "BenchFigures.h"
+#include "BenchSetup.h"
 #include "api/AppRecommendService.h"
 #include "app/AppScenes.h"
 #include "harness/Harness.h"
@@ -77,15 +78,11 @@ double switchToTab(const std::shared_ptr<kit::ViewController> &tab, const std::f
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.info=false");
+    bench::runOffscreenQuietly();
     QApplication app(argc, argv);
     registerAppScenes();
     standin::Server server;
-    server.start();
-    server.seedDemo();
-    qputenv("LUMETRA_API_BASE", server.baseUrl().toString().toUtf8());
+    bench::serveDemo(server);
     QVariant companies;
     api::app_recommend::io_recommend_list([&](const ReplyEnvelope &reply) { companies = reply.result(); }, {});
     spinUntil([&] { return companies.isValid(); });

@@ -8,6 +8,7 @@
 // Goals: at most 5 ms a page and no slower than the baseline; 1,000 rows within 10 % of the memory of 10, and
 // growing by no more than the baseline's.
 #include "BenchFigures.h"
+#include "BenchSetup.h"
 #include "PageFill.h"
 #include "api/AppLineService.h"
 #include "app/AppScenes.h"
@@ -53,9 +54,7 @@ class Service
 public:
     Service()
     {
-        m_server.start();
-        m_server.seedDemo();
-        qputenv("LUMETRA_API_BASE", m_server.baseUrl().toString().toUtf8());
+        bench::serveDemo(m_server);
         QVariant page;
         api::app_line::io_line_list({}, [&page](const ReplyEnvelope &reply) { page = reply.result(); }, {});
         harness::waitFor([&page] { return page.isValid(); }, 10000);
@@ -176,9 +175,7 @@ Figures runChild(const QString &which)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.info=false");
+    bench::runOffscreenQuietly();
     QApplication app(argc, argv);
     if (app.arguments().contains(QStringLiteral("--kit")))
         return runKitList();

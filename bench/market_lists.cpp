@@ -6,6 +6,7 @@
 // the lists grow to any length. Each list and each baseline runs in a child process of its own.
 // Goals, per list: a page at most 5 ms at the median and no slower than the plain list; goods and vehicles: a
 // scroll step at most 2 ms at the 95th percentile.
+#include "BenchSetup.h"
 #include "ListRuns.h"
 #include "PageFill.h"
 #include "api/ServicePost.h"
@@ -75,9 +76,7 @@ class Service
 public:
     explicit Service(const ListCase &list)
     {
-        m_server.start();
-        m_server.seedDemo();
-        qputenv("LUMETRA_API_BASE", m_server.baseUrl().toString().toUtf8());
+        bench::serveDemo(m_server);
         harness::logIn();
         QVariant page;
         api::post(list.action, list.firstPage, [&page](const ReplyEnvelope &reply) { page = reply.result(); }, {});
@@ -221,9 +220,7 @@ int runChild(const QStringList &args)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.info=false");
+    bench::runOffscreenQuietly();
     QApplication app(argc, argv);
     if (app.arguments().contains(QStringLiteral("--list")))
         return runChild(app.arguments());

@@ -5,6 +5,7 @@
 // filled from the same decoded pages. Decoding the reply is the net layer's and is counted in neither.
 // Goal, per list: a row takes no more heap than the plain model's row.
 #include "BenchFigures.h"
+#include "BenchSetup.h"
 #include "api/ServicePost.h"
 #include "app/AppScenes.h"
 #include "common/HuoyuanModel.h"
@@ -139,15 +140,11 @@ void print(QTextStream &out, const QString &name, const Figures &f)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.info=false");
+    bench::runOffscreenQuietly();
     QApplication app(argc, argv);
     registerAppScenes();
     standin::Server server;
-    server.start();
-    server.seedDemo();
-    qputenv("LUMETRA_API_BASE", server.baseUrl().toString().toUtf8());
+    bench::serveDemo(server);
     harness::logIn();
 
     QTextStream out(stdout);

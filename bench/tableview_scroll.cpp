@@ -3,6 +3,7 @@
 // process of its own so that neither inherits the other's heap; the parent prints the ratio.
 // Goals: the long list within 10 % of the short one's memory, a step of at most 2 ms median.
 #include "BenchFigures.h"
+#include "BenchSetup.h"
 #include "kit/views/Label.h"
 #include "kit/views/TableView.h"
 
@@ -104,8 +105,7 @@ Figures runSize(int rows)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::runOffscreenQuietly();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const qsizetype rowsAt = args.indexOf(QStringLiteral("--rows"));
