@@ -10,7 +10,6 @@
 #include "harness/TestMain.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
-#include "kit/controllers/Toast.h"
 
 #include <QPushButton>
 
@@ -91,9 +90,7 @@ void TestPasswordReset::cleanupTestCase()
 
 void TestPasswordReset::init()
 {
-    m_server.clearJournal();
-    m_server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
     clearLoginState();
     m_root = std::make_shared<kit::NavigationController>(std::make_shared<kit::ViewController>());
     m_fixture.setRoot(m_root);

@@ -7,7 +7,6 @@
 #include "harness/PagedListFixture.h"
 #include "harness/ScreenFixture.h"
 #include "harness/TestMain.h"
-#include "kit/controllers/Toast.h"
 #include "kit/views/RefreshFooter.h"
 #include "kit/views/RefreshHeader.h"
 #include "kit/views/TableView.h"
@@ -74,9 +73,7 @@ void TestListScreen::initTestCase()
 
 void TestListScreen::init()
 {
-    m_fixture.server.clearJournal();
-    m_fixture.server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
     harness::logIn();
 }
 

@@ -5,7 +5,6 @@
 #include "harness/PagedListFixture.h"
 #include "harness/ScreenFixture.h"
 #include "harness/TestMain.h"
-#include "kit/controllers/Toast.h"
 #include "kit/views/RefreshFooter.h"
 #include "kit/views/RefreshHeader.h"
 #include "kit/views/TableView.h"
@@ -84,9 +83,7 @@ void TestPagedList::initTestCase()
 
 void TestPagedList::init()
 {
-    m_fixture.server.clearJournal();
-    m_fixture.server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
     QPMReuqestClient::sharedClient()->setTransferTimeout(10000);
 }
 

@@ -2,6 +2,7 @@
 
 #include "harness/Harness.h"
 #include "kit/controllers/AlertController.h"
+#include "kit/controllers/Toast.h"
 #include "kit/controllers/ViewController.h"
 #include "kit/views/ImageLoader.h"
 #include "net/QPMReuqestClient.h"
@@ -82,6 +83,13 @@ void ScreenFixture::setRoot(const std::shared_ptr<kit::ViewController> &root)
 {
     m_root = root;
     m_window->setRoot(root);
+}
+
+void ScreenFixture::beginTest()
+{
+    server.clearJournal();
+    server.clearScriptedReplies();
+    kit::Toast::clearHistory();
 }
 
 QStringList ScreenFixture::finishTest()

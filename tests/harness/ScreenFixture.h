@@ -53,6 +53,8 @@ public:
     void setRoot(const std::shared_ptr<kit::ViewController> &root);
     LogCapture &log() { return *m_log; }
 
+    // Call from init: no request, scripted reply or toast of an earlier test is remembered.
+    void beginTest();
     // Call from cleanup: no reply of this test reaches the next one's screens, even after a failure.
     // Returns the log lines that gave a secret away.
     QStringList finishTest();

@@ -126,9 +126,7 @@ void TestGoodsDetail::init()
     m_dialer = std::make_shared<kit::DialerDouble>();
     kit::Device::install<kit::Dialer>(m_dialer);
     harness::logIn({.userNo = m_driver});
-    m_server.clearJournal();
-    m_server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
 }
 
 void TestGoodsDetail::cleanup()

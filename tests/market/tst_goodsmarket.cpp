@@ -157,9 +157,7 @@ void TestGoodsMarket::init()
 {
     m_doubles.install();
     harness::logIn({.userNo = m_driver});
-    m_server.clearJournal();
-    m_server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
 }
 
 void TestGoodsMarket::cleanup()

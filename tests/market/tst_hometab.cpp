@@ -9,7 +9,6 @@
 #include "kit/controllers/AlertController.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/StatusBar.h"
-#include "kit/controllers/Toast.h"
 #include "kit/device/Device.h"
 #include "kit/testing/DialerDouble.h"
 #include "kit/views/CollectionView.h"
@@ -111,9 +110,7 @@ void TestHomeTab::initTestCase()
 
 void TestHomeTab::init()
 {
-    m_fixture.server.clearJournal();
-    m_fixture.server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
     m_dialer = std::make_shared<kit::DialerDouble>();
     kit::Device::install<kit::Dialer>(m_dialer);
 }

@@ -10,7 +10,6 @@
 #include "kit/controllers/AlertController.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
-#include "kit/controllers/Toast.h"
 #include "kit/core/UserDefaults.h"
 #include "kit/device/Device.h"
 #include "kit/testing/AddressBookDouble.h"
@@ -126,9 +125,7 @@ void TestVehicleDetail::init()
     m_book = std::make_shared<kit::AddressBookDouble>();
     kit::Device::install<kit::AddressBook>(m_book);
     harness::logIn({.userNo = QStringLiteral("U-41"), .account = QStringLiteral("13700000041")});
-    m_server.clearJournal();
-    m_server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
 }
 
 void TestVehicleDetail::cleanup()

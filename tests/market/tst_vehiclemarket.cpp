@@ -125,9 +125,7 @@ void TestVehicleMarket::init()
 {
     m_doubles.install();
     harness::logIn({.userNo = m_driver, .account = QStringLiteral("13700000061")});
-    m_server.clearJournal();
-    m_server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
 }
 
 void TestVehicleMarket::cleanup()

@@ -113,9 +113,7 @@ void TestCertification::init()
 {
     harness::logIn();
     storeProfileCopy();
-    m_server.clearJournal();
-    m_server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
     m_camera = std::make_shared<kit::CameraDouble>();
     kit::Device::install<kit::Camera>(m_camera);
     m_picker = std::make_shared<kit::PhotoPickerDouble>();

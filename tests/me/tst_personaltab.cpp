@@ -80,9 +80,7 @@ void TestPersonalTab::init()
 {
     harness::logIn();
     storeProfileCopy();
-    m_server.clearJournal();
-    m_server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
     m_screen = std::make_unique<PersonalTab>(m_fixture);
 }
 

@@ -89,9 +89,7 @@ void TestProfileEditor::init()
 {
     harness::logIn();
     storeProfileCopy();
-    m_server.clearJournal();
-    m_server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
     m_camera = std::make_shared<kit::CameraDouble>();
     kit::Device::install<kit::Camera>(m_camera);
 }

@@ -95,9 +95,7 @@ void TestSettings::init()
     for (const char *kept : {"push_key", "first", "latitude"})
         defaults().setObject(QStringLiteral("kept"), QLatin1String(kept));
     QDir(kit::cachesDirectory()).removeRecursively();
-    m_server.clearJournal();
-    m_server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
 }
 
 void TestSettings::cleanup()

@@ -108,9 +108,7 @@ void TestConsultThread::cleanupTestCase() { m_fixture.stop(); }
 void TestConsultThread::init()
 {
     harness::logIn();
-    m_server.clearJournal();
-    m_server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
 }
 
 void TestConsultThread::cleanup()

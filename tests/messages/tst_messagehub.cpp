@@ -121,9 +121,7 @@ void TestMessageHub::init()
 {
     m_doubles.install();
     harness::logIn();
-    m_server.clearJournal();
-    m_server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
 }
 
 void TestMessageHub::cleanup()

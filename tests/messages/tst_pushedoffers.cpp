@@ -117,9 +117,7 @@ void TestPushedOffers::init()
 {
     m_doubles.install();
     harness::logIn();
-    m_server.clearJournal();
-    m_server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
 }
 
 void TestPushedOffers::cleanup()

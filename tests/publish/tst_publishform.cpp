@@ -118,9 +118,7 @@ void TestPublishForm::cleanupTestCase() { m_fixture.stop(); }
 
 void TestPublishForm::init()
 {
-    m_server.clearJournal();
-    m_server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
     storeDefaults(profileDefaults());
     harness::logIn(m_driver);
 }

@@ -67,9 +67,7 @@ void TestOrderDetails::init()
     m_doubles.install();
     harness::logIn();
     kit::UserDefaults::standard().removeObjectForKey(LoginState::kCity);
-    m_server.clearJournal();
-    m_server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
 }
 
 void TestOrderDetails::cleanup()

@@ -181,9 +181,7 @@ void TestPhotoDetails::init()
     harness::logIn();
     kit::UserDefaults::standard().setObject(QStringLiteral("30.27"), LoginState::kLatitude);
     kit::UserDefaults::standard().setObject(QStringLiteral("120.15"), LoginState::kLongitude);
-    m_server.clearJournal();
-    m_server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
     m_navigation = std::make_shared<kit::NavigationController>(std::make_shared<kit::ViewController>());
     m_fixture.setRoot(m_navigation);
 }

@@ -137,9 +137,7 @@ void TestReceivables::init()
 {
     m_doubles.install();
     harness::logIn();
-    m_server.clearJournal();
-    m_server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
 }
 
 void TestReceivables::cleanup()

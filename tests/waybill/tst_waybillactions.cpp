@@ -87,9 +87,7 @@ void TestWaybillActions::init()
     m_doubles.install();
     harness::logIn();
     kit::UserDefaults::standard().removeObjectForKey(LoginState::kCity);
-    m_server.clearJournal();
-    m_server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
 }
 
 void TestWaybillActions::cleanup()

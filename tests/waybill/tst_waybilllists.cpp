@@ -119,9 +119,7 @@ void TestWaybillLists::init()
 {
     m_doubles.install();
     harness::logIn();
-    m_server.clearJournal();
-    m_server.clearScriptedReplies();
-    kit::Toast::clearHistory();
+    m_fixture.beginTest();
 }
 
 void TestWaybillLists::cleanup()
