@@ -1,6 +1,6 @@
 #pragma once
-// How the benchmarks start: offscreen unless a platform is named, without the app's info lines (writing them would
-// be timed too), and with the in-process stand-in serving the demo data as the app's service.
+// How the benchmarks start: offscreen unless a platform is named, without the app's debug and info lines (writing them
+// would be timed too), and with the in-process stand-in serving the demo data as the app's service.
 #include "standin/Server.h"
 
 #include <QtGlobal>
@@ -12,7 +12,7 @@ inline void runOffscreenQuietly()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.info=false");
+    qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
 }
 
 inline void serveDemo(standin::Server &server)

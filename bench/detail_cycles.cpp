@@ -1,7 +1,9 @@
 // The goods detail opened and closed 200 times over the goods market's stack, each time filled by the in-process
-// stand-in's reply: the heap still in use per cycle once the first 100 cycles have filled the caches. Beside it,
-// a bare screen pushed and popped the same way in the same run. A screen that is closed leaves nothing behind.
-// Goal: the detail's heap growth per cycle no more than the bare screen's, and at most 64 bytes.
+// stand-in's reply: the heap still in use per cycle once the first 100 cycles have filled the caches, the median of
+// five rounds of 40 cycles (a screen that leaves something behind grows the heap in every round; a cache filled
+// once, in one). Beside it, a bare screen pushed and popped the same way in the same run. A screen that is closed
+// leaves nothing behind. Goal: the detail's heap growth per cycle no more than the bare screen's, and at most 64
+// bytes.
 #include "BenchFigures.h"
 #include "BenchSetup.h"
 #include "api/ServicePost.h"
@@ -20,14 +22,12 @@
 #include <QTextStream>
 
 #include <functional>
-#include <malloc.h>
 
 namespace {
 
 constexpr int kWarmUp = 100;
-constexpr int kCycles = 200;
-
-long heapInUse() { return long(mallinfo2().uordblks); }
+constexpr int kRounds = 5;
+constexpr int kCyclesPerRound = 40;
 
 // The order number of the stand-in's first goods offer.
 QString firstOrderNo()
@@ -54,22 +54,27 @@ void cycle(kit::NavigationController &navigation, const std::function<std::share
     harness::settleScreens();
 }
 
-// Heap bytes still in use per cycle after the warm-up.
+// Heap bytes still in use per cycle after the warm-up, the median of the rounds.
 double growthPerCycle(kit::NavigationController &navigation,
                       const std::function<std::shared_ptr<kit::ViewController>()> &make)
 {
     for (int i = 0; i < kWarmUp; ++i)
         cycle(navigation, make);
-    const long before = heapInUse();
-    for (int i = 0; i < kCycles; ++i)
-        cycle(navigation, make);
-    return double(heapInUse() - before) / kCycles;
+    std::vector<double> rounds;
+    for (int round = 0; round < kRounds; ++round) {
+        const long before = bench::heapInUse();
+        for (int i = 0; i < kCyclesPerRound; ++i)
+            cycle(navigation, make);
+        rounds.push_back(double(bench::heapInUse() - before) / kCyclesPerRound);
+    }
+    return bench::median(rounds);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    bench::runWithoutThreadCaches(argv);
     bench::runOffscreenQuietly();
     QApplication app(argc, argv);
     registerAppScenes();
@@ -94,11 +99,12 @@ int main(int argc, char *argv[])
         screen->setOrder_no(orderNo);
         return std::static_pointer_cast<kit::ViewController>(screen);
     });
+    const int cycles = kRounds * kCyclesPerRound;
     out << QStringLiteral("goods detail opened and closed %1 times: heap %2 bytes a cycle\n")
-               .arg(kCycles)
+               .arg(cycles)
                .arg(detail, 0, 'f', 1);
     out << QStringLiteral("bare screen pushed and popped %1 times: heap %2 bytes a cycle\n")
-               .arg(kCycles)
+               .arg(cycles)
                .arg(bare, 0, 'f', 1);
     out.flush();
     bench::goal(QStringLiteral("detail heap growth per cycle against a bare screen"), detail <= qMax(bare, 64.0),

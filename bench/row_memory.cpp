@@ -23,8 +23,6 @@
 #include <QStandardItemModel>
 #include <QTextStream>
 
-#include <malloc.h>
-
 namespace {
 
 constexpr int kRows = 1000;
@@ -53,8 +51,6 @@ QList<ListCase> listCases()
               "receiver_province", "receiver_city", "receiver_country", "cust_regadd", "cust_tel", "cert"}}};
 }
 
-long heapInUse() { return long(mallinfo2().uordblks); }
-
 // The list's first page as the stand-in sends it, in bytes.
 QByteArray firstPageOf(const QString &action)
 {
@@ -77,7 +73,7 @@ template<typename Read, typename Count>
 Figures fill(const QByteArray &page, Read read, Count count)
 {
     std::vector<double> readUs;
-    const long before = heapInUse();
+    const long before = bench::heapInUse();
     QElapsedTimer timer;
     while (count() < kRows) {
         const auto rowsBefore = count();
@@ -88,7 +84,7 @@ Figures fill(const QByteArray &page, Read read, Count count)
         if (count() == rowsBefore)
             break;
     }
-    const long grown = heapInUse() - before;
+    const long grown = bench::heapInUse() - before;
     return {long(count()), double(grown) / double(count()), bench::median(readUs)};
 }
 
@@ -140,6 +136,7 @@ void print(QTextStream &out, const QString &name, const Figures &f)
 
 int main(int argc, char *argv[])
 {
+    bench::runWithoutThreadCaches(argv);
     bench::runOffscreenQuietly();
     QApplication app(argc, argv);
     registerAppScenes();
