@@ -188,6 +188,8 @@ void Server::scriptReply(const QString &action, const ScriptedReply &reply) { m_
 
 void Server::clearScriptedReplies() { m_scripted.clear(); }
 
+void Server::setReplyTwist(ReplyTwist twist) { m_twist = std::move(twist); }
+
 QString Server::lastSmsCode(const QString &phone) const { return m_sms->lastCode(phone); }
 
 QString Server::lastSmsText(const QString &phone) const { return m_sms->lastText(phone); }
@@ -262,7 +264,12 @@ HttpReply Server::handleAction(const QString &action, const QHttpServerRequest &
     if (!handler)
         return HttpReply::json(ActionResult::refused(QStringLiteral("未知的接口：%1").arg(action)).envelope());
     const ActionRequest actionRequest{action, body->fields, body->files, baseUrl(), request.remoteAddress()};
-    return HttpReply::json((*handler)(actionRequest).envelope());
+    const QVariant envelope = (*handler)(actionRequest).envelope();
+    if (!m_twist)
+        return HttpReply::json(envelope);
+    answerScripted(m_twist(action, envelope), socket, wantsClose(request));
+    *answered = true;
+    return {};
 }
 
 void Server::answerScripted(const ScriptedReply &scripted, QTcpSocket *socket, bool closeAfter)

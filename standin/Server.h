@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -68,6 +69,10 @@ public:
     // Queues a reply for `action` ("module/action"); used once unless sticky.
     void scriptReply(const QString &action, const ScriptedReply &reply);
     void clearScriptedReplies();
+    // Puts what `twist` makes of each action's own envelope in its place, from now on (a test's hostile replies);
+    // an empty function answers plainly again. Scripted replies go first.
+    using ReplyTwist = std::function<ScriptedReply(const QString &action, const QVariant &envelope)>;
+    void setReplyTwist(ReplyTwist twist);
 
     // The latest SMS code sent to `phone` ("" when none).
     QString lastSmsCode(const QString &phone) const;
@@ -113,6 +118,7 @@ private:
     bool m_journalPaused = false;
     QFile m_journalFile;
     QHash<QString, QList<ScriptedReply>> m_scripted;
+    ReplyTwist m_twist;
 };
 
 } // namespace standin

@@ -1,0 +1,351 @@
+// Every screen that fills itself from the service, opened in the running app while the service answers with
+// hostile replies: a body that is not JSON or is empty, an envelope of the wrong shape, and the service's own
+// answers with the types of their values changed (texts as lists, values as objects or null, numbers out of every
+// range, lists and objects swapped, texts with markup, format directives and a NUL). Each screen takes the answer
+// without a crash (the sanitizers watch in CI), draws, and does not ask again and again; the app still starts
+// with every answer of its start-up twisted the same way.
+#include "api/ServicePost.h"
+#include "app/AppDelegate.h"
+#include "app/BaseTabBarController.h"
+#include "harness/AppFlowFixture.h"
+#include "harness/Login.h"
+#include "harness/TestMain.h"
+#include "kit/controllers/NavigationController.h"
+#include "kit/controllers/Storyboard.h"
+#include "kit/controllers/Window.h"
+#include "market/CheyuanDetailViewController.h"
+#include "market/FirstDetailViewController.h"
+#include "market/HuoyuanDetailViewController.h"
+#include "market/LineDetailViewController.h"
+#include "messages/ConsultDetailViewController.h"
+#include "messages/FoundGoodsViewController.h"
+#include "messages/MyConsultViewController.h"
+#include "messages/MyPublishViewController.h"
+#include "net/ReplyEnvelope.h"
+
+#include <QTest>
+
+#include <functional>
+
+using standin::ScriptedReply;
+
+namespace {
+
+// More requests than this from opening one screen is a screen asking again and again.
+constexpr int kMostRequests = 12;
+
+using Leaf = std::function<QVariant(const QVariant &)>;
+
+// `value` with every value that is neither a list nor an object replaced by what `leaf` makes of it.
+QVariant mapLeaves(const QVariant &value, const Leaf &leaf)
+{
+    if (value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QStringList) {
+        QVariantList list;
+        for (const QVariant &item : value.toList())
+            list << mapLeaves(item, leaf);
+        return list;
+    }
+    if (value.typeId() == QMetaType::QVariantMap || value.typeId() == QMetaType::QVariantHash) {
+        QVariantMap map;
+        const QVariantMap source = value.toMap();
+        for (auto it = source.begin(); it != source.end(); ++it)
+            map.insert(it.key(), mapLeaves(it.value(), leaf));
+        return map;
+    }
+    return leaf(value);
+}
+
+// `value` with its lists made objects keyed by position and its objects made lists of their values.
+QVariant swapContainers(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QStringList) {
+        QVariantMap map;
+        const QVariantList list = value.toList();
+        for (qsizetype i = 0; i < list.size(); ++i)
+            map.insert(QString::number(i), swapContainers(list.at(i)));
+        return map;
+    }
+    if (value.typeId() == QMetaType::QVariantMap || value.typeId() == QMetaType::QVariantHash) {
+        QVariantList list;
+        for (const QVariant &item : value.toMap())
+            list << swapContainers(item);
+        return list;
+    }
+    return value;
+}
+
+bool isText(const QVariant &value) { return value.typeId() == QMetaType::QString; }
+
+// The envelope with its result changed by `change`; its code stays, so that the app reads the result.
+ScriptedReply withResult(const QVariant &envelope, const std::function<QVariant(const QVariant &)> &change)
+{
+    QVariantMap map = envelope.toMap();
+    map.insert(QStringLiteral("result"), change(map.value(QStringLiteral("result"))));
+    return ScriptedReply::envelope(map);
+}
+
+ScriptedReply withLeaves(const QVariant &envelope, const Leaf &leaf)
+{
+    return withResult(envelope, [&leaf](const QVariant &result) { return mapLeaves(result, leaf); });
+}
+
+const QHash<QString, standin::Server::ReplyTwist> &twists()
+{
+    static const QHash<QString, standin::Server::ReplyTwist> all{
+        {"not JSON",
+         [](const QString &, const QVariant &) {
+             return ScriptedReply::raw("<html><body><h1>502 Bad Gateway</h1></body></html>");
+         }},
+        {"empty body", [](const QString &, const QVariant &) { return ScriptedReply::raw(QByteArray()); }},
+        {"envelope in a list",
+         [](const QString &, const QVariant &envelope) { return ScriptedReply::envelope(QVariantList{envelope}); }},
+        {"code an object",
+         [](const QString &, const QVariant &envelope) {
+             QVariantMap map = envelope.toMap();
+             map.insert(QStringLiteral("code"), QVariantMap{{QStringLiteral("value"), 1}});
+             return ScriptedReply::envelope(map);
+         }},
+        {"result a text",
+         [](const QString &, const QVariant &envelope) {
+             return withResult(envelope, [](const QVariant &) { return QStringLiteral("异常"); });
+         }},
+        {"values in lists",
+         [](const QString &, const QVariant &envelope) {
+             return withLeaves(envelope, [](const QVariant &leaf) { return QVariantList{leaf}; });
+         }},
+        {"values as objects",
+         [](const QString &, const QVariant &envelope) {
+             return withLeaves(envelope, [](const QVariant &leaf) { return QVariantMap{{QStringLiteral("v"), leaf}}; });
+         }},
+        {"values null",
+         [](const QString &, const QVariant &envelope) {
+             return withLeaves(envelope, [](const QVariant &) { return QVariant::fromValue(nullptr); });
+         }},
+        {"numbers out of range",
+         [](const QString &, const QVariant &envelope) {
+             return withLeaves(envelope, [](const QVariant &leaf) {
+                 return isText(leaf) ? QVariant(QStringLiteral("-99999999999999999999999")) : QVariant(1e300);
+             });
+         }},
+        {"lists and objects swapped",
+         [](const QString &, const QVariant &envelope) { return withResult(envelope, swapContainers); }},
+        {"texts with markup",
+         [](const QString &, const QVariant &envelope) {
+             return withLeaves(envelope, [](const QVariant &leaf) {
+                 return isText(leaf) ? QVariant(leaf.toString() + QStringLiteral("%1%s%n<b>粗</b>\n") + QChar(u'\0')
+                                                + QStringLiteral("尾"))
+                                     : leaf;
+             });
+         }},
+    };
+    return all;
+}
+
+} // namespace
+
+class TestHostileReplies : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void screenTakesTwistedReplies_data();
+    void screenTakesTwistedReplies();
+    void appStartsWithTwistedReplies_data();
+    void appStartsWithTwistedReplies();
+
+private:
+    // The first `key` of the list `action` answers the demo driver with.
+    QString firstOf(const QString &action, const QString &key);
+    std::shared_ptr<kit::ViewController> make(const QString &screen);
+    kit::NavigationController *shownNavigation() const;
+    // Waits for every request to be answered, giving the position fixes asked meanwhile.
+    bool settle();
+
+    harness::AppFlowFixture m_app;
+    standin::Server &m_server = m_app.server;
+    QHash<QString, QString> m_ids;
+};
+
+void TestHostileReplies::initTestCase()
+{
+    HARNESS_REQUIRE_CJK_FONT();
+    m_app.start();
+    QVERIFY(m_app.launch());
+    QVERIFY(settle());
+    m_ids.insert("order_no", firstOf("app_waybill/io_waybill_list", "order_no"));
+    m_ids.insert("carbill_no", firstOf("app_carbill/io_carbill_list", "carbill_no"));
+    m_ids.insert("consult_bill", firstOf("app_message/get_consult_list", "consult_bill"));
+    for (const QString &id : std::as_const(m_ids))
+        QVERIFY(!id.isEmpty());
+}
+
+void TestHostileReplies::cleanupTestCase() { m_app.stop(); }
+
+void TestHostileReplies::init() { m_app.fixture.beginTest(); }
+
+void TestHostileReplies::cleanup()
+{
+    m_server.setReplyTwist({});
+    while (harness::visibleAlert())
+        harness::closeAlert();
+    // Not checked for secrets: a twist moves values out of their keys, where the log's redaction by key cannot
+    // find them; what the app logs of the service's real answers every other test checks.
+    m_app.fixture.finishTest();
+}
+
+QString TestHostileReplies::firstOf(const QString &action, const QString &key)
+{
+    QVariantList rows;
+    bool answered = false;
+    api::post(
+        action, harness::driverBody({{"page", "1"}}),
+        [&](const ReplyEnvelope &reply) {
+            rows = reply.resultList();
+            if (rows.isEmpty())
+                rows = reply.result().toMap().value(QStringLiteral("list")).toList();
+            answered = true;
+        },
+        [&](const RequestError &) { answered = true; });
+    harness::waitFor([&] { return answered; });
+    return rows.value(0).toMap().value(key).toString();
+}
+
+kit::NavigationController *TestHostileReplies::shownNavigation() const
+{
+    return qobject_cast<kit::NavigationController *>(m_app.delegate->tabController->selectedViewController());
+}
+
+bool TestHostileReplies::settle()
+{
+    int fixesGiven = 0;
+    while (harness::waitFor(harness::noRequestPending)) {
+        QCoreApplication::processEvents();
+        if (m_app.doubles.manager->startCount() <= fixesGiven)
+            return harness::noRequestPending();
+        fixesGiven = m_app.doubles.manager->startCount();
+        m_app.doubles.manager->deliverFix(30.27, 120.15);
+    }
+    return false;
+}
+
+std::shared_ptr<kit::ViewController> TestHostileReplies::make(const QString &screen)
+{
+    if (screen == "HuoyuanDetailViewController") {
+        auto detail = kit::Storyboard::instantiateAs<HuoyuanDetailViewController>("Main", screen);
+        detail->setIsBidding(true);
+        detail->setOrder_no(m_ids.value("order_no"));
+        return detail;
+    }
+    if (screen == "CheyuanDetailViewController") {
+        auto detail = kit::Storyboard::instantiateAs<CheyuanDetailViewController>("Main", screen);
+        detail->setCarbill_no(m_ids.value("carbill_no"));
+        return detail;
+    }
+    if (screen == "FirstDetailViewController") {
+        auto detail = kit::Storyboard::instantiateAs<FirstDetailViewController>("Main", screen);
+        detail->setCust_id(QStringLiteral("C1001"));
+        return detail;
+    }
+    if (screen == "LineDetailViewController") {
+        auto detail = kit::Storyboard::instantiateAs<LineDetailViewController>("Main", screen);
+        detail->setLine_id(QStringLiteral("17"));
+        return detail;
+    }
+    if (screen == "ConsultDetailViewController") {
+        auto thread = kit::Storyboard::instantiateAs<ConsultDetailViewController>("Main", screen);
+        thread->setConsult_bill(m_ids.value("consult_bill"));
+        return thread;
+    }
+    // The message centre's lists are made by the hub, outside the storyboard.
+    if (screen == "FoundGoodsViewController")
+        return std::make_shared<FoundGoodsViewController>();
+    if (screen == "MyConsultViewController")
+        return std::make_shared<MyConsultViewController>();
+    if (screen == "MyPublishViewController")
+        return std::make_shared<MyPublishViewController>();
+    return kit::Storyboard::instantiate(QStringLiteral("Main"), screen);
+}
+
+void TestHostileReplies::screenTakesTwistedReplies_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("twist");
+    const QStringList screens{
+        "FirstViewController",
+        "HuoyuanViewController",
+        "CheyuanViewController",
+        "ZhuanxianViewController",
+        "HuoyuanDetailViewController",
+        "CheyuanDetailViewController",
+        "FirstDetailViewController",
+        "LineDetailViewController",
+        "SecondViewController",
+        "MyReceivableViewController",
+        "FifthViewController",
+        "PublishViewController",
+        "FoundGoodsViewController",
+        "MyConsultViewController",
+        "ConsultDetailViewController",
+        "MyPublishViewController",
+        "ThirdViewController",
+        "PersonalInfoViewController",
+        "MyIdentificationViewController",
+        "ForthViewController",
+    };
+    QStringList names = twists().keys();
+    names.sort();
+    for (const QString &screen : screens)
+        for (const QString &twist : std::as_const(names))
+            QTest::addRow("%s, %s", qPrintable(screen), qPrintable(twist)) << screen << twist;
+}
+
+void TestHostileReplies::screenTakesTwistedReplies()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, twist);
+    kit::NavigationController *navigation = shownNavigation();
+    QVERIFY(navigation);
+    const std::shared_ptr<kit::ViewController> opened = make(screen);
+    QVERIFY2(opened, qPrintable(screen));
+    m_server.setReplyTwist(twists().value(twist));
+    navigation->pushViewController(opened, false);
+    QVERIFY(settle());
+    QVERIFY(!m_app.delegate->window->grab().isNull());
+    QVERIFY2(m_server.journal().size() <= kMostRequests, qPrintable(QString::number(m_server.journal().size())));
+    m_server.setReplyTwist({});
+    while (harness::visibleAlert())
+        harness::closeAlert();
+    navigation->popToRootViewControllerAnimated(false);
+    QVERIFY(settle());
+}
+
+void TestHostileReplies::appStartsWithTwistedReplies_data()
+{
+    QTest::addColumn<QString>("twist");
+    QStringList names = twists().keys();
+    names.sort();
+    for (const QString &twist : std::as_const(names))
+        QTest::addRow("%s", qPrintable(twist)) << twist;
+}
+
+void TestHostileReplies::appStartsWithTwistedReplies()
+{
+    QFETCH(QString, twist);
+    m_server.setReplyTwist(twists().value(twist));
+    QVERIFY(m_app.launch());
+    QVERIFY(settle());
+    for (int tab = 0; tab < 5; ++tab) {
+        m_app.delegate->tabController->tapTab(tab);
+        QVERIFY(settle());
+        while (harness::visibleAlert())
+            harness::closeAlert();
+    }
+    QVERIFY(!m_app.delegate->window->grab().isNull());
+    m_app.delegate->tabController->tapTab(0);
+}
+
+LUMETRA_TEST_MAIN(TestHostileReplies)
+#include "tst_hostilereplies.moc"
