@@ -3,26 +3,39 @@
 // answers with the types of their values changed (texts as lists, values as objects or null, numbers out of every
 // range, lists and objects swapped, texts with markup, format directives and a NUL). Each screen takes the answer
 // without a crash (the sanitizers watch in CI), draws, and does not ask again and again; the app still starts
-// with every answer of its start-up twisted the same way.
+// with every answer of its start-up twisted the same way. The user's own actions (a bid, a message, a saved offer
+// or profile, a login) take them too, and an answer whose envelope is broken is never told as a success (nor logs
+// the user in).
+#include "account/LoginStoryboard.h"
+#include "account/LoginViewController.h"
 #include "api/ServicePost.h"
 #include "app/AppDelegate.h"
 #include "app/BaseTabBarController.h"
+#include "common/LoginState.h"
+#include "common/Openers.h"
+#include "common/PersonalWeightViewController.h"
 #include "harness/AppFlowFixture.h"
 #include "harness/Login.h"
 #include "harness/TestMain.h"
+#include "kit/controllers/AlertController.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
+#include "kit/controllers/Toast.h"
 #include "kit/controllers/Window.h"
 #include "market/CheyuanDetailViewController.h"
 #include "market/FirstDetailViewController.h"
 #include "market/HuoyuanDetailViewController.h"
 #include "market/LineDetailViewController.h"
+#include "me/PersonalInfoViewController.h"
 #include "messages/ConsultDetailViewController.h"
 #include "messages/FoundGoodsViewController.h"
 #include "messages/MyConsultViewController.h"
 #include "messages/MyPublishViewController.h"
+#include "messages/PublishViewController.h"
 #include "net/ReplyEnvelope.h"
+#include "publish/PublishTesting.h"
 
+#include <QPushButton>
 #include <QTest>
 
 #include <functional>
@@ -72,6 +85,12 @@ QVariant swapContainers(const QVariant &value)
         return list;
     }
     return value;
+}
+
+// The twists after which the app cannot know that the service did what was asked.
+bool breaksEnvelope(const QString &twist)
+{
+    return twist == "not JSON" || twist == "empty body" || twist == "envelope in a list" || twist == "code an object";
 }
 
 bool isText(const QVariant &value) { return value.typeId() == QMetaType::QString; }
@@ -141,6 +160,13 @@ const QHash<QString, standin::Server::ReplyTwist> &twists()
     return all;
 }
 
+QStringList twistNames()
+{
+    QStringList names = twists().keys();
+    names.sort();
+    return names;
+}
+
 } // namespace
 
 class TestHostileReplies : public QObject
@@ -153,13 +179,21 @@ private Q_SLOTS:
     void cleanup();
     void screenTakesTwistedReplies_data();
     void screenTakesTwistedReplies();
+    void actionTakesTwistedReplies_data();
+    void actionTakesTwistedReplies();
     void appStartsWithTwistedReplies_data();
     void appStartsWithTwistedReplies();
 
 private:
-    // The first `key` of the list `action` answers the demo driver with.
+    // The rows of the list `action` answers the demo driver with, at `page`: the result, or its list under
+    // `listKey`.
+    QVariantList rowsOf(const QString &action, int page = 1, const QString &listKey = QStringLiteral("list"));
     QString firstOf(const QString &action, const QString &key);
     std::shared_ptr<kit::ViewController> make(const QString &screen);
+    // The screen of `action`, shown and filled with the service's plain answers.
+    std::shared_ptr<kit::ViewController> openFor(const QString &action);
+    // Does `action` on `screen` the way the user does.
+    void perform(const QString &action, kit::ViewController &screen);
     kit::NavigationController *shownNavigation() const;
     // Waits for every request to be answered, giving the position fixes asked meanwhile.
     bool settle();
@@ -167,6 +201,9 @@ private:
     harness::AppFlowFixture m_app;
     standin::Server &m_server = m_app.server;
     QHash<QString, QString> m_ids;
+    // Goods not bid on yet, one for each bid: a second bid on the same goods is refused.
+    QStringList m_freshGoods;
+    QVariantMap m_ownOffer;
 };
 
 void TestHostileReplies::initTestCase()
@@ -180,6 +217,11 @@ void TestHostileReplies::initTestCase()
     m_ids.insert("consult_bill", firstOf("app_message/get_consult_list", "consult_bill"));
     for (const QString &id : std::as_const(m_ids))
         QVERIFY(!id.isEmpty());
+    for (int page = 2; page <= 3; ++page)
+        for (const QVariant &row : rowsOf("app_waybill/io_waybill_list", page))
+            m_freshGoods << row.toMap().value(QStringLiteral("order_no")).toString();
+    m_ownOffer = rowsOf("app_bill/get_car_bill_list", 1, QStringLiteral("carbill")).value(0).toMap();
+    QVERIFY(!m_ownOffer.isEmpty());
 }
 
 void TestHostileReplies::cleanupTestCase() { m_app.stop(); }
@@ -191,26 +233,38 @@ void TestHostileReplies::cleanup()
     m_server.setReplyTwist({});
     while (harness::visibleAlert())
         harness::closeAlert();
+    if (kit::NavigationController *navigation = shownNavigation()) {
+        if (navigation->presentedViewController())
+            navigation->dismissViewControllerAnimated(false);
+        navigation->popToRootViewControllerAnimated(false);
+    }
+    QVERIFY(settle());
+    harness::logIn();
     // Not checked for secrets: a twist moves values out of their keys, where the log's redaction by key cannot
     // find them; what the app logs of the service's real answers every other test checks.
     m_app.fixture.finishTest();
 }
 
-QString TestHostileReplies::firstOf(const QString &action, const QString &key)
+QVariantList TestHostileReplies::rowsOf(const QString &action, int page, const QString &listKey)
 {
     QVariantList rows;
     bool answered = false;
     api::post(
-        action, harness::driverBody({{"page", "1"}}),
+        action, harness::driverBody({{"page", QString::number(page)}}),
         [&](const ReplyEnvelope &reply) {
             rows = reply.resultList();
             if (rows.isEmpty())
-                rows = reply.result().toMap().value(QStringLiteral("list")).toList();
+                rows = reply.result().toMap().value(listKey).toList();
             answered = true;
         },
         [&](const RequestError &) { answered = true; });
     harness::waitFor([&] { return answered; });
-    return rows.value(0).toMap().value(key).toString();
+    return rows;
+}
+
+QString TestHostileReplies::firstOf(const QString &action, const QString &key)
+{
+    return rowsOf(action).value(0).toMap().value(key).toString();
 }
 
 kit::NavigationController *TestHostileReplies::shownNavigation() const
@@ -295,10 +349,9 @@ void TestHostileReplies::screenTakesTwistedReplies_data()
         "MyIdentificationViewController",
         "ForthViewController",
     };
-    QStringList names = twists().keys();
-    names.sort();
+    const QStringList names = twistNames();
     for (const QString &screen : screens)
-        for (const QString &twist : std::as_const(names))
+        for (const QString &twist : names)
             QTest::addRow("%s, %s", qPrintable(screen), qPrintable(twist)) << screen << twist;
 }
 
@@ -315,19 +368,100 @@ void TestHostileReplies::screenTakesTwistedReplies()
     QVERIFY(settle());
     QVERIFY(!m_app.delegate->window->grab().isNull());
     QVERIFY2(m_server.journal().size() <= kMostRequests, qPrintable(QString::number(m_server.journal().size())));
-    m_server.setReplyTwist({});
-    while (harness::visibleAlert())
-        harness::closeAlert();
-    navigation->popToRootViewControllerAnimated(false);
+}
+
+std::shared_ptr<kit::ViewController> TestHostileReplies::openFor(const QString &action)
+{
+    if (action == "login")
+        return kit::Storyboard::instantiate(kLoginStoryboard, QStringLiteral("LoginViewController"));
+    if (action == "bid on goods") {
+        if (m_freshGoods.isEmpty())
+            return nullptr;
+        m_ids.insert("order_no", m_freshGoods.takeFirst());
+        return make("HuoyuanDetailViewController");
+    }
+    if (action == "bid on a pushed offer") {
+        m_ids.insert("ts_no", m_server.addDemoPushedOffer());
+        return std::make_shared<PublishViewController>();
+    }
+    if (action == "consult message")
+        return make("ConsultDetailViewController");
+    if (action == "offer saved")
+        return openers::openEditVehicleOffer(modelWithDictionary<MypublishModel>(m_ownOffer));
+    return std::make_shared<PersonalInfoViewController>();
+}
+
+void TestHostileReplies::perform(const QString &action, kit::ViewController &screen)
+{
+    if (action == "login") {
+        QVERIFY(harness::typeInto("phoneNumber", harness::kDemoDriver.account));
+        QVERIFY(harness::typeInto("mima", "driver2026"));
+        QVERIFY(harness::tapName("loginBtn"));
+    } else if (action == "bid on goods") {
+        QVERIFY(harness::tapName("biddingBtn"));
+        for (const auto &child : screen.childViewControllers())
+            if (auto *overlay = dynamic_cast<PersonalWeightViewController *>(child.get())) {
+                overlay->inputTextfield->setText(QStringLiteral("1500"));
+                overlay->confirmClick();
+            }
+    } else if (action == "bid on a pushed offer") {
+        static_cast<PublishViewController &>(screen).biddingRequstWithParams(
+            {{"ts_no", m_ids.value("ts_no")}, {"price", "1500"}});
+    } else if (action == "consult message") {
+        auto &thread = static_cast<ConsultDetailViewController &>(screen);
+        QVERIFY(harness::typeInto(thread.inputTextfield, "明天能装吗？"));
+        QVERIFY(harness::tap(thread.sendBtn.data()));
+    } else if (action == "offer saved") {
+        QVERIFY(harness::tapName("publishButton"));
+    } else {
+        static_cast<PersonalInfoViewController &>(screen).requestWithKey("car_tel", "13800000002");
+    }
+}
+
+void TestHostileReplies::actionTakesTwistedReplies_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("twist");
+    const QStringList names = twistNames();
+    for (const char *action :
+         {"login", "bid on goods", "bid on a pushed offer", "consult message", "offer saved", "profile changed"})
+        for (const QString &twist : names)
+            QTest::addRow("%s, %s", action, qPrintable(twist)) << QString::fromUtf8(action) << twist;
+}
+
+void TestHostileReplies::actionTakesTwistedReplies()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, twist);
+    kit::NavigationController *navigation = shownNavigation();
+    QVERIFY(navigation);
+    const std::shared_ptr<kit::ViewController> screen = openFor(action);
+    QVERIFY(screen);
+    if (action == "login") {
+        harness::logOut();
+        navigation->presentViewController(screen, false);
+    } else
+        navigation->pushViewController(screen, false);
     QVERIFY(settle());
+    m_server.setReplyTwist(twists().value(twist));
+    kit::Toast::clearHistory();
+    perform(action, *screen);
+    QVERIFY(settle());
+    QVERIFY(!m_app.delegate->window->grab().isNull());
+    if (breaksEnvelope(twist)) {
+        QStringList told = harness::toasts();
+        if (const kit::AlertController *alert = harness::visibleAlert())
+            told << alert->message();
+        for (const QString &text : std::as_const(told))
+            QVERIFY2(!text.contains(QStringLiteral("成功")), qPrintable(text));
+        QVERIFY(action != "login" || !LoginState::isLoggedIn());
+    }
 }
 
 void TestHostileReplies::appStartsWithTwistedReplies_data()
 {
     QTest::addColumn<QString>("twist");
-    QStringList names = twists().keys();
-    names.sort();
-    for (const QString &twist : std::as_const(names))
+    for (const QString &twist : twistNames())
         QTest::addRow("%s", qPrintable(twist)) << twist;
 }
 
@@ -344,7 +478,6 @@ void TestHostileReplies::appStartsWithTwistedReplies()
             harness::closeAlert();
     }
     QVERIFY(!m_app.delegate->window->grab().isNull());
-    m_app.delegate->tabController->tapTab(0);
 }
 
 LUMETRA_TEST_MAIN(TestHostileReplies)

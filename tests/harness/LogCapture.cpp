@@ -45,6 +45,9 @@ QStringList LogCapture::secretsSeen() const
     QList<double> coordinates = m_coordinates;
     for (const QPointF &fix : kit::deliveredFixes())
         coordinates << fix.x() << fix.y();
+    // Tests hand out the same few fixes again and again.
+    std::sort(coordinates.begin(), coordinates.end());
+    coordinates.erase(std::unique(coordinates.begin(), coordinates.end()), coordinates.end());
     QList<QRegularExpression> positions;
     for (const double coordinate : coordinates)
         positions << finerThanTwoDecimals(coordinate);

@@ -24,6 +24,8 @@ public:
     const QStringList &lines() const { return m_lines; }
     // The lines that gave a secret away.
     QStringList secretsSeen() const;
+    // Forgets the lines collected so far (checked at the end of each test, so that each is read once).
+    void clear() { m_lines.clear(); }
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message);

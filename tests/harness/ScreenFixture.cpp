@@ -98,7 +98,9 @@ QStringList ScreenFixture::finishTest()
     closeAlert();
     if (m_root && m_root->presentedViewController())
         m_root->dismissViewControllerAnimated(false);
-    return m_log->secretsSeen();
+    const QStringList seen = m_log->secretsSeen();
+    m_log->clear();
+    return seen;
 }
 
 void ScreenFixture::stop()

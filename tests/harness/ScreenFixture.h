@@ -56,7 +56,7 @@ public:
     // Call from init: no request, scripted reply or toast of an earlier test is remembered.
     void beginTest();
     // Call from cleanup: no reply of this test reaches the next one's screens, even after a failure.
-    // Returns the log lines that gave a secret away.
+    // Returns the log lines since the last call that gave a secret away.
     QStringList finishTest();
     // Call from cleanupTestCase.
     void stop();
