@@ -241,7 +241,7 @@ void TestWaybillActions::cityFromTheListScreens()
 void TestWaybillActions::outcomes_data()
 {
     QTest::addColumn<Trigger>("trigger");
-    QTest::addColumn<QString>("reply"); // "ok", "refused", "transport"
+    QTest::addColumn<QString>("reply"); // "ok", "refused", "not JSON", "transport"
     QTest::addColumn<QString>("toast"); // empty: none
     QTest::addColumn<bool>("reloads");
     const Trigger stateStart{Screen::StatePage, "待运输", kStart};
@@ -272,6 +272,14 @@ void TestWaybillActions::outcomes_data()
                                              << "运达失败" << false;
     QTest::newRow("orders arrival, transport") << orderArrival << "transport"
                                                << "" << false;
+    QTest::newRow("state page start, not JSON") << stateStart << "not JSON"
+                                                << "开始失败" << false;
+    QTest::newRow("state page arrival, not JSON") << stateArrival << "not JSON"
+                                                  << "运达失败" << false;
+    QTest::newRow("orders start, not JSON") << orderStart << "not JSON"
+                                            << "开始失败" << false;
+    QTest::newRow("orders arrival, not JSON") << orderArrival << "not JSON"
+                                              << "运达失败" << false;
 }
 
 void TestWaybillActions::outcomes()
@@ -287,6 +295,8 @@ void TestWaybillActions::outcomes()
     else if (reply == "refused")
         m_server.scriptReply(trigger.action,
                              ScriptedReply::envelope(QVariantMap{{"code", 2}, {"result", "运单已开始运输"}}));
+    else if (reply == "not JSON")
+        m_server.scriptReply(trigger.action, ScriptedReply::raw("<html><body>502 Bad Gateway</body></html>"));
     else
         m_server.scriptReply(trigger.action, ScriptedReply::status(500));
     m_server.clearJournal();
