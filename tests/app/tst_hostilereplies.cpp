@@ -3,11 +3,12 @@
 // answers with the types of their values changed (texts as lists, values as objects or null, numbers out of every
 // range, lists and objects swapped, texts with markup, format directives and a NUL). Each screen takes the answer
 // without a crash (the sanitizers watch in CI), draws, and does not ask again and again; the app still starts
-// with every answer of its start-up twisted the same way. The user's own actions (a bid, a message, a saved offer
-// or profile, a login) take them too, and an answer whose envelope is broken is never told as a success (nor logs
-// the user in).
+// with every answer of its start-up twisted the same way. The user's own actions (a bid, a message, a saved or
+// deleted offer, a profile change, a login, a registration) take them too, and an answer whose envelope is broken is
+// never told as a success (nor logs the user in).
 #include "account/LoginStoryboard.h"
 #include "account/LoginViewController.h"
+#include "account/ZhuCeViewController.h"
 #include "api/ServicePost.h"
 #include "app/AppDelegate.h"
 #include "app/BaseTabBarController.h"
@@ -374,6 +375,8 @@ std::shared_ptr<kit::ViewController> TestHostileReplies::openFor(const QString &
 {
     if (action == "login")
         return kit::Storyboard::instantiate(kLoginStoryboard, QStringLiteral("LoginViewController"));
+    if (action == "registration")
+        return kit::Storyboard::instantiate(kLoginStoryboard, QStringLiteral("ZhuCeViewController"));
     if (action == "bid on goods") {
         if (m_freshGoods.isEmpty())
             return nullptr;
@@ -386,7 +389,7 @@ std::shared_ptr<kit::ViewController> TestHostileReplies::openFor(const QString &
     }
     if (action == "consult message")
         return make("ConsultDetailViewController");
-    if (action == "offer saved")
+    if (action == "offer saved" || action == "offer deleted")
         return openers::openEditVehicleOffer(modelWithDictionary<MypublishModel>(m_ownOffer));
     return std::make_shared<PersonalInfoViewController>();
 }
@@ -397,6 +400,10 @@ void TestHostileReplies::perform(const QString &action, kit::ViewController &scr
         QVERIFY(harness::typeInto("phoneNumber", harness::kDemoDriver.account));
         QVERIFY(harness::typeInto("mima", "driver2026"));
         QVERIFY(harness::tapName("loginBtn"));
+    } else if (action == "registration") {
+        QVERIFY(harness::typeInto("phoneNumber", "13812345678"));
+        QVERIFY(harness::typeInto("yanzhengma", "731946"));
+        QVERIFY(harness::tapName("rigisterBtn"));
     } else if (action == "bid on goods") {
         QVERIFY(harness::tapName("biddingBtn"));
         for (const auto &child : screen.childViewControllers())
@@ -413,6 +420,8 @@ void TestHostileReplies::perform(const QString &action, kit::ViewController &scr
         QVERIFY(harness::tap(thread.sendBtn.data()));
     } else if (action == "offer saved") {
         QVERIFY(harness::tapName("publishButton"));
+    } else if (action == "offer deleted") {
+        QVERIFY(harness::tapName("nav_btn_delete"));
     } else {
         static_cast<PersonalInfoViewController &>(screen).requestWithKey("car_tel", "13800000002");
     }
@@ -423,8 +432,8 @@ void TestHostileReplies::actionTakesTwistedReplies_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("twist");
     const QStringList names = twistNames();
-    for (const char *action :
-         {"login", "bid on goods", "bid on a pushed offer", "consult message", "offer saved", "profile changed"})
+    for (const char *action : {"login", "registration", "bid on goods", "bid on a pushed offer", "consult message",
+                               "offer saved", "offer deleted", "profile changed"})
         for (const QString &twist : names)
             QTest::addRow("%s, %s", action, qPrintable(twist)) << QString::fromUtf8(action) << twist;
 }
@@ -437,7 +446,7 @@ void TestHostileReplies::actionTakesTwistedReplies()
     QVERIFY(navigation);
     const std::shared_ptr<kit::ViewController> screen = openFor(action);
     QVERIFY(screen);
-    if (action == "login") {
+    if (action == "login" || action == "registration") {
         harness::logOut();
         navigation->presentViewController(screen, false);
     } else
