@@ -196,6 +196,8 @@ private:
     // Does `action` on `screen` the way the user does.
     void perform(const QString &action, kit::ViewController &screen);
     kit::NavigationController *shownNavigation() const;
+    // Launches the app afresh, with fresh device doubles.
+    bool launch();
     // Waits for every request to be answered, giving the position fixes asked meanwhile.
     bool settle();
 
@@ -205,13 +207,15 @@ private:
     // Goods not bid on yet, one for each bid: a second bid on the same goods is refused.
     QStringList m_freshGoods;
     QVariantMap m_ownOffer;
+    // Position fixes asked so far and answered by settle().
+    int m_fixesGiven = 0;
 };
 
 void TestHostileReplies::initTestCase()
 {
     HARNESS_REQUIRE_CJK_FONT();
     m_app.start();
-    QVERIFY(m_app.launch());
+    QVERIFY(launch());
     QVERIFY(settle());
     m_ids.insert("order_no", firstOf("app_waybill/io_waybill_list", "order_no"));
     m_ids.insert("carbill_no", firstOf("app_carbill/io_carbill_list", "carbill_no"));
@@ -273,15 +277,26 @@ kit::NavigationController *TestHostileReplies::shownNavigation() const
     return qobject_cast<kit::NavigationController *>(m_app.delegate->tabController->selectedViewController());
 }
 
+bool TestHostileReplies::launch()
+{
+    m_fixesGiven = 0;
+    return m_app.launch();
+}
+
 bool TestHostileReplies::settle()
 {
-    int fixesGiven = 0;
-    while (harness::waitFor(harness::noRequestPending)) {
+    // A reply may start the next request (a reload, a fix asked): settled once a round starts nothing new.
+    for (int round = 0; round < kMostRequests; ++round) {
+        if (!harness::waitFor(harness::noRequestPending))
+            return false;
         QCoreApplication::processEvents();
-        if (m_app.doubles.manager->startCount() <= fixesGiven)
-            return harness::noRequestPending();
-        fixesGiven = m_app.doubles.manager->startCount();
-        m_app.doubles.manager->deliverFix(30.27, 120.15);
+        const int starts = m_app.doubles.manager->startCount();
+        if (starts > m_fixesGiven) {
+            m_fixesGiven = starts;
+            m_app.doubles.manager->deliverFix(30.27, 120.15);
+        } else if (harness::noRequestPending()) {
+            return true;
+        }
     }
     return false;
 }
@@ -478,7 +493,7 @@ void TestHostileReplies::appStartsWithTwistedReplies()
 {
     QFETCH(QString, twist);
     m_server.setReplyTwist(twists().value(twist));
-    QVERIFY(m_app.launch());
+    QVERIFY(launch());
     QVERIFY(settle());
     for (int tab = 0; tab < 5; ++tab) {
         m_app.delegate->tabController->tapTab(tab);
