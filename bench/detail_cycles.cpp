@@ -6,7 +6,6 @@
 // bytes.
 #include "BenchFigures.h"
 #include "BenchSetup.h"
-#include "api/ServicePost.h"
 #include "app/AppScenes.h"
 #include "common/BaseViewController.h"
 #include "harness/Harness.h"
@@ -15,7 +14,6 @@
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
 #include "market/HuoyuanDetailViewController.h"
-#include "net/ReplyEnvelope.h"
 #include "standin/Server.h"
 
 #include <QApplication>
@@ -30,19 +28,14 @@ constexpr int kRounds = 5;
 constexpr int kCyclesPerRound = 40;
 
 // The order number of the stand-in's first goods offer.
-QString firstOrderNo()
+QString firstOrderNo(standin::Server &server)
 {
-    QString orderNo;
-    bool answered = false;
-    api::post(
-        QStringLiteral("app_waybill/io_waybill_list"), {{"page", "1"}},
-        [&](const ReplyEnvelope &reply) {
-            orderNo = reply.resultList().value(0).toMap().value(QStringLiteral("order_no")).toString();
-            answered = true;
-        },
-        [&](const RequestError &) { answered = true; });
-    harness::waitFor([&] { return answered; }, 10000);
-    return orderNo;
+    return harness::askService(server, QStringLiteral("app_waybill/io_waybill_list"), {{"page", "1"}})
+        .resultList()
+        .value(0)
+        .toMap()
+        .value(QStringLiteral("order_no"))
+        .toString();
 }
 
 // Pushes the screen `make` gives onto `navigation`, lets it load, pops it and lets it go.
@@ -81,7 +74,7 @@ int main(int argc, char *argv[])
     standin::Server server;
     bench::serveDemo(server);
     harness::logIn();
-    const QString orderNo = firstOrderNo();
+    const QString orderNo = firstOrderNo(server);
     QTextStream out(stdout);
     if (orderNo.isEmpty()) {
         out << "detail_cycles: the stand-in listed no goods offer\n";

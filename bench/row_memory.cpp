@@ -6,12 +6,12 @@
 // Goal, per list: a row takes no more heap than the plain model's row.
 #include "BenchFigures.h"
 #include "BenchSetup.h"
-#include "api/ServicePost.h"
 #include "app/AppScenes.h"
 #include "common/HuoyuanModel.h"
 #include "common/list/ListRules.h"
 #include "harness/Harness.h"
 #include "harness/Login.h"
+#include "harness/ScreenFixture.h"
 #include "market/CheyuanModel.h"
 #include "market/LineListModel.h"
 #include "net/ReplyEnvelope.h"
@@ -52,13 +52,9 @@ QList<ListCase> listCases()
 }
 
 // The list's first page as the stand-in sends it, in bytes.
-QByteArray firstPageOf(const QString &action)
+QByteArray firstPageOf(standin::Server &server, const QString &action)
 {
-    QByteArray body;
-    api::post(action, {{"page", "1"}},
-              [&body](const ReplyEnvelope &reply) { body = QJsonDocument::fromVariant(reply.decoded()).toJson(); }, {});
-    harness::waitFor([&body] { return !body.isEmpty(); }, 10000);
-    return body;
+    return QJsonDocument::fromVariant(harness::askService(server, action, {{"page", "1"}}).decoded()).toJson();
 }
 
 struct Figures
@@ -152,7 +148,7 @@ int main(int argc, char *argv[])
     };
     QList<Result> results;
     for (const ListCase &list : listCases()) {
-        const QByteArray page = firstPageOf(list.action);
+        const QByteArray page = firstPageOf(server, list.action);
         // Both once before measuring, so that neither pays for what is made once (caches, log categories).
         kitRowsOf(list.name, page);
         plainRows(page, list.kept);

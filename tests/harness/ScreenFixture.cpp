@@ -1,5 +1,6 @@
 #include "harness/ScreenFixture.h"
 
+#include "api/ServicePost.h"
 #include "harness/Harness.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/controllers/Toast.h"
@@ -47,6 +48,23 @@ bool waitForRequests(const standin::Server &server, const QString &action, int c
 }
 
 bool noRequestPending() { return QPMReuqestClient::sharedClient()->pendingRequestCount() == 0; }
+
+ReplyEnvelope askService(standin::Server &server, const QString &action, const QVariantMap &body)
+{
+    ReplyEnvelope answer{QVariant()};
+    bool answered = false;
+    server.setJournalPaused(true);
+    api::post(
+        action, body,
+        [&](const ReplyEnvelope &reply) {
+            answer = reply;
+            answered = true;
+        },
+        [&answered](const RequestError &) { answered = true; });
+    waitFor([&answered] { return answered; });
+    server.setJournalPaused(false);
+    return answer;
+}
 
 QString waitForAlertMessage()
 {

@@ -2,6 +2,7 @@
 // What screen tests of every area share: the stand-in on a loopback port as the service, the
 // requests it received, alerts read and closed, and one window whose root is the screen under test.
 #include "harness/LogCapture.h"
+#include "net/ReplyEnvelope.h"
 #include "standin/Server.h"
 
 #include <QList>
@@ -29,6 +30,9 @@ QStringList pagesAsked(const standin::Server &server, const QString &action);
 QVariantMap lastFields(const standin::Server &server, const QString &action);
 bool waitForRequests(const standin::Server &server, const QString &action, int count);
 bool noRequestPending();
+// The service's answer to `body` of `action` now, as the app reads it; asked off the journal (a test's own look-up),
+// so a test's count of requests stays as it is.
+ReplyEnvelope askService(standin::Server &server, const QString &action, const QVariantMap &body);
 
 // The message of the alert on screen, after waiting for one; a null text when none came.
 QString waitForAlertMessage();

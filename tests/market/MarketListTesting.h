@@ -1,14 +1,12 @@
 #pragma once
 // What the two position-based market lists' tests (goods, vehicles) share: the list pushed over a plain root
 // screen, a page of scripted rows, and the last page request.
-#include "api/ServicePost.h"
 #include "common/BaseViewController.h"
 #include "harness/Harness.h"
 #include "harness/PagedListFixture.h"
 #include "harness/ScreenFixture.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
-#include "net/ReplyEnvelope.h"
 
 #include <functional>
 #include <memory>
@@ -44,19 +42,7 @@ inline standin::ScriptedReply pageOfRows(int first, int count, const std::functi
 // Asked for off the journal, so a test's count of the list's requests stays as it is.
 inline QVariantList replyRowsOf(standin::Server &server, const QString &action, const QVariantMap &body)
 {
-    QVariantList rows;
-    bool answered = false;
-    server.setJournalPaused(true);
-    api::post(
-        action, body,
-        [&](const ReplyEnvelope &reply) {
-            rows = reply.resultList();
-            answered = true;
-        },
-        [&answered](const RequestError &) { answered = true; });
-    harness::waitFor([&answered] { return answered; });
-    server.setJournalPaused(false);
-    return rows;
+    return harness::askService(server, action, body).resultList();
 }
 
 // The texts of `key` in `rows`, in order.
