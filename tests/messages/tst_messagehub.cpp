@@ -416,10 +416,13 @@ void TestMessageHub::foundGoodsGateRefused()
     QVERIFY(kit::Toast::history().isEmpty());
 }
 
-// A fix that has not come within the limit ends the refresh with nothing sent and nothing shown; one that
-// comes later sends nothing either; the next pull asks again.
+// A fix that has not come within the limit ends the refresh with nothing sent and nothing shown, and location
+// goes off; one that comes later sends nothing and leaves the stored position alone; the next pull asks again.
 void TestMessageHub::foundGoodsNoFixInTime()
 {
+    kit::UserDefaults &defaults = kit::UserDefaults::standard();
+    defaults.setObject(QStringLiteral("30.27"), LoginState::kLatitude);
+    defaults.setObject(QStringLiteral("120.15"), LoginState::kLongitude);
     FoundGoodsViewController *found = openFoundGoods();
     QVERIFY(found);
     QVERIFY(isLoading(found->tableview()));
@@ -427,9 +430,12 @@ void TestMessageHub::foundGoodsNoFixInTime()
                              FoundGoodsViewController::kFixTimeLimitMs + 3000));
     QVERIFY(kit::Toast::history().isEmpty());
     QVERIFY(!harness::visibleAlert());
-    m_doubles.service->deliverFix(30.27, 120.15);
+    QVERIFY(!m_doubles.service->isRunning());
+    m_doubles.service->deliverFix(22.543096, 114.057865);
     QTest::qWait(50);
     QVERIFY(m_server.journal().isEmpty());
+    QCOMPARE(defaults.stringForKey(LoginState::kLatitude), QStringLiteral("30.27"));
+    QCOMPARE(defaults.stringForKey(LoginState::kLongitude), QStringLiteral("120.15"));
     found->tableview()->refreshHeader()->beginRefreshing();
     QVERIFY(harness::waitFor([&] { return m_doubles.service->startCount() == 2; }));
     m_doubles.service->deliverFix(30.27, 120.15);
