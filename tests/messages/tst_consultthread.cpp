@@ -1,8 +1,8 @@
 // The consultation thread: older pages inserted above under the summary, the header shown only after full
-// pages, a stale older page dropped after a pull-up; sending (an empty field, success and the reload, a refusal
-// and a transport failure giving the text back); send and detail inert before a summary, a summary kept when a
-// later page brings none; the sides of the bubbles, the time cut and the goods line; against the demo data, a
-// message sent from a goods offer's thread showing at the bottom on the right.
+// pages, a stale older page dropped after a pull-up; sending (an empty field, success and the reload, a send
+// during a reload, a refusal and a transport failure giving the text back); send and detail inert before a
+// summary, a summary kept when a later page brings none; the sides of the bubbles, the time cut and the goods
+// line; against the demo data, a message sent from a goods offer's thread showing at the bottom on the right.
 #include "MessagesTesting.h"
 #include "api/AppMessageService.h"
 #include "app/AppScenes.h"
@@ -79,6 +79,7 @@ private Q_SLOTS:
     void staleOlderPageDropped();
     void sending_data();
     void sending();
+    void sentDuringAReloadShows();
     void emptyFieldSendsNothing();
     void inertBeforeSummary();
     void sidesAndTexts();
@@ -234,6 +235,33 @@ void TestConsultThread::sending()
         QCOMPARE(lastFields(m_server, kDetail).value("page"), QVariant("1"));
         QCOMPARE(contents(), (QStringList{"a1", "明天能装吗？"}));
     }
+}
+
+// A message sent while the newest page is still on its way asks for it again: the page that comes shows the
+// message at the bottom, and the reload's older answer is dropped when it comes.
+void TestConsultThread::sentDuringAReloadShows()
+{
+    QVERIFY(open("ZX1", page(messages("a", 3))));
+    m_server.scriptReply(
+        kSend, ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", QVariantMap{{"consult_bill", "ZX1"}}}}));
+    m_server.scriptReply(kDetail, page(messages("a", 3)).delayed(600));
+    m_server.scriptReply(kDetail, page({message("明天能装吗？", "竞价"), message("a3"), message("a2"), message("a1")}));
+    harness::pullUp(m_thread->tableview());
+    QVERIFY(harness::waitForRequests(m_server, kDetail, 2));
+    QVERIFY(m_thread->list().isLoading());
+    QVERIFY(harness::typeInto(m_thread->inputTextfield, "明天能装吗？"));
+    QVERIFY(harness::tap(m_thread->sendBtn));
+    QVERIFY(harness::waitForRequests(m_server, kSend, 1));
+    QVERIFY(harness::waitForRequests(m_server, kDetail, 3));
+    QCOMPARE(lastFields(m_server, kDetail), driverBody({{"consult_bill", "ZX1"}, {"page", "1"}}));
+    QVERIFY(harness::waitFor(harness::noRequestPending));
+    QVERIFY(waitForList(m_thread->tableview()));
+    QCOMPARE(contents(), (QStringList{"a1", "a2", "a3", "明天能装吗？"}));
+    kit::TableView *table = m_thread->tableview();
+    auto *sent = qobject_cast<ConsultDetailRightTableViewCell *>(
+        table->cellForRowAtIndexPath({0, table->numberOfRowsInSection(0) - 1}));
+    QVERIFY(sent);
+    QCOMPARE(sent->contentLabel->shownText(), QStringLiteral("明天能装吗？"));
 }
 
 // A tap with an empty field sends nothing and hides the keyboard; so does a second tap right after a send.
