@@ -1,6 +1,6 @@
 // Start of transport, arrival and cancel from the state pages and the orders screen: the position gate
-// (permission, one fix, the stored two-decimal position, the last tap winning, the city), the bodies
-// sent, what the user is told of each outcome, and nothing sent for a screen that is gone.
+// (permission, one fix, the stored two-decimal position, the last tap winning, a cancel taking the turn, the
+// city), the bodies sent, what the user is told of each outcome, and nothing sent for a screen that is gone.
 #include "WaybillTesting.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
@@ -42,6 +42,7 @@ private Q_SLOTS:
     void positionGate_data();
     void positionGate();
     void lastTapBeforeTheFixWins();
+    void cancelTakesTheTurnFromAStartAwaitingItsFix();
     void cityFromTheListScreens_data();
     void cityFromTheListScreens();
     void outcomes_data();
@@ -201,6 +202,38 @@ void TestWaybillActions::lastTapBeforeTheFixWins()
     QCOMPARE(harness::requestsOf(m_server, kStart).size(), 1);
     QCOMPARE(lastFields(m_server, kStart).value("ts_no").toString(), rows.at(1).ts_no);
     QCOMPARE(lastFields(m_server, kStart).value("latitude").toString(), QStringLiteral("30.27"));
+}
+
+// 取消 tapped while a 开始运输 waits for its fix takes the turn: the start sends nothing, and its button takes
+// taps again and starts its waybill once the cancel is answered.
+void TestWaybillActions::cancelTakesTheTurnFromAStartAwaitingItsFix()
+{
+    open({Screen::StatePage, "待运输", kStart});
+    const QList<DaiyunshuModel> rows = currentPage(*m_tab)->dataArray();
+    QVERIFY(rows.size() >= 2);
+    m_server.scriptReply(kCancel, ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "运单不存在"}}));
+    m_server.clearJournal();
+    const auto cellOf = [this](int row) {
+        return static_cast<DaiyunshuTableViewCell *>(table()->cellForRowAtIndexPath({0, row}));
+    };
+    const QPointer<QPushButton> start = cellOf(0)->AllStartBtn;
+    QVERIFY(harness::tap(start));
+    QVERIFY(!start->isEnabled());
+    QVERIFY(harness::tap(cellOf(1)->AllCancleButton));
+    QVERIFY(start->isEnabled());
+    QVERIFY(harness::waitFor([] { return harness::toasts() == QStringList{"取消失败"}; }));
+    QCOMPARE(harness::requestsOf(m_server, kCancel).size(), 1);
+    QCOMPARE(lastFields(m_server, kCancel), driverBody({{"ts_no", rows.at(1).ts_no}, {"do_type", "delete"}}));
+    m_doubles.service->deliverFix(30.27, 120.15);
+    QTest::qWait(50);
+    QVERIFY(harness::requestsOf(m_server, kStart).isEmpty());
+
+    QVERIFY(start && start->isEnabled());
+    QVERIFY(harness::tap(start));
+    m_doubles.service->deliverFix(31.234567, 121.456789);
+    QVERIFY(harness::waitForRequests(m_server, kStart, 1));
+    QCOMPARE(lastFields(m_server, kStart),
+             driverBody({{"ts_no", rows.at(0).ts_no}, {"latitude", "31.23"}, {"logintude", "121.46"}}));
 }
 
 void TestWaybillActions::cityFromTheListScreens_data()
