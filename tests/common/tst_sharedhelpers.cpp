@@ -129,6 +129,8 @@ void TestSharedHelpers::dialTextOf_data()
                                                   << "88886666";
     QTest::newRow("landline in groups") << "0571 8888 6666"
                                         << "057188886666";
+    QTest::newRow("ten-digit landline in groups, then a mobile") << "0351 765 432 13912345678"
+                                                                 << "0351765432";
     QTest::newRow("service number in groups") << "400 820 8820"
                                               << "4008208820";
     QTest::newRow("brackets around the area code") << "(0571) 8888-6666"
