@@ -5,6 +5,7 @@
 #include "harness/PagedListFixture.h"
 #include "harness/ScreenFixture.h"
 #include "harness/TestMain.h"
+#include "kit/controllers/Toast.h"
 #include "kit/views/RefreshFooter.h"
 #include "kit/views/RefreshHeader.h"
 #include "kit/views/TableView.h"
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void restartRefreshingSupersedesRefresh();
     void repliesAfterListIsGone_data();
     void repliesAfterListIsGone();
+    void lateBlocksOfAGoneListTouchNothing_data();
+    void lateBlocksOfAGoneListTouchNothing();
 
 private:
     // Opens a fresh list screen, whose first page is `reply`, and waits for that page's answer.
@@ -360,6 +363,43 @@ void TestPagedList::repliesAfterListIsGone()
     QVERIFY(harness::waitFor(harness::noRequestPending));
     QCOMPARE(harness::toasts(), QStringList());
     QVERIFY(!harness::visibleAlert());
+}
+
+void TestPagedList::lateBlocksOfAGoneListTouchNothing_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("lost in transport") << false;
+    QTest::newRow("refused") << true;
+}
+
+// The list itself, its table living on after it (a screen's view goes after the list it holds): the answer or
+// failure of its page, handed over once the list is gone, ends no control of the table and shows nothing.
+void TestPagedList::lateBlocksOfAGoneListTouchNothing()
+{
+    QFETCH(bool, answered);
+    QWidget host;
+    PagedListCore::Answered answer;
+    PagedListCore::Failed failure;
+    int refusals = 0;
+    auto list = std::make_unique<PagedList<harness::FixtureRow>>(&host);
+    list->setRequest([&](const PageRequest &, PagedListCore::Answered onAnswer, PagedListCore::Failed onFailure) {
+        answer = std::move(onAnswer);
+        failure = std::move(onFailure);
+    });
+    list->setRefused([&refusals](const ReplyEnvelope &) { ++refusals; });
+    list->beginRefreshing();
+    QVERIFY(answer && failure);
+    const QPointer<kit::RefreshHeader> header = list->header();
+    QVERIFY(header->isRefreshing());
+
+    list.reset();
+    if (answered)
+        answer(ReplyEnvelope(messageEnvelope(0, QStringLiteral("暂无数据"))));
+    else
+        failure(RequestError{QNetworkReply::ConnectionRefusedError, 0, QStringLiteral("connection refused")});
+    QVERIFY(header && header->isRefreshing());
+    QCOMPARE(refusals, 0);
+    QCOMPARE(kit::Toast::history(), QStringList());
 }
 
 LUMETRA_TEST_MAIN(TestPagedList)
