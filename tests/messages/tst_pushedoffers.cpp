@@ -1,7 +1,7 @@
-// The pushed-offer pager: its three pages (what each asks for, how it fills a row, the footer rule, the reply
-// shapes), the switching directions, the bid through the price overlay (prices sent and not sent, the reply's
-// outcomes, a second bid refused by the service), the goods orders of an offer and their detail, calls, the
-// logged-out pager, and a newly pushed offer on top.
+// The pushed-offer pager: its three pages (what each asks for, how it fills a row and its count of orders, the
+// footer rule, the reply shapes), the switching directions, the bid through the price overlay (prices sent and
+// not sent, the reply's outcomes, a second bid refused by the service), the goods orders of an offer and their
+// detail, calls, the logged-out pager, and a newly pushed offer on top.
 #include "MessagesTesting.h"
 #include "app/AppScenes.h"
 #include "common/CustomLabel.h"
@@ -66,6 +66,8 @@ private Q_SLOTS:
     void pageSwitchDirections();
     void pagesByState_data();
     void pagesByState();
+    void orderCount_data();
+    void orderCount();
     void footerRule_data();
     void footerRule();
     void replyShapes_data();
@@ -283,6 +285,31 @@ void TestPushedOffers::pagesByState()
         QVERIFY(!overlayInFront());
     }
     harness::saveScreenshot("pushedoffers", button);
+}
+
+void TestPushedOffers::orderCount_data()
+{
+    QTest::addColumn<QVariant>("count"); // invalid: the key is missing
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("missing") << QVariant() << "0笔订单";
+    QTest::newRow("null") << QVariant::fromValue(nullptr) << "0笔订单";
+    QTest::newRow("a fraction") << QVariant("3.7") << "3笔订单";
+}
+
+// The offer's count of goods orders as a whole number; an offer without one shows none.
+void TestPushedOffers::orderCount()
+{
+    QFETCH(QVariant, count);
+    QFETCH(QString, shown);
+    QVariantMap offer = offerRow(1);
+    offer.remove("goods_count");
+    if (count.isValid())
+        offer.insert("goods_count", count);
+    m_server.scriptReply(kOffers, ScriptedReply::envelope(listPage({offer})));
+    openPager();
+    PushDaiodudanTableViewCell *cell = cellOf(0);
+    QVERIFY(cell);
+    QCOMPARE(cell->orderNumLabel->shownText(), shown);
 }
 
 void TestPushedOffers::footerRule_data() { harness::addFooterRuleRows(); }
