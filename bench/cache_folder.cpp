@@ -1,7 +1,9 @@
 // Measuring and clearing a cache folder of 10,000 small files in 100 folders, as the settings screen does on
 // the main thread (the screen's own measure, which writes its label, and the kit's emptying that follows no
 // link), beside a plain walk that adds QFileInfo sizes and QDir::removeRecursively on the same tree, in one
-// run. Each is timed on a fresh tree several times and the median kept. Goal: 250 ms or less each.
+// run. Each run times both on fresh trees, taking turns at going first; the medians of the times and of each
+// run's ratio are kept. The time moves with the disk and the machine's load, the ratio far less. Goal: each at
+// most 1.25 times the plain one.
 #include "BenchFigures.h"
 #include "BenchSetup.h"
 #include "common/CustomLabel.h"
@@ -23,7 +25,7 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 7;
 constexpr int kFolders = 100;
 constexpr int kFilesPerFolder = 100;
 constexpr int kFileBytes = 2048;
@@ -62,10 +64,37 @@ qint64 plainSize(const QString &root)
     return total;
 }
 
+constexpr double kMostAgainstPlain = 1.25;
+
 struct Figures
 {
-    std::vector<double> ourMeasure, ourClear, plainMeasure, plainClear;
+    std::vector<double> ourMeasure, ourClear, plainMeasure, plainClear, measureRatios, clearRatios;
 };
+
+// Times `ours` and `plain` one after the other, `plainFirst` saying which goes first, and keeps both and their ratio.
+void timePair(bool plainFirst, const std::function<void()> &ours, const std::function<void()> &plain,
+              std::vector<double> &ourTimes, std::vector<double> &plainTimes, std::vector<double> &ratios)
+{
+    const double plainBefore = plainFirst ? timed(plain) : 0;
+    const double ourMs = timed(ours);
+    const double plainMs = plainFirst ? plainBefore : timed(plain);
+    ourTimes.push_back(ourMs);
+    plainTimes.push_back(plainMs);
+    ratios.push_back(ourMs / plainMs);
+}
+
+void printPair(QTextStream &out, const QString &what, const std::vector<double> &ours, const QString &plainName,
+               const std::vector<double> &plain, const std::vector<double> &ratios)
+{
+    out << QStringLiteral("%1: %2 ms   %3: %4 ms   ratio %5x (run by run %6 to %7)\n")
+               .arg(what)
+               .arg(bench::median(ours), 0, 'f', 2)
+               .arg(plainName)
+               .arg(bench::median(plain), 0, 'f', 2)
+               .arg(bench::median(ratios), 0, 'f', 2)
+               .arg(bench::percentile(ratios, 0), 0, 'f', 2)
+               .arg(bench::percentile(ratios, 1), 0, 'f', 2);
+}
 
 } // namespace
 
@@ -84,11 +113,15 @@ int main(int argc, char *argv[])
             out << "could not write the trees\n";
             return 1;
         }
-        figures.ourMeasure.push_back(timed([&] { settings->getCacheSizeAtPath(ours.path()); }));
-        figures.ourClear.push_back(timed([&] { kit::removeContents(ours.path()); }));
+        const bool plainFirst = run % 2 == 1;
         qint64 plainBytes = 0;
-        figures.plainMeasure.push_back(timed([&] { plainBytes = plainSize(plain.path()); }));
-        figures.plainClear.push_back(timed([&] { QDir(plain.path()).removeRecursively(); }));
+        timePair(
+            plainFirst, [&] { settings->getCacheSizeAtPath(ours.path()); },
+            [&] { plainBytes = plainSize(plain.path()); }, figures.ourMeasure, figures.plainMeasure,
+            figures.measureRatios);
+        timePair(
+            plainFirst, [&] { kit::removeContents(ours.path()); }, [&] { QDir(plain.path()).removeRecursively(); },
+            figures.ourClear, figures.plainClear, figures.clearRatios);
         if (!QDir(ours.path()).isEmpty() || plainBytes < qint64(kFolders) * kFilesPerFolder * kFileBytes) {
             out << "a run did not measure or clear the whole tree\n";
             return 1;
@@ -99,17 +132,14 @@ int main(int argc, char *argv[])
                .arg(kFileBytes)
                .arg(kFolders)
                .arg(kRuns);
-    out << QStringLiteral("settings' measure: %1 ms (label %2)   plain QFileInfo walk: %3 ms   (goal <= 250 ms)\n")
-               .arg(bench::median(figures.ourMeasure), 0, 'f', 2)
-               .arg(settings->cacheLabel->text())
-               .arg(bench::median(figures.plainMeasure), 0, 'f', 2);
-    out << QStringLiteral("settings' clearing: %1 ms   plain QDir::removeRecursively: %2 ms   (goal <= 250 ms)\n")
-               .arg(bench::median(figures.ourClear), 0, 'f', 2)
-               .arg(bench::median(figures.plainClear), 0, 'f', 2);
+    printPair(out, QStringLiteral("settings' measure (label %1)").arg(settings->cacheLabel->text()), figures.ourMeasure,
+              QStringLiteral("plain QFileInfo walk"), figures.plainMeasure, figures.measureRatios);
+    printPair(out, QStringLiteral("settings' clearing"), figures.ourClear,
+              QStringLiteral("plain QDir::removeRecursively"), figures.plainClear, figures.clearRatios);
     out.flush();
-    bench::goalAtMost(QStringLiteral("measuring the cache folder"), bench::median(figures.ourMeasure), 250,
-                      QStringLiteral(" ms"));
-    bench::goalAtMost(QStringLiteral("clearing the cache folder"), bench::median(figures.ourClear), 250,
-                      QStringLiteral(" ms"));
+    bench::goalAtMost(QStringLiteral("measuring the cache folder against a plain walk"),
+                      bench::median(figures.measureRatios), kMostAgainstPlain, QStringLiteral("x"));
+    bench::goalAtMost(QStringLiteral("clearing the cache folder against QDir::removeRecursively"),
+                      bench::median(figures.clearRatios), kMostAgainstPlain, QStringLiteral("x"));
     return 0;
 }

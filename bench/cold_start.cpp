@@ -1,10 +1,11 @@
-// Cold start: the time from starting `lumetra` (offscreen, logged in, the stand-in running) to its tab bar's
-// first drawn frame, against `bench_bare_window`, a separate program linking Qt Gui and Widgets only that draws
-// the texts of that first frame in the same fonts and sizes. Both print the monotonic clock once drawn, so the figure
-// is exact to the microsecond whatever this process is doing. The two are started in turn, several times, and the
-// medians kept; the ratio is the figure to watch, since absolute times move with the machine's load. Both also print
-// the processor time they used until then: its ratio moves less on a busy machine (figures only). Goal: the app at
-// most 1.3 times the bare window.
+// Cold start: the time from starting `lumetra` (offscreen, logged in, the stand-in running) to its first frame
+// (everything its first screen shows drawn and flushed), against `bench_bare_window`, a separate program linking Qt Gui
+// and Widgets only that draws the texts of that first frame in the same fonts and sizes. Both print the monotonic clock
+// once drawn, so the figure is exact to the microsecond whatever this process is doing. The two are started in pairs,
+// one after the other (taking turns at going first), several times; the median of the pairs' ratios is the figure to
+// watch, since absolute times move with the machine's load. Both also print the processor time they used until then:
+// its ratio moves less on a busy machine (figures only). Goal: the app at most 1.3 times the bare window (median of the
+// pairs).
 #include "BenchFigures.h"
 #include "harness/TestMain.h"
 #include "kit/core/UserDefaults.h"
@@ -14,12 +15,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 namespace {
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 11;
+constexpr double kMostRatio = 1.3;
 constexpr int kTimeoutMs = 30000;
 const QByteArray kFirstFrame = QByteArrayLiteral("first-frame ");
 
@@ -102,9 +105,13 @@ int main(int argc, char *argv[])
 
     const QString dir = QApplication::applicationDirPath();
     std::vector<double> appTimes, bareTimes, ratios, appCpu, bareCpu;
+    const auto timeOf
+        = [&](const char *program) { return timeToFirstFrame(dir + QLatin1Char('/') + QLatin1String(program), env); };
     for (int run = 0; run < kRuns; ++run) {
-        const FirstFrame bare = timeToFirstFrame(dir + QStringLiteral("/bench_bare_window"), env);
-        const FirstFrame lumetra = timeToFirstFrame(dir + QStringLiteral("/lumetra"), env);
+        const bool appFirst = run % 2 == 1;
+        const FirstFrame appBefore = appFirst ? timeOf("lumetra") : FirstFrame();
+        const FirstFrame bare = timeOf("bench_bare_window");
+        const FirstFrame lumetra = appFirst ? appBefore : timeOf("lumetra");
         if (lumetra.elapsedUs < 0 || bare.elapsedUs < 0) {
             std::fputs("cold_start: a process showed no first frame\n", stderr);
             return 1;
@@ -117,16 +124,20 @@ int main(int argc, char *argv[])
     }
     const double appMedian = bench::median(appTimes);
     const double bareMedian = bench::median(bareTimes);
-    std::printf("cold start to the first drawn frame (median of %d, offscreen, started in turn)\n", kRuns);
-    std::printf("  lumetra tab bar   : %.0f us (%.0f to %.0f)\n", appMedian, bench::percentile(appTimes, 0),
+    std::printf("cold start to the first frame drawn and flushed (median of %d pairs, offscreen)\n", kRuns);
+    std::printf("  lumetra           : %.0f us (%.0f to %.0f)\n", appMedian, bench::percentile(appTimes, 0),
                 bench::percentile(appTimes, 1));
     std::printf("  bare Qt window    : %.0f us (%.0f to %.0f)\n", bareMedian, bench::percentile(bareTimes, 0),
                 bench::percentile(bareTimes, 1));
-    std::printf("  ratio of medians  : %.2fx (run by run %.2f to %.2f)\n", appMedian / bareMedian,
-                bench::percentile(ratios, 0), bench::percentile(ratios, 1));
+    std::printf(
+        "  ratio of pairs    : median %.2fx (%.2f to %.2f; %.0f %% of pairs over 1.3x); ratio of medians %.2fx\n",
+        bench::median(ratios), bench::percentile(ratios, 0), bench::percentile(ratios, 1),
+        100.0 * double(std::count_if(ratios.begin(), ratios.end(), [](double r) { return r > kMostRatio; }))
+            / double(ratios.size()),
+        appMedian / bareMedian);
     std::printf("  processor time    : lumetra %.0f us, bare %.0f us, ratio %.2fx (figures only)\n",
                 bench::median(appCpu), bench::median(bareCpu), bench::median(appCpu) / bench::median(bareCpu));
-    bench::goalAtMost(QStringLiteral("cold start against a bare window"), appMedian / bareMedian, 1.3,
+    bench::goalAtMost(QStringLiteral("cold start against a bare window"), bench::median(ratios), kMostRatio,
                       QStringLiteral("x"));
     return 0;
 }

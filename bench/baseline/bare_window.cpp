@@ -1,12 +1,13 @@
 // The cold-start benchmark's baseline: the barest Qt Widgets program that draws the texts of the app's first
 // frame (the logged-in driver's home tab) in the same fonts and sizes, where the app draws them: the clock, the
 // blue top bar with the city and the title, the four entries and the five tab titles, in a window of the app's
-// size. It links Qt Gui and Widgets only. Once its first frame has been drawn it prints "first-frame", the
-// monotonic clock in nanoseconds and "cpu" with its processor time in microseconds, the same marker the app prints
-// after its tab bar's first paint.
+// size. It links Qt Gui and Widgets only. Once its first frame has been drawn and flushed (a zero timer started in
+// the paint runs after the pass) it prints "first-frame", the monotonic clock in nanoseconds and "cpu" with its
+// processor time in microseconds, the same marker the app prints once its first frame is out.
 #include <QApplication>
 #include <QPainter>
 #include <QTime>
+#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -40,9 +41,14 @@ protected:
         drawEntries(painter);
         drawTabTitles(painter);
         painter.end();
-        if (m_reported)
-            return;
+        if (!m_reported)
+            QTimer::singleShot(0, this, &BareWindow::reportFirstFrame);
         m_reported = true;
+    }
+
+private:
+    static void reportFirstFrame()
+    {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         std::printf("first-frame %lld cpu %lld\n",
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
@@ -50,7 +56,6 @@ protected:
         std::fflush(stdout);
     }
 
-private:
     void drawTopBar(QPainter &painter)
     {
         painter.fillRect(0, 0, width(), kTopBarHeight, QColor(0x67, 0xa9, 0xeb));

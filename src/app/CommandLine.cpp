@@ -1,15 +1,68 @@
 #include "app/CommandLine.h"
 
+#include "app/StartScreenOption.h"
 #include "kit/views/Screen.h"
+
+#include <QHash>
+
+#include <functional>
 
 namespace commandline {
 namespace {
 
-QString valueAfter(const QStringList &arguments, const QString &option, bool *present)
+// The smallest phone the screens are laid out for, in points.
+constexpr QSize kSmallestScreen{320, 568};
+
+// Why an option's value is refused, or an empty text.
+using ValueCheck = std::function<QString(const QString &value)>;
+
+QString screenSizeRefusal(const QString &value)
 {
-    const qsizetype at = arguments.indexOf(option);
-    *present = at >= 0;
-    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+    const auto size = kit::Screen::sizeFromText(value);
+    if (!size)
+        return QStringLiteral("--screen takes a size WIDTHxHEIGHT in points, e.g. 414x736 or 320x568 (not \"%1\")")
+            .arg(value);
+    if (size->width() < kSmallestScreen.width() || size->height() < kSmallestScreen.height())
+        return QStringLiteral("--screen %1 is smaller than the smallest phone the app is laid out for, 320x568")
+            .arg(value);
+    return {};
+}
+
+QString startScreenRefusal(const QString &value)
+{
+    return startScreenNamed(value).isEmpty() ? QStringLiteral("--open takes wallet or points (not \"%1\")").arg(value)
+                                             : QString();
+}
+
+QString anyValue(const QString &) { return {}; }
+
+// Our options, and the options Qt's application takes itself (it removes them before the app reads its own), with
+// the check of the value each one takes; a flag has none.
+const QHash<QString, ValueCheck> &optionsTakingValues()
+{
+    static const QHash<QString, ValueCheck> options{
+        {QStringLiteral("--screen"), screenSizeRefusal},
+        {QStringLiteral("--notification"), anyValue},
+        {QStringLiteral("--open"), startScreenRefusal},
+        {QStringLiteral("-platform"), anyValue},
+        {QStringLiteral("-platformpluginpath"), anyValue},
+        {QStringLiteral("-platformtheme"), anyValue},
+        {QStringLiteral("-plugin"), anyValue},
+        {QStringLiteral("-qwindowgeometry"), anyValue},
+        {QStringLiteral("-qwindowicon"), anyValue},
+        {QStringLiteral("-qwindowtitle"), anyValue},
+        {QStringLiteral("-session"), anyValue},
+        {QStringLiteral("-style"), anyValue},
+        {QStringLiteral("-stylesheet"), anyValue},
+    };
+    return options;
+}
+
+bool isFlag(const QString &argument)
+{
+    static const QStringList flags{QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("-reverse"),
+                                   QStringLiteral("-widgetcount")};
+    return flags.contains(argument);
 }
 
 } // namespace
@@ -21,10 +74,13 @@ QString helpText()
                           "scripts/run starts it together with the demo stand-in.\n"
                           "\n"
                           "Options:\n"
-                          "  --screen WxH              the phone's size in points, e.g. 320x568 (default 414x736)\n"
+                          "  --screen WxH              the phone's size in points, at least 320x568 (default 414x736)\n"
                           "  --notification FILE.json  start as from a tapped push notification with this payload\n"
                           "  --open wallet|points      open the wallet or the points mall on the personal tab\n"
                           "  -h, --help                print this help and exit\n"
+                          "Qt's own options are taken too: -platform, -platformpluginpath, -platformtheme, -plugin,\n"
+                          "-qwindowgeometry, -qwindowicon, -qwindowtitle, -session, -style, -stylesheet, -reverse,\n"
+                          "-widgetcount.\n"
                           "\n"
                           "Settings are environment variables; the README lists them.\n");
 }
@@ -36,11 +92,20 @@ bool asksForHelp(const QStringList &arguments)
 
 QString refusedArguments(const QStringList &arguments)
 {
-    bool present = false;
-    const QString size = valueAfter(arguments, QStringLiteral("--screen"), &present);
-    if (present && !kit::Screen::sizeFromText(size))
-        return QStringLiteral("--screen takes a size WIDTHxHEIGHT in points, e.g. 414x736 or 320x568 (not \"%1\")")
-            .arg(size);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (isFlag(argument))
+            continue;
+        const auto option = optionsTakingValues().constFind(argument);
+        if (option == optionsTakingValues().cend())
+            return argument.startsWith(QLatin1Char('-'))
+                       ? QStringLiteral("unknown option \"%1\"").arg(argument)
+                       : QStringLiteral("unexpected argument \"%1\": the app takes options only").arg(argument);
+        if (++i == arguments.size())
+            return QStringLiteral("%1 needs a value").arg(argument);
+        if (const QString refused = option.value()(arguments.at(i)); !refused.isEmpty())
+            return refused;
+    }
     return {};
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the app's command line settles before anything starts: the options' help, a value the app refuses, and
+// What the app's command line settles before anything starts: the options' help, arguments the app refuses, and
 // a start without a display to open on.
 #include <QProcessEnvironment>
 #include <QString>
@@ -11,7 +11,8 @@ namespace commandline {
 QString helpText();
 // True when the arguments ask for the help (`--help` or `-h`).
 bool asksForHelp(const QStringList &arguments);
-// Why the app refuses its arguments (`--screen abc`), or an empty text.
+// Why the app refuses its arguments (an unknown option, a value missing or not one the option takes), or an
+// empty text. The first argument is the program.
 QString refusedArguments(const QStringList &arguments);
 // Why the app cannot open its window here (no display and no platform chosen), or an empty text.
 QString missingDisplay(const QStringList &arguments, const QProcessEnvironment &environment);

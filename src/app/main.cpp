@@ -8,11 +8,9 @@
 #include "kit/device/Device.h"
 #include "kit/device/FirstFrame.h"
 #include "kit/views/Screen.h"
-#include "kit/views/TabBar.h"
 #include "net/ServiceUrls.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QProcessEnvironment>
 #include <QUrl>
 
@@ -23,25 +21,16 @@
 namespace {
 
 // For the start-up benchmark (LUMETRA_REPORT_FIRST_FRAME set): prints "first-frame", the monotonic clock in
-// nanoseconds and "cpu" with the processor time used so far in microseconds, once the tab bar has been drawn for
-// the first time (the bar paints here, then the marker goes out).
-class FirstFrameReporter : public QObject
+// nanoseconds and "cpu" with the processor time used so far in microseconds, once the first frame is out: everything
+// the first screen shows drawn and flushed.
+void reportFirstFrame()
 {
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Paint || !qobject_cast<kit::TabBar *>(watched))
-            return false;
-        qApp->removeEventFilter(this);
-        watched->event(event);
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::printf("first-frame %lld cpu %lld\n",
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                    static_cast<long long>(std::clock()) * 1000000 / CLOCKS_PER_SEC);
-        std::fflush(stdout);
-        return true;
-    }
-};
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("first-frame %lld cpu %lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                static_cast<long long>(std::clock()) * 1000000 / CLOCKS_PER_SEC);
+    std::fflush(stdout);
+}
 
 QStringList argumentsOf(int argc, char *argv[])
 {
@@ -60,7 +49,7 @@ int exitBeforeStart(const QStringList &arguments)
         return 0;
     }
     if (const QString refused = commandline::refusedArguments(arguments); !refused.isEmpty()) {
-        std::fprintf(stderr, "lumetra: %s\n", qPrintable(refused));
+        std::fprintf(stderr, "lumetra: %s\n\n%s", qPrintable(refused), qPrintable(commandline::helpText()));
         return 2;
     }
     if (const QString missing = commandline::missingDisplay(arguments, QProcessEnvironment::systemEnvironment());
@@ -82,9 +71,6 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Lumetra"));
     QApplication::setApplicationVersion(QStringLiteral(LUMETRA_VERSION));
     api::handSecretKeysToLog();
-    FirstFrameReporter firstFrame;
-    if (qEnvironmentVariableIsSet("LUMETRA_REPORT_FIRST_FRAME"))
-        app.installEventFilter(&firstFrame);
     kit::Screen::configureFromArguments(QApplication::arguments());
     registerAppScenes();
     kit::Device::setServiceBase(QUrl(serviceBaseUrl()));
@@ -95,14 +81,14 @@ int main(int argc, char *argv[])
         kit::Application::launchOptionsFromArguments(QApplication::arguments(), &launchError));
     if (!launchError.isEmpty())
         std::fprintf(stderr, "lumetra: %s\n", qPrintable(launchError));
-    QString openError;
-    const QString startScreen = startScreenFromArguments(QApplication::arguments(), &openError);
-    if (!openError.isEmpty())
-        std::fprintf(stderr, "lumetra: %s\n", qPrintable(openError));
+    // Its name was checked with the other options before the start.
+    const QString startScreen = startScreenFromArguments(QApplication::arguments(), nullptr);
 
     kit::Window window;
     // The push channel and the position source start once the first frame is out.
     kit::FirstFrame::watch(&window);
+    if (qEnvironmentVariableIsSet("LUMETRA_REPORT_FIRST_FRAME"))
+        kit::FirstFrame::whenShown(&app, reportFirstFrame);
     application->setMainWindow(&window);
     const auto delegate = std::make_shared<AppDelegate>();
     delegate->window = &window;

@@ -1,4 +1,5 @@
-// The app's command line before anything starts: the help, a refused screen size, and a start without a display.
+// The app's command line before anything starts: the help, refused arguments (an unknown option, a missing or
+// wrong value, a screen smaller than the smallest phone), and a start without a display.
 #include "app/CommandLine.h"
 #include "harness/TestMain.h"
 
@@ -8,8 +9,8 @@ class TestCommandLine : public QObject
 private Q_SLOTS:
     void help_data();
     void help();
-    void screenSize_data();
-    void screenSize();
+    void refused_data();
+    void refused();
     void display_data();
     void display();
 };
@@ -32,26 +33,43 @@ void TestCommandLine::help()
         QVERIFY2(commandline::helpText().contains(QLatin1String(option)), option);
 }
 
-void TestCommandLine::screenSize_data()
+void TestCommandLine::refused_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("320x568") << QStringList{"lumetra", "--screen", "320x568"} << false;
-    QTest::newRow("no option") << QStringList{"lumetra"} << false;
-    QTest::newRow("abc") << QStringList{"lumetra", "--screen", "abc"} << true;
-    QTest::newRow("no value") << QStringList{"lumetra", "--screen"} << true;
-    QTest::newRow("one number") << QStringList{"lumetra", "--screen", "414"} << true;
-    QTest::newRow("too large") << QStringList{"lumetra", "--screen", "41400x736"} << true;
+    QTest::addColumn<QString>("refusal"); // a part of the message, or empty when the arguments are taken
+    QTest::newRow("320x568") << QStringList{"lumetra", "--screen", "320x568"} << "";
+    QTest::newRow("no option") << QStringList{"lumetra"} << "";
+    QTest::newRow("every option") << QStringList{"lumetra", "--screen", "414x736",   "--notification", "n.json",
+                                                 "--open",  "points",   "-platform", "offscreen",      "-reverse"}
+                                  << "";
+    QTest::newRow("abc") << QStringList{"lumetra", "--screen", "abc"} << "--screen";
+    QTest::newRow("no value") << QStringList{"lumetra", "--screen"} << "--screen";
+    QTest::newRow("one number") << QStringList{"lumetra", "--screen", "414"} << "--screen";
+    QTest::newRow("too large") << QStringList{"lumetra", "--screen", "41400x736"} << "--screen";
+    QTest::newRow("10x10") << QStringList{"lumetra", "--screen", "10x10"} << "smaller than the smallest phone";
+    QTest::newRow("narrower than 320") << QStringList{"lumetra", "--screen", "319x736"} << "smaller";
+    QTest::newRow("lower than 568") << QStringList{"lumetra", "--screen", "414x567"} << "smaller";
+    QTest::newRow("the second of two") << QStringList{"lumetra", "--screen", "414x736", "--screen", "10x10"}
+                                       << "smaller";
+    QTest::newRow("unknown option") << QStringList{"lumetra", "--bogus"} << "unknown option \"--bogus\"";
+    QTest::newRow("unknown after a good one")
+        << QStringList{"lumetra", "--open", "wallet", "-bogus"} << "unknown option \"-bogus\"";
+    QTest::newRow("a value without its option") << QStringList{"lumetra", "320x568"} << "unexpected argument";
+    QTest::newRow("--open foo") << QStringList{"lumetra", "--open", "foo"} << "--open takes wallet or points";
+    QTest::newRow("--open without a name") << QStringList{"lumetra", "--open"} << "--open needs a value";
+    QTest::newRow("--notification without a file") << QStringList{"lumetra", "--notification"} << "--notification";
+    QTest::newRow("a Qt option without its value") << QStringList{"lumetra", "-platform"} << "-platform";
 }
 
-void TestCommandLine::screenSize()
+void TestCommandLine::refused()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, refused);
+    QFETCH(QString, refusal);
     const QString message = commandline::refusedArguments(arguments);
-    QCOMPARE(!message.isEmpty(), refused);
-    if (refused)
-        QVERIFY(message.contains(QStringLiteral("--screen")));
+    if (refusal.isEmpty())
+        QCOMPARE(message, QString());
+    else
+        QVERIFY2(message.contains(refusal), qPrintable(message));
 }
 
 void TestCommandLine::display_data()

@@ -2,7 +2,8 @@
 # scripts/demo (the run part of scripts/run) against the build folder in $1: without a display it serves
 # the app over VNC on the first free port from LUMETRA_VNC_PORT; whichever way it ends (SIGTERM or SIGINT
 # to the script, the app or the stand-in exiting) it leaves no process and no temporary folder behind;
-# the stand-in's log keeps every run, each opened by a start line.
+# the stand-in's log keeps every run, each opened by a start line; the stand-in keeps its port across runs and
+# moves to a free one when that is taken; wrong options stop scripts/run before it builds, as they stop the app.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 demo="$here/../../scripts/demo"
@@ -10,11 +11,13 @@ build="$1"
 
 work="$(mktemp -d)"
 busy_pid=""
+holder_pid=""
 script_pid=""
 # Whichever way this check ends (a failure, or ctest's timeout), no demo or stand-in it started outlives it.
 cleanup() {
   [[ -n "$script_pid" ]] && kill -KILL -- -"$script_pid" 2>/dev/null
   [[ -n "$busy_pid" ]] && kill -KILL "$busy_pid" 2>/dev/null
+  [[ -n "$holder_pid" ]] && kill -KILL "$holder_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -89,17 +92,31 @@ done
 [[ -n "$busy_port" ]] || { echo "FAIL: no free run of $gap ports below $ephemeral_low"; exit 1; }
 export LUMETRA_VNC_PORT="$busy_port"
 
+holder_settled() { grep -qsE '^[0-9]+' "$work/holder" || ! alive "$holder_pid"; }
+
+# Another program on the port the stand-in kept from the last run.
+take_kept_port() {
+  "$build/lumetra-standin" --port "$(cat "$LUMETRA_STANDIN_DATA/port")" >"$work/holder" 2>/dev/null &
+  holder_pid=$!
+  wait_until 100 holder_settled && grep -qE '^[0-9]+' "$work/holder"
+}
+
 runs=0
-# case name | what ends the run
+last_port=""
+# case name | what ends the run | the last run's port taken
 cases=(
-  "SIGTERM to the script|script:TERM"
-  "SIGINT to the script|script:INT"
-  "the app exits|app:TERM"
-  "the stand-in exits|standin:TERM"
+  "SIGTERM to the script|script:TERM|"
+  "SIGINT to the script|script:INT|"
+  "the app exits|app:TERM|"
+  "the stand-in exits|standin:TERM|"
+  "the last run's port taken|script:TERM|taken"
 )
 for row in "${cases[@]}"; do
-  case_name="${row%%|*}"
-  IFS=: read -r target signal <<<"${row#*|}"
+  IFS='|' read -r case_name ending port_taken_before <<<"$row"
+  IFS=: read -r target signal <<<"$ending"
+  if [[ -n "$port_taken_before" ]] && ! take_kept_port; then
+    fail "could not take the port $last_port"; continue
+  fi
   "$demo" >"$work/out" 2>&1 &
   script_pid=$!
   runs=$((runs + 1))
@@ -113,6 +130,16 @@ for row in "${cases[@]}"; do
   grep -qxF "LUMETRA_ALBUM_DIR=$work/album" <<<"$app_env" || fail "the app's album is not the one set"
   grep -qxF "LUMETRA_CAMERA_DIR=$build/demo-photos/camera" <<<"$app_env" || fail "the app's camera has no demo photos"
   ls "$build/demo-photos/camera" | grep -qE '\.jpg$' || fail "no demo camera photos in $build/demo-photos/camera"
+
+  standin_port="$(grep -oE '^run: stand-in on http://127\.0\.0\.1:[0-9]+' "$work/out" | grep -oE '[0-9]+$')"
+  if [[ -n "$port_taken_before" ]]; then
+    [[ -n "$standin_port" && "$standin_port" != "$last_port" ]] || fail "the stand-in is not on a free port: $(cat "$work/out")"
+    output_has "port $last_port of the last run is taken" || fail "the move to another port is not told"
+  elif [[ -n "$last_port" ]]; then
+    [[ "$standin_port" == "$last_port" ]] || fail "the stand-in moved from port $last_port to $standin_port"
+  fi
+  [[ "$(cat "$LUMETRA_STANDIN_DATA/port")" == "$standin_port" ]] || fail "the port $standin_port is not kept"
+  last_port="$standin_port"
 
   vnc_port="$(grep -oE 'connect a viewer to 127\.0\.0\.1:[0-9]+' "$work/out" | grep -oE '[0-9]+$')"
   if [[ -z "$vnc_port" ]]; then
@@ -135,6 +162,7 @@ for row in "${cases[@]}"; do
   leftovers="$(ls -A "$work/tmp")"
   [[ -z "$leftovers" ]] || fail "left in the temporary folder: $leftovers"
   ls "$LUMETRA_STANDIN_DATA" | grep -qE -- '-(wal|shm)$' && fail "the stand-in's database was not closed"
+  if [[ -n "$holder_pid" ]]; then kill -TERM "$holder_pid"; wait "$holder_pid" 2>/dev/null; holder_pid=""; fi
 done
 
 kill -TERM "$busy_pid"; wait "$busy_pid" 2>/dev/null
@@ -161,10 +189,46 @@ case_name="lumetra without a display"
 status=$?
 [[ "$status" == 1 ]] && grep -q 'scripts/run' "$work/err" || fail "status $status: $(cat "$work/err")"
 
+# The same wrong options stop scripts/run before it builds anything (or installs anything) and the app before it
+# starts, for the same reason, with the usage and status 2.
+wrong_options=(
+  "--bogus"
+  "--open foo"
+  "--open"
+  "--screen 10x10"
+  "--screen 319x736"
+  "--screen abc"
+  "--fresh --screen 414x567"
+  "--screen 414x736 stray"
+  "-platform"
+)
+for options in "${wrong_options[@]}"; do
+  case_name="wrong options: $options"
+  read -r -a args <<<"$options"
+  LUMETRA_BUILD_DIR="$work/unbuilt" "$here/../../scripts/run" "${args[@]}" >/dev/null 2>"$work/err"
+  status=$?
+  [[ "$status" == 2 ]] && grep -q '^Usage: scripts/run' "$work/err" || fail "scripts/run: status $status: $(cat "$work/err")"
+  [[ -e "$work/unbuilt" ]] && fail "scripts/run configured or built before refusing"
+  script_reason="$(sed -n 's/^run: //p' "$work/err")"
+  app_args=("${args[@]}")
+  [[ "${args[0]}" == --fresh ]] && app_args=("${args[@]:1}")
+  "$build/lumetra" "${app_args[@]}" >/dev/null 2>"$work/err"
+  status=$?
+  [[ "$status" == 2 ]] && grep -q '^Usage: lumetra' "$work/err" || fail "lumetra: status $status: $(cat "$work/err")"
+  app_reason="$(sed -n 's/^lumetra: //p' "$work/err")"
+  [[ -n "$app_reason" && "$script_reason" == "$app_reason" ]] || fail "reasons differ: \"$script_reason\" and \"$app_reason\""
+done
+
+case_name="options the run takes"
+(
+  source "$here/../../scripts/run-options.bash"
+  ! arguments_refusal --fresh --screen 320x568 --notification n.json --open wallet --open points -platform vnc -reverse
+) || fail "refused"
+
 case_name="--fresh"
 mkdir -p "$XDG_CONFIG_HOME/Lumetra/Lumetra" "$XDG_DATA_HOME/Lumetra/Lumetra" "$XDG_CACHE_HOME/Lumetra/Lumetra"
 touch "$XDG_CONFIG_HOME/Lumetra/Lumetra/defaults.plist"
-QT_QPA_PLATFORM=offscreen timeout 20 "$demo" --fresh --screen abc >"$work/out" 2>&1
+QT_QPA_PLATFORM=offscreen timeout 20 "$demo" --fresh --help >"$work/out" 2>&1
 for dir in "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"; do
   [[ -e "$dir/Lumetra/Lumetra" ]] && fail "$dir/Lumetra/Lumetra is still there"
 done

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace kit {
@@ -48,12 +49,36 @@ bool FirstFrame::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::Paint || !m_waiting)
         return false;
     const auto *widget = qobject_cast<QWidget *>(watched);
-    if (m_window && widget && widget->window() == m_window) {
-        QCoreApplication::instance()->removeEventFilter(this);
-        // The frame is handed to the screen when this paint pass ends; a zero timer runs after it.
-        QTimer::singleShot(0, this, &FirstFrame::open);
+    if (!m_window || !widget || widget->window() != m_window)
+        return false;
+    m_drawn.insert(widget);
+    if (!m_passEnding) {
+        m_passEnding = true;
+        // The pass flushes its frame to the screen when it ends; a zero timer runs after it.
+        QTimer::singleShot(0, this, &FirstFrame::passEnded);
     }
     return false;
+}
+
+void FirstFrame::passEnded()
+{
+    m_passEnding = false;
+    if (everythingShownIsDrawn())
+        open();
+}
+
+// Every widget of the window with a part on screen, neither hidden nor wholly covered by an opaque one above it (a
+// window covered by its children is never painted itself), has been drawn.
+bool FirstFrame::everythingShownIsDrawn() const
+{
+    if (!m_window)
+        return true;
+    QList<QWidget *> widgets = m_window->findChildren<QWidget *>();
+    widgets.prepend(m_window);
+    return std::all_of(widgets.cbegin(), widgets.cend(), [this](const QWidget *widget) {
+        return m_drawn.contains(widget) || widget->window() != m_window || !widget->isVisible()
+               || !widget->updatesEnabled() || widget->visibleRegion().isEmpty();
+    });
 }
 
 void FirstFrame::open()
@@ -61,6 +86,7 @@ void FirstFrame::open()
     if (!m_waiting)
         return;
     m_waiting = false;
+    m_drawn.clear();
     QCoreApplication::instance()->removeEventFilter(this);
     if (m_window)
         disconnect(m_window, nullptr, this, nullptr);
