@@ -416,8 +416,10 @@ void TestCertification::twoUploadsOfOneCommit()
         return harness::toasts().contains(QStringLiteral("车头照上传成功，请等待审核"))
                && harness::toasts().contains(QStringLiteral("行驶证上传成功，请等待审核"));
     }));
-    // Nothing is refreshed after an upload; the same photos go again with a later commit.
+    // Nothing is refreshed after an upload; the same photos go again with a later commit, once the messages have
+    // gone.
     QCOMPARE(harness::requestsOf(m_server, kList).size(), 1);
+    QVERIFY(harness::waitFor([car] { return car->commitButton->isEnabled(); }));
     QVERIFY(harness::tap(car->commitButton));
     QVERIFY(harness::waitForRequests(m_server, kUpload, 4));
 }
@@ -505,6 +507,7 @@ void TestCertification::pickerLimitFollowsTheLastUpload()
     m_picker->answer(
         {kit::LibraryPhoto::fromImage(filled(Qt::red), 1000), kit::LibraryPhoto::fromImage(filled(Qt::blue), 1000)});
     QCOMPARE(car->pickedPhotos.size(), 2);
+    QVERIFY(harness::waitFor([car] { return car->commitButton->isEnabled(); }));
     QVERIFY(harness::tap(car->commitButton));
     QVERIFY(harness::waitForRequests(m_server, kUpload, 3));
     QVERIFY(settle());
@@ -529,6 +532,7 @@ void TestCertification::refusedUploadAndTransportFailure()
     QVERIFY(!harness::visibleAlert());
     m_server.scriptReply(kUpload, ScriptedReply::status(502));
     kit::Toast::clearHistory();
+    QVERIFY(harness::waitFor([name] { return name->commitButton->isEnabled(); }));
     QVERIFY(harness::tap(name->commitButton));
     QVERIFY(harness::waitForRequests(m_server, kUpload, 2));
     QVERIFY(settle());
