@@ -114,9 +114,8 @@ void PublishViewController::bidConfirmed(const QString &overlayText)
 void PublishViewController::biddingRequstWithParams(const QVariantMap &params)
 {
     const auto identity = LoginState::identity();
-    if (!identity || !m_bid.begin(nullptr))
+    if (!identity)
         return;
-    m_bid.sending();
     const auto self = sharedAs<PublishViewController>();
     kit::Toast::showActivity(view());
     const QVariantMap sent = api::app_message::grab_bill_send(
@@ -125,7 +124,6 @@ void PublishViewController::biddingRequstWithParams(const QVariantMap &params)
         whileOpen(self, [](PublishViewController &screen, const RequestError &error) {
             kit::Toast::hideActivity(screen.view());
             feedback::showServerError();
-            screen.m_bid.doneAfter(feedback::kSeconds);
             qCInfo(lcApp).noquote() << error.description;
         }));
     qCInfo(lcApp).noquote() << "params---" << kit::redactedJson(sent);
@@ -136,10 +134,8 @@ void PublishViewController::bidAnswered(const ReplyEnvelope &reply)
     kit::Toast::hideActivity(view());
     if (reply.code() == 1) {
         feedback::showCentred(QStringLiteral("货源竞价成功"));
-        m_bid.doneAfter(feedback::kSeconds);
         return;
     }
     // A refusal without a text shows the alert without a message.
-    presentPlainAlert(this, reply.resultText(), m_bid.telling());
-    m_bid.done();
+    presentPlainAlert(this, reply.resultText());
 }

@@ -4,7 +4,6 @@
 // overlay. Opened from the message centre's fourth row and by a tapped notification; every opening is a new
 // pager whose first page loads at once.
 #include "common/BaseViewController.h"
-#include "common/OneAtATime.h"
 
 #include <QPointer>
 
@@ -30,7 +29,7 @@ public:
     void NoBidding();
     void Bidding();
     void Finished();
-    // Sends the bid `params` name, unless one is still on its turn; logs them first.
+    // Sends the bid `params` name; logs them first.
     void biddingRequstWithParams(const QVariantMap &params);
 
     QPointer<QWidget> pageVcSuperView;
@@ -58,6 +57,4 @@ private:
     void selectPage(QPushButton *button, const std::shared_ptr<PushGoodsViewController> &page, bool forward);
 
     QPointer<StateTabBar> m_stateBar;
-    // One bid at a time, until its outcome has been told.
-    OneAtATime m_bid;
 };

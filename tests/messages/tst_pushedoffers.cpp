@@ -430,8 +430,6 @@ void TestPushedOffers::secondBidRefused()
     bid(2, QStringLiteral("420"));
     QVERIFY(harness::waitForRequests(m_server, kBid, 1));
     QVERIFY(harness::waitFor([] { return harness::toasts().contains(QStringLiteral("货源竞价成功")); }));
-    // The first bid's turn ends once its message has gone.
-    QTest::qWait(400);
     bid(2, QStringLiteral("430"));
     QCOMPARE(harness::waitForAlertMessage(), QStringLiteral("您已对该货源竞价，请勿重复竞价"));
     harness::saveScreenshot("pushedoffers", "second_bid_refused");
