@@ -375,10 +375,13 @@ void TestCertification::commitRule()
         QVERIFY(!harness::visibleAlert());
     } else {
         QCOMPARE(harness::waitForAlertMessage(), alert);
+        // 提交 takes no tap while its alert is up.
+        QVERIFY(!page->commitButton->isEnabled());
         harness::closeAlert();
         QVERIFY(!harness::visibleAlert());
     }
     QVERIFY(settle());
+    QVERIFY(harness::waitFor([page] { return page->commitButton->isEnabled(); }));
     QStringList kinds;
     for (const standin::JournalEntry &upload : harness::requestsOf(m_server, kUpload))
         kinds << upload.fields.value("cust_cert_id").toString();
