@@ -144,6 +144,8 @@ private Q_SLOTS:
     void labelShowsMarkupLiterally_data();
     void labelShowsMarkupLiterally();
     void oneLineLabelElides();
+    void wrappingLabelDrawsWholeText_data();
+    void wrappingLabelDrawsWholeText();
     void flowLayoutVerticalAndHorizontal();
     void collectionSelectionAndFooter();
     void pickerSelectionAndReload();
@@ -501,6 +503,46 @@ void TestKitViews::oneLineLabelElides()
     expected.resize(label->size());
     QCOMPARE(label->grab().toImage().convertToFormat(QImage::Format_RGB32),
              expected.grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+enum class WrapAsked { WordWrap, NoLineLimit };
+
+void TestKitViews::wrappingLabelDrawsWholeText_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("setWordWrap") << int(WrapAsked::WordWrap);
+    QTest::newRow("numberOfLines 0") << int(WrapAsked::NoLineLimit);
+}
+
+// However a label is asked to wrap, it draws its whole text on as many lines as it needs, as a word-wrapping
+// plain label draws it, and asks for the height of those lines.
+void TestKitViews::wrappingLabelDrawsWholeText()
+{
+    QFETCH(int, way);
+    const QString text = QStringLiteral("路上大概两天，后天晚上可以到卸货地，卸完货再联系您结算运费。");
+    constexpr int kWidth = 150;
+    kit::Label label(text);
+    switch (WrapAsked(way)) {
+    case WrapAsked::WordWrap:
+        label.setWordWrap(true);
+        break;
+    case WrapAsked::NoLineLimit:
+        label.setNumberOfLines(0);
+        break;
+    }
+    const int height = label.heightForWidth(kWidth);
+    QVERIFY2(height >= 3 * label.fontMetrics().lineSpacing(), qPrintable(QString::number(height)));
+    label.resize(kWidth, height);
+    QCOMPARE(label.shownText(), text);
+    QLabel plain(text);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setWordWrap(true);
+    plain.resize(label.size());
+    QCOMPARE(label.grab().toImage().convertToFormat(QImage::Format_RGB32),
+             plain.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    // Back to one line: cut with "…" again.
+    label.setNumberOfLines(1);
+    QVERIFY(label.shownText().endsWith(QStringLiteral("…")));
 }
 
 LUMETRA_TEST_MAIN(TestKitViews)
