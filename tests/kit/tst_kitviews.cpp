@@ -146,6 +146,9 @@ private Q_SLOTS:
     void oneLineLabelElides();
     void wrappingLabelDrawsWholeText_data();
     void wrappingLabelDrawsWholeText();
+    void fieldGettingFocusBackShowsCaret_data();
+    void fieldGettingFocusBackShowsCaret();
+    void textFieldTakesTheWholeText();
     void flowLayoutVerticalAndHorizontal();
     void collectionSelectionAndFooter();
     void pickerSelectionAndReload();
@@ -543,6 +546,59 @@ void TestKitViews::wrappingLabelDrawsWholeText()
     // Back to one line: cut with "…" again.
     label.setNumberOfLines(1);
     QVERIFY(label.shownText().endsWith(QStringLiteral("…")));
+}
+
+void TestKitViews::fieldGettingFocusBackShowsCaret_data()
+{
+    QTest::addColumn<int>("reason"); // how the field gets the focus; -1: the focused pad over it closes
+    QTest::newRow("a pad over it closes") << -1;
+    QTest::newRow("tab") << int(Qt::TabFocusReason);
+    QTest::newRow("backtab") << int(Qt::BacktabFocusReason);
+    QTest::newRow("shortcut") << int(Qt::ShortcutFocusReason);
+}
+
+// A field that gets the focus other than by a tap shows its caret at the end of its text, with nothing selected:
+// no pixel of it in the selection colour.
+void TestKitViews::fieldGettingFocusBackShowsCaret()
+{
+    QFETCH(int, reason);
+    QWidget window;
+    window.resize(414, 200);
+    auto *field = new kit::TextField(&window);
+    field->setGeometry(10, 10, 300, 40);
+    field->setText(QStringLiteral("浙A12345"));
+    auto *pad = new kit::TextField(&window);
+    pad->setGeometry(10, 100, 300, 40);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    pad->setFocus();
+    QVERIFY(pad->hasFocus());
+    if (reason < 0)
+        pad->hide();
+    else
+        field->setFocus(Qt::FocusReason(reason));
+    QVERIFY(field->hasFocus());
+    QVERIFY(!field->hasSelectedText());
+    QCOMPARE(field->cursorPosition(), int(field->text().size()));
+    const QImage drawn = field->grab().toImage();
+    const QColor selection = field->palette().color(QPalette::Highlight);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            QVERIFY2(drawn.pixelColor(x, y) != selection,
+                     qPrintable(QStringLiteral("selected at %1,%2").arg(x).arg(y)));
+}
+
+// A text longer than the desktop's default limit of 32,767 characters is kept whole, set or typed.
+void TestKitViews::textFieldTakesTheWholeText()
+{
+    kit::TextField field;
+    const QString longText(40000, u'货');
+    field.setText(longText);
+    QCOMPARE(field.text(), longText);
+    field.end(false);
+    field.insert(QStringLiteral("到"));
+    QCOMPARE(field.text().size(), 40001);
 }
 
 LUMETRA_TEST_MAIN(TestKitViews)
