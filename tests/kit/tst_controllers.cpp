@@ -120,6 +120,8 @@ private Q_SLOTS:
     void popFromOwnButtonIsSafe();
     void popLeavesNoRightItem();
     void backButtonsShareOneDrawing();
+    void backControlIsChevronAndTitle_data();
+    void backControlIsChevronAndTitle();
     void swipeBack();
     void tabBarVeto();
     void alertStylesAndTapByTitle_data();
@@ -301,6 +303,49 @@ void TestControllers::backButtonsShareOneDrawing()
         navigation->popViewControllerAnimated(false);
     }
     QCOMPARE(drawings.size(), 1);
+}
+
+void TestControllers::backControlIsChevronAndTitle_data()
+{
+    QTest::addColumn<QString>("belowTitle");
+    QTest::addColumn<bool>("ownBack");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the bar's own") << "货源" << false << "货源";
+    QTest::newRow("a screen's own back item") << "货源" << true << "货源";
+    QTest::newRow("no title below") << "" << false << "返回";
+    QTest::newRow("a title too long for the bar") << "这是一个放不进导航栏左边的很长很长的标题" << false << "返回";
+}
+
+// The back control is the platform's, whoever makes it: the chevron, then the title of the screen below, both in
+// the bar's button colour.
+void TestControllers::backControlIsChevronAndTitle()
+{
+    QFETCH(QString, belowTitle);
+    QFETCH(bool, ownBack);
+    QFETCH(QString, shown);
+    auto nav = std::make_shared<NavigationController>(std::make_shared<Probe>(belowTitle));
+    harness::TestWindow window(nav);
+    auto top = probe("D");
+    int ownBackTaps = 0;
+    if (ownBack)
+        top->navigationItem()->setLeftBarButtonItem(BarButtonItem::back([&ownBackTaps] { ++ownBackTaps; }));
+    nav->pushViewController(top, false);
+    auto *back = qobject_cast<QPushButton *>(harness::findByName(QStringLiteral("backButton")));
+    QVERIFY(back);
+    QCOMPARE(back->text(), shown);
+    const QImage drawn = window.window()->grab(QRect(back->mapTo(window.window(), QPoint()), back->size())).toImage();
+    auto whiteIn = [&drawn](int fromX, int toX) {
+        for (int x = fromX; x < qMin(toX, drawn.width()); ++x)
+            for (int y = 0; y < drawn.height(); ++y)
+                if (drawn.pixelColor(x, y) == QColor(Qt::white))
+                    return true;
+        return false;
+    };
+    QVERIFY2(whiteIn(0, 24), "the chevron");
+    QVERIFY2(whiteIn(32, drawn.width()), "the title");
+    QVERIFY(harness::tap(back));
+    QCOMPARE(ownBackTaps, ownBack ? 1 : 0);
+    QCOMPARE(nav->viewControllers().size(), size_t(ownBack ? 2 : 1));
 }
 
 void TestControllers::swipeBack()

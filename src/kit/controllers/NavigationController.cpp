@@ -106,7 +106,8 @@ void NavigationController::refreshBar()
                 self->popViewControllerAnimated(true);
         };
     }
-    m_bar->showItem(top ? top->navigationItem() : nullptr, std::move(back));
+    const QString backTitle = m_stack.size() > 1 ? m_stack[m_stack.size() - 2]->navigationItem()->title() : QString();
+    m_bar->showItem(top ? top->navigationItem() : nullptr, std::move(back), backTitle);
 }
 
 void NavigationController::navigationItemChanged(ViewController *controller)
