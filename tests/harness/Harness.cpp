@@ -166,14 +166,18 @@ void tapAt(const QPoint &point)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
 }
 
+void doubleTapAt(const QPoint &point, int gapMs)
+{
+    tapAt(point);
+    QTest::qWait(gapMs);
+    tapAt(point);
+}
+
 bool doubleTap(QWidget *widget, int gapMs)
 {
     if (!widget || !widget->isVisible())
         return false;
-    const QPoint point = widget->mapTo(widget->window(), widget->rect().center());
-    tapAt(point);
-    QTest::qWait(gapMs);
-    tapAt(point);
+    doubleTapAt(widget->mapTo(widget->window(), widget->rect().center()), gapMs);
     return true;
 }
 

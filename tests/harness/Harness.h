@@ -80,8 +80,10 @@ bool tap(const char *objectName);
 // A finger's tap at `point` of the key window: press and release go through the window, to whatever widget
 // lies under that point then (nothing filtered out as tap() does for buttons).
 void tapAt(const QPoint &point);
-// Two finger taps `gapMs` of real time apart at the centre of `widget`, events processed in between; the
-// second lands on whatever lies there by then. False when the widget is missing or hidden.
+// Two finger taps `gapMs` of real time apart at `point` of the key window, events processed in between (0: in
+// one burst); the second lands on whatever lies there by then.
+void doubleTapAt(const QPoint &point, int gapMs = 150);
+// The same at the centre of `widget`; false when the widget is missing or hidden.
 bool doubleTap(QWidget *widget, int gapMs = 150);
 // Focuses the field, replaces its text by typing `text`, and ends editing (focus leaves it).
 bool typeInto(QWidget *field, const QString &text);
