@@ -6,10 +6,6 @@
 
 namespace feedback {
 
-namespace {
-constexpr double kSeconds = 0.3;
-}
-
 QString serverErrorText() { return QStringLiteral("服务器错误。。。"); }
 
 void showServerError() { showCentred(serverErrorText()); }

@@ -7,6 +7,9 @@ class QWidget;
 
 namespace feedback {
 
+// How long a transient message stands.
+inline constexpr double kSeconds = 0.3;
+
 // The server-error text: the request failed on its way (no reply, or no server).
 QString serverErrorText();
 void showServerError();

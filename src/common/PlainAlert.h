@@ -2,6 +2,7 @@
 // The account screens' own alert: no title, the message and one "确定" that only closes it.
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace kit {
@@ -9,8 +10,10 @@ class AlertController;
 class ViewController;
 } // namespace kit
 
-std::shared_ptr<kit::AlertController> makePlainAlert(const QString &message);
+// `closed` (when given) runs once "确定" has closed the alert.
+std::shared_ptr<kit::AlertController> makePlainAlert(const QString &message, std::function<void()> closed = {});
 
 // Presents the alert over `screen` while the screen is on view; a screen that has closed
-// (a late reply) shows nothing, as on the phone.
-void presentPlainAlert(kit::ViewController *screen, const QString &message);
+// (a late reply) shows nothing, as on the phone. `closed` runs once the alert is closed, or at once when it is
+// not shown.
+void presentPlainAlert(kit::ViewController *screen, const QString &message, std::function<void()> closed = {});

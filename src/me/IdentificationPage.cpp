@@ -373,8 +373,13 @@ void IdentificationPage::doneWithAssets(const QList<PickedPhoto> &photos)
 
 void IdentificationPage::commit()
 {
+    if (!m_turn.begin(commitButton))
+        return;
+    // The commit holds the turn while it goes through the kinds; then each upload and alert holds it on its own.
+    m_turn.sending();
     for (int index : m_commitOrder)
         commitKind(m_slots[index]);
+    m_turn.done();
 }
 
 // A kind untouched is left alone; a kind complete (every text and a new photo) is sent; any other gets its alert,
@@ -394,7 +399,7 @@ void IdentificationPage::commitKind(Slot &slot)
         uploadWithType(slot.kind, assets);
         return;
     }
-    presentPlainAlert(this, QString::fromUtf8(textsOfKind(slot.kind).alert));
+    presentPlainAlert(this, QString::fromUtf8(textsOfKind(slot.kind).alert), m_turn.telling());
 }
 
 QList<api::app_user::CertificatePhoto> IdentificationPage::encodedPhotos(const QList<PickedPhoto> &photos) const
@@ -416,15 +421,22 @@ void IdentificationPage::uploadWithType(Kind kind, const QList<PickedPhoto> &pho
     const KindTexts texts = textsOf(kind);
     const QString type = api::app_user::certificateType(kind);
     const std::weak_ptr<IdentificationPage> weakSelf = sharedAs<IdentificationPage>();
+    m_turn.sending();
     uploadParams = api::app_user::io_qulification_user(
         *identity, kind, texts.cardName, texts.cardNo, encodedPhotos(photos),
         [weakSelf, type](const ReplyEnvelope &reply) {
-            if (!weakSelf.lock())
+            const auto self = weakSelf.lock();
+            if (!self)
                 return;
             feedback::showCentred(reply.code() == 1 ? QStringLiteral("%1上传成功，请等待审核").arg(type)
                                                     : QStringLiteral("%1上传失败，请重试").arg(type));
+            self->m_turn.doneAfter(feedback::kSeconds);
         },
-        [](const RequestError &error) { qCInfo(lcApp).noquote() << error.description; });
+        [weakSelf](const RequestError &error) {
+            qCInfo(lcApp).noquote() << error.description;
+            if (const auto self = weakSelf.lock())
+                self->m_turn.done();
+        });
     qCInfo(lcApp).noquote() << "uploadParams" << kit::redactedJson(uploadParams);
 }
 

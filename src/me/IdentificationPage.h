@@ -4,6 +4,7 @@
 // picks a new one (camera or album) while the view shows the placeholder, else opens it full-window; the commit
 // checks both kinds in the page's order and uploads each complete one with its photos.
 #include "api/AppUserService.h"
+#include "common/OneAtATime.h"
 #include "common/PhotoEncoding.h"
 #include "kit/controllers/ViewController.h"
 #include "kit/device/LibraryPhoto.h"
@@ -152,4 +153,6 @@ private:
     // Kept while they are open: they answer into this page.
     std::shared_ptr<kit::Camera> m_camera;
     std::shared_ptr<kit::PhotoPicker> m_picker;
+    // A commit's uploads and alerts, until each has been told: a second 提交 would upload everything twice.
+    OneAtATime m_turn;
 };

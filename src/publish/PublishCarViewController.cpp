@@ -514,8 +514,7 @@ void PublishCarViewController::setPublishButtonColor(const QColor &color)
 
 void PublishCarViewController::publish()
 {
-    // One publish at a time: a second tap while one is on its way would publish the offer twice.
-    if (m_publishing)
+    if (m_turn.isSending())
         return;
     endEditing(false);
     setPublishButtonColor(palette::disabledGrey());
@@ -531,7 +530,8 @@ void PublishCarViewController::publish()
                                              });
         return;
     }
-    m_publishing = true;
+    m_turn.begin(publishButton);
+    m_turn.sending();
     kit::Toast::showActivity(view());
     const auto self = sharedAs<PublishCarViewController>();
     const api::Answered answered = whileOpen(
@@ -546,29 +546,32 @@ void PublishCarViewController::publish()
     qCInfo(lcApp).noquote() << "params---" << kit::redactedJson(params);
 }
 
+// The form takes the next publish once the outcome has been told: the message gone, the alert closed.
 void PublishCarViewController::published(const ReplyEnvelope &reply)
 {
-    m_publishing = false;
     kit::Toast::hideActivity(view());
     setPublishButtonColor(palette::blue());
     if (reply.resultIsText())
-        presentPlainAlert(this, reply.resultText());
-    if (reply.code() != 1)
+        presentPlainAlert(this, reply.resultText(), m_turn.telling());
+    if (reply.code() != 1) {
+        m_turn.done();
         return;
+    }
     if (m_pushAndEdit) {
         feedback::showCentred(QStringLiteral("修改成功"));
         removeFromStack(*this);
     } else {
         feedback::showCentred(QStringLiteral("发布成功"));
     }
+    m_turn.doneAfter(feedback::kSeconds);
 }
 
 void PublishCarViewController::publishFailed()
 {
-    m_publishing = false;
     kit::Toast::hideActivity(view());
     feedback::showServerError();
     setPublishButtonColor(palette::blue());
+    m_turn.doneAfter(feedback::kSeconds);
 }
 
 void PublishCarViewController::back()
@@ -581,18 +584,26 @@ void PublishCarViewController::back()
 void PublishCarViewController::deleteOffer()
 {
     const auto identity = LoginState::identity();
-    if (!m_pushAndEdit || !identity)
+    if (!m_pushAndEdit || !identity || !m_turn.begin(nullptr))
         return;
+    m_turn.sending();
     const auto self = sharedAs<PublishCarViewController>();
     api::app_message::delete_car_bill(*identity, m_carbill_no,
                                       whileOpen(self,
                                                 [](PublishCarViewController &screen, const ReplyEnvelope &reply) {
                                                     qCInfo(lcApp).noquote()
                                                         << "delete_car_bill" << reply.code() << reply.resultText();
+                                                    screen.m_turn.done();
                                                     removeFromStack(screen);
                                                 }),
-                                      whileOpen(self, [](PublishCarViewController &, const RequestError &error) {
+                                      whileOpen(self, [](PublishCarViewController &screen, const RequestError &error) {
                                           qCInfo(lcApp).noquote() << error.description;
-                                          feedback::showServerError();
+                                          screen.deleteFailed();
                                       }));
+}
+
+void PublishCarViewController::deleteFailed()
+{
+    feedback::showServerError();
+    m_turn.doneAfter(feedback::kSeconds);
 }

@@ -6,6 +6,7 @@
 #include "api/AppMessageService.h"
 #include "common/BaseViewController.h"
 #include "common/MypublishModel.h"
+#include "common/OneAtATime.h"
 #include "kit/views/TextField.h"
 
 #include <QDateTime>
@@ -95,6 +96,7 @@ private:
     api::app_message::CarBill bill() const;
     void published(const ReplyEnvelope &reply);
     void publishFailed();
+    void deleteFailed();
     void setPublishButtonColor(const QColor &color);
 
     bool m_push = false;
@@ -102,7 +104,8 @@ private:
     MypublishModel m_mypublishModel;
     QString m_carbill_no;
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
-    bool m_publishing = false;
+    // Publish, save and delete: one at a time, each until its outcome has been told.
+    OneAtATime m_turn;
     QPointer<kit::TextField> m_textfield;
     QPointer<QWidget> m_form;
 

@@ -375,10 +375,13 @@ void TestCertification::commitRule()
         QVERIFY(!harness::visibleAlert());
     } else {
         QCOMPARE(harness::waitForAlertMessage(), alert);
+        // 提交 takes no tap while its alert is up.
+        QVERIFY(!page->commitButton->isEnabled());
         harness::closeAlert();
         QVERIFY(!harness::visibleAlert());
     }
     QVERIFY(settle());
+    QVERIFY(harness::waitFor([page] { return page->commitButton->isEnabled(); }));
     QStringList kinds;
     for (const standin::JournalEntry &upload : harness::requestsOf(m_server, kUpload))
         kinds << upload.fields.value("cust_cert_id").toString();
@@ -416,8 +419,10 @@ void TestCertification::twoUploadsOfOneCommit()
         return harness::toasts().contains(QStringLiteral("车头照上传成功，请等待审核"))
                && harness::toasts().contains(QStringLiteral("行驶证上传成功，请等待审核"));
     }));
-    // Nothing is refreshed after an upload; the same photos go again with a later commit.
+    // Nothing is refreshed after an upload; the same photos go again with a later commit, once the messages have
+    // gone.
     QCOMPARE(harness::requestsOf(m_server, kList).size(), 1);
+    QVERIFY(harness::waitFor([car] { return car->commitButton->isEnabled(); }));
     QVERIFY(harness::tap(car->commitButton));
     QVERIFY(harness::waitForRequests(m_server, kUpload, 4));
 }
@@ -505,6 +510,7 @@ void TestCertification::pickerLimitFollowsTheLastUpload()
     m_picker->answer(
         {kit::LibraryPhoto::fromImage(filled(Qt::red), 1000), kit::LibraryPhoto::fromImage(filled(Qt::blue), 1000)});
     QCOMPARE(car->pickedPhotos.size(), 2);
+    QVERIFY(harness::waitFor([car] { return car->commitButton->isEnabled(); }));
     QVERIFY(harness::tap(car->commitButton));
     QVERIFY(harness::waitForRequests(m_server, kUpload, 3));
     QVERIFY(settle());
@@ -529,6 +535,7 @@ void TestCertification::refusedUploadAndTransportFailure()
     QVERIFY(!harness::visibleAlert());
     m_server.scriptReply(kUpload, ScriptedReply::status(502));
     kit::Toast::clearHistory();
+    QVERIFY(harness::waitFor([name] { return name->commitButton->isEnabled(); }));
     QVERIFY(harness::tap(name->commitButton));
     QVERIFY(harness::waitForRequests(m_server, kUpload, 2));
     QVERIFY(settle());

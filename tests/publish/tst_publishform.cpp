@@ -443,10 +443,13 @@ void TestPublishForm::answers()
         QVERIFY(!harness::visibleAlert());
     } else {
         QCOMPARE(harness::waitForAlertMessage(), alert);
+        // The button takes no tap while the alert that tells the outcome is up.
+        QVERIFY(!m_form->publishButton->isEnabled());
         harness::closeAlert();
     }
     QCOMPARE(harness::toasts(), toasts);
     QVERIFY(publishButtonIs(palette::blue()));
+    QVERIFY(harness::waitFor([this] { return m_form->publishButton->isEnabled(); }));
     // Nothing the driver entered is lost.
     QCOMPARE(textOf("purpose"), QStringLiteral("干线"));
     QCOMPARE(textOf("Volume"), QStringLiteral("60立方"));
