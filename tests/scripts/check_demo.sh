@@ -143,6 +143,7 @@ case_name="the stand-in's log"
 starts="$(grep -c ': start ' "$LUMETRA_STANDIN_DATA/standin.log")"
 [[ "$starts" == "$runs" ]] || fail "$starts start lines after $runs runs"
 [[ "$(stat -c %a "$LUMETRA_STANDIN_DATA/standin.log")" == 600 ]] || fail "the log is readable by others"
+[[ "$(stat -c %a "$LUMETRA_STANDIN_DATA")" == 700 ]] || fail "the data folder is open to others"
 
 case_name="lumetra-standin --help"
 "$build/lumetra-standin" --help | grep -qE '^ +push ' || fail "the push subcommand is not listed"
