@@ -48,9 +48,14 @@ private Q_SLOTS:
     void refusals();
 
 private:
+    // A byte-order mark goes as the escape "\ufeff", as a phone's JSON writer may send it: the JSON reader drops a
+    // raw one.
     HttpResult post(const QString &action, const QVariantMap &fields)
     {
-        return StandinClient(m_server.baseUrl()).postJson(action, fields);
+        const QByteArray body
+            = QJsonDocument::fromVariant(fields).toJson(QJsonDocument::Compact).replace("\xEF\xBB\xBF", "\\ufeff");
+        return StandinClient(m_server.baseUrl())
+            .postRaw(QStringLiteral("/index.php/api/") + action, "application/json", body);
     }
     QVariantMap as(const QString &userNo, const QVariantMap &more) const
     {
