@@ -29,6 +29,7 @@ export LUMETRA_ALBUM_DIR="$work/album"
 unset LUMETRA_CAMERA_DIR
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
 umask 022 # what most systems give: files readable by all, unless made private
+mkdir -p "$LUMETRA_STANDIN_DATA" # as an earlier run left it: open to others
 set -m # the script under test runs in its own process group, so SIGINT reaches it as from a terminal
 
 failures=0
