@@ -112,14 +112,12 @@ Server::Server(const QString &dataDir, QObject *parent)
       m_accounts(std::make_unique<Accounts>(*m_db, *m_clock)),
       m_actions(std::make_unique<ActionTable>())
 {
-    // What its log and journal never show of a request: passwords, SMS codes, the user's number, positions, phones,
-    // the name and number on a certificate (identity numbers anywhere else: RequestLog).
+    // What its log and journal never show of a request: passwords, SMS codes, the user's number, positions, the
+    // number on a certificate (RequestLog hides phones, names on certificates and identity numbers besides).
     kit::addSecretLogKeys({QStringLiteral("password"), QStringLiteral("new_password"), QStringLiteral("old_password"),
                            QStringLiteral("pay_password"), QStringLiteral("code"), QStringLiteral("user_no"),
                            QStringLiteral("user_id"), QStringLiteral("account"), QStringLiteral("latitude"),
-                           QStringLiteral("logintude"), QStringLiteral("longitude"), QStringLiteral("user_logid"),
-                           QStringLiteral("mobile"), QStringLiteral("car_tel"), QStringLiteral("card_name"),
-                           QStringLiteral("card_no")});
+                           QStringLiteral("logintude"), QStringLiteral("card_no")});
     m_sms->onSent = [this](const QString &phone, const QString &code) { Q_EMIT smsSent(phone, code); };
     connect(m_push.get(), &PushHub::deviceRegistered, this, &Server::pushDeviceRegistered);
     m_services = std::make_unique<Services>(Services{*m_db, *m_clock, *m_sms, *m_uploads, *m_push, *m_accounts});
