@@ -337,13 +337,11 @@ ActionResult BillActions::uploadPhoto(const ActionRequest &request, const QStrin
                                    [](const FilePart &part) { return part.field == QLatin1String("file"); });
     if (file == request.files.cend())
         return ActionResult::refused(QStringLiteral("请选择要上传的图片"));
-    if (!UploadStore::isPhoto(file->data))
-        return ActionResult::refused(QStringLiteral("图片格式不支持"));
-    const QString name = m_services.uploads.store(*file);
-    if (name.isEmpty())
-        return ActionResult::refused(QStringLiteral("图片保存失败"));
+    const StoredPhotos stored = m_services.uploads.storePhotos({*file});
+    if (!stored.refusal.isEmpty())
+        return ActionResult::refused(stored.refusal);
     m_services.db.exec(QStringLiteral("INSERT INTO bill_pictures (owner, kind, name) VALUES (?, ?, ?)"),
-                       {orderNo, kind, name});
+                       {orderNo, kind, stored.names.first()});
     return ActionResult::ok(QStringLiteral("上传成功"));
 }
 
@@ -566,7 +564,8 @@ ActionResult BillActions::confirmPayment(const ActionRequest &request)
     return ActionResult::ok(QStringLiteral("确认收款成功"));
 }
 
-// Scoped by user_no alone: the app always names a driver here, whatever its user's type.
+// Scoped by user_no alone: the app always names a driver here, whatever its user's type. The empty page past the
+// end is an empty `carbill` too, which hides the list's footer (a bare array would leave it).
 ActionResult BillActions::ownVehicleOffers(const ActionRequest &request)
 {
     const ListAsk asked = askForList(
@@ -574,10 +573,8 @@ ActionResult BillActions::ownVehicleOffers(const ActionRequest &request)
         request, PageSize::Ten);
     if (asked.refusal)
         return *asked.refusal;
-    const QVariantList offers = ownCarbillPage(m_services.db, asked.userNo, asked.page.size, asked.page.offset);
-    if (offers.isEmpty())
-        return ActionResult::ok(QVariantList());
-    return ActionResult::ok(QVariantMap{{QStringLiteral("carbill"), offers}});
+    return ActionResult::ok(QVariantMap{
+        {QStringLiteral("carbill"), ownCarbillPage(m_services.db, asked.userNo, asked.page.size, asked.page.offset)}});
 }
 
 } // namespace standin

@@ -51,13 +51,14 @@ QVariantMap summaryOf(const QVariantMap &row)
                     {QStringLiteral("num"), QString::number(row.value(QStringLiteral("num")).toInt())},
                     {QStringLiteral("receiver_address"), text(row, "receiver_address")},
                     {QStringLiteral("custom_address"), text(row, "custom_address")},
-                    {QStringLiteral("created_at"), text(row, "created_at")}});
+                    // With its seconds, as every time of a consultation: the thread shows it less the last three.
+                    {QStringLiteral("created_at"), time(row, "created_ts")}});
     return summary;
 }
 
 // The goods columns and the thread's latest message, for summaries.
 const QString kSummarySelect = QStringLiteral(
-    "SELECT g.order_no, g.created_at, g.custom_name, g.custom_tel, g.goods_name, g.goods_volume, g.goods_weight,"
+    "SELECT g.order_no, g.created_ts, g.custom_name, g.custom_tel, g.goods_name, g.goods_volume, g.goods_weight,"
     " g.receiver_address, g.custom_address, c.consult_bill, m.consult_content, m.consult_type, m.consult_at,"
     " (SELECT COUNT(*) FROM consult_messages n WHERE n.consult_bill = c.consult_bill) AS num"
     " FROM consults c JOIN goods g ON g.order_no = c.order_no"
@@ -115,7 +116,7 @@ QVariantMap Consultations::summary(const Thread &thread)
     if (!thread.consultBill.isEmpty())
         return summaryOf(m_db.row(kSummarySelect + QStringLiteral(" WHERE c.consult_bill = ?"), {thread.consultBill}));
     QVariantMap offer = m_db.row(
-        QStringLiteral("SELECT order_no, created_at, custom_name, custom_tel, goods_name, goods_volume, goods_weight,"
+        QStringLiteral("SELECT order_no, created_ts, custom_name, custom_tel, goods_name, goods_volume, goods_weight,"
                        " receiver_address, custom_address FROM goods WHERE order_no = ?"),
         {thread.orderNo});
     return summaryOf(offer);

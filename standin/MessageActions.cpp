@@ -9,6 +9,7 @@
 #include "standin/Log.h"
 #include "standin/OwnCarbills.h"
 #include "standin/Paging.h"
+#include "standin/RequestRules.h"
 #include "standin/Requester.h"
 
 #include <optional>
@@ -18,11 +19,11 @@ namespace {
 
 bool isDriverType(const QString &userType) { return userType == QLatin1String("1") || userType == QLatin1String("4"); }
 
-// A page with rows holds them under `list`; an empty page is an empty array.
+// Every page holds its rows under `list`, the empty one past the end too: the lists read a bare array as no page
+// and would leave their footer shown after a last page of ten.
 ActionResult listPage(const QVariantList &rows)
 {
-    return rows.isEmpty() ? ActionResult::ok(QVariantList())
-                          : ActionResult::ok(QVariantMap{{QStringLiteral("list"), rows}});
+    return ActionResult::ok(QVariantMap{{QStringLiteral("list"), rows}});
 }
 
 QString money(const QVariant &value) { return QString::number(value.toDouble(), 'f', 2); }
@@ -46,12 +47,17 @@ const QList<QPair<QString, QString>> &offerKeys()
     return keys;
 }
 
-// A refusal naming the first value a publish or change leaves out or empty.
-std::optional<ActionResult> missingOfferValue(const ActionRequest &request)
+// A refusal naming the first value a publish or change leaves out or empty, or the first of the vehicle's length,
+// load and volume that is no plain number.
+std::optional<ActionResult> refusedOfferValues(const ActionRequest &request)
 {
     for (const auto &[requestKey, recordKey] : offerKeys())
         if (requestKey != QLatin1String("car_remark") && request.text(requestKey).trimmed().isEmpty())
             return ActionResult::refused(QStringLiteral("车源信息不完整：缺少%1").arg(requestKey));
+    for (const QString &key :
+         {QStringLiteral("car_length"), QStringLiteral("car_weight"), QStringLiteral("car_volume")})
+        if (auto refusal = refusedUnlessNumber(key, request.text(key)))
+            return refusal;
     return std::nullopt;
 }
 
@@ -243,12 +249,20 @@ QVariantMap MessageActions::offerOwner(const ActionRequest &request)
     return m_services.accounts.find(request.text(QStringLiteral("user_no")));
 }
 
+// Who may publish or change an offer, judged by the account's own type, and what he may send.
+std::optional<ActionResult> MessageActions::refusedOffer(const QVariantMap &owner, const ActionRequest &request)
+{
+    if (owner.isEmpty())
+        return unknownUser();
+    if (!isDriverType(owner.value(QStringLiteral("user_type")).toString()))
+        return ActionResult::refused(QStringLiteral("只有司机可以发布车源"));
+    return refusedOfferValues(request);
+}
+
 ActionResult MessageActions::sendCarBill(const ActionRequest &request)
 {
     const QVariantMap account = offerOwner(request);
-    if (account.isEmpty())
-        return unknownUser();
-    if (const auto refusal = missingOfferValue(request))
+    if (const auto refusal = refusedOffer(account, request))
         return *refusal;
     const QString carbillNo
         = publishOwnCarbill(m_services.db, Accounts::profile(account), offerValues(request), m_services.clock.now());
@@ -259,11 +273,10 @@ ActionResult MessageActions::sendCarBill(const ActionRequest &request)
 
 ActionResult MessageActions::carMessageDo(const ActionRequest &request)
 {
-    const QString userNo = offerOwner(request).value(QStringLiteral("user_no")).toString();
-    if (userNo.isEmpty())
-        return unknownUser();
-    if (const auto refusal = missingOfferValue(request))
+    const QVariantMap account = offerOwner(request);
+    if (const auto refusal = refusedOffer(account, request))
         return *refusal;
+    const QString userNo = account.value(QStringLiteral("user_no")).toString();
     const QString carbillNo = request.text(QStringLiteral("carbill_no"));
     if (!modifyOwnCarbill(m_services.db, userNo, carbillNo, offerValues(request), m_services.clock.now()))
         return ActionResult::refused(kNotYourOffer);
@@ -311,7 +324,7 @@ ActionResult MessageActions::consultMessage(const ActionRequest &request)
     if (userNo.isEmpty())
         return unknownUser();
     const QString content = request.text(QStringLiteral("consult_content"));
-    if (content.trimmed().isEmpty())
+    if (isBlankText(content))
         return ActionResult::refused(QStringLiteral("咨询内容不能为空"));
     QString refusal;
     const auto thread = m_consults.resolve(userNo, request.text(QStringLiteral("consult_bill")), &refusal);

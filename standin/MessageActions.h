@@ -7,6 +7,8 @@
 #include "standin/Consultations.h"
 #include "standin/PushedOffers.h"
 
+#include <optional>
+
 namespace standin {
 
 class MessageActions : public ActionModule
@@ -24,6 +26,7 @@ private:
     ActionResult ownBidList(const ActionRequest &request);
     // The account of the user_no sent, whatever the user_type; empty when there is none.
     QVariantMap offerOwner(const ActionRequest &request);
+    std::optional<ActionResult> refusedOffer(const QVariantMap &owner, const ActionRequest &request);
     ActionResult sendCarBill(const ActionRequest &request);
     ActionResult carMessageDo(const ActionRequest &request);
     ActionResult deleteCarBill(const ActionRequest &request);

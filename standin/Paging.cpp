@@ -16,18 +16,16 @@ std::optional<qint64> pageNumber(const ActionRequest &request)
     const QRegularExpressionMatch match = wholeNumber.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    if (match.captured(1) == QLatin1String("-"))
-        return 1;
     bool ok = false;
     const qint64 number = match.captured(2).toLongLong(&ok);
-    if (!ok)
-        return std::numeric_limits<qint64>::max();
-    return std::max<qint64>(1, number);
+    if (match.captured(1) == QLatin1String("-") || (ok && number < 1))
+        return std::nullopt; // pages count from 1
+    return ok ? number : std::numeric_limits<qint64>::max();
 }
 
 Page pageAt(qint64 number, qint64 size)
 {
-    const qint64 before = std::max<qint64>(1, number) - 1;
+    const qint64 before = number - 1;
     const qint64 offset
         = before > std::numeric_limits<qint64>::max() / size ? std::numeric_limits<qint64>::max() : before * size;
     return {offset, size};

@@ -13,11 +13,14 @@
 #include "standin/PushHub.h"
 #include "standin/PushedOffers.h"
 #include "standin/RequestBody.h"
+#include "standin/RequestLog.h"
+#include "standin/RequestRules.h"
 #include "standin/SmsCodes.h"
 #include "standin/UploadStore.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHttpServerRequest>
 #include <QJsonDocument>
 #include <QPointer>
@@ -33,11 +36,26 @@ const QString kActionPrefix = QStringLiteral("/index.php/api/");
 constexpr int kListenBacklog = 1024; // connections waiting to be accepted (Qt's default is 50)
 const QString kUploadsPrefix = QStringLiteral("/uploads/");
 
+// Creates the folders of `path` that are missing, each readable by its owner only; one that exists is left as it
+// is. False when one could not be made.
+bool makeOwnerOnlyFolders(const QString &path)
+{
+    QStringList missing;
+    for (QString folder = QDir::cleanPath(QDir(path).absolutePath()); !QFileInfo::exists(folder);
+         folder = QFileInfo(folder).path())
+        missing.prepend(folder);
+    return std::all_of(missing.cbegin(), missing.cend(), [](const QString &folder) {
+        return QDir().mkdir(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+}
+
+// The data folder keeps the database beside the demo run's log of SMS codes: its owner's only, like its files.
 QString databasePath(const QString &dataDir)
 {
     if (dataDir.isEmpty())
         return {};
-    QDir().mkpath(dataDir);
+    if (!makeOwnerOnlyFolders(dataDir))
+        qCWarning(lcStandin) << "cannot create the data folder" << dataDir;
     return QDir(dataDir).filePath(QStringLiteral("standin.sqlite"));
 }
 
@@ -70,7 +88,7 @@ QVariantMap journalLine(const JournalEntry &entry)
                                  {QStringLiteral("content_type"), file.contentType},
                                  {QStringLiteral("size"), file.data.size()}});
     return {{QStringLiteral("action"), entry.action},
-            {QStringLiteral("fields"), kit::redactedForLog(entry.fields)},
+            {QStringLiteral("fields"), redactedRequest(entry.fields)},
             {QStringLiteral("files"), files}};
 }
 
@@ -95,7 +113,7 @@ Server::Server(const QString &dataDir, QObject *parent)
       m_actions(std::make_unique<ActionTable>())
 {
     // What its log and journal never show of a request: passwords, SMS codes, the user's number, positions, the
-    // number on a certificate.
+    // number on a certificate (RequestLog hides phones, names on certificates and identity numbers besides).
     kit::addSecretLogKeys({QStringLiteral("password"), QStringLiteral("new_password"), QStringLiteral("old_password"),
                            QStringLiteral("pay_password"), QStringLiteral("code"), QStringLiteral("user_no"),
                            QStringLiteral("user_id"), QStringLiteral("account"), QStringLiteral("latitude"),
@@ -264,7 +282,8 @@ HttpReply Server::handleAction(const QString &action, const QHttpServerRequest &
     if (!handler)
         return HttpReply::json(ActionResult::refused(QStringLiteral("未知的接口：%1").arg(action)).envelope());
     const ActionRequest actionRequest{action, body->fields, body->files, baseUrl(), request.remoteAddress()};
-    const QVariant envelope = (*handler)(actionRequest).envelope();
+    const std::optional<ActionResult> refusal = refusedTexts(actionRequest.fields);
+    const QVariant envelope = (refusal ? *refusal : (*handler)(actionRequest)).envelope();
     if (!m_twist)
         return HttpReply::json(envelope);
     answerScripted(m_twist(action, envelope), socket, wantsClose(request));
@@ -301,7 +320,7 @@ void Server::record(const JournalEntry &entry)
 {
     if (m_journalKept && !m_journalPaused)
         m_journal.append(entry);
-    qCInfo(lcStandin).noquote() << "request" << entry.action << kit::redactedJson(entry.fields);
+    qCInfo(lcStandin).noquote() << "request" << entry.action << requestLogLine(entry.fields);
     if (m_journalFile.isOpen()) {
         m_journalFile.write(QJsonDocument::fromVariant(journalLine(entry)).toJson(QJsonDocument::Compact) + '\n');
         m_journalFile.flush();

@@ -26,19 +26,40 @@ const QList<ImageKind> &imageKinds()
     return kinds;
 }
 
-// The kind of a whole image that decodes: a file cut short, or a header with something else behind it, is
-// none (a cut JPEG would still decode, grey where its data is missing, hence the end marker).
-const ImageKind *kindOfData(const QByteArray &data)
+// How much of a photo is decoded to judge it: every byte is still read (a damaged PNG fails its checksums), without
+// the memory a phone's photo takes whole.
+constexpr int kJudgedSide = 512;
+
+// The kind of a whole image that decodes, or nullptr with the message that refuses it in `refusal`. A file cut
+// short, or a header with something else behind it, is damaged (a cut JPEG would still decode, grey where its data
+// is missing, hence the end marker).
+const ImageKind *kindOfData(const QByteArray &data, QString *refusal)
 {
-    for (const ImageKind &kind : imageKinds()) {
-        if (!data.startsWith(kind.magic) || !data.endsWith(kind.end))
-            continue;
-        QBuffer buffer;
-        buffer.setData(data);
-        QImageReader reader(&buffer, QByteArray(kind.extension));
-        return reader.read().isNull() ? nullptr : &kind;
+    const auto kind = std::find_if(imageKinds().cbegin(), imageKinds().cend(),
+                                   [&data](const ImageKind &candidate) { return data.startsWith(candidate.magic); });
+    if (kind == imageKinds().cend()) {
+        *refusal = QStringLiteral("图片格式不支持");
+        return nullptr;
     }
-    return nullptr;
+    *refusal = QStringLiteral("图片不完整或已损坏");
+    if (!data.endsWith(kind->end))
+        return nullptr;
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, QByteArray(kind->extension));
+    const QSize size = reader.size();
+    if (size.isEmpty())
+        return nullptr;
+    if (qint64(size.width()) * size.height() > kMostPhotoPixels) {
+        *refusal = QStringLiteral("图片尺寸过大：最多1亿像素");
+        return nullptr;
+    }
+    if (size.width() > kJudgedSide || size.height() > kJudgedSide)
+        reader.setScaledSize(size.scaled(kJudgedSide, kJudgedSide, Qt::KeepAspectRatio));
+    if (reader.read().isNull())
+        return nullptr;
+    refusal->clear();
+    return &*kind;
 }
 
 } // namespace
@@ -51,18 +72,33 @@ UploadStore::UploadStore(Database &db) : m_db(db)
                          " data BLOB NOT NULL, created_at INTEGER NOT NULL DEFAULT (strftime('%s','now')))")}});
 }
 
-QString UploadStore::store(const FilePart &file)
+StoredPhotos UploadStore::storePhotos(const QList<FilePart> &files)
 {
-    const ImageKind *kind = kindOfData(file.data);
-    if (!kind)
-        return {};
-    const QString name = QUuid::createUuid().toString(QUuid::Id128) + u'.' + QLatin1String(kind->extension);
-    const bool ok = m_db.exec(QStringLiteral("INSERT INTO uploads (name, content_type, data) VALUES (?, ?, ?)"),
-                              {name, QString::fromLatin1(kind->contentType), file.data});
-    return ok ? name : QString();
+    QList<const ImageKind *> kinds;
+    for (const FilePart &file : files) {
+        QString refusal;
+        kinds.append(kindOfData(file.data, &refusal));
+        if (!kinds.last())
+            return {{}, refusal};
+    }
+    StoredPhotos stored;
+    QList<QVariantList> rows;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        stored.names.append(QUuid::createUuid().toString(QUuid::Id128) + u'.' + QLatin1String(kinds.at(i)->extension));
+        rows.append({stored.names.last(), QString::fromLatin1(kinds.at(i)->contentType), files.at(i).data});
+    }
+    if (!m_db.execEach(QStringLiteral("INSERT INTO uploads (name, content_type, data) VALUES (?, ?, ?)"), rows))
+        return {{}, QStringLiteral("图片保存失败")};
+    return stored;
 }
 
-bool UploadStore::isPhoto(const QByteArray &data) { return kindOfData(data) != nullptr; }
+QString UploadStore::store(const FilePart &file) { return storePhotos({file}).names.value(0); }
+
+bool UploadStore::isPhoto(const QByteArray &data)
+{
+    QString refusal;
+    return kindOfData(data, &refusal) != nullptr;
+}
 
 QUrl UploadStore::urlFor(const QUrl &baseUrl, const QString &name)
 {

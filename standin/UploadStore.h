@@ -10,15 +10,29 @@ namespace standin {
 
 class Database;
 
+// The most pixels of a photo taken: a phone's largest shots (6000 x 6000, 8000 x 6000) fit; a bigger image is
+// refused before it is decoded.
+constexpr qint64 kMostPhotoPixels = 100'000'000;
+
+// What storing an upload's photos came to: the names they are stored under, or the message that refuses them.
+struct StoredPhotos
+{
+    QStringList names;
+    QString refusal;
+};
+
 class UploadStore
 {
 public:
     explicit UploadStore(Database &db);
 
-    // Stores the photo in `file` (see isPhoto; its kind by its content, whatever the client called it);
-    // returns the new name, or "" when the data is no photo.
+    // Stores every one of `files` when each is a photo (see isPhoto; its kind by its content, whatever the client
+    // called it), else none: the refusal then gives the first one's own cause (not PNG or JPEG, cut short or
+    // damaged, too many pixels).
+    StoredPhotos storePhotos(const QList<FilePart> &files);
+    // One photo (demo data); "" when it is none or could not be stored.
     QString store(const FilePart &file);
-    // True for a whole PNG or JPEG that decodes.
+    // True for a whole PNG or JPEG of at most kMostPhotoPixels that decodes.
     static bool isPhoto(const QByteArray &data);
     // The absolute URL at which `name` is served.
     static QUrl urlFor(const QUrl &baseUrl, const QString &name);

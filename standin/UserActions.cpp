@@ -6,11 +6,16 @@
 #include "standin/DrawnPng.h"
 #include "standin/Geocoder.h"
 #include "standin/Log.h"
+#include "standin/RequestRules.h"
 #include "standin/Requester.h"
 #include "standin/UploadStore.h"
 
 namespace standin {
 namespace {
+
+// The most photos one certificate upload takes: what a certification page sends at most, the album picker's own
+// limit.
+constexpr int kMostCertificatePhotos = 9;
 
 QVariantMap pick(const QVariantMap &from, const QStringList &keys)
 {
@@ -118,10 +123,10 @@ ActionResult UserActions::uploadImage(const ActionRequest &request)
                                    [](const FilePart &part) { return part.field == QLatin1String("file"); });
     if (file == request.files.cend())
         return ActionResult::refused(QStringLiteral("请选择要上传的图片"));
-    const QString name = m_services.uploads.store(*file);
-    if (name.isEmpty())
-        return ActionResult::refused(QStringLiteral("图片格式不支持"));
-    const QString url = UploadStore::urlFor(request.baseUrl, name).toString();
+    const StoredPhotos stored = m_services.uploads.storePhotos({*file});
+    if (!stored.refusal.isEmpty())
+        return ActionResult::refused(stored.refusal);
+    const QString url = UploadStore::urlFor(request.baseUrl, stored.names.first()).toString();
     m_services.accounts.updateProfile(account.value(QStringLiteral("user_no")).toString(),
                                       {{QStringLiteral("user_pic"), url}, {QStringLiteral("old_img"), url}});
     return ActionResult::ok(QVariantMap{{QStringLiteral("user_pic"), url}});
@@ -141,6 +146,9 @@ ActionResult UserActions::changeUserInfo(const ActionRequest &request)
     if (!editable.contains(field))
         return ActionResult::refused(QStringLiteral("该项不能修改"));
     const QString value = request.text(QStringLiteral("field_value"));
+    if (field == QLatin1String("car_length") || field == QLatin1String("car_weight"))
+        if (auto refusal = refusedUnlessNumber(field, value))
+            return *refusal;
     m_services.accounts.updateProfile(account.value(QStringLiteral("user_no")).toString(), {{field, value}});
     return ActionResult::ok(QVariantMap{{field, value}});
 }
@@ -184,20 +192,18 @@ ActionResult UserActions::uploadCertificate(const ActionRequest &request)
             photos.append(part);
     if (photos.isEmpty())
         return ActionResult::refused(QStringLiteral("请选择要上传的图片"));
-    if (!std::all_of(photos.cbegin(), photos.cend(),
-                     [](const FilePart &part) { return UploadStore::isPhoto(part.data); }))
-        return ActionResult::refused(QStringLiteral("图片格式不支持"));
-    QStringList names;
-    for (const FilePart &photo : photos)
-        names.append(m_services.uploads.store(photo));
-    if (names.contains(QString()))
-        return ActionResult::refused(QStringLiteral("图片保存失败"));
-    if (!m_certificates.store(userNo, certName, cardName, cardNo, names.first(), QStringLiteral("审核中")))
+    if (photos.size() > kMostCertificatePhotos)
+        return ActionResult::refused(QStringLiteral("图片太多：每次最多%1张").arg(kMostCertificatePhotos));
+    const StoredPhotos stored = m_services.uploads.storePhotos(photos);
+    if (!stored.refusal.isEmpty())
+        return ActionResult::refused(stored.refusal);
+    const QString image = stored.names.first();
+    if (!m_certificates.store(userNo, certName, cardName, cardNo, image, QStringLiteral("审核中")))
         return ActionResult::refused(QStringLiteral("证件保存失败"));
     if (certName == QLatin1String("car"))
         m_services.accounts.updateProfile(
             userNo, {{QStringLiteral("car_no"), cardNo},
-                     {QStringLiteral("car_img"), UploadStore::urlFor(request.baseUrl, names.first()).toString()}});
+                     {QStringLiteral("car_img"), UploadStore::urlFor(request.baseUrl, image).toString()}});
     return ActionResult::ok(QStringLiteral("上传成功"));
 }
 

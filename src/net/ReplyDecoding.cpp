@@ -1,6 +1,7 @@
 #include "net/ReplyDecoding.h"
 
 #include "kit/core/Log.h"
+#include "kit/core/LogLine.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -39,12 +40,5 @@ QString replyForLog(const QVariant &decoded)
 {
     if (decoded.typeId() != QMetaType::QVariantMap && decoded.typeId() != QMetaType::QVariantList)
         return QStringLiteral("(not JSON)");
-    const QByteArray line = QJsonDocument::fromVariant(redactedReply(decoded)).toJson(QJsonDocument::Compact);
-    if (line.size() <= kReplyLogLimit)
-        return QString::fromUtf8(line);
-    // A huge page would fill the log; a character cut in two is left out.
-    QString head = QString::fromUtf8(line.left(kReplyLogLimit));
-    if (head.endsWith(QChar::ReplacementCharacter))
-        head.chop(1);
-    return QStringLiteral("%1… (%2 bytes in all)").arg(head).arg(line.size());
+    return kit::cutLogLine(QJsonDocument::fromVariant(redactedReply(decoded)).toJson(QJsonDocument::Compact));
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Reading reply bodies of the service.
+#include "kit/core/LogLine.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -15,4 +17,4 @@ QVariant changeDataToArray(const QByteArray &data);
 // hidden. The envelope's own top-level `code` is a status, not an SMS code, so it stays readable.
 // A line longer than kReplyLogLimit bytes is cut there and says how long the whole was.
 QString replyForLog(const QVariant &decoded);
-inline constexpr qsizetype kReplyLogLimit = 4096;
+inline constexpr qsizetype kReplyLogLimit = kit::kLogLineLimit;

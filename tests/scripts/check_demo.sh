@@ -32,6 +32,7 @@ export LUMETRA_ALBUM_DIR="$work/album"
 unset LUMETRA_CAMERA_DIR
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
 umask 022 # what most systems give: files readable by all, unless made private
+mkdir -p "$LUMETRA_STANDIN_DATA" # as an earlier run left it: open to others
 set -m # the script under test runs in its own process group, so SIGINT reaches it as from a terminal
 
 failures=0
@@ -171,6 +172,7 @@ case_name="the stand-in's log"
 starts="$(grep -c ': start ' "$LUMETRA_STANDIN_DATA/standin.log")"
 [[ "$starts" == "$runs" ]] || fail "$starts start lines after $runs runs"
 [[ "$(stat -c %a "$LUMETRA_STANDIN_DATA/standin.log")" == 600 ]] || fail "the log is readable by others"
+[[ "$(stat -c %a "$LUMETRA_STANDIN_DATA")" == 700 ]] || fail "the data folder is open to others"
 
 case_name="lumetra-standin --help"
 "$build/lumetra-standin" --help | grep -qE '^ +push ' || fail "the push subcommand is not listed"

@@ -8,16 +8,23 @@
 
 namespace testphotos {
 
-inline QByteArray encoded(const char *format)
+inline QByteArray saved(const QImage &image, const char *format)
 {
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(QColor(40, 120, 200));
-    QPainter(&image).fillRect(8, 8, 24, 16, QColor(240, 180, 40));
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return data;
+}
+
+// A blue picture with a yellow box, of `size` in `format` (full colour).
+inline QByteArray encoded(const char *format, const QSize &size = QSize(64, 48))
+{
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(QColor(40, 120, 200));
+    QPainter(&image).fillRect(size.width() / 8, size.height() / 6, size.width() * 3 / 8, size.height() / 3,
+                              QColor(240, 180, 40));
+    return saved(image, format);
 }
 
 inline const QByteArray &png()
@@ -46,6 +53,17 @@ inline QByteArray uploadBody(const QVariantMap &fields, const QByteArray &fileFi
             + "\"; filename=\"photo.png\"\r\nContent-Type: image/png\r\n\r\n" + data + "\r\n";
     return body + "--b--\r\n";
 }
+
+// A PNG of `size` one-bit pixels: small however many pixels it has.
+inline QByteArray blankPng(const QSize &size)
+{
+    QImage image(size, QImage::Format_Mono);
+    image.fill(0);
+    return saved(image, "PNG");
+}
+
+// A phone's shot as a PNG of full colour: decoded whole, it takes more memory than an image reader allows at once.
+inline QByteArray phoneSizedPng() { return encoded("PNG", QSize(6000, 6000)); }
 
 inline QByteArray gif() { return QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!", 20); }
 

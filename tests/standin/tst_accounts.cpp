@@ -618,10 +618,13 @@ void TestStandinAccounts::listsOfTheUsersOwnAskWhoAndWhichPage()
     QFETCH(QString, action);
     QFETCH(QVariantMap, fields);
     fields.insert(driverIdentity());
-    fields.insert("page", "x");
-    HttpResult reply = m_client->postJson(action, fields);
-    QCOMPARE(reply.code(), 0);
-    QCOMPARE(reply.result().toString(), QStringLiteral("页码有误"));
+    HttpResult reply;
+    for (const char *page : {"x", "0", "-1"}) {
+        fields.insert("page", page);
+        reply = m_client->postJson(action, fields);
+        QCOMPARE(reply.code(), 0);
+        QCOMPARE(reply.result().toString(), QStringLiteral("页码有误"));
+    }
     fields.insert("user_no", "999999");
     reply = m_client->postJson(action, fields);
     QCOMPARE(reply.code(), 0);
@@ -634,6 +637,7 @@ void TestStandinAccounts::avatarUploadIsServedBack_data()
     QTest::addColumn<QByteArray>("contentType");
     QTest::newRow("PNG") << testphotos::png() << QByteArray("image/png");
     QTest::newRow("JPEG") << testphotos::jpeg() << QByteArray("image/jpeg");
+    QTest::newRow("a phone's 6000 x 6000 PNG") << testphotos::phoneSizedPng() << QByteArray("image/png");
 }
 
 void TestStandinAccounts::avatarUploadIsServedBack()
@@ -668,10 +672,12 @@ void TestStandinAccounts::avatarUploadRefusals_data()
     QTest::newRow("not an image") << QByteArray("file") << QByteArray("<?php echo 1; ?>") << "图片格式不支持";
     QTest::newRow("empty file") << QByteArray("file") << QByteArray() << "图片格式不支持";
     QTest::newRow("a PNG header before a web page")
-        << QByteArray("file") << testphotos::pngHeaderWithHtml() << "图片格式不支持";
-    QTest::newRow("a PNG cut short") << QByteArray("file") << testphotos::png().chopped(20) << "图片格式不支持";
-    QTest::newRow("a JPEG cut short") << QByteArray("file") << testphotos::jpeg().chopped(40) << "图片格式不支持";
+        << QByteArray("file") << testphotos::pngHeaderWithHtml() << "图片不完整或已损坏";
+    QTest::newRow("a PNG cut short") << QByteArray("file") << testphotos::png().chopped(20) << "图片不完整或已损坏";
+    QTest::newRow("a JPEG cut short") << QByteArray("file") << testphotos::jpeg().chopped(40) << "图片不完整或已损坏";
     QTest::newRow("a GIF") << QByteArray("file") << testphotos::gif() << "图片格式不支持";
+    QTest::newRow("more than 100 million pixels")
+        << QByteArray("file") << testphotos::blankPng(QSize(10001, 10000)) << "图片尺寸过大：最多1亿像素";
 }
 
 void TestStandinAccounts::avatarUploadRefusals()

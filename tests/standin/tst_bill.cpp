@@ -67,6 +67,8 @@ private Q_SLOTS:
     void pagesFarPastTheEnd();
     void ordersMovedOneByOne();
     void partlyStartedWaybillIsNotCancelled();
+    void arrivedOrderIsNotStartedAgain();
+    void restStartsWhileOneOrderTravels();
     void photoUploads_data();
     void photoUploads();
 
@@ -649,6 +651,51 @@ void TestStandinBill::partlyStartedWaybillIsNotCancelled()
     QVERIFY(!listed(tsNo, kTravelling).isEmpty());
 }
 
+// A start naming an order that has arrived is refused: it stays arrived with its start, and its bill stays owed.
+void TestStandinBill::arrivedOrderIsNotStartedAgain()
+{
+    const QString tsNo = waitingWaybillOf(2);
+    const QString orderNo = orderNumbers(tsNo, kWaiting).first();
+    QCOMPARE(move(kStart, tsNo, {{"order_no", orderNo}, {"latitude", "30.1"}}).code(), 1);
+    QCOMPARE(move(kArrival, tsNo, {{"order_no", orderNo}, {"latitude", "30.2"}}).code(), 1);
+    const QVariantMap arrived = storedMoves(orderNo);
+    const QString client = listed(tsNo, kArrived).value("custom_name").toString();
+    const auto owed = [&] {
+        QStringList numbers;
+        for (int n = 1; n <= 2; ++n)
+            for (const QVariant &bill : receivables(kBills, n, {{"custom_name", client}}))
+                numbers << bill.toMap().value("order_no").toString();
+        return numbers;
+    };
+    QVERIFY(owed().contains(orderNo));
+
+    const HttpResult reply = move(kStart, tsNo, {{"order_no", orderNo}, {"latitude", "30.3"}});
+    QCOMPARE(reply.code(), 0);
+    QCOMPARE(reply.result().toString(), QStringLiteral("该订单已开始运输"));
+    QCOMPARE(storedMoves(orderNo), arrived);
+    QCOMPARE(orderNumbers(tsNo, kArrived), QStringList{orderNo});
+    QVERIFY(orderNumbers(tsNo, kTravelling).isEmpty());
+    QVERIFY(owed().contains(orderNo));
+}
+
+// The whole waybill's start while one of its orders travels starts the waiting rest; the travelling one keeps its
+// own start.
+void TestStandinBill::restStartsWhileOneOrderTravels()
+{
+    const QString tsNo = waitingWaybillOf(2);
+    const QStringList orders = orderNumbers(tsNo, kWaiting);
+    QCOMPARE(move(kStart, tsNo, {{"order_no", orders.first()}, {"latitude", "30.1"}}).code(), 1);
+    const QVariantMap travelling = storedMoves(orders.first());
+
+    const HttpResult reply = move(kStart, tsNo, {{"latitude", "30.4"}});
+    QCOMPARE(reply.code(), 1);
+    QCOMPARE(reply.result().toString(), QStringLiteral("开始运输成功"));
+    QCOMPARE(orderNumbers(tsNo, kTravelling), orders);
+    QVERIFY(orderNumbers(tsNo, kWaiting).isEmpty());
+    QCOMPARE(storedMoves(orders.first()), travelling);
+    QCOMPARE(storedMoves(orders.last()).value("start_latitude").toDouble(), 30.4);
+}
+
 void TestStandinBill::photoUploads_data()
 {
     QTest::addColumn<QString>("action");
@@ -671,9 +718,11 @@ void TestStandinBill::photoUploads_data()
     QTest::newRow("another waybill's ts_no") << receipt << "travelling"
                                              << "other" << testphotos::png() << "订单不存在";
     QTest::newRow("a PNG header before a web page") << receipt << "travelling"
-                                                    << "own" << testphotos::pngHeaderWithHtml() << "图片格式不支持";
+                                                    << "own" << testphotos::pngHeaderWithHtml() << "图片不完整或已损坏";
     QTest::newRow("a JPEG cut short") << damage << "travelling"
-                                      << "own" << testphotos::jpeg().chopped(40) << "图片格式不支持";
+                                      << "own" << testphotos::jpeg().chopped(40) << "图片不完整或已损坏";
+    QTest::newRow("a GIF") << damage << "travelling"
+                           << "own" << testphotos::gif() << "图片格式不支持";
 }
 
 // Receipt and damage photos: whole PNG or JPEG photos of the driver's own orders once they are on their way.

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void uploadLeavesARecordInReview_data();
     void uploadLeavesARecordInReview();
     void headPhotoSetsTheProfilesVehicle();
+    void reuploadReplacesTheRecord();
     void uploadRefusals_data();
     void uploadRefusals();
     void recordsBelongToTheirUser();
@@ -148,6 +149,11 @@ void TestCertificates::uploadLeavesARecordInReview_data()
         << QList<Part>{{"file.png", "image/jpg/file", jpeg}, {"file.png", "image/png", png}} << "driver_licence"
         << ""
         << "110105194912310021";
+    QTest::newRow("vehicle licence, the nine photos a page sends at most")
+        << QVariantMap{{"cust_cert_id", "3"}, {"type", "行驶证"}} << QList<Part>(9, {"feedback.png", "image/png", png})
+        << "car_licence"
+        << ""
+        << "";
     QTest::newRow("vehicle licence, no card fields, plain image/jpg")
         << QVariantMap{{"cust_cert_id", "3"}, {"type", "行驶证"}} << QList<Part>{{"feedback.jpg", "image/jpg", jpeg}}
         << "car_licence"
@@ -200,6 +206,26 @@ void TestCertificates::headPhotoSetsTheProfilesVehicle()
     QCOMPARE(company.value("car_img").toString(), list.last().value("img").toString());
 }
 
+// The approved identity card uploaded again: the new name, number and photo, back in review.
+void TestCertificates::reuploadReplacesTheRecord()
+{
+    const QVariantMap before = records(m_driver).first();
+    QCOMPARE(before.value("status").toString(), QStringLiteral("已通过"));
+    const QVariantMap identity{
+        {"cust_cert_id", "1"}, {"type", "身份证"}, {"card_name", "张建军"}, {"card_no", "11010519491231002X"}};
+    const HttpResult reply = upload(user(m_driver, identity), {{"file.jpg", "image/jpg/file", testphotos::jpeg()}});
+    QCOMPARE(reply.code(), 1);
+    QCOMPARE(reply.result().toString(), QStringLiteral("上传成功"));
+    const QList<QVariantMap> after = records(m_driver);
+    QCOMPARE(after.size(), 2);
+    QCOMPARE(after.first().value("cert_name").toString(), QStringLiteral("identity"));
+    QCOMPARE(after.first().value("card_name").toString(), QStringLiteral("张建军"));
+    QCOMPARE(after.first().value("card_no").toString(), QStringLiteral("11010519491231002X"));
+    QCOMPARE(after.first().value("status").toString(), QStringLiteral("审核中"));
+    QVERIFY(after.first().value("img") != before.value("img"));
+    QCOMPARE(m_client->get(QUrl(after.first().value("img").toString()).path()).body, testphotos::jpeg());
+}
+
 void TestCertificates::uploadRefusals_data()
 {
     QTest::addColumn<QVariantMap>("fields");
@@ -218,12 +244,15 @@ void TestCertificates::uploadRefusals_data()
                                         << "请选择要上传的图片";
     QTest::newRow("no photo at all") << identity << QList<Part>{} << "请选择要上传的图片";
     QTest::newRow("a PNG header before a web page")
-        << identity << QList<Part>{{"file.png", "image/png/file", testphotos::pngHeaderWithHtml()}} << "图片格式不支持";
+        << identity << QList<Part>{{"file.png", "image/png/file", testphotos::pngHeaderWithHtml()}}
+        << "图片不完整或已损坏";
     QTest::newRow("a GIF") << identity << QList<Part>{{"file.png", "image/png/file", testphotos::gif()}}
                            << "图片格式不支持";
     QTest::newRow("a good photo, then a JPEG cut short")
         << identity << QList<Part>{photo.first(), {"file.jpg", "image/jpg/file", testphotos::jpeg().chopped(40)}}
-        << "图片格式不支持";
+        << "图片不完整或已损坏";
+    QTest::newRow("more photos than a page sends")
+        << identity << QList<Part>(10, photo.first()) << "图片太多：每次最多9张";
 }
 
 void TestCertificates::uploadRefusals()

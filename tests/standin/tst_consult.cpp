@@ -1,7 +1,7 @@
 // Consultations of the stand-in: the driver's threads with their latest message, one thread page by page
 // (newest page first, newest message first), a thread named by a goods offer's number before it exists, the
-// driver's message that creates it, and the refusals (another driver's thread, no such offer, an empty text,
-// nobody logged in).
+// driver's message that creates it, and the refusals (another driver's thread, no such offer, a text that is
+// blank or no valid Unicode, nobody logged in).
 #include "StandinClient.h"
 #include "harness/TestMain.h"
 #include "standin/Server.h"
@@ -48,9 +48,14 @@ private Q_SLOTS:
     void refusals();
 
 private:
+    // A byte-order mark goes as the escape "\ufeff", as a phone's JSON writer may send it: the JSON reader drops a
+    // raw one.
     HttpResult post(const QString &action, const QVariantMap &fields)
     {
-        return StandinClient(m_server.baseUrl()).postJson(action, fields);
+        const QByteArray body
+            = QJsonDocument::fromVariant(fields).toJson(QJsonDocument::Compact).replace("\xEF\xBB\xBF", "\\ufeff");
+        return StandinClient(m_server.baseUrl())
+            .postRaw(QStringLiteral("/index.php/api/") + action, "application/json", body);
     }
     QVariantMap as(const QString &userNo, const QVariantMap &more) const
     {
@@ -88,7 +93,8 @@ void TestConsult::initTestCase()
     QVERIFY(!m_driver.isEmpty() && !m_other.isEmpty());
 }
 
-// Eight threads, the latest message first, each with the 15 keys as texts; an empty page is an empty array.
+// Eight threads, the latest message first, each with the 15 keys as texts and both times with their seconds (the
+// screens cut the last three characters); an empty page is an empty list.
 void TestConsult::threadsOfTheDriver()
 {
     const Rows rows = threads(m_driver);
@@ -97,16 +103,17 @@ void TestConsult::threadsOfTheDriver()
     for (const QVariantMap &row : rows) {
         QCOMPARE(row.keys(), kSummaryKeys);
         QVERIFY(allTexts(row));
-        QVERIFY2(kTime.match(row.value("consult_at").toString()).hasMatch(),
-                 qPrintable(row.value("consult_at").toString()));
+        for (const char *key : {"consult_at", "created_at"})
+            QVERIFY2(kTime.match(row.value(key).toString()).hasMatch(), qPrintable(row.value(key).toString()));
         QVERIFY(row.value("consult_at").toString() <= previous);
         previous = row.value("consult_at").toString();
         QVERIFY(!row.value("consult_content").toString().isEmpty());
         QVERIFY(row.value("consult_bill").toString().startsWith("ZX"));
         QVERIFY(row.value("goods_weight").toDouble() > 0);
     }
-    QCOMPARE(post("app_message/get_consult_list", as(m_driver, {{"page", "2"}})).result(), QVariant(QVariantList()));
-    QCOMPARE(post("app_message/get_consult_list", as(m_other, {{"page", "1"}})).result(), QVariant(QVariantList()));
+    const QVariant noThreads = QVariantMap{{"list", QVariantList()}};
+    QCOMPARE(post("app_message/get_consult_list", as(m_driver, {{"page", "2"}})).result(), noThreads);
+    QCOMPARE(post("app_message/get_consult_list", as(m_other, {{"page", "1"}})).result(), noThreads);
 }
 
 // The longest thread: pages of 10, 10 and 8, newest first across them; the summary on every page.
@@ -153,6 +160,8 @@ void TestConsult::offerWithoutThreadThenFirstMessage()
     QCOMPARE(summary.value("order_no").toString(), orderNo);
     QCOMPARE(summary.value("consult_bill").toString(), QString());
     QCOMPARE(summary.keys(), kSummaryKeys);
+    QVERIFY2(kTime.match(summary.value("created_at").toString()).hasMatch(),
+             qPrintable(summary.value("created_at").toString()));
 
     const QString text = QStringLiteral("'); DROP TABLE consults; -- 明天能装吗？");
     const HttpResult sent
@@ -195,6 +204,21 @@ void TestConsult::refusals_data()
     QTest::newRow("an empty text") << "app_message/consult_message"
                                    << "driver" << QVariantMap{{"consult_bill", "demo"}, {"consult_content", "  "}}
                                    << "咨询内容不能为空";
+    QTest::newRow("a byte-order mark alone")
+        << "app_message/consult_message"
+        << "driver" << QVariantMap{{"consult_bill", "demo"}, {"consult_content", QStringLiteral("\uFEFF")}}
+        << "咨询内容不能为空";
+    QTest::newRow("zero-width characters and an ideographic space")
+        << "app_message/consult_message"
+        << "driver"
+        << QVariantMap{{"consult_bill", "demo"}, {"consult_content", QStringLiteral("\u200B\u3000\u200D\u2060")}}
+        << "咨询内容不能为空";
+    QString loneSurrogate = QStringLiteral("好");
+    loneSurrogate.append(QChar(0xD800)).append(u'x');
+    QTest::newRow("a lone surrogate") << "app_message/consult_message"
+                                      << "driver"
+                                      << QVariantMap{{"consult_bill", "demo"}, {"consult_content", loneSurrogate}}
+                                      << "consult_content含有无效字符";
     QTest::newRow("nobody") << "app_message/get_consult_list"
                             << "U404" << QVariantMap{{"page", "1"}} << "用户不存在，请重新登录";
     QTest::newRow("a page that is no number") << "app_message/get_consult_detail"

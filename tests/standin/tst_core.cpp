@@ -64,6 +64,7 @@ private Q_SLOTS:
     void journalFileStaysOpenAcrossRequests();
     void journalNotKeptInMemory();
     void databaseFilesAreOwnerOnly();
+    void dataFolderIsMadeOwnerOnly();
     void journalFileIsOwnerOnly_data();
     void journalFileIsOwnerOnly();
 
@@ -357,7 +358,7 @@ void TestStandinCore::journalFileRedactsSecrets()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray line = file.readAll();
     QVERIFY(line.contains("app_login/io_user_login"));
-    QVERIFY(line.contains("13800000001"));
+    QVERIFY(!line.contains("13800000001"));
     QVERIFY(!line.contains("secret-pass"));
 }
 
@@ -422,6 +423,24 @@ void TestStandinCore::databaseFilesAreOwnerOnly()
         = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
     for (const QString &name : files)
         QVERIFY2(!(QFileInfo(dir.filePath(name)).permissions() & othersAndGroup), qPrintable(name));
+}
+
+// The data folder (the database, and under scripts/run the log of SMS codes) and the folders made for it are their
+// owner's only.
+void TestStandinCore::dataFolderIsMadeOwnerOnly()
+{
+    const mode_t previousMask = umask(022);
+    const auto restoreMask = qScopeGuard([previousMask] { umask(previousMask); });
+    QTemporaryDir dir;
+    {
+        Server server(dir.filePath(QStringLiteral("run/data")));
+    }
+    for (const char *folder : {"run", "run/data"}) {
+        struct stat info = {};
+        QCOMPARE(::stat(QFile::encodeName(dir.filePath(QLatin1String(folder))).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0700u);
+    }
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("run/data/standin.sqlite"))));
 }
 
 void TestStandinCore::journalFileIsOwnerOnly_data()

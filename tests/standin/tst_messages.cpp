@@ -117,11 +117,11 @@ void TestMessages::pushedOfferPagesAndRefusals_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QVariant>("result");
     const QVariantMap page2{{"page", "2"}, {"pagesize", "10"}, {"status", "未竞价"}};
-    QTest::newRow("past the last page: an empty array")
-        << QVariantMap{{"page", "9"}, {"pagesize", "10"}, {"status", "竞价中"}} << 1 << QVariant(QVariantList());
+    const QVariant noRows = QVariantMap{{"list", QVariantList()}};
+    QTest::newRow("past the last page: an empty list")
+        << QVariantMap{{"page", "9"}, {"pagesize", "10"}, {"status", "竞价中"}} << 1 << noRows;
     QTest::newRow("another driver has none")
-        << QVariantMap{{"user_no", "other"}, {"page", "1"}, {"pagesize", "10"}, {"status", "未竞价"}} << 1
-        << QVariant(QVariantList());
+        << QVariantMap{{"user_no", "other"}, {"page", "1"}, {"pagesize", "10"}, {"status", "未竞价"}} << 1 << noRows;
     QTest::newRow("unknown state") << QVariantMap{{"page", "1"}, {"status", "全部"}} << 0
                                    << QVariant(QStringLiteral("竞价状态有误"));
     QTest::newRow("unknown user") << QVariantMap{{"user_no", "U404"}, {"page", "1"}, {"status", "未竞价"}} << 0
@@ -165,7 +165,7 @@ void TestMessages::ordersOfAnOffer()
     const HttpResult detail = post("app_waybill/io_waybill_detail", {{"order_no", second.last().value("order_no")}});
     QCOMPARE(detail.code(), 1);
     QCOMPARE(detail.result().toMap().value("goods_name"), second.last().value("goods_name"));
-    QCOMPARE(page(3, m_driver).result(), QVariant(QVariantList()));
+    QCOMPARE(page(3, m_driver).result(), QVariant(QVariantMap{{"list", QVariantList()}}));
     // Another driver's offer is not his to read.
     const HttpResult foreign = page(1, m_other);
     QCOMPARE(foreign.code(), 0);
@@ -278,7 +278,7 @@ void TestMessages::ownBidsFromTheMarket()
                         [](const QVariantMap &row) { return row.value("grab_remark").toString().isEmpty(); }));
 
     // A bid placed in the goods market comes first on the other driver's empty list.
-    QCOMPARE(bids(m_other).result(), QVariant(QVariantList()));
+    QCOMPARE(bids(m_other).result(), QVariant(QVariantMap{{"list", QVariantList()}}));
     const QString orderNo = seeded.first().value("order_no").toString();
     QCOMPARE(post("app_message/grab_bill", {{"user_no", m_other},
                                             {"user_type", "1"},
@@ -314,8 +314,10 @@ void TestMessages::ownVehicleOffers()
     for (const QVariant &offer : offers + rest)
         states << offer.toMap().value("status").toString();
     QCOMPARE(states, (QSet<QString>{"0", "1", "-1", "2"}));
-    QCOMPARE(page(m_driver, "1", 3).result(), QVariant(QVariantList()));
-    QCOMPARE(page(m_other, "1", 1).result(), QVariant(QVariantList()));
+    // Past the end, and for a driver without offers, an empty `carbill`: the list hides its footer.
+    const QVariant noOffers = QVariantMap{{"carbill", QVariantList()}};
+    QCOMPARE(page(m_driver, "1", 3).result(), noOffers);
+    QCOMPARE(page(m_other, "1", 1).result(), noOffers);
     const HttpResult unknown = page(QStringLiteral("U404"), "1", 1);
     QCOMPARE(unknown.code(), 0);
     QCOMPARE(unknown.result().toString(), QStringLiteral("用户不存在，请重新登录"));

@@ -1,5 +1,6 @@
 // The vehicle offers drivers publish themselves: a publish stores the sent values with the rest of the record
 // filled, a missing value is refused, and only the driver who published an offer changes or removes it.
+#include "OwnOfferTesting.h"
 #include "StandinClient.h"
 #include "harness/TestMain.h"
 #include "standin/Database.h"
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+using ownoffertesting::offerBody;
 using standin::Server;
 
 namespace {
@@ -16,24 +18,6 @@ namespace {
 const QString kPublish = QStringLiteral("app_message/send_car_bill");
 const QString kModify = QStringLiteral("app_message/car_message_do");
 const QString kDelete = QStringLiteral("app_message/delete_car_bill");
-
-// A publish body as the form sends it (user_type is always "4").
-QVariantMap offerBody(const QString &userNo)
-{
-    return {{"user_no", userNo},
-            {"user_type", "4"},
-            {"car_no", "*******"},
-            {"car_type", "平板车"},
-            {"custom_city", "浙江省 杭州市 西湖区"},
-            {"receiver_city", "江苏省 苏州市"},
-            {"car_weight", "12"},
-            {"car_length", "13.5"},
-            {"car_volume", "60"},
-            {"car_remark", "'); DROP TABLE own_carbills; --"},
-            {"car_instruct", ""},
-            {"driver_type", "干线"},
-            {"carbill_time", "2026-12-15 09:30--10:00"}};
-}
 
 } // namespace
 
@@ -50,6 +34,8 @@ private Q_SLOTS:
     void unknownUserIsRefused();
     void onlyTheOwnerChangesAnOffer();
     void onlyTheOwnerRemovesAnOffer();
+    void anEditGoesBackToReview_data();
+    void anEditGoesBackToReview();
 
 private:
     // The stored offers of `userNo`, newest first.
@@ -243,6 +229,44 @@ void TestStandinOwnOffers::onlyTheOwnerRemovesAnOffer()
     // Gone is gone: a second delete is refused.
     reply = m_client->postJson(kDelete, {{"user_no", m_driverNo}, {"user_type", "4"}, {"carbill_no", removed}});
     QCOMPARE(reply.code(), 0);
+}
+
+void TestStandinOwnOffers::anEditGoesBackToReview_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::newRow("approved") << "1";
+    QTest::newRow("rejected") << "-1";
+    QTest::newRow("expired") << "2";
+}
+
+// Whatever the review made of an offer, a change waits for review again; nothing else of it moves.
+void TestStandinOwnOffers::anEditGoesBackToReview()
+{
+    QFETCH(QString, status);
+    const QString demoDriver
+        = m_client
+              ->postJson(QStringLiteral("app_login/io_user_login"),
+                         {{"c_no", "c01"}, {"user_logid", "13800000001"}, {"password", "driver2026"}})
+              .result()
+              .toMap()
+              .value("user_no")
+              .toString();
+    const QList<QVariantMap> seeded = offersOf(demoDriver);
+    const auto reviewed = std::find_if(seeded.cbegin(), seeded.cend(),
+                                       [&](const QVariantMap &offer) { return offer.value("status") == status; });
+    QVERIFY(reviewed != seeded.cend());
+    QVariantMap body = offerBody(demoDriver);
+    body.insert({{"carbill_no", reviewed->value("carbill_no")}, {"car_remark", "换了司机"}});
+    QCOMPARE(m_client->postJson(kModify, body).code(), 1);
+    const QList<QVariantMap> after = offersOf(demoDriver);
+    QCOMPARE(after.size(), seeded.size());
+    const auto edited = std::find_if(after.cbegin(), after.cend(), [&](const QVariantMap &offer) {
+        return offer.value("carbill_no") == reviewed->value("carbill_no");
+    });
+    QVERIFY(edited != after.cend());
+    QCOMPARE(edited->value("status").toString(), QStringLiteral("0"));
+    QCOMPARE(edited->value("remark").toString(), QStringLiteral("换了司机"));
+    QCOMPARE(edited->value("created_at"), reviewed->value("created_at"));
 }
 
 LUMETRA_TEST_MAIN(TestStandinOwnOffers)
