@@ -117,6 +117,15 @@ std::shared_ptr<kit::ViewController> makeScreen(const QString &name)
     return waybills;
 }
 
+// Out of line, so that callgrind can count the steps alone (--toggle-collect='*scrollTable*').
+Q_NEVER_INLINE std::vector<double> scrollTable(kit::TableView *table)
+{
+    return bench::timedScroll(
+        kScrollSteps, dragFromTop,
+        [&](int y) { table->setContentOffset(QPointF(0, qMin<qreal>(y, table->maximumContentOffset().y()))); },
+        [&] { table->repaint(); });
+}
+
 template<class Screen>
 bench::ListFigures runScreen(Service &service, const std::shared_ptr<Screen> &screen, bool scrolled)
 {
@@ -139,10 +148,7 @@ bench::ListFigures runScreen(Service &service, const std::shared_ptr<Screen> &sc
         });
     std::vector<double> stepMs;
     if (scrolled)
-        stepMs = bench::timedScroll(
-            kScrollSteps, dragFromTop,
-            [&](int y) { table->setContentOffset(QPointF(0, qMin<qreal>(y, table->maximumContentOffset().y()))); },
-            [&] { table->repaint(); });
+        stepMs = scrollTable(table);
     return bench::listFigures(count(), pageMs, stepMs);
 }
 
