@@ -5,7 +5,7 @@
 // service call, timed the same way. The stand-in answers every page with one real page of its demo data, so
 // the lists grow to any length. Each list and each baseline runs in a child process of its own.
 // Goals, per list: a page at most 5 ms at the median and no slower than the plain list; goods and vehicles: a
-// scroll step at most 2 ms at the 95th percentile.
+// scroll step at most 2 ms at the 95th percentile; vehicles: that at most 1.5 times the goods rows' in the same run.
 #include "BenchSetup.h"
 #include "ListRuns.h"
 #include "PageFill.h"
@@ -117,6 +117,15 @@ std::shared_ptr<kit::ViewController> makeScreen(const QString &name)
     return waybills;
 }
 
+// Out of line, so that callgrind can count the steps alone (--toggle-collect='*scrollTable*').
+Q_NEVER_INLINE std::vector<double> scrollTable(kit::TableView *table)
+{
+    return bench::timedScroll(
+        kScrollSteps, dragFromTop,
+        [&](int y) { table->setContentOffset(QPointF(0, qMin<qreal>(y, table->maximumContentOffset().y()))); },
+        [&] { table->repaint(); });
+}
+
 template<class Screen>
 bench::ListFigures runScreen(Service &service, const std::shared_ptr<Screen> &screen, bool scrolled)
 {
@@ -139,10 +148,7 @@ bench::ListFigures runScreen(Service &service, const std::shared_ptr<Screen> &sc
         });
     std::vector<double> stepMs;
     if (scrolled)
-        stepMs = bench::timedScroll(
-            kScrollSteps, dragFromTop,
-            [&](int y) { table->setContentOffset(QPointF(0, qMin<qreal>(y, table->maximumContentOffset().y()))); },
-            [&] { table->repaint(); });
+        stepMs = scrollTable(table);
     return bench::listFigures(count(), pageMs, stepMs);
 }
 
@@ -243,6 +249,12 @@ int main(int argc, char *argv[])
         out.flush();
     }
     bool complete = true;
+    const auto stepP95Of = [&results](const QString &name) {
+        for (const Result &result : std::as_const(results))
+            if (result.list.name == name)
+                return result.kit.stepP95Ms;
+        return 0.0;
+    };
     for (const auto &[list, kit, plain] : std::as_const(results)) {
         if (kit.rows < kRows || plain.rows < kRows) {
             out << list.name << ": a child run did not fill its list\n";
@@ -257,6 +269,9 @@ int main(int argc, char *argv[])
         if (list.scrolled)
             bench::goalAtMost(list.name + QStringLiteral(" scroll step p95"), kit.stepP95Ms, 2.0, QStringLiteral(" ms"),
                               3);
+        if (list.name == QLatin1String("vehicle"))
+            bench::goalAtMost(QStringLiteral("vehicle scroll step p95 against the goods rows'"), kit.stepP95Ms,
+                              1.5 * stepP95Of(QStringLiteral("goods")), QStringLiteral(" ms"), 3);
     }
     return complete ? 0 : 1;
 }

@@ -1,8 +1,9 @@
 // The stand-in's market lists as they grow: pages of the goods list (io_waybill_list) and of the vehicle list
 // (io_carbill_list) at 300, 3,000 and 30,000 offers of each kind, seeded as --seed-offers seeds them, beside the
 // single-offer lookup (io_waybill_detail, io_carbill_detail) in the same database, which reads one row by its key
-// whatever the size. Three pages of each list: the smart order from near the demo position (the nearest first),
-// a guest's (the newest first), and a filtered one (start region, a range, a radius and another order).
+// whatever the size. Three orders of each list: the smart order from near the demo position (the nearest first),
+// a guest's (the newest first), and a filtered one (start region, a range, a radius and another order); of each the
+// pages 1, 100 and 1,000 (a page past the end answers the list's empty reply, which counts as an answer).
 // Medians of several sequential requests over loopback, in microseconds; the seeding time beside.
 // Goal: every page of each list at most 20 ms at 30,000 offers.
 #include "BenchFigures.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kRequests = 15;
 const QList<int> kSizes = {300, 3000, 30000};
+const QList<int> kPageNumbers = {1, 100, 1000};
 
 struct Page
 {
@@ -37,6 +39,7 @@ struct Market
     QString key;
     QString list;
     QString detail;
+    QString end; // the empty reply's text
     QList<Page> pages;
 };
 
@@ -55,6 +58,7 @@ const QList<Market> &markets()
          QStringLiteral("order_no"),
          QStringLiteral("app_waybill/io_waybill_list"),
          QStringLiteral("app_waybill/io_waybill_detail"),
+         QStringLiteral("暂无更多货源"),
          {{QStringLiteral("nearest"), kNearDemo},
           {QStringLiteral("newest"), {{"page", "1"}}},
           {QStringLiteral("filtered"), with(kNearDemo, {{"custom_city", "浙江省,杭州市"},
@@ -65,6 +69,7 @@ const QList<Market> &markets()
          QStringLiteral("carbill_no"),
          QStringLiteral("app_carbill/io_carbill_list"),
          QStringLiteral("app_carbill/io_carbill_detail"),
+         QStringLiteral("暂无更多车源"),
          {{QStringLiteral("nearest"), kNearDemo},
           {QStringLiteral("newest"), {{"page", "1"}}},
           {QStringLiteral("filtered"), with(kNearDemo, {{"custom_city", "浙江省,杭州市"},
@@ -78,13 +83,13 @@ const QList<Market> &markets()
 struct Timed
 {
     std::vector<double> us;
-    QVariantMap firstRow; // of the last reply's page, or the offer of a lookup
+    QVariantMap firstRow; // of the last reply's page (none past the end), or the offer of a lookup
 };
 
 // Microseconds of each of kRequests sequential requests of `action` with `body`; nothing when one is not
-// answered with code 1.
+// answered with code 1 or, when `end` is given, with that empty reply.
 std::optional<Timed> timeRequests(QNetworkAccessManager &manager, const QUrl &base, const QString &action,
-                                  const QVariantMap &body)
+                                  const QVariantMap &body, const QString &end = {})
 {
     QNetworkRequest request(base.resolved(QUrl(QStringLiteral("/index.php/api/") + action)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
@@ -100,9 +105,10 @@ std::optional<Timed> timeRequests(QNetworkAccessManager &manager, const QUrl &ba
         const double us = double(timer.nsecsElapsed()) / 1000.0;
         const QVariantMap answer = QJsonDocument::fromJson(reply->readAll()).toVariant().toMap();
         reply->deleteLater();
-        if (answer.value("code").toInt() != 1)
-            return std::nullopt;
         const QVariant result = answer.value("result");
+        const bool pastEnd = !end.isEmpty() && answer.value("code").toInt() == 0 && result.toString() == end;
+        if (answer.value("code").toInt() != 1 && !pastEnd)
+            return std::nullopt;
         timed.firstRow = result.typeId() == QMetaType::QVariantList ? result.toList().value(0).toMap() : result.toMap();
         if (i > 0)
             timed.us.push_back(us);
@@ -131,17 +137,21 @@ int main(int argc, char *argv[])
             double slowest = 0;
             QString key;
             for (const Page &page : market.pages) {
-                const auto list = timeRequests(manager, server.baseUrl(), market.list, page.body);
-                if (!list) {
-                    std::fprintf(stderr, "the %s list (%s) was refused\n", qPrintable(market.name),
-                                 qPrintable(page.name));
-                    return 1;
+                for (const int number : kPageNumbers) {
+                    const auto list = timeRequests(manager, server.baseUrl(), market.list,
+                                                   with(page.body, {{"page", QString::number(number)}}), market.end);
+                    if (!list) {
+                        std::fprintf(stderr, "the %s list (%s, page %d) was refused\n", qPrintable(market.name),
+                                     qPrintable(page.name), number);
+                        return 1;
+                    }
+                    std::printf("%-7s %6d offers: %-8s page %4d %7.0f us (p95 %7.0f)%s\n", qPrintable(market.name),
+                                size, qPrintable(page.name), number, bench::median(list->us),
+                                bench::percentile(list->us, 0.95), list->firstRow.isEmpty() ? " past the end" : "");
+                    slowest = std::max(slowest, bench::median(list->us));
+                    if (key.isEmpty())
+                        key = list->firstRow.value(market.key).toString();
                 }
-                std::printf("%-7s %6d offers: %-8s first page %7.0f us (p95 %7.0f)\n", qPrintable(market.name), size,
-                            qPrintable(page.name), bench::median(list->us), bench::percentile(list->us, 0.95));
-                slowest = std::max(slowest, bench::median(list->us));
-                if (key.isEmpty())
-                    key = list->firstRow.value(market.key).toString();
             }
             const auto detail = timeRequests(manager, server.baseUrl(), market.detail, {{market.key, key}});
             if (!detail) {

@@ -99,6 +99,8 @@ bool Database::migrate(const QString &name, const QList<QStringList> &steps)
 std::optional<QSqlQuery> Database::run(const QString &sql, const QVariantList &values)
 {
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    // Every reader steps forward once through its rows: nothing is kept for stepping back.
+    query.setForwardOnly(true);
     if (!query.prepare(sql)) {
         qCWarning(lcStandin) << "SQL prepare failed:" << sql << query.lastError().text();
         return std::nullopt;
@@ -133,6 +135,15 @@ QVariant Database::value(const QString &sql, const QVariantList &values)
 {
     auto query = run(sql, values);
     return query && query->next() ? query->value(0) : QVariant();
+}
+
+bool Database::forEachRow(const QString &sql, const QVariantList &values,
+                          const std::function<void(const QSqlQuery &)> &visit)
+{
+    auto query = run(sql, values);
+    while (query && query->next())
+        visit(*query);
+    return query.has_value();
 }
 
 bool Database::execEach(const QString &sql, const QList<QVariantList> &valueLists)

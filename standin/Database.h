@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 namespace standin {
@@ -32,6 +33,10 @@ public:
     QList<QVariantMap> rows(const QString &sql, const QVariantList &values = {});
     // The value of the first column of the first row.
     QVariant value(const QString &sql, const QVariantList &values = {});
+    // Hands each row of a query to `visit` as it is read, for a scan too long to hold as maps; false (and a log
+    // line) on failure.
+    bool forEachRow(const QString &sql, const QVariantList &values,
+                    const std::function<void(const QSqlQuery &)> &visit);
     // Runs one statement, prepared once, for each list of values; false (and a log line) at the first failure.
     bool execEach(const QString &sql, const QList<QVariantList> &valueLists);
 

@@ -4,6 +4,7 @@
 #include "standin/Geocoder.h"
 
 #include <QHash>
+#include <QSqlQuery>
 #include <QtMath>
 
 #include <algorithm>
@@ -18,9 +19,12 @@ constexpr double kEarthRadiusKm = 6371.0;
 // Farther than any two points of the globe are apart.
 constexpr double kBeyondAnyKm = 20100;
 // The nearest-first window reaches this far beyond the cursor (or the position), or an eighth of the cursor's
-// distance, and grows eightfold until it holds the page.
+// distance, and grows until it holds the page: as far as the rows it held promise (a little more), at least
+// twice and at most eight times as far.
 constexpr double kFirstReachKm = 0.5;
 constexpr double kReachGrowth = 8;
+constexpr double kLeastReachGrowth = 2;
+constexpr double kReachMargin = 1.2;
 // A box is this many degrees wider than its circle, so that no rounding leaves a row of the circle out.
 constexpr double kBoxMarginDegrees = 1e-5;
 
@@ -75,6 +79,12 @@ void SqlFilter::add(const QString &condition, const QVariantList &bound)
 {
     conditions << condition;
     values << bound;
+}
+
+void SqlFilter::add(const SqlFilter &more)
+{
+    conditions << more.conditions;
+    values << more.values;
 }
 
 QString SqlFilter::where() const
@@ -197,7 +207,7 @@ MarketQuery::Order MarketQuery::order() const
     return {QStringLiteral("created_ts"), {}, true, QStringLiteral("by_created")};
 }
 
-void MarketQuery::addWithin(SqlFilter &filter, double km) const
+void MarketQuery::addBox(SqlFilter &filter, double km) const
 {
     const auto [latitude, longitude] = *position;
     const double angle = km / kEarthRadiusKm;
@@ -214,7 +224,12 @@ void MarketQuery::addWithin(SqlFilter &filter, double km) const
             filter.add(QStringLiteral("IFNULL(longitude, 0) BETWEEN ? AND ?"),
                        {longitude - longitudeReach, longitude + longitudeReach});
     }
-    filter.add(kDistance + QStringLiteral(" <= ?"), {latitude, longitude, km});
+}
+
+void MarketQuery::addWithin(SqlFilter &filter, double km) const
+{
+    addBox(filter, km);
+    filter.add(kDistance + QStringLiteral(" <= ?"), {position->first, position->second, km});
 }
 
 std::optional<QVariant> MarketQuery::addAfterCursor(Database &db, const QString &table, const Order &order,
@@ -252,30 +267,65 @@ QList<qint64> MarketQuery::pageSeqs(Database &db, const QString &table, const Or
 QList<qint64> MarketQuery::nearestSeqs(Database &db, const QString &table, const Order &order, const SqlFilter &filter,
                                        qint64 offset, double fromKm) const
 {
-    // Every row outside a window lies farther than every row inside: a window that holds the whole page holds
-    // exactly the rows the whole list would give it. A page far down is counted before it is sorted.
+    // Every row outside a window lies farther than every row inside: a window whose circle holds the whole page
+    // holds exactly the rows the whole list would give it, in the same order, ahead of the rest of its box.
+    // Each row is read once, as the first window that holds it grows; its distance is computed here and only
+    // the page put in order (a deep page lies under thousands of rows).
     const double whole = radiusKm ? *radiusKm : kBeyondAnyKm;
     const qint64 wanted = offset > std::numeric_limits<qint64>::max() - page.size ? std::numeric_limits<qint64>::max()
                                                                                   : offset + page.size;
-    for (double step = std::max(kFirstReachKm, fromKm / kReachGrowth);; step *= kReachGrowth) {
+    std::vector<Nearby> rows;
+    SqlFilter readBox; // what the windows before took in
+    for (double step = std::max(kFirstReachKm, fromKm / kReachGrowth);;) {
         const double reach = fromKm + step;
+        const bool windowed = reach < whole;
         SqlFilter window = filter;
-        if (reach < whole)
-            addWithin(window, reach);
-        if (offset > 0) {
-            const qint64 rows = db.value(QStringLiteral("SELECT COUNT(*) FROM %1 INDEXED BY %1_%2%3")
-                                             .arg(table, order.index, window.where()),
-                                         window.values)
-                                    .toLongLong();
-            if (reach >= whole && rows <= offset)
-                return {};
-            if (reach < whole && rows < wanted)
-                continue;
-        }
-        const QList<qint64> seqs = pageSeqs(db, table, order, window, offset);
-        if (reach >= whole || seqs.size() == page.size)
-            return seqs;
+        SqlFilter box;
+        if (windowed)
+            addBox(box, reach);
+        window.add(box);
+        if (!readBox.conditions.isEmpty())
+            window.add(QStringLiteral("NOT (%1)").arg(readBox.conditions.join(QStringLiteral(" AND "))),
+                       readBox.values);
+        readNearby(db, table, order, window, rows);
+        const auto within = std::count_if(rows.cbegin(), rows.cend(),
+                                          [&](const Nearby &row) { return !windowed || row.km <= reach; });
+        if (!windowed || qint64(within) >= wanted)
+            return nearestPage(std::move(rows), offset, page.size);
+        readBox = box;
+        // Rows about as dense farther out: a window of twice the area holds about twice the rows.
+        const double promised = within == 0 ? kReachGrowth : kReachMargin * std::sqrt(double(wanted) / double(within));
+        step *= std::clamp(promised, kLeastReachGrowth, kReachGrowth);
     }
+}
+
+void MarketQuery::readNearby(Database &db, const QString &table, const Order &order, const SqlFilter &filter,
+                             std::vector<Nearby> &rows) const
+{
+    const auto [latitude, longitude] = *position;
+    db.forEachRow(QStringLiteral("SELECT seq, IFNULL(latitude, 0), IFNULL(longitude, 0) FROM %1 INDEXED BY %1_%2%3")
+                      .arg(table, order.index, filter.where()),
+                  filter.values, [&](const QSqlQuery &row) {
+                      // The same function as the SQL one: the same distances, the same order.
+                      rows.push_back({distanceKm(latitude, longitude, row.value(1).toDouble(), row.value(2).toDouble()),
+                                      row.value(0).toLongLong()});
+                  });
+}
+
+QList<qint64> MarketQuery::nearestPage(std::vector<Nearby> rows, qint64 offset, qint64 size)
+{
+    if (offset >= qint64(rows.size()))
+        return {};
+    // The nearest first, ties to the newer row (the larger seq).
+    const auto before = [](const Nearby &a, const Nearby &b) { return a.km < b.km || (a.km == b.km && a.seq > b.seq); };
+    const auto first = rows.begin() + offset;
+    const auto last = first + std::min<qint64>(size, rows.end() - first);
+    std::nth_element(rows.begin(), first, rows.end(), before);
+    std::partial_sort(first, last, rows.end(), before);
+    QList<qint64> seqs;
+    for (auto row = first; row != last; ++row)
+        seqs << row->seq;
+    return seqs;
 }
 
 QList<QVariantMap> MarketQuery::pageRows(Database &db, const QString &table, const QString &selectList,

@@ -8,6 +8,7 @@
 #include "standin/Paging.h"
 
 #include <optional>
+#include <vector>
 
 namespace standin {
 
@@ -20,6 +21,7 @@ struct SqlFilter
     QVariantList values;
 
     void add(const QString &condition, const QVariantList &bound = {});
+    void add(const SqlFilter &more);
     QString where() const; // "" or " WHERE a AND b"
 };
 
@@ -60,9 +62,18 @@ private:
         QString index; // the index that walks the rows in this order, or narrows the nearest first
     };
 
+    // A row of the nearest first: its distance and its key.
+    struct Nearby
+    {
+        double km;
+        qint64 seq;
+    };
+
     Order order() const;
     // Rows within `km` of the position: a latitude and longitude box the index narrows, then the exact distance.
     void addWithin(SqlFilter &filter, double km) const;
+    // The box alone, which holds the circle of `km` (and more).
+    void addBox(SqlFilter &filter, double km) const;
     // Keeps the rows after the cursor in `order` and gives the cursor's key; nothing when the cursor names no row
     // that passes `filter`.
     std::optional<QVariant> addAfterCursor(Database &db, const QString &table, const Order &order,
@@ -73,6 +84,11 @@ private:
     // holds everything.
     QList<qint64> nearestSeqs(Database &db, const QString &table, const Order &order, const SqlFilter &filter,
                               qint64 offset, double fromKm) const;
+    // Adds the rows that pass `filter` to `rows`, with their distances.
+    void readNearby(Database &db, const QString &table, const Order &order, const SqlFilter &filter,
+                    std::vector<Nearby> &rows) const;
+    // Rows `offset` to `offset + size` of `rows` in the nearest-first order.
+    static QList<qint64> nearestPage(std::vector<Nearby> rows, qint64 offset, qint64 size);
 };
 
 // The indexes a market table keeps: one per order above, by its key and then the row, so that it gives a page

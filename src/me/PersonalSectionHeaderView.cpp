@@ -63,9 +63,12 @@ void PersonalSectionHeaderView::layoutContents()
     const int boxWidth = qMin(width(), qRound(m_phoneBoxWidth));
     m_phoneBox->setGeometry((width() - boxWidth) / 2, NameAndZhicheng->geometry().bottom() + 1 + gap, boxWidth,
                             phoneHeight);
-    m_phoneBox->setStyleSheet(
-        QStringLiteral("#phoneNumberSuperview { background: rgba(255,255,255,60); border-radius: %1px; }")
-            .arg(phoneHeight / 2));
+    // Polishing again for the same sheet is a cost on every layout, and the sheet changes only with the height.
+    const QString sheet
+        = QStringLiteral("#phoneNumberSuperview { background: rgba(255,255,255,60); border-radius: %1px; }")
+              .arg(phoneHeight / 2);
+    if (m_phoneBox->styleSheet() != sheet)
+        m_phoneBox->setStyleSheet(sheet);
     phoneNumberLabel->setGeometry(m_phoneBox->rect());
 }
 

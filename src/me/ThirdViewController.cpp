@@ -202,9 +202,9 @@ kit::TableViewCell *ThirdViewController::cellForRowAtIndexPath(kit::TableView *t
     cell->TitleImageBtn->setIcon(kit::imageNamed(QLatin1String(row.icon)));
     cell->Title->setText(QString::fromUtf8(row.title));
     cell->redLabel->hide();
+    // The rule keeps the grey every cell is made with.
     if (row.lineSet) {
         cell->subTitle->setText(QString());
-        cell->lineView->setStyleSheet(QStringLiteral("background: rgb(220,220,220);"));
         cell->shangLineView->hide();
     }
     // A reused cell may come from the full-width row.
@@ -228,15 +228,19 @@ QWidget *ThirdViewController::viewForHeaderInSection(kit::TableView *tableView, 
 
 QWidget *ThirdViewController::viewForFooterInSection(kit::TableView *tableView, int) { return emptyView(tableView); }
 
-// Built from the profile copy each time the table asks for it.
+// Filled from the profile copy each time the table asks for it; made once (the table keeps a header it is given
+// again), so that a visit does not build it anew.
 QWidget *ThirdViewController::makeHeaderView()
 {
-    auto *header = new PersonalSectionHeaderView(OtherTabelview);
-    const std::weak_ptr<ThirdViewController> weakSelf = sharedAs<ThirdViewController>();
-    header->tapBlock = [weakSelf] {
-        if (const auto self = weakSelf.lock())
-            self->PersonalInfoClicked();
-    };
+    if (!m_header) {
+        m_header = new PersonalSectionHeaderView(OtherTabelview);
+        const std::weak_ptr<ThirdViewController> weakSelf = sharedAs<ThirdViewController>();
+        m_header->tapBlock = [weakSelf] {
+            if (const auto self = weakSelf.lock())
+                self->PersonalInfoClicked();
+        };
+    }
+    PersonalSectionHeaderView *header = m_header;
     setImageOrPlaceholder(header->HeadImage, defaults().stringForKey(LoginState::kUserPic),
                           kit::imageNamed(QStringLiteral("personal_ic_head")).pixmap(160).toImage());
     const QFont nameFont = Screen::font(16);

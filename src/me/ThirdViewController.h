@@ -7,6 +7,9 @@
 #include "kit/views/TableViewDataSource.h"
 #include "kit/views/TableViewDelegate.h"
 
+#include <QPointer>
+
+class PersonalSectionHeaderView;
 class ReplyEnvelope;
 
 namespace kit {
@@ -60,4 +63,5 @@ private:
     void push(const std::shared_ptr<kit::ViewController> &screen);
 
     bool m_isEdit = false;
+    QPointer<PersonalSectionHeaderView> m_header;
 };

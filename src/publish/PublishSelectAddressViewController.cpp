@@ -19,15 +19,10 @@ PublishSelectAddressViewController::PublishSelectAddressViewController(const QSt
       m_regionPath(regionPath)
 {}
 
-void PublishSelectAddressViewController::viewDidLoad()
-{
-    SlidingPickerViewController::viewDidLoad();
-    loadData();
-}
-
 void PublishSelectAddressViewController::loadData()
 {
     m_regions = RegionFile::read(m_regionPath);
+    m_regionsRead = true;
     m_dataCityArray = m_regions.cityLists.value(0);
     m_dataCountyArray = wholeRegionOnly();
 }
@@ -35,6 +30,8 @@ void PublishSelectAddressViewController::loadData()
 void PublishSelectAddressViewController::show()
 {
     view();
+    if (!m_regionsRead)
+        loadData();
     m_dataCountyArray = wholeRegionOnly();
     m_dataCityArray = m_regions.cityLists.value(0);
     m_selectedProvinceIndex = 0;

@@ -11,7 +11,7 @@ class PublishSelectAddressViewController : public SlidingPickerViewController
 {
     Q_OBJECT
 public:
-    // `regionPath`: the region file read when the view loads.
+    // `regionPath`: the region file, read when the picker is first shown (the form it lies over opens sooner).
     explicit PublishSelectAddressViewController(const QString &regionPath = RegionFile::defaultPath());
 
     // Reads the region file into the province, city and county lists.
@@ -34,12 +34,10 @@ public:
     QWidget *viewForRow(kit::PickerView *, int row, int component, QWidget *reusing) override;
     void didSelectRow(kit::PickerView *pickerView, int row, int component) override;
 
-protected:
-    void viewDidLoad() override;
-
 private:
     QString m_regionPath;
     RegionFile m_regions;
+    bool m_regionsRead = false;
     QStringList m_dataCityArray;
     QStringList m_dataCountyArray;
     int m_selectedProvinceIndex = 0;

@@ -1,10 +1,12 @@
 // The market lists over offers made for the purpose: exactly the rows each filter, region, radius and order lets
 // through, in order (ties to the newer offer, a missing number read as 0, an offer without position at 0°, 0°),
-// the same whether paged by number or after a cursor; a circle across the 180th meridian or round a pole; and
+// the same whether paged by number or after a cursor; a circle across the 180th meridian or round a pole; the
+// nearest first deep into a seeded market, row for row as the distances and the tie rule order it; and
 // seedOffers() filling both markets with as many offers as asked.
 #include "StandinClient.h"
 #include "harness/TestMain.h"
 #include "standin/DemoMaker.h"
+#include "standin/MarketQuery.h"
 #include "standin/Server.h"
 
 #include <QSqlDatabase>
@@ -103,6 +105,8 @@ private Q_SLOTS:
     void pages();
     void cursorOutsideTheList_data();
     void cursorOutsideTheList();
+    void nearestFirstDeep_data();
+    void nearestFirstDeep();
     void seedOffers();
     void cleanupTestCase();
 
@@ -113,7 +117,12 @@ private:
     }
     bool insert(const QString &table, const QVariantMap &row);
     // Every page of `list` by page number, or after the cursor of the page before; the keys in order.
-    QStringList walk(const QString &list, QVariantMap fields, bool byCursor);
+    QStringList walk(const QString &list, const QVariantMap &fields, bool byCursor)
+    {
+        return walk(m_server.baseUrl(), list, fields, byCursor, 10);
+    }
+    // The same of the stand-in at `service`, up to `pages` pages.
+    QStringList walk(const QUrl &service, const QString &list, QVariantMap fields, bool byCursor, int pages);
 
     QTemporaryDir m_data;
     standin::Server m_server{m_data.path()};
@@ -163,12 +172,13 @@ void TestMarketLists::initTestCase()
     }
 }
 
-QStringList TestMarketLists::walk(const QString &list, QVariantMap fields, bool byCursor)
+QStringList TestMarketLists::walk(const QUrl &service, const QString &list, QVariantMap fields, bool byCursor,
+                                  int pages)
 {
     QStringList found;
-    for (int page = 1; page <= 10; ++page) {
+    for (int page = 1; page <= pages; ++page) {
         fields.insert(QStringLiteral("page"), QString::number(page));
-        const HttpResult reply = post(list, fields);
+        const HttpResult reply = StandinClient(service).postJson(list, fields);
         if (reply.code() != 1) {
             if (reply.result().toString() != endOf(list))
                 found << QStringLiteral("refused: ") + reply.result().toString();
@@ -269,6 +279,62 @@ void TestMarketLists::cursorOutsideTheList()
     const HttpResult reply = post(list, fields);
     QCOMPARE(reply.code(), 0);
     QCOMPARE(reply.result().toString(), endOf(list));
+}
+
+void TestMarketLists::nearestFirstDeep_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("byCursor");
+
+    QTest::newRow("goods by page number") << kGoodsList << QStringLiteral("goods") << false;
+    QTest::newRow("goods after a cursor") << kGoodsList << QStringLiteral("goods") << true;
+    QTest::newRow("vehicles by page number") << kVehicleList << QStringLiteral("carbill") << false;
+    QTest::newRow("vehicles after a cursor") << kVehicleList << QStringLiteral("carbill") << true;
+}
+
+// Every page down to the end of a market of 1,500 seeded offers, most of them crowded round the demo position,
+// against all its offers put in order here: the nearest first, ties to the newer (the later stored) offer.
+void TestMarketLists::nearestFirstDeep()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, table);
+    QFETCH(bool, byCursor);
+
+    QTemporaryDir data;
+    standin::Server server(data.path());
+    server.seedOffers(1500);
+    QVERIFY(server.start());
+    struct Offer
+    {
+        double km;
+        qint64 seq;
+        QString key;
+    };
+    QList<Offer> offers;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("deep"));
+        db.setDatabaseName(data.filePath(QStringLiteral("standin.sqlite")));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("SELECT IFNULL(latitude, 0), IFNULL(longitude, 0), seq, %1 FROM %2")
+                               .arg(keyOf(list), table)));
+        while (query.next())
+            offers.append({standin::distanceKm(standin::kDemoLatitude, standin::kDemoLongitude,
+                                               query.value(0).toDouble(), query.value(1).toDouble()),
+                           query.value(2).toLongLong(), query.value(3).toString()});
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("deep"));
+    std::sort(offers.begin(), offers.end(),
+              [](const Offer &a, const Offer &b) { return a.km < b.km || (a.km == b.km && a.seq > b.seq); });
+    QStringList expected;
+    for (const Offer &offer : std::as_const(offers))
+        expected << offer.key;
+
+    const QStringList walked = walk(server.baseUrl(), list, at(standin::kDemoLatitude, standin::kDemoLongitude),
+                                    byCursor, int(offers.size() / 10) + 1);
+    QCOMPARE(walked.size(), expected.size());
+    QCOMPARE(walked, expected);
 }
 
 void TestMarketLists::seedOffers()

@@ -3,6 +3,7 @@
 #include "kit/core/Log.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QPixmapCache>
 #include <QResource>
@@ -51,12 +52,18 @@ QPixmap drawImage(const QString &name, const QSize &size)
 
 QIcon imageNamed(const QString &name)
 {
+    // Shipped images never change: one icon per name, which draws each size it is asked for once (a new icon would
+    // draw its SVG again at every screen that shows it). Kept to the end of the program, never destroyed after the
+    // application that its drawings belong to.
+    static auto *icons = new QHash<QString, QIcon>;
+    if (const auto known = icons->constFind(name); known != icons->cend())
+        return *known;
     const QString path = pathOf(name);
     if (path.isEmpty()) {
         qCDebug(lcKit) << "no image named" << name;
         return {};
     }
-    return QIcon(path);
+    return *icons->insert(name, QIcon(path));
 }
 
 QPixmap pixmapNamed(const QString &name, const QSize &size)

@@ -4,9 +4,11 @@
 #include "kit/core/Log.h"
 
 #include <QDir>
+#include <QFutureWatcher>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
-#include <QTimer>
+#include <QPromise>
+#include <QThreadPool>
 
 namespace kit {
 namespace {
@@ -72,10 +74,8 @@ void ImageLoader::loadImage(const QUrl &url, QObject *context, Completion comple
     waiters.append({context, std::move(completion)});
     if (waiters.size() > 1)
         return; // already on its way
-    const QImage fromDisk = diskCachedImage(url);
-    if (!fromDisk.isNull()) {
-        // Still answered later, as a load from the network would be.
-        QTimer::singleShot(0, this, [this, url, fromDisk] { deliver(url, fromDisk); });
+    if (std::optional<QByteArray> fromDisk = diskCachedData(url)) {
+        decodeAway(std::move(*fromDisk), [this, url](const QImage &image) { deliver(url, image); });
         return;
     }
     QNetworkRequest request(url);
@@ -85,12 +85,31 @@ void ImageLoader::loadImage(const QUrl &url, QObject *context, Completion comple
     m_network.get(request);
 }
 
-QImage ImageLoader::diskCachedImage(const QUrl &url) const
+std::optional<QByteArray> ImageLoader::diskCachedData(const QUrl &url) const
 {
     std::unique_ptr<QIODevice> device(m_disk->data(url));
     if (!device)
-        return {};
-    return QImage::fromData(device->readAll());
+        return std::nullopt;
+    return device->readAll();
+}
+
+// Decoding a picture takes milliseconds, too long for a frame while a list scrolls: it runs on a worker thread of
+// the shared pool. The worker touches nothing but the bytes it is given and the image it makes, which comes back
+// to `decoded` on the main thread; once the loader is gone (and the watcher with it) nothing is called.
+void ImageLoader::decodeAway(QByteArray data, std::function<void(const QImage &)> decoded)
+{
+    auto promise = std::make_shared<QPromise<QImage>>();
+    auto *watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, decoded = std::move(decoded)] {
+        watcher->deleteLater();
+        decoded(watcher->result());
+    });
+    watcher->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, data = std::move(data)] {
+        promise->start();
+        promise->addResult(QImage::fromData(data));
+        promise->finish();
+    });
 }
 
 void ImageLoader::storeOnDisk(const QUrl &url, const QByteArray &data)
@@ -112,18 +131,19 @@ void ImageLoader::finished(QNetworkReply *reply)
 {
     reply->deleteLater();
     const QUrl url = reply->request().url();
-    QImage image;
-    if (reply->error() == QNetworkReply::NoError) {
-        const QByteArray data = reply->readAll();
-        image = QImage::fromData(data);
+    if (reply->error() != QNetworkReply::NoError) {
+        qCWarning(lcKit) << "image load failed:" << url.toDisplayString() << reply->errorString();
+        deliver(url, QImage());
+        return;
+    }
+    const QByteArray data = reply->readAll();
+    decodeAway(data, [this, url, data](const QImage &image) {
         if (image.isNull())
             qCWarning(lcKit) << "not an image:" << url.toDisplayString();
         else
             storeOnDisk(url, data);
-    } else {
-        qCWarning(lcKit) << "image load failed:" << url.toDisplayString() << reply->errorString();
-    }
-    deliver(url, image);
+        deliver(url, image);
+    });
 }
 
 void ImageLoader::deliver(const QUrl &url, const QImage &image)

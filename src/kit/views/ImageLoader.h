@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class QNetworkDiskCache;
 class QNetworkReply;
@@ -31,7 +32,7 @@ public:
 
     static bool isSupportedUrl(const QUrl &url);
 
-    // Answers at once from memory, else later (on the main thread) from disk or network.
+    // Answers at once from memory, else later (on the main thread) from disk or network, decoded off it.
     // `context` guards the completion: once it is gone the completion is dropped.
     void loadImage(const QUrl &url, QObject *context, Completion completion);
     QImage cachedImage(const QUrl &url) const;
@@ -48,7 +49,8 @@ private:
         QPointer<QObject> context;
         Completion completion;
     };
-    QImage diskCachedImage(const QUrl &url) const;
+    std::optional<QByteArray> diskCachedData(const QUrl &url) const;
+    void decodeAway(QByteArray data, std::function<void(const QImage &)> decoded);
     void storeOnDisk(const QUrl &url, const QByteArray &data);
     void finished(QNetworkReply *reply);
     void deliver(const QUrl &url, const QImage &image);
