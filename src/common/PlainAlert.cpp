@@ -2,6 +2,7 @@
 
 #include "kit/controllers/AlertController.h"
 #include "kit/core/Log.h"
+#include "net/ReplyEnvelope.h"
 
 std::shared_ptr<kit::AlertController> makePlainAlert(const QString &message)
 {
@@ -17,4 +18,13 @@ void presentPlainAlert(kit::ViewController *screen, const QString &message)
         return;
     }
     screen->presentViewController(makePlainAlert(message), true);
+}
+
+bool presentResultText(kit::ViewController *screen, const ReplyEnvelope &reply)
+{
+    const std::optional<QString> message = reply.messageText();
+    if (!message)
+        return false;
+    presentPlainAlert(screen, *message);
+    return true;
 }

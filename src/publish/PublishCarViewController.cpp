@@ -551,8 +551,7 @@ void PublishCarViewController::published(const ReplyEnvelope &reply)
     m_publishing = false;
     kit::Toast::hideActivity(view());
     setPublishButtonColor(palette::blue());
-    if (reply.resultIsText())
-        presentPlainAlert(this, reply.resultText());
+    presentResultText(this, reply);
     if (reply.code() != 1)
         return;
     if (m_pushAndEdit) {
