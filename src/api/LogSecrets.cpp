@@ -14,6 +14,13 @@ void handSecretKeysToLog()
                            QStringLiteral("user_id"), QStringLiteral("account"), QStringLiteral("latitude"),
                            QStringLiteral("logintude"), QStringLiteral("longitude"), QStringLiteral("driver_no"),
                            QStringLiteral("created_user"), QStringLiteral("updated_user"), QStringLiteral("card_no")});
+    // Phones: the login account, the registration's and the vehicle's, and those of shippers, consignees,
+    // companies and drivers in the replies. A profile edit names its field and gives the value apart.
+    kit::addSecretLogKeys({QStringLiteral("user_logid"), QStringLiteral("mobile"), QStringLiteral("car_tel"),
+                           QStringLiteral("carrier_account"), QStringLiteral("cust_mobile"), QStringLiteral("cust_tel"),
+                           QStringLiteral("custom_tel"), QStringLiteral("receiver_tel"), QStringLiteral("branch_tel"),
+                           QStringLiteral("phone")});
+    kit::addSecretNamedValueKeys(QStringLiteral("field_name"), QStringLiteral("field_value"));
 }
 
 } // namespace api

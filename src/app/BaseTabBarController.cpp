@@ -207,7 +207,11 @@ void BaseTabBarController::requestWithParams()
     // The reply keeps this controller alive until it has been handled.
     const QVariantMap sent = api::app_user::io_user_info(
         *identity,
-        [self = sharedAs<BaseTabBarController>()](const ReplyEnvelope &reply) { self->userInfoReceived(reply); },
+        [self = sharedAs<BaseTabBarController>(), user = *identity](const ReplyEnvelope &reply) {
+            // A reply for a user who has logged out since is no one's business now.
+            if (LoginState::isCurrentUser(user))
+                self->userInfoReceived(reply);
+        },
         logFailure);
     qCInfo(lcApp).noquote() << "BaseTabBarController---------" + kit::redactedJson(sent);
     uploadPushRegistrationId(*identity);

@@ -34,6 +34,26 @@ const QList<QLatin1String> &identityKeys()
 
 kit::UserDefaults &defaults() { return kit::UserDefaults::standard(); }
 
+// A copy says whose it is; one stored before it did is known by its login account. A copy that names
+// nobody cannot be told apart and stays.
+bool isAnotherUsersProfile(const kit::UserDefaults &store, const QString &userNo, const QString &account)
+{
+    if (store.hasKey(kProfileUserNo))
+        return store.stringForKey(kProfileUserNo) != userNo;
+    return store.hasKey(kUserLogid) && store.stringForKey(kUserLogid) != account;
+}
+
+void removeProfile(kit::UserDefaults &store)
+{
+    for (const ProfileBranch &branch : profileBranches()) {
+        for (const QLatin1String key : branch.keys) {
+            if (key != kUserName) // the login's own, written next
+                store.removeObjectForKey(key);
+        }
+    }
+    store.removeObjectForKey(kProfileUserNo);
+}
+
 bool isNull(const QVariant &value) { return value.typeId() == QMetaType::Nullptr; }
 
 bool isMap(const QVariant &value) { return value.typeId() == QMetaType::QVariantMap; }
@@ -123,6 +143,10 @@ bool isLoginResult(const QVariant &result)
 void storeLogin(const QVariantMap &result, const QString &account, const QString &passwordVerifier)
 {
     kit::UserDefaults &store = defaults();
+    if (isAnotherUsersProfile(store, result.value(kUserNo).toString(), account)) {
+        qCInfo(lcApp) << "the profile copy of another user removed";
+        removeProfile(store);
+    }
     store.setInteger(1, kLogined);
     store.setObject(account, kCarrierAccount);
     store.setObject(passwordVerifier, kPassword);
@@ -138,6 +162,11 @@ void storeLogout()
     for (const QLatin1String key : {kCarrierAccount, kPassword, kUserName, kUserNo, kUserType})
         store.removeObjectForKey(key);
     store.synchronize();
+}
+
+bool isCurrentUser(const api::Identity &identity)
+{
+    return isLoggedIn() && hasIdentity() && userNo() == identity.userNo && userType() == identity.userType;
 }
 
 bool copyProfile(const QVariant &result, kit::UserDefaults &defaults)
@@ -162,6 +191,7 @@ bool copyProfile(const QVariant &result, kit::UserDefaults &defaults)
                 defaults.setObject(*value, key);
         }
     }
+    defaults.setObject(defaults.objectForKey(kUserNo), kProfileUserNo);
     return true;
 }
 

@@ -47,6 +47,8 @@ inline constexpr QLatin1String kOldImg("old_img");
 inline constexpr QLatin1String kUserId("user_id");
 inline constexpr QLatin1String kUserLogid("user_logid");
 inline constexpr QLatin1String kUserPic("user_pic");
+// Whose profile the copy is: the `user_no` it was fetched for.
+inline constexpr QLatin1String kProfileUserNo("profile_user_no");
 
 // Logged in while `Logined` holds a nonzero integer (absent reads as 0), as the tab gate reads it.
 bool isLoggedIn();
@@ -69,17 +71,22 @@ QString passwordVerifier();
 bool isLoginResult(const QVariant &result);
 // After an accepted login, in this order: `Logined` 1, the account as typed, the password's
 // verifier, then `user_name`, `user_no` and `user_type` as `result` holds them (a missing one
-// removes the stored value); written to storage at once.
+// removes the stored value); written to storage at once. A profile copy of another user is removed
+// first, so that no screen shows it to this one.
 void storeLogin(const QVariantMap &result, const QString &account, const QString &passwordVerifier);
 // The logout: `Logined` 0 and the identity removed, written to storage at once. The profile copy,
 // the push key, the first-launch flag and the last position stay.
 void storeLogout();
 
+// Whether `identity` still names the logged-in user: the reply to a request sent before a logout must not
+// reach the next user's data.
+bool isCurrentUser(const api::Identity &identity);
+
 // Copies the 14 profile fields of an io_user_info `result` into `defaults`, each under its own
 // name: a value the reply holds is written, a null value is skipped (the stored one stays), a
 // missing key (or branch) removes the entry. A `result` of the wrong shape (no object, an object with
 // neither branch, a branch that is neither an object nor null, a field that is a list, an object or a flag)
-// changes nothing and returns false.
+// changes nothing and returns false. The copy is marked as the stored `user_no`'s.
 bool copyProfile(const QVariant &result, kit::UserDefaults &defaults = kit::UserDefaults::standard());
 
 } // namespace LoginState

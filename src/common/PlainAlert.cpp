@@ -2,6 +2,7 @@
 
 #include "kit/controllers/AlertController.h"
 #include "kit/core/Log.h"
+#include "net/ReplyEnvelope.h"
 
 std::shared_ptr<kit::AlertController> makePlainAlert(const QString &message, std::function<void()> closed)
 {
@@ -23,4 +24,16 @@ void presentPlainAlert(kit::ViewController *screen, const QString &message, std:
     // Refused (another one is up): nothing will close it.
     if (!alert->presentingViewController() && closed)
         closed();
+}
+
+bool presentResultText(kit::ViewController *screen, const ReplyEnvelope &reply, std::function<void()> closed)
+{
+    const std::optional<QString> message = reply.messageText();
+    if (!message) {
+        if (closed)
+            closed();
+        return false;
+    }
+    presentPlainAlert(screen, *message, std::move(closed));
+    return true;
 }

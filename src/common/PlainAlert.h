@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+class ReplyEnvelope;
+
 namespace kit {
 class AlertController;
 class ViewController;
@@ -17,3 +19,7 @@ std::shared_ptr<kit::AlertController> makePlainAlert(const QString &message, std
 // (a late reply) shows nothing, as on the phone. `closed` runs once the alert is closed, or at once when it is
 // not shown.
 void presentPlainAlert(kit::ViewController *screen, const QString &message, std::function<void()> closed = {});
+
+// The service's message of a reply (a text `result`, whatever its `code`) in the plain alert over `screen`.
+// Returns whether the reply carried one; `closed` runs as with presentPlainAlert (at once when there is none).
+bool presentResultText(kit::ViewController *screen, const ReplyEnvelope &reply, std::function<void()> closed = {});

@@ -90,10 +90,8 @@ void MyIdentificationViewController::setUIWithRequest()
 void MyIdentificationViewController::certificatesAnswered(const ReplyEnvelope &reply)
 {
     kit::Toast::hideActivity(view());
-    if (reply.resultIsText()) {
-        presentPlainAlert(this, reply.resultText());
+    if (presentResultText(this, reply))
         return;
-    }
     const QVariant list = reply.resultMap().value(QStringLiteral("list"));
     const QVariantList records = list.typeId() == QMetaType::QVariantList ? list.toList() : QVariantList();
     nameVC->setList(records);

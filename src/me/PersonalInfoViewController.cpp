@@ -173,8 +173,7 @@ void PersonalInfoViewController::requestWithKey(const QString &key, const QStrin
 void PersonalInfoViewController::changeReceived(const ReplyEnvelope &reply)
 {
     kit::Toast::hideActivity(view());
-    if (reply.resultIsText())
-        presentPlainAlert(this, reply.resultText());
+    presentResultText(this, reply);
     feedback::showCentred(reply.code() == 1 ? QStringLiteral("修改成功") : QStringLiteral("修改失败"));
 }
 

@@ -139,7 +139,9 @@ void ThirdViewController::requestWithParams()
     const QVariantMap sent = api::app_user::io_user_info(
         *identity,
         whileOpen(sharedAs<ThirdViewController>(),
-                  [](ThirdViewController &screen, const ReplyEnvelope &reply) { screen.userInfoReceived(reply); }),
+                  [user = *identity](ThirdViewController &screen, const ReplyEnvelope &reply) {
+                      screen.userInfoReceived(reply, user);
+                  }),
         [weakSelf](const RequestError &error) {
             qCWarning(lcApp) << "io_user_info failed:" << error.description;
             if (const auto self = weakSelf.lock())
@@ -149,12 +151,11 @@ void ThirdViewController::requestWithParams()
 }
 
 // `code` is not read: a text is the service's message, anything else is copied as far as its shape allows.
-void ThirdViewController::userInfoReceived(const ReplyEnvelope &reply)
+void ThirdViewController::userInfoReceived(const ReplyEnvelope &reply, const api::Identity &user)
 {
     OtherTabelview->refreshHeader()->endRefreshing();
-    if (reply.resultIsText())
-        presentPlainAlert(this, reply.resultText());
-    else
+    // The answer for a user who has logged out since is not the next one's.
+    if (LoginState::isCurrentUser(user) && !presentResultText(this, reply))
         LoginState::copyProfile(reply.result());
     OtherTabelview->reloadData();
     m_isEdit = false;

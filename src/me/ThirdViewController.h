@@ -12,6 +12,10 @@
 class PersonalSectionHeaderView;
 class ReplyEnvelope;
 
+namespace api {
+struct Identity;
+} // namespace api
+
 namespace kit {
 class TableView;
 } // namespace kit
@@ -57,7 +61,7 @@ protected:
 
 private:
     QWidget *makeHeaderView();
-    void userInfoReceived(const ReplyEnvelope &reply);
+    void userInfoReceived(const ReplyEnvelope &reply, const api::Identity &user);
     // A tap on the table: the header opens the editor, a row answers as its row.
     void tableTapped(const QPointF &contentPoint);
     void push(const std::shared_ptr<kit::ViewController> &screen);

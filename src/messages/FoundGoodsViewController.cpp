@@ -43,10 +43,7 @@ void FoundGoodsViewController::viewDidLoad()
 {
     ListScreen::viewDidLoad();
     m_gate = PositionGate::make(PositionGate::City::Unchanged, [this] { positionStored(); });
-    list().setRefused([this](const ReplyEnvelope &reply) {
-        if (reply.resultIsText())
-            presentPlainAlert(this, reply.resultText());
-    });
+    list().setRefused([this](const ReplyEnvelope &reply) { presentResultText(this, reply); });
     list().beginRefreshing();
 }
 

@@ -28,10 +28,7 @@ void MyConsultViewController::loadView()
             return std::nullopt;
         return rowsUnderList<MyConsultListModel>(reply);
     });
-    consults.setRefused([this](const ReplyEnvelope &reply) {
-        if (reply.resultIsText())
-            presentPlainAlert(this, reply.resultText());
-    });
+    consults.setRefused([this](const ReplyEnvelope &reply) { presentResultText(this, reply); });
     setView(view);
 }
 

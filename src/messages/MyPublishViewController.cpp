@@ -44,10 +44,7 @@ void MyPublishViewController::loadView()
 void MyPublishViewController::viewDidLoad()
 {
     ListScreen::viewDidLoad();
-    list().setRefused([this](const ReplyEnvelope &reply) {
-        if (reply.resultIsText())
-            presentPlainAlert(this, reply.resultText());
-    });
+    list().setRefused([this](const ReplyEnvelope &reply) { presentResultText(this, reply); });
 }
 
 // Every appearance reloads page 1: the form returns nothing, the list shows the service's new state.

@@ -94,6 +94,14 @@ bool ReplyEnvelope::resultIsText() const { return m_result.typeId() == QMetaType
 
 QString ReplyEnvelope::resultText() const { return resultIsText() ? m_result.toString() : QString(); }
 
+std::optional<QString> ReplyEnvelope::messageText() const
+{
+    const QVariant result = resultIsText() ? m_result : m_decoded.toMap().value(QStringLiteral("result"));
+    if (result.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return result.toString();
+}
+
 QVariantMap ReplyEnvelope::resultMap() const
 {
     return m_result.typeId() == QMetaType::QVariantMap ? m_result.toMap() : QVariantMap();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 // Whether a decoded value is a JSON number (of whichever integer or floating type it decoded to).
 bool isJsonNumber(const QVariant &value);
 
@@ -28,6 +30,9 @@ public:
     bool resultIsText() const;
     // The text of `result` (a refusal's message, or a list's "nothing to list"); empty otherwise.
     QString resultText() const;
+    // The text of `result` whatever `code` holds: the service's message for the screens that show it
+    // in any case, also when `code` is null or of a type no action answers with. None when `result` is no text.
+    std::optional<QString> messageText() const;
     // `result` as an object or as an array of rows; empty when it is something else.
     QVariantMap resultMap() const;
     QVariantList resultList() const;

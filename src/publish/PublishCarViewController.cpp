@@ -551,8 +551,7 @@ void PublishCarViewController::published(const ReplyEnvelope &reply)
 {
     kit::Toast::hideActivity(view());
     setPublishButtonColor(palette::blue());
-    if (reply.resultIsText())
-        presentPlainAlert(this, reply.resultText(), m_turn.telling());
+    presentResultText(this, reply, m_turn.telling());
     if (reply.code() != 1) {
         m_turn.done();
         return;

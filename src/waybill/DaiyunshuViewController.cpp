@@ -54,8 +54,7 @@ void DaiyunshuViewController::requestWithParams(const PageRequest &page, PagedLi
 // A text result is shown whatever the code; only code 1 brings rows.
 std::optional<QList<DaiyunshuModel>> DaiyunshuViewController::rowsOf(const ReplyEnvelope &reply)
 {
-    if (reply.resultIsText())
-        presentPlainAlert(this, reply.resultText());
+    presentResultText(this, reply);
     if (!reply.isSuccess())
         return std::nullopt;
     return modelsWithArray<DaiyunshuModel>(reply.resultList());

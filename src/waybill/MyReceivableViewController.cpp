@@ -24,10 +24,7 @@ void MyReceivableViewController::loadView()
     PagedList<MyReceivableModel> &clients = makeList(view);
     clients.setRowsOf(&rowsUnderList<MyReceivableModel>);
     // The service's message, whatever the code; the list keeps its rows.
-    clients.setRefused([this](const ReplyEnvelope &reply) {
-        if (reply.resultIsText())
-            presentPlainAlert(this, reply.resultText());
-    });
+    clients.setRefused([this](const ReplyEnvelope &reply) { presentResultText(this, reply); });
     setView(view);
 }
 

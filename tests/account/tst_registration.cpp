@@ -273,8 +273,10 @@ void TestRegistration::registrationRequest()
     QCOMPARE(harness::topScreen() == screen.get()
                  || harness::visibleAlert()->presentingViewController() == screen.get(),
              stays);
-    QVERIFY(m_fixture.log().contains(QStringLiteral("13812345678"))
-            || m_fixture.log().contains(QStringLiteral("13987654321")));
+    // The request is logged, its phone hidden.
+    QVERIFY(m_fixture.log().contains(QStringLiteral("\"mobile\":\"***\"")));
+    QVERIFY(!m_fixture.log().contains(QStringLiteral("13812345678")));
+    QVERIFY(!m_fixture.log().contains(QStringLiteral("13987654321")));
 }
 
 void TestRegistration::incompleteForm()

@@ -23,6 +23,9 @@ private Q_SLOTS:
     void loginStoreAndLogout();
     void loginAndLogoutReachTheFileAtOnce();
     void loginWithoutTypeRemovesTheStoredOne();
+    void loginKeepsOnlyHisOwnProfile_data();
+    void loginKeepsOnlyHisOwnProfile();
+    void copyIsTheFetchingUsers();
     void loggedIn_data();
     void loggedIn();
     void driverType_data();
@@ -237,6 +240,74 @@ void TestLoginState::loginWithoutTypeRemovesTheStoredOne()
     QVERIFY(!LoginState::hasIdentity());
     QVERIFY2(!LoginState::identity(), "a request would name the user without a type");
     QVERIFY(!LoginState::isDriver());
+}
+
+void TestLoginState::loginKeepsOnlyHisOwnProfile_data()
+{
+    QTest::addColumn<QVariant>("owner"); // the copy's user_no; invalid: a copy from before it was marked
+    QTest::addColumn<QVariant>("logid"); // the copy's login account; invalid: none
+    QTest::addColumn<QString>("userNo");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("his own") << QVariant("U1") << QVariant("13900000001") << "U1"
+                             << "13900000001" << true;
+    QTest::newRow("another user's") << QVariant("U1") << QVariant("13900000001") << "U2"
+                                    << "13900000002" << false;
+    QTest::newRow("the mark outweighs the account") << QVariant("U1") << QVariant("13900000002") << "U2"
+                                                    << "13900000002" << false;
+    QTest::newRow("unmarked, his account") << QVariant() << QVariant("13900000001") << "U1"
+                                           << "13900000001" << true;
+    QTest::newRow("unmarked, another account") << QVariant() << QVariant("13900000001") << "U2"
+                                               << "13900000002" << false;
+    QTest::newRow("unmarked, no account: nobody's to tell") << QVariant() << QVariant() << "U2"
+                                                            << "13900000002" << true;
+}
+
+// A login that names another user than the one whose profile copy is stored removes the copy before any screen
+// reads it; his own copy stays, so that he sees it at once.
+void TestLoginState::loginKeepsOnlyHisOwnProfile()
+{
+    QFETCH(QVariant, owner);
+    QFETCH(QVariant, logid);
+    QFETCH(QString, userNo);
+    QFETCH(QString, account);
+    QFETCH(bool, kept);
+    kit::UserDefaults &defaults = kit::UserDefaults::standard();
+    LoginState::storeLogout();
+    for (const QString &key : kCompanyKeys + kUserKeys)
+        defaults.setObject(QStringLiteral("old ") + key, key);
+    defaults.setObject(logid, QStringLiteral("user_logid"));
+    defaults.setObject(owner, QStringLiteral("profile_user_no"));
+    defaults.setObject(QStringLiteral("kept"), QStringLiteral("latitude"));
+    LoginState::storeLogin({{"user_name", "新用户"}, {"user_no", userNo}, {"user_type", "1"}}, account,
+                           QStringLiteral("v"));
+    for (const QString &key : kCompanyKeys + kUserKeys) {
+        if (key == QLatin1String("user_name"))
+            QCOMPARE(defaults.stringForKey(key), QStringLiteral("新用户")); // the login's own
+        else if (key != QLatin1String("user_logid"))
+            QVERIFY2(defaults.hasKey(key) == kept, qPrintable(key));
+    }
+    QCOMPARE(defaults.hasKey(QStringLiteral("profile_user_no")), kept && owner.isValid());
+    QCOMPARE(defaults.stringForKey(QStringLiteral("latitude")), QStringLiteral("kept"));
+    QCOMPARE(LoginState::userNo(), userNo);
+}
+
+// The copy is marked with the user it was fetched for; the same user logging in again keeps it, another does not.
+void TestLoginState::copyIsTheFetchingUsers()
+{
+    kit::UserDefaults &defaults = kit::UserDefaults::standard();
+    LoginState::storeLogin({{"user_no", "U1"}, {"user_type", "1"}}, QStringLiteral("13900000001"), QStringLiteral("v"));
+    QVERIFY(LoginState::copyProfile(result(R"({"code":1,"result":{"branch_company":{"car_no":"浙B7"},
+        "branch_user":{"user_logid":"13900000009"}}})"),
+                                    defaults));
+    QCOMPARE(defaults.stringForKey(QStringLiteral("profile_user_no")), QStringLiteral("U1"));
+    LoginState::storeLogout();
+    LoginState::storeLogin({{"user_no", "U1"}, {"user_type", "1"}}, QStringLiteral("13900000001"), QStringLiteral("v"));
+    QCOMPARE(defaults.stringForKey(QStringLiteral("car_no")), QStringLiteral("浙B7"));
+    LoginState::storeLogout();
+    LoginState::storeLogin({{"user_no", "U2"}, {"user_type", "1"}}, QStringLiteral("13900000009"), QStringLiteral("v"));
+    QVERIFY(!defaults.hasKey(QStringLiteral("car_no")));
+    QVERIFY(!defaults.hasKey(QStringLiteral("user_logid")));
 }
 
 void TestLoginState::loggedIn_data()

@@ -39,7 +39,8 @@ QImage decoded(const QByteArray &data)
 // Large enough that its aspect-ratio thumbnail is a smaller image.
 kit::LibraryPhoto albumPhoto(qint64 fileSize)
 {
-    return kit::LibraryPhoto::fromImage(filledImage(QSize(600, 400), Qt::red), fileSize);
+    // Larger than a thumbnail, so that the full image and the thumbnail tell apart.
+    return kit::LibraryPhoto::fromImage(filledImage(QSize(1800, 1200), Qt::red), fileSize);
 }
 
 // A host screen with an upload screen laid over it the way openers do it, and what its blocks saw.
@@ -251,7 +252,7 @@ void TestUpload::albumPhotoByStoredSize()
     QCOMPARE(opener.picker->effectiveLimit(), 1);
     // The opener always gets the thumbnail to show.
     const QImage thumbnail = photo.aspectRatioThumbnail().convertToFormat(QImage::Format_RGB32);
-    QVERIFY(thumbnail.width() < 600);
+    QCOMPARE(thumbnail.width(), kit::LibraryPhoto::kThumbnailLongestSide);
     QCOMPARE(opener.previews.size(), 1);
     QCOMPARE(opener.previews[0].convertToFormat(QImage::Format_RGB32), thumbnail);
 

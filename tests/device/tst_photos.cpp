@@ -208,8 +208,9 @@ void TestPhotos::libraryPhotoRenditions()
     const LibraryPhoto photo = LibraryPhoto::fromFile(path);
     QCOMPARE(photo.byteSize(), QFileInfo(path).size());
     QCOMPARE(photo.fullResolutionImage().size(), QSize(3000, 1000));
-    QCOMPARE(photo.aspectRatioThumbnail().size(), QSize(256, 85));
-    QCOMPARE(photo.thumbnail().size(), QSize(150, 150));
+    // A thumbnail is the whole photo in its proportions, 1,024 pixels on its longer side.
+    QCOMPARE(photo.aspectRatioThumbnail().size(), QSize(1024, 341));
+    QCOMPARE(photo.thumbnail().size(), QSize(1024, 341));
     const QSize screen = photo.screenSizeImage().size();
     QVERIFY(screen.width() <= qMax(Screen::width(), Screen::height()) * 4 && screen.width() < 3000);
     QCOMPARE(qRound(screen.width() / double(screen.height())), 3);
@@ -221,7 +222,8 @@ void TestPhotos::libraryPhotoRenditions()
     QCOMPARE(small.byteSize(), 2000001);
     QCOMPARE(small.aspectRatioThumbnail().size(), QSize(100, 50)); // never enlarged
     QCOMPARE(small.screenSizeImage().size(), QSize(100, 50));
-    QCOMPARE(CameraShot{QImage(40, 80, QImage::Format_RGB32)}.thumbnail().size(), QSize(150, 150));
+    QCOMPARE(CameraShot{QImage(40, 80, QImage::Format_RGB32)}.thumbnail().size(), QSize(40, 80)); // never enlarged
+    QCOMPARE(CameraShot{QImage(1500, 3000, QImage::Format_RGB32)}.thumbnail().size(), QSize(512, 1024));
 }
 
 void TestPhotos::folderShown_data()

@@ -20,8 +20,11 @@
 #include "me/MyIdentificationViewController.h"
 #include "me/NameIdentificationViewController.h"
 
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+
+#include <algorithm>
 
 using namespace metest;
 using standin::ScriptedReply;
@@ -55,6 +58,34 @@ QImage filled(const QColor &colour, const QSize &size = QSize(640, 480))
 
 QImage decoded(const standin::FilePart &part) { return QImage::fromData(part.data); }
 
+// A document photo: red, in a blue frame of a twentieth of its width that a reviewer needs to see whole.
+QImage framedDocument(const QSize &size)
+{
+    QImage image = filled(Qt::blue, size);
+    const int frame = size.width() / 20;
+    QPainter(&image).fillRect(QRect(QPoint(0, 0), size).adjusted(frame, frame, -frame, -frame), Qt::red);
+    return image;
+}
+
+// Whether the pixel at `point` is about `colour` (a JPEG shifts a colour a little).
+bool isAbout(const QImage &image, QPoint point, const QColor &colour)
+{
+    const QColor seen = image.pixelColor(point);
+    return qAbs(seen.red() - colour.red()) < 16 && qAbs(seen.green() - colour.green()) < 16
+           && qAbs(seen.blue() - colour.blue()) < 16;
+}
+
+// Whether each side of `image` shows the frame and its middle the document.
+bool framedWhole(const QImage &image)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const QList<QPoint> edges{{1, h / 2}, {w - 2, h / 2}, {w / 2, 1}, {w / 2, h - 2}};
+    return !image.isNull()
+           && std::all_of(edges.cbegin(), edges.cend(), [&](QPoint p) { return isAbout(image, p, Qt::blue); })
+           && isAbout(image, {w / 2, h / 2}, Qt::red);
+}
+
 } // namespace
 
 class TestCertification : public QObject
@@ -74,10 +105,14 @@ private Q_SLOTS:
     void commitRule_data();
     void commitRule();
     void twoUploadsOfOneCommit();
+    void identityPageSendsItsTexts_data();
+    void identityPageSendsItsTexts();
     void imageChosenAndEncoded_data();
     void imageChosenAndEncoded();
     void pickerLimitFollowsTheLastUpload();
     void refusedUploadAndTransportFailure();
+    void uploadReplyUnreadOrLate_data();
+    void uploadReplyUnreadOrLate();
     void photoTapsOpenFullWindow();
     void tabButtons();
     void editorShowsStoredTexts();
@@ -427,6 +462,50 @@ void TestCertification::twoUploadsOfOneCommit()
     QVERIFY(harness::waitForRequests(m_server, kUpload, 4));
 }
 
+void TestCertification::identityPageSendsItsTexts_data()
+{
+    QTest::addColumn<bool>("stored"); // else typed on the page
+    QTest::newRow("typed") << false;
+    QTest::newRow("filled by the service") << true;
+}
+
+// The name goes as card_name and the identity number as card_no of the identity card; the licence number as card_no
+// of the driving licence: a page that mixed them up would send a reviewer the wrong texts.
+void TestCertification::identityPageSendsItsTexts()
+{
+    QFETCH(bool, stored);
+    const QString missing = m_images.url(QStringLiteral("/missing.png")).toString();
+    m_server.scriptReply(kList,
+                         listReply(stored ? QVariantList{record("identity", "已驳回", missing, kIdentityNo, "李四"),
+                                                         record("driver_licence", "已驳回", missing, kLicenceNo)}
+                                          : QVariantList{}));
+    QVERIFY(open());
+    NameIdentificationViewController *name = m_screen->nameVC.get();
+    if (!stored) {
+        edit(name->RealNameLabel, QStringLiteral("李四"));
+        edit(name->IDLicenceNumber, kIdentityNo);
+        edit(name->drivingLicenceNumber, kLicenceNo);
+    }
+    QVERIFY(harness::waitFor([] { return !kit::ImageLoader::shared().isLoading(); }));
+    pick(name->IDLicenceImageview, filled(Qt::darkBlue), true);
+    pick(name->DrivingLicenceImageview, filled(Qt::darkGreen), true);
+    QVERIFY(harness::tap(name->commitButton));
+    QVERIFY(harness::waitForRequests(m_server, kUpload, 2));
+    QVERIFY(settle());
+    const QList<standin::JournalEntry> uploads = harness::requestsOf(m_server, kUpload);
+    QCOMPARE(uploads[0].fields, (QVariantMap{{"user_no", "100001"},
+                                             {"user_type", "1"},
+                                             {"cust_cert_id", "1"},
+                                             {"type", "身份证"},
+                                             {"card_name", "李四"},
+                                             {"card_no", kIdentityNo}}));
+    QCOMPARE(uploads[1].fields, (QVariantMap{{"user_no", "100001"},
+                                             {"user_type", "1"},
+                                             {"cust_cert_id", "2"},
+                                             {"type", "驾驶证"},
+                                             {"card_no", kLicenceNo}}));
+}
+
 // Which image goes into the form, and how it is encoded and named on each page.
 void TestCertification::imageChosenAndEncoded_data()
 {
@@ -439,8 +518,9 @@ void TestCertification::imageChosenAndEncoded_data()
     QTest::addColumn<QString>("contentType");
     const QSize photo(3000, 2000);
     const QSize screenSized = kit::LibraryPhoto::fromImage(filled(Qt::red, photo), 1).screenSizeImage().size();
-    const QSize aspect = kit::LibraryPhoto::fromImage(filled(Qt::red, photo), 1).aspectRatioThumbnail().size();
-    const QSize thumbnail(kit::LibraryPhoto::kThumbnailSide, kit::LibraryPhoto::kThumbnailSide);
+    // A thumbnail keeps the whole shot in its proportions, large enough to read a document on it.
+    const QSize aspect(1024, 682);
+    const QSize thumbnail = aspect;
     QTest::newRow("album photo of 2,000,000 bytes: screen-sized")
         << false << false << qint64(2000000) << false << screenSized << "file.png"
         << "image/png/file";
@@ -473,10 +553,10 @@ void TestCertification::imageChosenAndEncoded()
         };
     // The licence page's vehicle licence, the identity page's driving licence (its number typed).
     if (vehicle) {
-        pick(m_screen->carVC->drivingLicenseImageview, filled(Qt::red, QSize(3000, 2000)), camera, bytes);
+        pick(m_screen->carVC->drivingLicenseImageview, framedDocument(QSize(3000, 2000)), camera, bytes);
     } else {
         edit(m_screen->nameVC->drivingLicenceNumber, kLicenceNo);
-        pick(m_screen->nameVC->DrivingLicenceImageview, filled(Qt::red, QSize(3000, 2000)), camera, bytes);
+        pick(m_screen->nameVC->DrivingLicenceImageview, framedDocument(QSize(3000, 2000)), camera, bytes);
     }
     QVERIFY(harness::tap(page->commitButton));
     QVERIFY(harness::waitForRequests(m_server, kUpload, 1));
@@ -484,6 +564,7 @@ void TestCertification::imageChosenAndEncoded()
     QCOMPARE(part.fileName, fileName);
     QCOMPARE(part.contentType, contentType);
     QCOMPARE(decoded(part).size(), sentSize);
+    QVERIFY2(framedWhole(decoded(part)), "the document's edges are cut off");
     QVERIFY(settle());
 }
 
@@ -545,6 +626,44 @@ void TestCertification::refusedUploadAndTransportFailure()
     const QList<standin::JournalEntry> uploads = harness::requestsOf(m_server, kUpload);
     QCOMPARE(uploads.size(), 3);
     QCOMPARE(uploads[2].files[0].data, uploads[0].files[0].data);
+}
+
+void TestCertification::uploadReplyUnreadOrLate_data()
+{
+    QTest::addColumn<ScriptedReply>("reply");
+    QTest::addColumn<bool>("closeFirst");
+    QTest::addColumn<QStringList>("toasts");
+    QTest::newRow("not JSON: a failure") << ScriptedReply::raw("<html>502 Bad Gateway</html>") << false
+                                         << QStringList{"驾驶证上传失败，请重试"};
+    QTest::newRow("taken after the screen closed: nothing shown")
+        << ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", QVariantMap()}}).delayed(400) << true
+        << QStringList{};
+    QTest::newRow("not JSON after the screen closed: nothing shown")
+        << ScriptedReply::raw("oops").delayed(400) << true << QStringList{};
+}
+
+void TestCertification::uploadReplyUnreadOrLate()
+{
+    QFETCH(ScriptedReply, reply);
+    QFETCH(bool, closeFirst);
+    QFETCH(QStringList, toasts);
+    m_server.scriptReply(kList, listReply({}));
+    QVERIFY(open());
+    NameIdentificationViewController *name = m_screen->nameVC.get();
+    edit(name->drivingLicenceNumber, kLicenceNo);
+    pick(name->DrivingLicenceImageview, filled(Qt::darkBlue), true);
+    m_server.scriptReply(kUpload, reply);
+    QVERIFY(harness::tap(name->commitButton));
+    QVERIFY(harness::waitForRequests(m_server, kUpload, 1));
+    if (closeFirst) {
+        m_screen = nullptr;
+        m_tab->pop();
+        QVERIFY(harness::waitFor([this] { return m_tab->top() == m_tab->tab.get(); }));
+    }
+    QVERIFY(settle());
+    QTest::qWait(400); // a toast is named once it stood 0.3 s
+    QCOMPARE(harness::toasts(), toasts);
+    QVERIFY(!harness::visibleAlert());
 }
 
 void TestCertification::photoTapsOpenFullWindow()

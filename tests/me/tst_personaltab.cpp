@@ -25,6 +25,8 @@ using standin::ScriptedReply;
 
 namespace {
 
+const QString kStoredCarImg = QStringLiteral("http://127.0.0.1/uploads/car_head.png");
+
 // What the styled name line shows, as text.
 QString shownName(const QLabel *label)
 {
@@ -232,7 +234,7 @@ void TestPersonalTab::replyRules_data()
     QTest::addColumn<QVariantMap>("stored"); // expected values; an invalid one: the key is removed
     QTest::addColumn<bool>("isEditAfter");
     QTest::addColumn<QString>("warning");
-    const QVariantMap untouched{{"car_img", ""}, {"car_no", "浙A·D8K25"}, {"user_name", "张建国"}};
+    const QVariantMap untouched{{"car_img", kStoredCarImg}, {"car_no", "浙A·D8K25"}, {"user_name", "张建国"}};
     QTest::newRow("a text: its alert, nothing copied")
         << ScriptedReply::envelope(QVariantMap{{"code", 4}, {"result", "已在别的设备登录"}}) << "已在别的设备登录"
         << untouched << false << QString();
@@ -241,15 +243,15 @@ void TestPersonalTab::replyRules_data()
                {"code", 1},
                {"result", QVariantMap{{"branch_company", QVariantMap{{"car_img", QVariant::fromValue(nullptr)}}},
                                       {"branch_user", QVariantMap{{"user_name", "张师傅"}}}}}})
-        << QString() << QVariantMap{{"car_img", ""}, {"car_no", QVariant()}, {"user_name", "张师傅"}} << false
-        << QString();
+        << QString() << QVariantMap{{"car_img", kStoredCarImg}, {"car_no", QVariant()}, {"user_name", "张师傅"}}
+        << false << QString();
     QTest::newRow("a null branch keeps its keys")
         << ScriptedReply::envelope(
                QVariantMap{{"code", 1},
                            {"result", QVariantMap{{"branch_company", QVariant::fromValue(nullptr)},
                                                   {"branch_user", QVariantMap{{"user_name", "张师傅"}}}}}})
-        << QString() << QVariantMap{{"car_img", ""}, {"car_no", "浙A·D8K25"}, {"user_name", "张师傅"}} << false
-        << QString();
+        << QString() << QVariantMap{{"car_img", kStoredCarImg}, {"car_no", "浙A·D8K25"}, {"user_name", "张师傅"}}
+        << false << QString();
     QTest::newRow("a branch of the wrong shape changes nothing") << ScriptedReply::envelope(
         QVariantMap{{"code", 1}, {"result", QVariantMap{{"branch_company", QVariantList{}}, {"branch_user", "x"}}}})
                                                                  << QString() << untouched << false
@@ -270,6 +272,8 @@ void TestPersonalTab::replyRules()
     QFETCH(QVariantMap, stored);
     QFETCH(bool, isEditAfter);
     QFETCH(QString, warning);
+    // A stored photo address that a removal could not pass for.
+    storeProfileCopy({{"car_img", kStoredCarImg}});
     m_server.scriptReply(kUserInfo, reply);
     m_screen->tab->setIsEdit(true);
     if (!warning.isEmpty())

@@ -232,6 +232,10 @@ void TestProfileEditor::refusalsKeepThePick_data()
     QTest::newRow("accepted with a text")
         << ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "已修改"}}) << "已修改"
         << "修改成功";
+    QTest::newRow("code null, a text") << ScriptedReply::raw(R"({"code":null,"result":"操作失败"})") << "操作失败"
+                                       << "修改失败";
+    QTest::newRow("code an array, a text") << ScriptedReply::raw(R"({"code":[1],"result":"操作失败"})") << "操作失败"
+                                           << "修改失败";
     QTest::newRow("not JSON") << ScriptedReply::raw("<html>") << QString() << "修改失败";
     QTest::newRow("transport failure") << ScriptedReply::status(502) << QString() << "服务器错误。。。";
 }

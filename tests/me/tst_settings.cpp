@@ -10,9 +10,13 @@
 #include "kit/core/FileLocations.h"
 #include "kit/device/Device.h"
 #include "kit/testing/ApplicationDouble.h"
+#include "kit/views/RefreshHeader.h"
 #include "kit/views/TableView.h"
 #include "me/AboutUsViewController.h"
 #include "me/FeedBackViewController.h"
+#include "me/PersonalInfoViewController.h"
+#include "me/PersonalSectionHeaderView.h"
+#include "me/PersonalTableViewCell.h"
 #include "me/SettingViewController.h"
 
 #include <QDir>
@@ -58,6 +62,8 @@ private Q_SLOTS:
     void logout();
     void tabAfterTheLoginScreen_data();
     void tabAfterTheLoginScreen();
+    void nextDriverSeesNothingOfThePrevious_data();
+    void nextDriverSeesNothingOfThePrevious();
     void opens_data();
     void opens();
     void rating_data();
@@ -70,6 +76,8 @@ private:
     QString cacheText() const { return m_settings->cacheLabel->text(); }
     // Taps `action` of the sheet on screen.
     static bool choose(const QString &action);
+    // What the personal tab's header and the profile editor draw.
+    QStringList profileTexts() const;
 
     harness::ScreenFixture m_fixture;
     standin::Server &m_server = m_fixture.server;
@@ -257,6 +265,104 @@ void TestSettings::tabAfterTheLoginScreen()
     QVERIFY(harness::waitFor([this] { return !m_screen->tabs->presentedViewController(); }));
     QCOMPARE(m_screen->tabs->selectedIndex(), tab);
     QCOMPARE(LoginState::isLoggedIn(), logsIn);
+}
+
+QStringList TestSettings::profileTexts() const
+{
+    QStringList texts;
+    auto *header = qobject_cast<PersonalSectionHeaderView *>(m_screen->tab->OtherTabelview->headerViewForSection(0));
+    if (!header)
+        return {QStringLiteral("<no header>")};
+    texts << header->phoneNumberLabel->text() << header->NameAndZhicheng->text();
+    m_screen->tab->PersonalInfoClicked();
+    auto *editor = m_screen->waitForTop<PersonalInfoViewController>();
+    if (!editor)
+        return {QStringLiteral("<no editor>")};
+    for (const auto &[section, rows] : {std::pair{0, 3}, std::pair{1, 6}}) {
+        for (int row = 1; row < rows; ++row) {
+            auto *cell = static_cast<PersonalTableViewCell *>(editor->tableview->cellForRowAtIndexPath({section, row}));
+            texts << (cell ? cell->subTitleLbale->shownText() : QStringLiteral("<no cell>"));
+        }
+    }
+    m_screen->pop();
+    return texts;
+}
+
+void TestSettings::nextDriverSeesNothingOfThePrevious_data()
+{
+    QTest::addColumn<ScriptedReply>("previousLateReply"); // the first driver's pull, answered after the logout
+    QTest::addColumn<ScriptedReply>("nextReply");         // the next driver's own profile
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("his profile refused") << ScriptedReply()
+                                         << ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "查询失败"}})
+                                         << QString();
+    QTest::newRow("his profile lost") << ScriptedReply() << ScriptedReply::status(502) << "io_user_info failed";
+    QTest::newRow("the previous driver's profile arrives late")
+        << ScriptedReply::envelope(
+               QVariantMap{
+                   {"code", 1},
+                   {"result",
+                    QVariantMap{{"branch_company", QVariantMap{{"car_no", "浙A·D8K25"}, {"car_tel", "13800000001"}}},
+                                {"branch_user", QVariantMap{{"user_logid", "13800000001"}, {"user_name", "张建国"}}}}}})
+               .delayed(1500)
+        << ScriptedReply::status(502) << "io_user_info failed";
+}
+
+// The demo driver logs out and another logs in on the same phone: his own profile may be refused or lost, and the
+// first driver's last answer may come in after the change; none of the first driver's data shows on the personal
+// tab or in the profile editor.
+void TestSettings::nextDriverSeesNothingOfThePrevious()
+{
+    QFETCH(ScriptedReply, previousLateReply);
+    QFETCH(ScriptedReply, nextReply);
+    QFETCH(QString, warning);
+    static int rowsRun = 0; // an account of his own for each row: the stand-in keeps them all
+    const QString nextAccount = QStringLiteral("137000003%1").arg(++rowsRun, 2, 10, QLatin1Char('0'));
+    const QString nextPassword = QStringLiteral("next-2026");
+    m_fixture.log().addSecret(nextPassword);
+    const QString nextUserNo
+        = m_server.createUser({{"user_logid", nextAccount}, {"user_type", "1"}, {"user_name", "钱师傅"}}, nextPassword);
+    QVERIFY(openSettings());
+    if (previousLateReply.envelopeValue.isValid()) {
+        m_server.scriptReply(kUserInfo, previousLateReply);
+        m_screen->tab->OtherTabelview->refreshHeader()->beginRefreshing();
+        QVERIFY(harness::waitForRequests(m_server, kUserInfo, 1));
+    }
+    QVERIFY(harness::tapName(QStringLiteral("ExitBtn")));
+    QVERIFY(choose(QStringLiteral("退出登录")));
+    // Logged in again before the first driver's last answer is in.
+    QVERIFY(harness::waitFor([this] { return m_screen->tabs->presentedViewController() != nullptr; }));
+    QVERIFY(harness::typeInto("phoneNumber", nextAccount));
+    QVERIFY(harness::typeInto("mima", nextPassword));
+    QVERIFY(harness::tap("loginBtn"));
+    QVERIFY(harness::waitFor([this] { return !m_screen->tabs->presentedViewController(); }));
+    QCOMPARE(LoginState::userNo(), nextUserNo);
+    QVERIFY(settle());
+
+    const QStringList previous{"13800000001", "浙A·D8K25", "厢式车", "9.6", "18", "张建国"};
+    const auto showsNothingOfThePrevious = [&](const QStringList &texts) {
+        for (const QString &text : texts) {
+            for (const QString &value : previous) {
+                if (text.contains(value))
+                    return false;
+            }
+        }
+        return true;
+    };
+    QStringList texts = profileTexts();
+    QVERIFY2(showsNothingOfThePrevious(texts), qPrintable(texts.join(u'|')));
+    QVERIFY2(texts.at(1).contains(QStringLiteral("钱师傅")), qPrintable(texts.at(1)));
+
+    m_server.scriptReply(kUserInfo, nextReply);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    m_screen->tab->OtherTabelview->refreshHeader()->beginRefreshing();
+    QVERIFY(harness::waitFor([this] { return !m_screen->tab->OtherTabelview->refreshHeader()->isRefreshing(); }));
+    QVERIFY(settle());
+    harness::closeAlert();
+    texts = profileTexts();
+    QVERIFY2(showsNothingOfThePrevious(texts), qPrintable(texts.join(u'|')));
+    harness::saveScreenshot(QStringLiteral("me_settings"), QStringLiteral("next driver ") + QTest::currentDataTag());
 }
 
 void TestSettings::opens_data()

@@ -18,6 +18,8 @@
 #include "messages/ConsultDetailViewController.h"
 #include "messages/ConsultTexts.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 
 using namespace messagestest;
@@ -80,6 +82,7 @@ private Q_SLOTS:
     void sending_data();
     void sending();
     void sentDuringAReloadShows();
+    void longTextSentWholeAndKeptOnRefusal();
     void emptyFieldSendsNothing();
     void inertBeforeSummary();
     void sidesAndTexts();
@@ -263,6 +266,27 @@ void TestConsultThread::sentDuringAReloadShows()
         table->cellForRowAtIndexPath({0, table->numberOfRowsInSection(0) - 1}));
     QVERIFY(sent);
     QCOMPARE(sent->contentLabel->shownText(), QStringLiteral("明天能装吗？"));
+}
+
+// A text pasted in whole (past the 32,767 characters a plain field takes) is sent whole; the service's refusal of
+// its length brings all of it back into the field, nothing cut.
+void TestConsultThread::longTextSentWholeAndKeptOnRefusal()
+{
+    QVERIFY(open("ZX1", page(messages("a", 3))));
+    const QString text = QString(40000, QChar(u'货')) + QStringLiteral("末尾");
+    m_server.scriptReply(kSend, ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "咨询内容过长"}}));
+    QApplication::clipboard()->setText(text);
+    kit::TextField *field = m_thread->inputTextfield;
+    field->activateWindow();
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->text().size(), text.size());
+    QVERIFY(harness::tap(m_thread->sendBtn));
+    QVERIFY(harness::waitForRequests(m_server, kSend, 1));
+    QCOMPARE(lastFields(m_server, kSend), driverBody({{"consult_bill", "HY7"}, {"consult_content", text}}));
+    QVERIFY(harness::waitFor(harness::noRequestPending));
+    QVERIFY(harness::waitFor([field, &text] { return field->text() == text; }));
+    QCOMPARE(kit::Toast::history(), QStringList{"发送失败"});
 }
 
 // A tap with an empty field sends nothing and hides the keyboard; so does a second tap right after a send.

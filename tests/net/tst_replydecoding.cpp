@@ -1,5 +1,6 @@
 // Reading reply bodies: every shape a reply can take, and what goes to the log.
 #include "harness/TestMain.h"
+#include "kit/core/Log.h"
 #include "net/ReplyDecoding.h"
 #include "net/ReplyEnvelope.h"
 
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void envelope_data();
     void envelope();
     void logLineHidesSecretsButNotTheStatus();
+    void phonesHiddenInRequestsAndReplies_data();
+    void phonesHiddenInRequestsAndReplies();
     void hugeReplyLoggedCutWithItsLength();
 };
 
@@ -150,6 +153,51 @@ void TestReplyDecoding::logLineHidesSecretsButNotTheStatus()
     const QString rows = replyForLog(changeDataToDic(R"([{"password":"p4ss"}])"));
     QVERIFY2(!rows.contains(QLatin1String("p4ss")) && rows.startsWith(QLatin1Char('[')), qPrintable(rows));
     QCOMPARE(replyForLog(changeDataToDic("oops")), QStringLiteral("(not JSON)"));
+}
+
+void TestReplyDecoding::phonesHiddenInRequestsAndReplies_data()
+{
+    QTest::addColumn<bool>("isReply"); // else a request body, logged as the screens log it
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("login: the account") << false
+                                        << QByteArray(R"({"c_no":"c01","user_logid":"13800000001","password":"p"})")
+                                        << QStringList{"13800000001"} << QStringList{"c01"};
+    QTest::newRow("registration: the phone") << false << QByteArray(R"({"mobile":"13812345678","user_type":"4"})")
+                                             << QStringList{"13812345678"} << QStringList{R"("user_type":"4")"};
+    QTest::newRow("profile: login account and vehicle phone")
+        << true << QByteArray(R"({"code":1,"result":{"branch_company":{"car_tel":"13900000002","car_no":"浙A·D8K25"},
+                          "branch_user":{"user_logid":"13800000001","user_name":"张建国"}}})")
+        << QStringList{"13900000002", "13800000001"} << QStringList{"浙A·D8K25", "张建国"};
+    QTest::newRow("edit of the vehicle phone")
+        << false << QByteArray(R"({"field_name":"car_tel","field_value":"13900000002","user_type":"1"})")
+        << QStringList{"13900000002"} << QStringList{R"("field_name":"car_tel")"};
+    QTest::newRow("edit of another field keeps its value")
+        << false << QByteArray(R"({"field_name":"car_type","field_value":"厢式车"})") << QStringList{}
+        << QStringList{"厢式车"};
+    QTest::newRow("rows: shippers, consignees, companies, drivers")
+        << true << QByteArray(R"({"code":1,"result":{"list":[{"custom_tel":"0571-88001122","cust_tel":"0571-86021234",
+                          "cust_mobile":"13600000006","receiver_tel":"13500000005","goods_name":"钢材"},
+                          {"branch_tel":"0571-87654321","phone":"13700000007"}]}})")
+        << QStringList{"88001122", "86021234", "13600000006", "13500000005", "87654321", "13700000007"}
+        << QStringList{"钢材"};
+}
+
+// Phone numbers are as private as the user's number: neither a request nor a reply shows them in the log.
+void TestReplyDecoding::phonesHiddenInRequestsAndReplies()
+{
+    QFETCH(bool, isReply);
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, shown);
+    const QVariant decoded = changeDataToDic(body);
+    QVERIFY(decoded.isValid());
+    const QString line = isReply ? replyForLog(decoded) : kit::redactedJson(decoded.toMap());
+    for (const QString &secret : hidden)
+        QVERIFY2(!line.contains(secret), qPrintable(line));
+    for (const QString &text : shown)
+        QVERIFY2(line.contains(text), qPrintable(line));
 }
 
 // A 10,000-row page once wrote 33 MB of log: the line keeps its first 4 KB and says how long the whole was.

@@ -422,6 +422,11 @@ void TestPublishForm::answers_data()
     QTest::newRow("taken, with a text") << ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "已提交审核"}})
                                         << "已提交审核" << QStringList{"发布成功"};
     QTest::newRow("not JSON") << ScriptedReply::raw("<html>502</html>") << QString() << QStringList();
+    // The message shows whatever the code; only code 1 is a success.
+    QTest::newRow("code null, a text") << ScriptedReply::raw(R"({"code":null,"result":"操作失败"})") << "操作失败"
+                                       << QStringList();
+    QTest::newRow("code a flag, a text") << ScriptedReply::raw(R"({"code":true,"result":"操作失败"})") << "操作失败"
+                                         << QStringList();
     QTest::newRow("code as an object") << ScriptedReply::envelope(QVariantMap{{"code", QVariantMap()}, {"result", 1}})
                                        << QString() << QStringList();
     QTest::newRow("transport failure") << ScriptedReply::status(502) << QString() << QStringList{"服务器错误。。。"};

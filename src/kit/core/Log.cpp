@@ -1,5 +1,6 @@
 #include "kit/core/Log.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -24,6 +25,28 @@ QSet<QString> &secretKeys()
 bool isSecretKey(const QString &key)
 {
     return secretKeys().contains(key.toLower()); // "PASSWORD" is as secret as "password"
+}
+
+// Name key to value key, both in lower case.
+QHash<QString, QString> &namedValueKeys()
+{
+    static QHash<QString, QString> keys;
+    return keys;
+}
+
+// The value key of `map` whose value a secret field name in the same map makes secret, in the map's own spelling.
+QString secretNamedValueKey(const QVariantMap &map)
+{
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const auto pair = namedValueKeys().constFind(it.key().toLower());
+        if (pair == namedValueKeys().cend() || !isSecretKey(it.value().toString()))
+            continue;
+        for (auto value = map.cbegin(); value != map.cend(); ++value) {
+            if (value.key().toLower() == *pair)
+                return value.key();
+        }
+    }
+    return {};
 }
 
 QVariant redactedValue(const QVariant &value)
@@ -52,6 +75,11 @@ void addSecretLogKeys(const QStringList &keys)
         secretKeys().insert(key.toLower());
 }
 
+void addSecretNamedValueKeys(const QString &nameKey, const QString &valueKey)
+{
+    namedValueKeys().insert(nameKey.toLower(), valueKey.toLower());
+}
+
 bool looksLikeIdentityNumber(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral("\\A(?:[0-9]{17}[0-9Xx]|[0-9]{15})\\z"));
@@ -60,9 +88,12 @@ bool looksLikeIdentityNumber(const QString &text)
 
 QVariantMap redactedForLog(const QVariantMap &map)
 {
+    const QString secretValueKey = secretNamedValueKey(map);
     QVariantMap copy;
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        copy.insert(it.key(), isSecretKey(it.key()) ? QVariant(kRedacted) : redactedValue(it.value()));
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const bool secret = isSecretKey(it.key()) || (!secretValueKey.isEmpty() && it.key() == secretValueKey);
+        copy.insert(it.key(), secret ? QVariant(kRedacted) : redactedValue(it.value()));
+    }
     return copy;
 }
 

@@ -14,9 +14,12 @@ namespace kit {
 // Adds names of keys whose values never reach the log (matched in any letter case). The kit knows none of its own:
 // the layers that know the service hand theirs in at start-up.
 void addSecretLogKeys(const QStringList &keys);
+// Adds a pair of keys by which a map names one of its fields and gives its value (an edit's "which field" and "new
+// value"): where the named field is a secret key, the value is hidden too.
+void addSecretNamedValueKeys(const QString &nameKey, const QString &valueKey);
 
-// A copy of `map` (nested maps and lists included) in which the values of the secret keys and identity-card
-// numbers are replaced by "***", so it can be logged.
+// A copy of `map` (nested maps and lists included) in which the values of the secret keys (and of the fields
+// named after them) and identity-card numbers are replaced by "***", so it can be logged.
 QVariantMap redactedForLog(const QVariantMap &map);
 // The same, as compact JSON text ready for a log line.
 QString redactedJson(const QVariantMap &map);

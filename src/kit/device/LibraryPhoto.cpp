@@ -56,11 +56,24 @@ QImage LibraryPhoto::screenSizeImage() const
                                                      : full.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage LibraryPhoto::aspectRatioThumbnail() const { return fitted(QSize(kAspectThumbnailSide, kAspectThumbnailSide)); }
+namespace {
 
-QImage LibraryPhoto::thumbnail() const { return squareThumbnail(aspectRatioThumbnail(), kThumbnailSide); }
+const QSize kThumbnailBox(LibraryPhoto::kThumbnailLongestSide, LibraryPhoto::kThumbnailLongestSide);
 
-QImage CameraShot::thumbnail() const { return squareThumbnail(image, LibraryPhoto::kThumbnailSide); }
+} // namespace
+
+QImage LibraryPhoto::aspectRatioThumbnail() const { return fitted(kThumbnailBox); }
+
+QImage LibraryPhoto::thumbnail() const { return aspectRatioThumbnail(); }
+
+QImage CameraShot::thumbnail() const
+{
+    if (image.isNull())
+        return {};
+    return image.size().boundedTo(kThumbnailBox) == image.size()
+               ? image
+               : image.scaled(kThumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-// A photo of the album: the full-resolution image, a screen-sized rendition, an aspect-ratio
-// thumbnail, a square thumbnail, and the size in bytes of its stored file. Images are read from
+// A photo of the album: the full-resolution image, a screen-sized rendition, its thumbnail (also
+// offered as the aspect-ratio thumbnail), and the size in bytes of its stored file. Images are read from
 // the file when asked for.
 #include <QImage>
 #include <QString>
@@ -10,8 +10,9 @@ namespace kit {
 class LibraryPhoto
 {
 public:
-    static constexpr int kAspectThumbnailSide = 256; // the longer side
-    static constexpr int kThumbnailSide = 150;
+    // A thumbnail is the whole photo in its own proportions, this many pixels on its longer side (never
+    // enlarged): enough to read a document on it. A place that shows a small picture scales it as it draws.
+    static constexpr int kThumbnailLongestSide = 1024;
 
     static LibraryPhoto fromFile(const QString &path);
     // A photo that lives only in memory (doubles): `byteSize` stands for its file's size.
@@ -32,7 +33,7 @@ private:
     qint64 m_byteSize = 0;
 };
 
-// A shot of the camera: its image and a square thumbnail.
+// A shot of the camera: its image and its thumbnail, which is made as an album photo's.
 struct CameraShot
 {
     QImage image;
