@@ -56,7 +56,7 @@ void DetailInfoViewController::loadView()
 void DetailInfoViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    navigationItem()->setLeftBarButtonItem({QStringLiteral("返回"), QString(), [this] { back(); }, nullptr});
+    navigationItem()->setLeftBarButtonItem(kit::BarButtonItem::back([this] { back(); }));
     navigationItem()->setRightBarButtonItem({QStringLiteral("保存"), QString(), [this] { save(); }, nullptr});
     kit::Keyboard::endEditingOnBackgroundTouch(view());
 }

@@ -1,6 +1,7 @@
 #include "common/OverlayViewController.h"
 
 #include "kit/controllers/TabBarController.h"
+#include "kit/views/Animation.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -41,12 +42,19 @@ void OverlayViewController::bringToFront()
 
 void OverlayViewController::sendToBack()
 {
-    // Hidden as well as lowered: nothing of it may show through where the opener draws nothing.
     m_shown = false;
-    view()->lower();
-    view()->hide();
-    if (kit::TabBarController *tabs = tabBarController())
-        tabs->setTabBarHidden(m_hideBottomBar);
+    // It fades first, taking the taps meant for it until it is gone; then hidden as well as lowered: nothing of it
+    // may show through where the opener draws nothing.
+    std::weak_ptr<kit::ViewController> weakSelf = weak_from_this();
+    kit::Animation::fadeOut(view(), kit::Animation::kStandardMs, [weakSelf] {
+        const auto self = std::static_pointer_cast<OverlayViewController>(weakSelf.lock());
+        if (!self || self->m_shown)
+            return;
+        self->view()->lower();
+        self->view()->hide();
+        if (kit::TabBarController *tabs = self->tabBarController())
+            tabs->setTabBarHidden(self->m_hideBottomBar);
+    });
 }
 
 void OverlayViewController::keepCentred(QWidget *panel)

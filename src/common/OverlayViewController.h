@@ -24,7 +24,8 @@ public:
 
 protected:
     void loadView() override;
-    // Sends the view to the back at once, then gives the tab bar the state `hideBottomBar` asks for.
+    // Sends the view to the back once it has faded (at once without animations), then gives the tab bar the state
+    // `hideBottomBar` asks for.
     void sendToBack();
     // The dimmed layer under the panel; a tap on it runs `close`.
     QPushButton *dimmedLayer() const { return m_dimmedLayer; }

@@ -5,6 +5,7 @@
 #include "common/FloatValue.h"
 #include "common/Palette.h"
 #include "kit/controllers/Storyboard.h"
+#include "kit/views/Animation.h"
 #include "kit/views/DimmingView.h"
 #include "kit/views/Layer.h"
 #include "kit/views/Screen.h"
@@ -133,5 +134,6 @@ void PersonalWeightViewController::confirmClick()
 void PersonalWeightViewController::backButtonClicked()
 {
     inputTextfield->clearFocus();
-    view()->lower();
+    // It fades before it goes to the back, taking the taps meant for it: a second tap on 确定 reaches no row below.
+    kit::Animation::fadeOut(view(), kit::Animation::kStandardMs, [overlay = view()] { overlay->lower(); });
 }

@@ -130,7 +130,7 @@ void CheyuanDetailViewController::loadView()
 void CheyuanDetailViewController::viewDidLoad()
 {
     navigationItem()->setTitle(title());
-    navigationItem()->setLeftBarButtonItem({QStringLiteral("返回"), QString(), [this] { back(); }, nullptr});
+    navigationItem()->setLeftBarButtonItem(kit::BarButtonItem::back([this] { back(); }));
     company_imgView->setCornerRadius(Screen::w(87));
     addToContactBtn->setStyleSheet(addToContactBtn->styleSheet()
                                    + QStringLiteral(" QPushButton { border-radius: %1px; }").arg(int(Screen::w(15))));

@@ -140,7 +140,7 @@ void HuoyuanDetailViewController::loadView()
 void HuoyuanDetailViewController::viewDidLoad()
 {
     navigationItem()->setTitle(title());
-    navigationItem()->setLeftBarButtonItem({QStringLiteral("返回"), QString(), [this] { back(); }, nullptr});
+    navigationItem()->setLeftBarButtonItem(kit::BarButtonItem::back([this] { back(); }));
     commissionImageView->setCornerRadius(Screen::w(29 * 3));
     if (!m_isBidding)
         biddingBtn->hide();

@@ -86,6 +86,7 @@ private Q_SLOTS:
     void overlayFormatsNumber_data();
     void overlayFormatsNumber();
     void overlayShowConfirmAndCancel();
+    void overlayTakesTheSecondTapWhileClosing();
 };
 
 void TestEditor::editorKeyboardRule_data()
@@ -278,6 +279,23 @@ void TestEditor::overlayShowConfirmAndCancel()
     overlay.show();
     QVERIFY(harness::tapText(QStringLiteral("确定")));
     QVERIFY(!opener.overlayOnTop());
+    touchHostButton(*opener.host);
+    QCOMPARE(opener.host->buttonTaps, 1);
+}
+
+// 确定 tapped twice 150 ms apart: one answer, and the second tap is taken by the closing overlay, not by what lies
+// under it; once it is gone the host takes taps again.
+void TestEditor::overlayTakesTheSecondTapWhileClosing()
+{
+    OverlayOnHost opener;
+    opener.host->button->setGeometry(opener.host->view()->rect());
+    opener.overlay->show();
+    QVERIFY(harness::typeInto(opener.overlay->inputTextfield, QStringLiteral("350")));
+    harness::RealSpeedAnimations realSpeed;
+    QVERIFY(harness::doubleTap(harness::findByText(QStringLiteral("确定"))));
+    QTRY_VERIFY(!opener.overlayOnTop());
+    QCOMPARE(opener.confirmed, QStringList{QStringLiteral("350.0吨")});
+    QCOMPARE(opener.host->buttonTaps, 0);
     touchHostButton(*opener.host);
     QCOMPARE(opener.host->buttonTaps, 1);
 }

@@ -45,6 +45,13 @@ TestWindow::~TestWindow()
         m_previousKey->makeKeyAndVisible();
 }
 
+RealSpeedAnimations::RealSpeedAnimations() : m_previousTimeScale(kit::Animation::timeScale())
+{
+    kit::Animation::setTimeScale(1);
+}
+
+RealSpeedAnimations::~RealSpeedAnimations() { kit::Animation::setTimeScale(m_previousTimeScale); }
+
 void TestWindow::setRoot(const std::shared_ptr<kit::ViewController> &root) { m_window->setRootViewController(root); }
 
 FirstPaintWatcher::FirstPaintWatcher(QWidget *window, std::function<void()> painted)
@@ -151,6 +158,29 @@ bool tap(QWidget *widget)
 bool tapText(const QString &text) { return tap(findByText(text)); }
 bool tapName(const QString &objectName) { return tap(findByName(objectName)); }
 bool tap(const char *objectName) { return tapName(QString::fromUtf8(objectName)); }
+
+void tapAt(const QPoint &point)
+{
+    kit::Window *window = kit::Window::keyWindow();
+    if (!window || !window->windowHandle())
+        return;
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
+}
+
+void doubleTapAt(const QPoint &point, int gapMs)
+{
+    tapAt(point);
+    QTest::qWait(gapMs);
+    tapAt(point);
+}
+
+bool doubleTap(QWidget *widget, int gapMs)
+{
+    if (!widget || !widget->isVisible())
+        return false;
+    doubleTapAt(widget->mapTo(widget->window(), widget->rect().center()), gapMs);
+    return true;
+}
 
 bool typeInto(QWidget *field, const QString &text)
 {

@@ -37,6 +37,22 @@ private:
     double m_previousTimeScale;
 };
 
+// While it lives, animations run at their real speed (a push slides for 0.3 s), for a test of what taps do
+// during a transition; the time scale before it comes back after. Made after the TestWindow, dies before it:
+//     harness::RealSpeedAnimations realSpeed;
+//     harness::doubleTap(backButton);
+class RealSpeedAnimations
+{
+public:
+    RealSpeedAnimations();
+    ~RealSpeedAnimations();
+    RealSpeedAnimations(const RealSpeedAnimations &) = delete;
+    RealSpeedAnimations &operator=(const RealSpeedAnimations &) = delete;
+
+private:
+    double m_previousTimeScale;
+};
+
 // Calls `painted` once, at the first paint of anything in `window` (children covering a window are
 // painted instead of it).
 class FirstPaintWatcher : public QObject
@@ -61,6 +77,14 @@ bool tap(QWidget *widget);
 bool tapText(const QString &text);
 bool tapName(const QString &objectName);
 bool tap(const char *objectName);
+// A finger's tap at `point` of the key window: press and release go through the window, to whatever widget
+// lies under that point then (nothing filtered out as tap() does for buttons).
+void tapAt(const QPoint &point);
+// Two finger taps `gapMs` of real time apart at `point` of the key window, events processed in between (0: in
+// one burst); the second lands on whatever lies there by then.
+void doubleTapAt(const QPoint &point, int gapMs = 150);
+// The same at the centre of `widget`; false when the widget is missing or hidden.
+bool doubleTap(QWidget *widget, int gapMs = 150);
 // Focuses the field, replaces its text by typing `text`, and ends editing (focus leaves it).
 bool typeInto(QWidget *field, const QString &text);
 bool typeInto(const char *fieldName, const QString &text);

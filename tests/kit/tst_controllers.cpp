@@ -12,6 +12,7 @@
 #include "kit/controllers/Window.h"
 #include "kit/views/Animation.h"
 #include "kit/views/SearchBar.h"
+#include "kit/views/TableView.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +67,44 @@ public:
 
 std::shared_ptr<Probe> probe(const char *name) { return std::make_shared<Probe>(QString::fromUtf8(name)); }
 
+// A screen whose rows each push a new screen "detail" onto its stack.
+class RowsScreen : public ViewController, public TableViewDataSource, public TableViewDelegate
+{
+public:
+    TableView *table = nullptr;
+
+    int numberOfRowsInSection(TableView *, int) override { return 5; }
+    TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &) override
+    {
+        return tableView->dequeueReusableCellWithIdentifier(QStringLiteral("row"));
+    }
+    void didSelectRowAtIndexPath(TableView *, const IndexPath &) override
+    {
+        navigationController()->pushViewController(probe("detail"), true);
+    }
+
+protected:
+    void loadView() override
+    {
+        table = new TableView;
+        table->registerClass<TableViewCell>(QStringLiteral("row"));
+        const auto self = sharedAs<RowsScreen>();
+        table->setDataSource(std::weak_ptr<TableViewDataSource>(self));
+        table->setDelegate(std::weak_ptr<TableViewDelegate>(self));
+        setView(table);
+    }
+};
+
+// A full-size button under whatever a test lays over it, counting the taps that fall through to it.
+QPushButton *tapCatcher(QWidget *under, int *taps)
+{
+    auto *button = new QPushButton(QStringLiteral("below"), under);
+    button->setGeometry(under->rect());
+    button->show();
+    QObject::connect(button, &QPushButton::clicked, button, [taps] { ++*taps; });
+    return button;
+}
+
 } // namespace
 
 class TestControllers : public QObject
@@ -81,6 +120,8 @@ private Q_SLOTS:
     void popFromOwnButtonIsSafe();
     void popLeavesNoRightItem();
     void backButtonsShareOneDrawing();
+    void backControlIsChevronAndTitle_data();
+    void backControlIsChevronAndTitle();
     void swipeBack();
     void tabBarVeto();
     void alertStylesAndTapByTitle_data();
@@ -95,6 +136,13 @@ private Q_SLOTS:
     void statusBarLetsTouchesThrough();
     void searchControllerActiveAndUpdates();
     void buttonsTakeNoFocus();
+    void doubleTapOnBackPopsOne_data();
+    void doubleTapOnBackPopsOne();
+    void doubleTapOnRowPushesOne_data();
+    void doubleTapOnRowPushesOne();
+    void pushWhileSlidingStacksNothing();
+    void closingCardTakesTheSecondTap_data();
+    void closingCardTakesTheSecondTap();
 };
 
 void TestControllers::lifecycleOrder_data()
@@ -255,6 +303,49 @@ void TestControllers::backButtonsShareOneDrawing()
         navigation->popViewControllerAnimated(false);
     }
     QCOMPARE(drawings.size(), 1);
+}
+
+void TestControllers::backControlIsChevronAndTitle_data()
+{
+    QTest::addColumn<QString>("belowTitle");
+    QTest::addColumn<bool>("ownBack");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the bar's own") << "货源" << false << "货源";
+    QTest::newRow("a screen's own back item") << "货源" << true << "货源";
+    QTest::newRow("no title below") << "" << false << "返回";
+    QTest::newRow("a title too long for the bar") << "这是一个放不进导航栏左边的很长很长的标题" << false << "返回";
+}
+
+// The back control is the platform's, whoever makes it: the chevron, then the title of the screen below, both in
+// the bar's button colour.
+void TestControllers::backControlIsChevronAndTitle()
+{
+    QFETCH(QString, belowTitle);
+    QFETCH(bool, ownBack);
+    QFETCH(QString, shown);
+    auto nav = std::make_shared<NavigationController>(std::make_shared<Probe>(belowTitle));
+    harness::TestWindow window(nav);
+    auto top = probe("D");
+    int ownBackTaps = 0;
+    if (ownBack)
+        top->navigationItem()->setLeftBarButtonItem(BarButtonItem::back([&ownBackTaps] { ++ownBackTaps; }));
+    nav->pushViewController(top, false);
+    auto *back = qobject_cast<QPushButton *>(harness::findByName(QStringLiteral("backButton")));
+    QVERIFY(back);
+    QCOMPARE(back->text(), shown);
+    const QImage drawn = window.window()->grab(QRect(back->mapTo(window.window(), QPoint()), back->size())).toImage();
+    auto whiteIn = [&drawn](int fromX, int toX) {
+        for (int x = fromX; x < qMin(toX, drawn.width()); ++x)
+            for (int y = 0; y < drawn.height(); ++y)
+                if (drawn.pixelColor(x, y) == QColor(Qt::white))
+                    return true;
+        return false;
+    };
+    QVERIFY2(whiteIn(0, 24), "the chevron");
+    QVERIFY2(whiteIn(32, drawn.width()), "the title");
+    QVERIFY(harness::tap(back));
+    QCOMPARE(ownBackTaps, ownBack ? 1 : 0);
+    QCOMPARE(nav->viewControllers().size(), size_t(ownBack ? 2 : 1));
 }
 
 void TestControllers::swipeBack()
@@ -564,6 +655,115 @@ void TestControllers::buttonsTakeNoFocus()
     QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     QTest::mouseClick(field, Qt::LeftButton);
     QVERIFY(harness::waitFor([&] { return field->hasFocus(); }));
+}
+
+void addTapGaps()
+{
+    QTest::addColumn<int>("gapMs");
+    QTest::newRow("150 ms apart") << 150;
+    QTest::newRow("in one burst") << 0;
+}
+
+void TestControllers::doubleTapOnBackPopsOne_data() { addTapGaps(); }
+
+// The lower screen's back button comes up under the finger at once; the stack takes no tap while it slides.
+void TestControllers::doubleTapOnBackPopsOne()
+{
+    QFETCH(int, gapMs);
+    auto nav = std::make_shared<NavigationController>(probe("A"));
+    harness::TestWindow window(nav);
+    nav->pushViewController(probe("B"), false);
+    nav->pushViewController(probe("C"), false);
+    harness::RealSpeedAnimations realSpeed;
+    QVERIFY(harness::doubleTap(harness::findByName(QStringLiteral("backButton")), gapMs));
+    QTRY_VERIFY(!nav->isTransitioning());
+    QCOMPARE(nav->viewControllers().size(), size_t(2));
+    QCOMPARE(qobject_cast<QLabel *>(harness::findByName(QStringLiteral("navigationTitle")))->text(),
+             QStringLiteral("B"));
+    // Once the slide is over the stack takes taps again.
+    QVERIFY(harness::doubleTap(harness::findByName(QStringLiteral("backButton")), 500));
+    QTRY_VERIFY(!nav->isTransitioning());
+    QCOMPARE(nav->viewControllers().size(), size_t(1));
+}
+
+void TestControllers::doubleTapOnRowPushesOne_data() { addTapGaps(); }
+
+// A row tapped twice opens one screen, the second tap landing near the row's left end (past the swipe-back edge),
+// where the pushed screen has not yet slid over it.
+void TestControllers::doubleTapOnRowPushesOne()
+{
+    QFETCH(int, gapMs);
+    auto rows = std::make_shared<RowsScreen>();
+    auto nav = std::make_shared<NavigationController>(rows);
+    harness::TestWindow window(nav);
+    harness::RealSpeedAnimations realSpeed;
+    const QRect row = rows->table->rectForRowAtIndexPath({0, 1}).toRect();
+    harness::doubleTapAt(rows->table->mapTo(window.window(), QPoint(30, row.center().y())), gapMs);
+    QTRY_VERIFY(!nav->isTransitioning());
+    QCOMPARE(nav->viewControllers().size(), size_t(2));
+    QCOMPARE(g_events.count(QStringLiteral("detail.load")), 1);
+}
+
+// A push asked for while the stack slides (a late reply, a second tap's deferred action) stacks nothing.
+void TestControllers::pushWhileSlidingStacksNothing()
+{
+    auto nav = std::make_shared<NavigationController>(probe("A"));
+    harness::TestWindow window(nav);
+    harness::RealSpeedAnimations realSpeed;
+    nav->pushViewController(probe("B"), true);
+    nav->pushViewController(probe("C"), true);
+    QTRY_VERIFY(!nav->isTransitioning());
+    QCOMPARE(nav->viewControllers().size(), size_t(2));
+    QCOMPARE(nav->topViewController()->title(), QStringLiteral("B"));
+}
+
+enum class Closing { AlertAction, SheetAction, PresentedScreen };
+
+void TestControllers::closingCardTakesTheSecondTap_data()
+{
+    QTest::addColumn<int>("closing");
+    QTest::newRow("alert action") << int(Closing::AlertAction);
+    QTest::newRow("action sheet action") << int(Closing::SheetAction);
+    QTest::newRow("presented screen closed") << int(Closing::PresentedScreen);
+}
+
+// Two taps 150 ms apart on what closes an alert, a sheet or a presented screen: the first closes it, the second
+// is taken by it while it goes and never reaches the screen under it.
+void TestControllers::closingCardTakesTheSecondTap()
+{
+    QFETCH(int, closing);
+    auto screen = probe("A");
+    harness::TestWindow window(screen);
+    int fellThrough = 0;
+    tapCatcher(screen->view(), &fellThrough);
+    int closed = 0;
+    QWidget *closeControl = nullptr;
+    if (Closing(closing) == Closing::PresentedScreen) {
+        auto presented = probe("P");
+        auto *close = new QPushButton(QStringLiteral("关闭"), presented->view());
+        close->setGeometry(0, 300, 414, 200);
+        QObject::connect(close, &QPushButton::clicked, presented.get(), [&closed, p = presented.get()] {
+            ++closed;
+            p->dismissViewControllerAnimated(true);
+        });
+        screen->presentViewController(presented, false);
+        closeControl = close;
+    } else {
+        const auto style = Closing(closing) == Closing::AlertAction ? AlertController::Style::Alert
+                                                                    : AlertController::Style::ActionSheet;
+        auto alert = AlertController::alertControllerWithTitle(QString(), QStringLiteral("确认收款？"), style);
+        alert->addAction({QStringLiteral("确定"), AlertAction::Style::Default, [&closed] { ++closed; }});
+        alert->show(false);
+        closeControl = harness::findByText(QStringLiteral("确定"));
+    }
+    harness::RealSpeedAnimations realSpeed;
+    QVERIFY(harness::doubleTap(closeControl));
+    QTRY_COMPARE(harness::topScreen(), screen.get());
+    QCOMPARE(closed, 1);
+    QCOMPARE(fellThrough, 0);
+    // Gone, it takes nothing more.
+    QVERIFY(harness::doubleTap(harness::findByText(QStringLiteral("below")), 0));
+    QCOMPARE(fellThrough, 2);
 }
 
 LUMETRA_TEST_MAIN(TestControllers)

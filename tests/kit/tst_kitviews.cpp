@@ -144,6 +144,11 @@ private Q_SLOTS:
     void labelShowsMarkupLiterally_data();
     void labelShowsMarkupLiterally();
     void oneLineLabelElides();
+    void wrappingLabelDrawsWholeText_data();
+    void wrappingLabelDrawsWholeText();
+    void fieldGettingFocusBackShowsCaret_data();
+    void fieldGettingFocusBackShowsCaret();
+    void textFieldTakesTheWholeText();
     void flowLayoutVerticalAndHorizontal();
     void collectionSelectionAndFooter();
     void pickerSelectionAndReload();
@@ -501,6 +506,99 @@ void TestKitViews::oneLineLabelElides()
     expected.resize(label->size());
     QCOMPARE(label->grab().toImage().convertToFormat(QImage::Format_RGB32),
              expected.grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+enum class WrapAsked { WordWrap, NoLineLimit };
+
+void TestKitViews::wrappingLabelDrawsWholeText_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("setWordWrap") << int(WrapAsked::WordWrap);
+    QTest::newRow("numberOfLines 0") << int(WrapAsked::NoLineLimit);
+}
+
+// However a label is asked to wrap, it draws its whole text on as many lines as it needs, as a word-wrapping
+// plain label draws it, and asks for the height of those lines.
+void TestKitViews::wrappingLabelDrawsWholeText()
+{
+    QFETCH(int, way);
+    const QString text = QStringLiteral("路上大概两天，后天晚上可以到卸货地，卸完货再联系您结算运费。");
+    constexpr int kWidth = 150;
+    kit::Label label(text);
+    switch (WrapAsked(way)) {
+    case WrapAsked::WordWrap:
+        label.setWordWrap(true);
+        break;
+    case WrapAsked::NoLineLimit:
+        label.setNumberOfLines(0);
+        break;
+    }
+    const int height = label.heightForWidth(kWidth);
+    QVERIFY2(height >= 3 * label.fontMetrics().lineSpacing(), qPrintable(QString::number(height)));
+    label.resize(kWidth, height);
+    QCOMPARE(label.shownText(), text);
+    QLabel plain(text);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setWordWrap(true);
+    plain.resize(label.size());
+    QCOMPARE(label.grab().toImage().convertToFormat(QImage::Format_RGB32),
+             plain.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    // Back to one line: cut with "…" again.
+    label.setNumberOfLines(1);
+    QVERIFY(label.shownText().endsWith(QStringLiteral("…")));
+}
+
+void TestKitViews::fieldGettingFocusBackShowsCaret_data()
+{
+    QTest::addColumn<int>("reason"); // how the field gets the focus; -1: the focused pad over it closes
+    QTest::newRow("a pad over it closes") << -1;
+    QTest::newRow("tab") << int(Qt::TabFocusReason);
+    QTest::newRow("backtab") << int(Qt::BacktabFocusReason);
+    QTest::newRow("shortcut") << int(Qt::ShortcutFocusReason);
+}
+
+// A field that gets the focus other than by a tap shows its caret at the end of its text, with nothing selected:
+// no pixel of it in the selection colour.
+void TestKitViews::fieldGettingFocusBackShowsCaret()
+{
+    QFETCH(int, reason);
+    QWidget window;
+    window.resize(414, 200);
+    auto *field = new kit::TextField(&window);
+    field->setGeometry(10, 10, 300, 40);
+    field->setText(QStringLiteral("浙A12345"));
+    auto *pad = new kit::TextField(&window);
+    pad->setGeometry(10, 100, 300, 40);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    pad->setFocus();
+    QVERIFY(pad->hasFocus());
+    if (reason < 0)
+        pad->hide();
+    else
+        field->setFocus(Qt::FocusReason(reason));
+    QVERIFY(field->hasFocus());
+    QVERIFY(!field->hasSelectedText());
+    QCOMPARE(field->cursorPosition(), int(field->text().size()));
+    const QImage drawn = field->grab().toImage();
+    const QColor selection = field->palette().color(QPalette::Highlight);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            QVERIFY2(drawn.pixelColor(x, y) != selection,
+                     qPrintable(QStringLiteral("selected at %1,%2").arg(x).arg(y)));
+}
+
+// A text longer than the desktop's default limit of 32,767 characters is kept whole, set or typed.
+void TestKitViews::textFieldTakesTheWholeText()
+{
+    kit::TextField field;
+    const QString longText(40000, u'货');
+    field.setText(longText);
+    QCOMPARE(field.text(), longText);
+    field.end(false);
+    field.insert(QStringLiteral("到"));
+    QCOMPARE(field.text().size(), 40001);
 }
 
 LUMETRA_TEST_MAIN(TestKitViews)

@@ -3,8 +3,10 @@
 #include "kit/views/Label.h"
 #include "kit/views/RefreshFooter.h"
 #include "kit/views/RefreshHeader.h"
+#include "kit/views/Screen.h"
 #include "kit/views/TableView.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -20,6 +22,7 @@ public:
     QList<IndexPath> outOfRange;
     QList<IndexPath> selected;
     qreal headerHeight = 0;
+    qreal rowHeight = -1; // the table's own
     QPointer<QWidget> keptHeader;
 
     int numberOfSectionsInTableView(TableView *) override { return int(counts.size()); }
@@ -34,6 +37,7 @@ public:
         return cell;
     }
     qreal heightForHeaderInSection(TableView *, int) override { return headerHeight; }
+    qreal heightForRowAtIndexPath(TableView *, const IndexPath &) override { return rowHeight; }
     QWidget *viewForHeaderInSection(TableView *, int section) override
     {
         if (section == 0 && keptHeader)
@@ -119,6 +123,9 @@ private Q_SLOTS:
     void footerPulledWhenAutomaticOff();
     void hiddenFooterTakesNoRoomAndCannotBePulled();
     void customTitlesAndHiddenTime();
+    void separatorsDrawnInsideTheirCells_data();
+    void separatorsDrawnInsideTheirCells();
+    void emptyTableResizedIsPulledDown();
 };
 
 void TestTableView::reuseBoundWhileScrolling()
@@ -423,6 +430,54 @@ void TestTableView::customTitlesAndHiddenTime()
     auto *footer = new RefreshFooter(&f.table, [] {});
     footer->setTitle(QString(), RefreshControl::State::Idle);
     QCOMPARE(footer->stateLabel()->text(), QString());
+}
+
+void TestTableView::separatorsDrawnInsideTheirCells_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("414x736") << QSize(414, 736);
+    QTest::newRow("320x568") << QSize(320, 568);
+}
+
+// Rows as tall as a design measure scaled to the screen, a fractional height: each row's separator is drawn on its
+// own last pixel row, not covered by the next cell.
+void TestTableView::separatorsDrawnInsideTheirCells()
+{
+    QFETCH(QSize, screen);
+    kit::Screen::setSize(screen);
+    const auto restore = qScopeGuard([] { kit::Screen::setSize(kit::Screen::kDefaultSize); });
+    Fixture f({20});
+    f.rows.rowHeight = kit::Screen::h(160);
+    QVERIFY(f.rows.rowHeight != std::floor(f.rows.rowHeight));
+    f.table.resize(screen);
+    f.table.reloadData();
+    const QImage drawn = f.table.grab().toImage();
+    const QColor separator(200, 199, 204);
+    int rowsSeen = 0;
+    for (int row = 0; row < 20; ++row) {
+        const int lastPixelRow = qRound(f.table.rectForRowAtIndexPath({0, row}).bottom()) - 1;
+        if (lastPixelRow >= drawn.height())
+            break;
+        QVERIFY2(drawn.pixelColor(screen.width() / 2, lastPixelRow) == separator,
+                 qPrintable(QStringLiteral("row %1: no separator at y %2").arg(row).arg(lastPixelRow)));
+        ++rowsSeen;
+    }
+    QVERIFY(rowsSeen >= 10);
+}
+
+// An empty list whose first load failed was reloaded while the table still had its default width: once the table
+// has its size it is no sideways scroller, and a pull down refreshes it.
+void TestTableView::emptyTableResizedIsPulledDown()
+{
+    Fixture f({0});
+    f.table.resize(640, 480);
+    f.table.reloadData();
+    f.table.resize(414, 736);
+    int runs = 0;
+    new RefreshHeader(&f.table, [&runs] { ++runs; });
+    QVERIFY(!f.table.scrollsHorizontally());
+    f.drag(QPoint(200, 100), QPoint(0, 300), true);
+    QCOMPARE(runs, 1);
 }
 
 LUMETRA_TEST_MAIN(TestTableView)

@@ -164,7 +164,7 @@ void TestPoints::homeEntries()
     const QStringList cut = wallettest::cutOff(m_stack.navigation->topViewController()->view());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     harness::saveScreenshot(QStringLiteral("points"), QString::fromLatin1(QTest::currentDataTag()));
-    QVERIFY(harness::tapName(QStringLiteral("返回")));
+    QVERIFY(harness::tapName(QStringLiteral("backButton")));
     QCOMPARE(m_stack.navigation->topViewController(), home);
 }
 
@@ -237,7 +237,7 @@ void TestPoints::exchangeItemsAndLottery()
         QCOMPARE(kit::Layer::borderWidth(cell->functionBtn), 1.0);
         QCOMPARE(kit::Layer::borderColor(cell->functionBtn), QColor(0xfa, 0x4a, 0x4a));
     }
-    QVERIFY(harness::tapName(QStringLiteral("返回")));
+    QVERIFY(harness::tapName(QStringLiteral("backButton")));
     QVERIFY(harness::tapName(QStringLiteral("thirdBtn")));
     auto *lottery = topAs<LotteryViewController>(*m_stack.navigation);
     for (kit::TableViewCell *row : lottery->tableview->visibleCells()) {

@@ -194,7 +194,7 @@ void TestWallet::walletRows()
     QVERIFY(m_stack.tabs->isTabBarHidden());
     harness::saveScreenshot(QStringLiteral("wallet"), opens);
     // Back pops, animated, to the wallet.
-    QVERIFY(harness::tapName(QStringLiteral("返回")));
+    QVERIFY(harness::tapName(QStringLiteral("backButton")));
     QCOMPARE(topName(*m_stack.navigation), QStringLiteral("MyWalletViewController"));
     clock.advance(1000);
 }
@@ -214,7 +214,7 @@ void TestWallet::changeFromWallet()
     QVERIFY(topAs<SetSecretViewController>(*m_stack.navigation));
     clock.advance(1000);
     QVERIFY(topAs<SetSecretViewController>(*m_stack.navigation));
-    QVERIFY(harness::tapName(QStringLiteral("返回")));
+    QVERIFY(harness::tapName(QStringLiteral("backButton")));
     QCOMPARE(m_stack.navigation->topViewController(), wallet);
     QVERIFY(atBack(pad.view()));
     QVERIFY(!seen(pad.contentview));
@@ -441,7 +441,7 @@ void TestWallet::bankCards()
     // The footer opens the first add-card step; coming back reloads the list (a new footer).
     QTest::mouseClick(footer, Qt::LeftButton, {}, footer->rect().center());
     QVERIFY(topAs<AddCardViewController>(*m_stack.navigation));
-    QVERIFY(harness::tapName(QStringLiteral("返回")));
+    QVERIFY(harness::tapName(QStringLiteral("backButton")));
     QCOMPARE(m_stack.navigation->topViewController(), cards);
     harness::settleScreens();
     QVERIFY(!footer);
@@ -552,7 +552,7 @@ void TestWallet::setAndRepeat()
     // Typing here also runs the set screen's check below, on its empty field: nothing opens.
     QCOMPARE(m_stack.navigation->viewControllers().size(), size_t(4));
 
-    QVERIFY(harness::tapName(QStringLiteral("返回")));
+    QVERIFY(harness::tapName(QStringLiteral("backButton")));
     QCOMPARE(m_stack.navigation->topViewController(), set);
     QVERIFY(set->secretTextfield->text().isEmpty());
     QCOMPARE(set->secretDots->visibleDots(), 0);

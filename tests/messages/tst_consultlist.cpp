@@ -65,6 +65,7 @@ private Q_SLOTS:
     void footerAfterFullPages_data();
     void footerAfterFullPages();
     void refusalAlerts();
+    void failedFirstPagePulledAgain();
     void tapOpensThreadAndListStays();
     void systemMessageRows();
     void systemMessagePullDownLoadsNothing();
@@ -205,6 +206,21 @@ void TestConsultList::refusalAlerts()
     QCOMPARE(harness::visibleAlert()->alertTitle(), QString());
     harness::closeAlert();
     QCOMPARE(list->dataArray().size(), 0);
+}
+
+// A first page lost to a transport failure leaves an empty list that a pull down asks again, and fills.
+void TestConsultList::failedFirstPagePulledAgain()
+{
+    m_server.scriptReply(kList, ScriptedReply::hangUp());
+    auto *list = openList({});
+    QVERIFY(list);
+    QCOMPARE(list->tableview()->numberOfRowsInSection(0), 0);
+    QVERIFY(!list->tableview()->scrollsHorizontally());
+    harness::pullDown(list->tableview());
+    QVERIFY(waitForList(list->tableview()));
+    QCOMPARE(harness::requestsOf(m_server, kList).size(), 2);
+    QVERIFY(list->tableview()->numberOfRowsInSection(0) > 0);
+    QVERIFY(!list->tableview()->visibleCells().isEmpty());
 }
 
 // The demo driver's threads: a tap opens the row's consult_bill; back, the list is as it was, unasked.

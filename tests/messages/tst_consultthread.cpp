@@ -84,6 +84,7 @@ private Q_SLOTS:
     void emptyFieldSendsNothing();
     void inertBeforeSummary();
     void sidesAndTexts();
+    void longMessagesDrawnWhole();
     void timeText_data();
     void timeText();
     void sentFromGoodsOfferShowsOnTheRight();
@@ -324,6 +325,26 @@ void TestConsultThread::sidesAndTexts()
     QCOMPARE(table->rectForRowAtIndexPath({0, 3}).height(), ConsultBubbleCell::rowHeight("<b>x</b>"));
     QCOMPARE(table->rectForRowAtIndexPath({0, 0}).height(), kit::Screen::h(635));
     harness::saveScreenshot("consultthread", "sides");
+}
+
+// A message longer than a line wraps inside its bubble on either side: the whole text is drawn, in a label as
+// tall as its lines.
+void TestConsultThread::longMessagesDrawnWhole()
+{
+    const QString reply
+        = QStringLiteral("路上大概两天，后天晚上可以到卸货地，卸货前一小时给您打电话，请提前安排好人手。");
+    const QString bid = QStringLiteral("我出价三千五，装车时间可以商量，车况很好，有篷布，保证货物安全准时送到。");
+    QVERIFY(open("ZX1", page({message(bid, "竞价"), message(reply)})));
+    kit::TableView *table = m_thread->tableview();
+    for (const auto &[row, text] : {std::pair{1, reply}, std::pair{2, bid}}) {
+        auto *cell = qobject_cast<ConsultBubbleCell *>(table->cellForRowAtIndexPath({0, row}));
+        QVERIFY(cell);
+        CustomLabel *label = cell->contentLabel;
+        QCOMPARE(label->shownText(), text);
+        QVERIFY2(label->heightForWidth(label->width()) > label->fontMetrics().lineSpacing(), "more than one line");
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    }
+    harness::saveScreenshot("consultthread", "long messages");
 }
 
 void TestConsultThread::timeText_data()

@@ -95,11 +95,12 @@ FooterCollectionReusableView *footerOf(kit::CollectionView *grid)
     return static_cast<FooterCollectionReusableView *>(grid->footerViewForSection(0));
 }
 
-// The order details go back through the same chevron as every other screen, not a "返回" text.
+// The order details go back through the same back control as every other screen (the chevron and the title of the
+// screen below), not a "返回" text of their own.
 bool backIsTheChevron()
 {
     auto *back = qobject_cast<QPushButton *>(harness::findByName(QStringLiteral("backButton")));
-    return back && back->text().isEmpty() && !back->icon().isNull();
+    return back && !back->icon().isNull();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "kit/controllers/Window.h"
 #include "kit/core/Log.h"
+#include "kit/views/Animation.h"
 #include "kit/views/DimmingView.h"
 #include "kit/views/Screen.h"
 
@@ -194,9 +195,14 @@ void AlertController::runAction(const AlertAction &action)
         return;
     m_closing = true;
     auto handler = action.handler;
-    dismissViewControllerAnimated(false, [handler] {
-        if (handler)
-            handler();
+    // It fades before it goes, taking every tap meanwhile: a second tap meant for it falls on nothing below.
+    std::weak_ptr<ViewController> weakSelf = weak_from_this();
+    Animation::fadeOut(view(), Animation::kStandardMs, [weakSelf, handler] {
+        if (auto self = weakSelf.lock())
+            self->dismissViewControllerAnimated(false, [handler] {
+                if (handler)
+                    handler();
+            });
     });
 }
 

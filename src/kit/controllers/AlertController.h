@@ -1,6 +1,6 @@
 #pragma once
 // An alert (a card in the middle) or an action sheet (buttons from the bottom), presented over the
-// top-most screen. A tapped action closes it, then runs its handler.
+// top-most screen. A tapped action closes it (a short fade that takes every tap), then runs its handler.
 #include "kit/controllers/ViewController.h"
 
 namespace kit {

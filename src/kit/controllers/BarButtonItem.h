@@ -14,9 +14,10 @@ struct BarButtonItem
     QString imageName;
     std::function<void()> action;
     QPointer<QWidget> customView; // shown as it is; the bar does not own it
-    bool isBack = false;          // drawn as the bar's back chevron, whatever the title
+    bool isBack = false;          // drawn as the bar's back button (chevron and title), whatever the title
 
-    // A left button that looks like the bar's own back button and runs `action`.
+    // A left button that looks like the bar's own back button (the chevron and the title of the screen below) and
+    // runs `action`.
     static BarButtonItem back(std::function<void()> action)
     {
         return {QString(), QString(), std::move(action), nullptr, true};

@@ -121,7 +121,7 @@ QWidget *NavigationBar::makeButton(const BarButtonItem &item)
     button->setText(item.title);
     button->setObjectName(item.title.isEmpty() ? item.imageName : item.title);
     if (item.isBack) {
-        button->setText(QString());
+        button->setText(shownBackTitle(button->fontMetrics()));
         button->setObjectName(QStringLiteral("backButton"));
         button->setIcon(backChevron(m_titleColor));
         button->setIconSize(QSize(22, 22));
@@ -131,8 +131,17 @@ QWidget *NavigationBar::makeButton(const BarButtonItem &item)
     return button;
 }
 
-void NavigationBar::showItem(NavigationItem *item, std::function<void()> backAction)
+QString NavigationBar::shownBackTitle(const QFontMetrics &metrics) const
 {
+    // As the platform does: a title that would crowd the bar's own gives way to the word for back.
+    if (m_backTitle.isEmpty() || metrics.horizontalAdvance(m_backTitle) > Screen::width() / 3)
+        return QStringLiteral("返回");
+    return m_backTitle;
+}
+
+void NavigationBar::showItem(NavigationItem *item, std::function<void()> backAction, const QString &backTitle)
+{
+    m_backTitle = backTitle;
     clearButtons();
     if (m_titleView && (!item || m_titleView != item->titleView()))
         m_titleView->hide();

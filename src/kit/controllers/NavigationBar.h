@@ -10,6 +10,7 @@
 #include <functional>
 
 class QHBoxLayout;
+class QFontMetrics;
 class QLabel;
 
 namespace kit {
@@ -36,8 +37,10 @@ public:
     void setTransparent(bool transparent);
     bool isTransparent() const { return m_transparent; }
 
-    // Shows `item`; `backAction` set means a back button when the item has no left buttons.
-    void showItem(NavigationItem *item, std::function<void()> backAction);
+    // Shows `item`; `backAction` set means a back button when the item has no left buttons. A back button (that one,
+    // or a left item made by BarButtonItem::back) is the platform's: a chevron and `backTitle`, the title of the
+    // screen it goes back to, or "返回" when that is empty or too long for the bar.
+    void showItem(NavigationItem *item, std::function<void()> backAction, const QString &backTitle = {});
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -45,12 +48,14 @@ protected:
 
 private:
     QWidget *makeButton(const BarButtonItem &item);
+    QString shownBackTitle(const QFontMetrics &metrics) const;
     void clearButtons();
     void layoutTitle();
 
     QColor m_tint{103, 169, 235};
     QColor m_titleColor{Qt::white};
     bool m_transparent = false;
+    QString m_backTitle;
     QLabel *m_titleLabel;
     QWidget *m_titleView = nullptr;
     QWidget *m_leftBox;

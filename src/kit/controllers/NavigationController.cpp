@@ -2,7 +2,9 @@
 
 #include "kit/controllers/NavigationBar.h"
 #include "kit/controllers/TabBarController.h"
+#include "kit/core/Log.h"
 #include "kit/views/Animation.h"
+#include "kit/views/InputBlock.h"
 
 #include <QMouseEvent>
 #include <QTimer>
@@ -82,7 +84,7 @@ void NavigationController::layoutContent()
     m_bar->raise();
     m_content->setGeometry(contentRect());
     for (const auto &controller : m_stack)
-        if (controller->isViewLoaded() && !m_transitioning)
+        if (controller->isViewLoaded() && !isTransitioning())
             controller->view()->setGeometry(m_content->rect());
     if (auto *edge = m_content->findChild<QWidget *>(QStringLiteral("swipeBackEdge"), Qt::FindDirectChildrenOnly)) {
         edge->setGeometry(0, 0, kSwipeEdgeWidth, m_content->height());
@@ -104,7 +106,8 @@ void NavigationController::refreshBar()
                 self->popViewControllerAnimated(true);
         };
     }
-    m_bar->showItem(top ? top->navigationItem() : nullptr, std::move(back));
+    const QString backTitle = m_stack.size() > 1 ? m_stack[m_stack.size() - 2]->navigationItem()->title() : QString();
+    m_bar->showItem(top ? top->navigationItem() : nullptr, std::move(back), backTitle);
 }
 
 void NavigationController::navigationItemChanged(ViewController *controller)
@@ -133,10 +136,19 @@ void NavigationController::applyTabBarVisibility()
         tabs->setTabBarHidden(false);
 }
 
+bool NavigationController::isTransitioning() const
+{
+    return std::any_of(m_slides.begin(), m_slides.end(), [](const auto &slide) { return !slide.expired(); });
+}
+
 void NavigationController::pushViewController(const std::shared_ptr<ViewController> &controller, bool animated)
 {
     if (!controller || std::find(m_stack.begin(), m_stack.end(), controller) != m_stack.end())
         return;
+    if (isTransitioning()) {
+        qCWarning(lcKit) << "push:" << controller->metaObject()->className() << "refused while the stack slides";
+        return;
+    }
     std::shared_ptr<ViewController> from = m_stack.empty() ? nullptr : m_stack.back();
     m_stack.push_back(controller);
     addChildViewController(controller);
@@ -222,7 +234,6 @@ void NavigationController::transition(const std::shared_ptr<ViewController> &fro
         auto self = std::static_pointer_cast<NavigationController>(weakSelf.lock());
         if (!self)
             return;
-        self->m_transitioning = false;
         if (from && from != to && from->isViewLoaded())
             from->view()->hide();
         if (onScreen) {
@@ -239,7 +250,9 @@ void NavigationController::transition(const std::shared_ptr<ViewController> &fro
         finish();
         return;
     }
-    m_transitioning = true;
+    auto slide = std::make_shared<InputBlock>(view());
+    std::erase_if(m_slides, [](const auto &running) { return running.expired(); });
+    m_slides.push_back(slide);
     const int width = m_content->width();
     QWidget *moving = forward ? toView : from->view();
     if (!forward)
@@ -247,7 +260,11 @@ void NavigationController::transition(const std::shared_ptr<ViewController> &fro
     // A pop leaves from where the view is: after a swipe, from under the finger.
     const QPoint start = forward ? QPoint(width, 0) : moving->pos();
     const QPoint end(forward ? 0 : width, 0);
-    Animation::animate(moving, "pos", start, end, Animation::kStandardMs, std::move(finish));
+    Animation::animate(moving, "pos", start, end, Animation::kStandardMs,
+                       [slide, finish = std::move(finish)]() mutable {
+                           slide.reset();
+                           finish();
+                       });
 }
 
 bool NavigationController::eventFilter(QObject *watched, QEvent *event)
@@ -260,7 +277,7 @@ bool NavigationController::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        m_swipeTracking = m_stack.size() > 1 && !m_transitioning && topViewController()->allowsInteractivePop();
+        m_swipeTracking = m_stack.size() > 1 && !isTransitioning() && topViewController()->allowsInteractivePop();
         m_swipeStart = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
         return true;
     case QEvent::MouseMove:

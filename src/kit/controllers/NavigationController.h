@@ -5,6 +5,7 @@
 
 namespace kit {
 
+class InputBlock;
 class NavigationBar;
 
 class NavigationController : public ViewController
@@ -28,8 +29,9 @@ public:
 
     // Called by a screen of the stack when its navigation item changed.
     void navigationItemChanged(ViewController *controller);
-    // True while a push or pop is sliding.
-    bool isTransitioning() const { return m_transitioning; }
+    // True while a push or pop is sliding: the stack takes no touch or key then, and refuses another push (one
+    // tap opens one screen, however fast the second tap or a late reply comes).
+    bool isTransitioning() const;
     // Hides its tab bar while a pushed screen asks for that, shows it again on the root alone.
     void applyTabBarVisibility();
 
@@ -52,7 +54,8 @@ private:
     NavigationBar *m_bar = nullptr;
     QWidget *m_content = nullptr;
     bool m_barHidden = false;
-    bool m_transitioning = false;
+    // One per running slide, held by its animation: input to the stack is swallowed while any stands.
+    std::vector<std::weak_ptr<InputBlock>> m_slides;
     // Swipe-back tracking.
     bool m_swipeTracking = false;
     QPoint m_swipeStart;

@@ -222,7 +222,8 @@ void ViewController::presentViewController(const std::shared_ptr<ViewController>
         if (completion)
             completion();
     };
-    Animation::animate(view, "pos", below, shown, animated ? Animation::kStandardMs : 0, std::move(finish));
+    Animation::animateBlockingInput(window, view, "pos", below, shown, animated ? Animation::kStandardMs : 0,
+                                    std::move(finish));
 }
 
 void ViewController::dismissViewControllerAnimated(bool animated, std::function<void()> completion)
@@ -279,8 +280,9 @@ void ViewController::dismissPresented(bool animated, std::function<void()> compl
     };
     const QPoint below(0, presentedView->parentWidget() ? presentedView->parentWidget()->height()
                                                         : presentedView->height());
-    Animation::animate(presentedView, "pos", presentedView->pos(), below, animated ? Animation::kStandardMs : 0,
-                       std::move(finish));
+    // The whole window takes no touch until the screen is gone: a second tap meant for it falls through to nothing.
+    Animation::animateBlockingInput(presentedView->window(), presentedView, "pos", presentedView->pos(), below,
+                                    animated ? Animation::kStandardMs : 0, std::move(finish));
 }
 
 } // namespace kit

@@ -21,5 +21,13 @@ int scaled(int ms);
 // dies with the widget, and `done` with it.
 void animate(QWidget *widget, const QByteArray &property, const QVariant &from, const QVariant &to, int ms,
              std::function<void()> done = {}, const QEasingCurve &easing = QEasingCurve::OutCubic);
+// As animate, with the user's input to `blocked` and everything in it swallowed until the animation ends: a
+// transition takes no touch.
+void animateBlockingInput(QWidget *blocked, QWidget *widget, const QByteArray &property, const QVariant &from,
+                          const QVariant &to, int ms, std::function<void()> done = {});
+// Fades `widget` out over `ms` while it swallows the user's input, then runs `done` (which hides, lowers or
+// removes it) and shows it opaque again: a closing card keeps taking the taps meant for it until it is gone, so
+// a second tap never falls through to what lies under it.
+void fadeOut(QWidget *widget, int ms, std::function<void()> done);
 
 } // namespace kit::Animation

@@ -26,16 +26,10 @@ void Label::setTextColor(const QColor &color)
     setPalette(p);
 }
 
-void Label::setNumberOfLines(int lines)
-{
-    m_numberOfLines = lines;
-    setWordWrap(lines != 1);
-}
-
 QSize Label::minimumSizeHint() const
 {
     const QSize whole = QLabel::minimumSizeHint();
-    if (m_numberOfLines != 1)
+    if (wordWrap())
         return whole;
     return {qMin(whole.width(), fontMetrics().horizontalAdvance(QStringLiteral("…")) + 2 * margin()), whole.height()};
 }
@@ -44,7 +38,7 @@ QRect Label::textArea() const { return contentsRect().adjusted(margin(), margin(
 
 QString Label::shownText() const
 {
-    if (m_numberOfLines != 1)
+    if (wordWrap())
         return text();
     // On one line, a line break reads as a blank.
     QString line = text();
@@ -77,7 +71,7 @@ void Label::changeEvent(QEvent *event)
 
 void Label::paintEvent(QPaintEvent *event)
 {
-    if (m_numberOfLines != 1 || text().isEmpty()) {
+    if (wordWrap() || text().isEmpty()) {
         QLabel::paintEvent(event);
         return;
     }

@@ -1,7 +1,9 @@
 #pragma once
 // A label that always shows its text as plain text: a service text that looks like markup
 // ("<b>x</b>") appears literally and can never turn into rich text or a link. A one-line label too narrow for
-// its text ends it with "…", as a phone's label does, and lets a layout make it that narrow.
+// its text ends it with "…", as a phone's label does, and lets a layout make it that narrow. A label that word-wraps
+// (numberOfLines 0, or QLabel's setWordWrap(true) by any pointer: the one state) shows its whole text on as many
+// lines as it needs.
 #include <QColor>
 #include <QLabel>
 #include <QStaticText>
@@ -20,9 +22,9 @@ public:
 
     QColor textColor() const;
     void setTextColor(const QColor &color);
-    // 1 keeps one line; 0 wraps onto as many lines as the text needs.
-    int numberOfLines() const { return m_numberOfLines; }
-    void setNumberOfLines(int lines);
+    // 1 keeps one line; 0 wraps onto as many lines as the text needs. The same as QLabel's word wrap.
+    int numberOfLines() const { return wordWrap() ? 0 : 1; }
+    void setNumberOfLines(int lines) { setWordWrap(lines != 1); }
 
     // What the label draws: its text; on one line, with its line breaks as blanks and cut with "…" where the label
     // is too narrow for it.
@@ -38,7 +40,6 @@ private:
     QRect textArea() const;
     const QStaticText &laidOutLine(int width);
 
-    int m_numberOfLines = 1;
     // The one line as last laid out, for the text and width it was laid out for.
     QStaticText m_line;
     QString m_lineText;

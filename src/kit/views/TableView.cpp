@@ -5,6 +5,17 @@
 #include <algorithm>
 
 namespace kit {
+namespace {
+
+// Rows of fractional height meet without overlap: each takes the pixel rows from its rounded top to its rounded
+// bottom, so a separator on a cell's last pixel row is never covered by the next cell.
+QRect wholePixels(const QRectF &rect)
+{
+    const int top = qRound(rect.top());
+    return QRect(qRound(rect.left()), top, qRound(rect.width()), qRound(rect.bottom()) - top);
+}
+
+} // namespace
 
 TableView::TableView(QWidget *parent) : ScrollView(parent) { setBackgroundColor(Qt::white); }
 
@@ -312,6 +323,14 @@ void TableView::deleteRetiredViews()
     m_retiredViews.clear();
 }
 
+// The content is as wide as the table at every size, not only as it was at the last reload: content left wider
+// than the table would make it a sideways scroller, deaf to a pull down.
+void TableView::resizeEvent(QResizeEvent *event)
+{
+    setContentSize(QSizeF(width(), contentSize().height()));
+    ScrollView::resizeEvent(event);
+}
+
 void TableView::layoutContent()
 {
     if (m_inLayout)
@@ -369,8 +388,9 @@ void TableView::layoutRows(qreal top, qreal bottom)
             showCell(cell, ip);
         }
     }
-    m_visibleCells.forEach(
-        [this](const IndexPath &ip, TableViewCell *cell) { cell->setGeometry(rectForRowAtIndexPath(ip).toRect()); });
+    m_visibleCells.forEach([this](const IndexPath &ip, TableViewCell *cell) {
+        cell->setGeometry(wholePixels(rectForRowAtIndexPath(ip)));
+    });
 }
 
 void TableView::showCell(TableViewCell *cell, const IndexPath &indexPath)
@@ -379,7 +399,7 @@ void TableView::showCell(TableViewCell *cell, const IndexPath &indexPath)
         cell->setParent(contentView());
     cell->setSeparatorVisible(m_separatorStyle == SeparatorStyle::SingleLine);
     cell->setSelected(m_selected == indexPath);
-    cell->setGeometry(rectForRowAtIndexPath(indexPath).toRect());
+    cell->setGeometry(wholePixels(rectForRowAtIndexPath(indexPath)));
     cell->show();
     m_visibleCells.insert(indexPath, cell);
 }
@@ -407,7 +427,7 @@ void TableView::layoutSupplementaryViews(qreal top, qreal bottom, Edge edge)
         }
         if (!view)
             continue;
-        view->setGeometry(QRectF(0, y, width(), height).toRect());
+        view->setGeometry(wholePixels(QRectF(0, y, width(), height)));
         view->show();
     }
 }

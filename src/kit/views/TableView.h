@@ -87,6 +87,7 @@ public:
 protected:
     void layoutContent() override;
     void tapped(const QPointF &contentPoint) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Section

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
+#include <limits>
+
 namespace kit {
 namespace {
 QString typablePattern(TextField::KeyboardType type)
@@ -28,6 +30,8 @@ TextField::TextField(QWidget *parent) : QLineEdit(parent)
 {
     Keyboard::shared();
     setFrame(false);
+    // The whole text, however long: no silent cut at the desktop's default of 32,767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textEdited, this, [this] {
         NotificationCenter::defaultCenter().postNotificationName(
             kTextDidChangeNotification, {{QStringLiteral("object"), QVariant::fromValue<QObject *>(this)}});
@@ -63,6 +67,10 @@ void TextField::setKeyboardType(KeyboardType type)
 void TextField::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
+    // A field that gets the focus back (a pad closing over it, the window coming back) shows its caret, never
+    // the whole text selected as the desktop does for a tab or a shortcut; a tap places the caret itself.
+    if (event->reason() != Qt::MouseFocusReason)
+        deselect();
     if (const auto delegate = m_delegate.lock())
         delegate->textFieldDidBeginEditing(this);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A one-line text field: placeholder, secure entry, a keyboard type (number and decimal pads
 // accept only what their keys could type), a delegate told when editing begins and ends, and the
-// "TextFieldTextDidChange" notification (userInfo "object": the field) on every edit by the user.
+// "TextFieldTextDidChange" notification (userInfo "object": the field) on every edit by the user. It takes a text of
+// any length, and shows a caret, not a selection, when it gets the focus.
 #include "kit/core/DelegateRef.h"
 
 #include <QLineEdit>

@@ -12,7 +12,7 @@ DeviceScreenViewController::DeviceScreenViewController(const QString &title)
 {
     setTitle(title);
     setHidesBottomBarWhenPushed(true);
-    navigationItem()->setLeftBarButtonItem({QStringLiteral("返回"), QString(), [this] { back(); }, nullptr});
+    navigationItem()->setLeftBarButtonItem(kit::BarButtonItem::back([this] { back(); }));
 }
 
 void DeviceScreenViewController::back()
