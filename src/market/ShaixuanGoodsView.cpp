@@ -2,6 +2,7 @@
 
 #include "common/CustomLabel.h"
 #include "common/Palette.h"
+#include "common/TextWidth.h"
 #include "kit/controllers/NavigationItem.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/core/NotificationCenter.h"
@@ -28,6 +29,7 @@ namespace {
 
 const QString kRowCell = QStringLiteral("CheyuanShaixuanTableViewCell");
 const QString kStartPlaceholder = picker::kStartTitle;
+constexpr int kRegionFontPixels = 15;
 const QString kEndPlaceholder = picker::kEndTitle;
 
 QString textOr(const QString &text, const QString &placeholder) { return text.isNull() ? placeholder : text; }
@@ -116,7 +118,7 @@ QPushButton *ShaixuanGoodsView::makeRegionField(const char *name, CustomLabel *l
         = makePanelButton(name, QString(), QStringLiteral("background: white; border-radius: 3px;"), tablviewSuperview);
     field->setFixedHeight(qRound(filterRowHeight() * 0.8));
     QFont font;
-    font.setPixelSize(15);
+    font.setPixelSize(kRegionFontPixels);
     label->setFont(font);
     label->setTextColor(otherRowColor());
     label->setAlignment(Qt::AlignCenter);
@@ -196,6 +198,9 @@ void ShaixuanGoodsView::showRegions()
 {
     startAddressLabel->setText(textOr(startAddressString, kStartPlaceholder));
     endAddressLabel->setText(textOr(endAddressString, kEndPlaceholder));
+    // Province, city and county stand whole in their half of the panel.
+    for (CustomLabel *label : {startAddressLabel, endAddressLabel})
+        shrinkFontToFit(label, kRegionFontPixels);
 }
 
 void ShaixuanGoodsView::changeStartAddress(const kit::Notification &notification)

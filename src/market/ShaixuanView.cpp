@@ -2,6 +2,7 @@
 
 #include "common/CustomLabel.h"
 #include "common/Palette.h"
+#include "common/TextWidth.h"
 #include "kit/controllers/NavigationItem.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/core/NotificationCenter.h"
@@ -342,6 +343,9 @@ void ShaixuanView::showRegions()
 {
     startAddressLabel->setText(startAddressString.isEmpty() ? picker::kStartTitle : startAddressString);
     endAddressLabel->setText(endAddressString.isEmpty() ? picker::kEndTitle : endAddressString);
+    // Province, city and county stand whole in their half of the panel.
+    for (CustomLabel *label : {startAddressLabel.data(), endAddressLabel.data()})
+        shrinkFontToFit(label, Screen::font(15).pixelSize());
     m_shaixuanInfo.custom_city = startAddressString.isEmpty() ? QString() : startAddressString;
     m_shaixuanInfo.receiver_city = endAddressString.isEmpty() ? QString() : endAddressString;
 }

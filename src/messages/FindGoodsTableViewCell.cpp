@@ -2,6 +2,7 @@
 
 #include "common/CustomLabel.h"
 #include "common/Palette.h"
+#include "common/TextWidth.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
 
@@ -121,7 +122,7 @@ void FindGoodsTableViewCell::layoutViews()
     m_callButton->setGeometry(width() - side - button.width(), y + (line - button.height()) / 2, button.width(),
                               button.height());
     y += line;
-    const int captionWidth = m_remarkCaption->fontMetrics().horizontalAdvance(m_remarkCaption->text());
+    const int captionWidth = wholeTextWidth(*m_remarkCaption);
     m_remarkCaption->setGeometry(side, y, captionWidth, line);
     remarkLabel->setGeometry(side + captionWidth, y, qMax(0, int(m_remarkWidth)), line);
     const int priceLeft = side + captionWidth + qMax(0, int(m_remarkWidth));

@@ -2,13 +2,12 @@
 
 #include "common/CustomLabel.h"
 #include "common/Palette.h"
+#include "common/TextWidth.h"
 #include "kit/views/Screen.h"
 
 #include <QPushButton>
 
 using kit::Screen;
-
-namespace {} // namespace
 
 MyPublishTableViewCell::MyPublishTableViewCell(QWidget *parent)
     : kit::TableViewCell(QStringLiteral("MyPublishTableViewCell"), parent)
@@ -82,13 +81,12 @@ void MyPublishTableViewCell::layoutViews()
     const int half = height() / 2;
     const int top = qRound(Screen::h(14));
     const int lineHeight = half - top;
-    const int timeWidth = timeLabel->fontMetrics().horizontalAdvance(timeLabel->text());
+    const int timeWidth = wholeTextWidth(*timeLabel);
     timeLabel->setGeometry(width() - side - timeWidth, top, timeWidth, lineHeight);
-    const QSize tag(stateLabel->fontMetrics().horizontalAdvance(stateLabel->text()) + qRound(Screen::w(24)),
-                    qRound(Screen::h(48)));
+    const QSize tag(wholeTextWidth(*stateLabel) + qRound(Screen::w(24)), qRound(Screen::h(48)));
+    // The time and the tag stand whole; the vehicle text, one of a few short types and lengths, takes the rest.
     const int vehicleRoom = timeLabel->x() - side - 2 * gap - tag.width();
-    const int vehicleWidth
-        = qMin(vehicleRoom, carHeightAndTypeLabel->fontMetrics().horizontalAdvance(carHeightAndTypeLabel->text()));
+    const int vehicleWidth = qMin(vehicleRoom, wholeTextWidth(*carHeightAndTypeLabel));
     carHeightAndTypeLabel->setGeometry(side, top, vehicleWidth, lineHeight);
     stateLabel->setGeometry(side + vehicleWidth + gap, top + (lineHeight - tag.height()) / 2, tag.width(),
                             tag.height());

@@ -19,8 +19,9 @@ PushGooodOrderBillsViewController::PushGooodOrderBillsViewController()
 void PushGooodOrderBillsViewController::loadView()
 {
     QWidget *view = makeFilledView(palette::pageGrey());
-    // A message or an empty array is no page: nothing shown, the footer as it was.
-    makeList(view).setRowsOf(&rowsUnderList<HuoyuanModel>);
+    // A message or an empty array is no page: nothing shown, the footer as it was. A line between the goods
+    // rows, as in the goods market.
+    makeList(view, {.separators = kit::TableView::SeparatorStyle::SingleLine}).setRowsOf(&rowsUnderList<HuoyuanModel>);
     setView(view);
 }
 

@@ -93,9 +93,12 @@ int PublishSelectTimeViewController::numberOfRowsInComponent(kit::PickerView *, 
     return int(rowsOf(component).size());
 }
 
+// The wheels fill the width but for a side margin, which the empty spacer wheel gives up: the picker centres
+// them, so the day's text never runs to the screen's left edge.
 qreal PublishSelectTimeViewController::widthForComponent(kit::PickerView *, int component)
 {
-    static const qreal designWidths[] = {382, 304, 113, 304, 140};
+    static constexpr qreal kSideMargin = 40;
+    static const qreal designWidths[] = {382, 304, 113, 304, 140 - 2 * kSideMargin};
     return component >= 0 && component <= Spacer ? Screen::w(designWidths[component]) : 0;
 }
 

@@ -74,7 +74,7 @@ void TestGuide::initTestCase()
 
 void TestGuide::init() { kit::UserDefaults::standard().removeObjectForKey(LoginState::kFirst); }
 
-void TestGuide::cleanup() { kit::Screen::setSize(kit::Screen::kDefaultSize); }
+void TestGuide::cleanup() { kit::Screen::setSize(harness::phoneSize()); }
 
 void TestGuide::layout_data()
 {

@@ -46,12 +46,23 @@ struct GridHost
                 return b;
         return nullptr;
     }
+    // The titles of the buttons drawn marked: white ink on "#67a9eb".
     QStringList marked() const
     {
         QStringList titles;
-        for (ChoiceButton *b : grid->buttonArray())
-            if (b->isMarked())
+        for (ChoiceButton *b : grid->buttonArray()) {
+            const QImage shot = b->grab().toImage();
+            int blue = 0;
+            int white = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) {
+                    const QColor pixel = shot.pixelColor(x, y);
+                    blue += pixel == QColor(103, 169, 235);
+                    white += pixel == QColor(Qt::white);
+                }
+            if (blue > shot.width() * shot.height() / 2 && white > 0)
                 titles << b->text();
+        }
         return titles;
     }
 };
@@ -85,7 +96,7 @@ private Q_SLOTS:
 
 void TestCarSelect::initTestCase() { HARNESS_REQUIRE_CJK_FONT(); }
 
-void TestCarSelect::cleanup() { Screen::setSize(Screen::kDefaultSize); }
+void TestCarSelect::cleanup() { Screen::setSize(harness::phoneSize()); }
 
 void TestCarSelect::rowsOfThree_data()
 {
@@ -153,11 +164,9 @@ void TestCarSelect::marksTheCurrentValue()
     GridHost host;
     host.grid->showList(title, fullList(title), current);
     QCOMPARE(host.marked(), marked);
-    for (const QString &value : marked) {
-        // A marked button is blue with a white title and takes no tap.
-        QCOMPARE(host.button(value)->backgroundColor(), QColor(103, 169, 235));
+    // A marked button takes no tap.
+    for (const QString &value : marked)
         QVERIFY(!harness::tap(host.button(value)));
-    }
     QVERIFY(host.answers.isEmpty());
 }
 

@@ -98,7 +98,7 @@ private Q_SLOTS:
         HARNESS_REQUIRE_CJK_FONT();
         registerAppScenes(); // the common scenes and the app's images (the share targets' icons)
     }
-    void cleanup() { Screen::setSize(Screen::kDefaultSize); }
+    void cleanup() { Screen::setSize(harness::phoneSize()); }
 
     void wrongSecretButtonsAnswerAndRemove_data();
     void wrongSecretButtonsAnswerAndRemove();
@@ -152,7 +152,7 @@ void TestDialogs::wrongSecretButtonsAnswerAndRemove()
     QVERIFY(card->firstBtn->geometry().top() - message.bottom() <= 24);
 
     QCOMPARE(kit::Layer::cornerRadius(card), Screen::width() * 5.0 / 414.0);
-    QCOMPARE(card->firstBtn->font().pixelSize(), 14);
+    QCOMPARE(card->firstBtn->font().pixelSize(), qRound(Screen::fontSize(14)));
     QVERIFY(harness::findByText(QStringLiteral("确认已收到该笔运费？")));
     harness::saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("wrong-secret-over-test-host"));
     touchHostButton(*host); // the card lies over the button

@@ -61,7 +61,7 @@ private Q_SLOTS:
         kit::Nib::registerView(QStringLiteral("CaptchaNib"), [] { return new CaptchaView; });
         kit::Nib::registerView(QStringLiteral("ImageNib"), [] { return new CustomImageView; });
     }
-    void cleanup() { Screen::setSize(Screen::kDefaultSize); }
+    void cleanup() { Screen::setSize(harness::phoneSize()); }
 
     void labelScaledFontSize_data();
     void labelScaledFontSize();

@@ -179,7 +179,7 @@ void TestPhotos::cleanup()
     qunsetenv("LUMETRA_ALBUM_DIR");
     qunsetenv("LUMETRA_CAMERA_DIR");
     Device::reset();
-    Screen::setSize(Screen::kDefaultSize);
+    Screen::setSize(harness::phoneSize());
 }
 
 PhotoGridViewController *TestPhotos::openCamera()

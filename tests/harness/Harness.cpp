@@ -1,5 +1,6 @@
 #include "harness/Harness.h"
 
+#include "harness/DrawnText.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/controllers/NavigationController.h"
 #include "kit/controllers/TabBarController.h"
@@ -294,6 +295,7 @@ QString saveScreenshot(const QString &suite, const QString &step)
     const QString path = dir + u'/' + name + QStringLiteral(".png");
     QApplication::processEvents();
     window->grab().save(path);
+    verifyTextsWhole(step);
     return path;
 }
 

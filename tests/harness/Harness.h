@@ -108,7 +108,8 @@ kit::ViewController *topScreen();
 kit::ViewController *shownScreen(kit::TabBarController *tabs);
 
 // Saves the window as build/screens/<suite>/<step>.png (folder from LUMETRA_SCREENS_DIR); spaces and
-// punctuation in `step` become dashes.
+// punctuation in `step` become dashes. Fails the running test for every label that does not draw its whole text
+// (verifyTextsWhole).
 QString saveScreenshot(const QString &suite, const QString &step);
 
 } // namespace harness

@@ -1,8 +1,10 @@
 #pragma once
 // Entry point of every QTest program: a private config, data and cache location per run,
-// so tests never see each other's files or the user's, and the log's secret keys handed over as the app's start-up
-// does.
+// so tests never see each other's files or the user's, the log's secret keys handed over as the app's start-up
+// does, and the phone screen of the run (LUMETRA_TEST_SCREEN, 414x736 by default).
 #include "api/LogSecrets.h"
+#include "harness/DrawnText.h"
+#include "kit/views/Screen.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -26,6 +28,7 @@ void releaseStandardLocations();
         QApplication::setApplicationName(QStringLiteral("Lumetra"));                                                   \
         QApplication::setOrganizationName(QStringLiteral("Lumetra"));                                                  \
         api::handSecretKeysToLog();                                                                                    \
+        kit::Screen::setSize(harness::phoneSize());                                                                    \
         TestClass test;                                                                                                \
         const int status = QTest::qExec(&test, argc, argv);                                                            \
         harness::releaseStandardLocations();                                                                           \

@@ -1,6 +1,7 @@
 // The list kit on screen, as the app's screens use it: a list with pull-down refresh, load-more,
 // remote avatars and a service title; the list-screen core with a thousand rows from the stand-in;
 // a form with a number field, wheels, a grid and pages.
+#include "harness/DrawnText.h"
 #include "harness/Harness.h"
 #include "harness/LocalImageServer.h"
 #include "harness/PagedListFixture.h"
@@ -321,7 +322,9 @@ void TestKitScreens::formFieldWheelsGridAndPages()
     harness::TestWindow window(screen);
     QVERIFY(harness::typeInto(harness::findByText(QStringLiteral("请输入手机号")), QStringLiteral("138ab00")));
     QVERIFY(harness::findByText(QStringLiteral("13800")));
-    QCOMPARE(screen->keyboardEvents, QStringList({"show 457", "hide"}));
+    // The keyboard's top as the 414x736 design has it.
+    if (harness::onDesignPhone())
+        QCOMPARE(screen->keyboardEvents, QStringList({"show 457", "hide"}));
 
     // A tap on the wheel's row below the centre turns to 浙江省 and refills the cities.
     QWidget *provinces = screen->picker->findChild<QWidget *>(QStringLiteral("pickerWheel0"));

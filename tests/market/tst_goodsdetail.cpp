@@ -399,7 +399,7 @@ void TestGoodsDetail::wholeScreenOnEverySize()
         harness::saveScreenshot("goodsdetail", QStringLiteral("bid_overlay_%1").arg(screen.width()));
         navigation->popToRootViewControllerAnimated(false);
     }
-    kit::Screen::setSize(kit::Screen::kDefaultSize);
+    kit::Screen::setSize(harness::phoneSize());
     harness::settleScreens();
 }
 
@@ -430,7 +430,7 @@ void TestGoodsDetail::longRemarkWrapsAndScrolls()
         harness::saveScreenshot("goodsdetail", QStringLiteral("long_remark_scrolled"));
         navigation->popToRootViewControllerAnimated(false);
     }
-    kit::Screen::setSize(kit::Screen::kDefaultSize);
+    kit::Screen::setSize(harness::phoneSize());
     harness::settleScreens();
 }
 

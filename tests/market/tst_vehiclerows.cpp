@@ -189,7 +189,7 @@ void TestVehicleRows::chipsFitTheRow()
             QVERIFY2(chip->width() >= metrics.horizontalAdvance(chip->city()) + 2, qPrintable(chip->city()));
         }
     }
-    kit::Screen::setSize(kit::Screen::kDefaultSize);
+    kit::Screen::setSize(harness::phoneSize());
 }
 
 void TestVehicleRows::callButtonRunsTheBlock()

@@ -2,6 +2,7 @@
 // What the tests of the device-only wallet and points screens share: a navigation stack on the harness's
 // window, what the user sees of a view, and the next buttons' colour.
 #include "common/BaseViewController.h"
+#include "harness/DrawnText.h"
 #include "harness/Harness.h"
 #include "harness/ScreenFixture.h"
 #include "kit/controllers/NavigationController.h"
@@ -63,7 +64,7 @@ struct TabStack
     // After each test: the default phone again, no secret in the log, nothing sent, the stack gone.
     void close(harness::ScreenFixture &fixture)
     {
-        useScreen(kit::Screen::kDefaultSize);
+        useScreen(harness::phoneSize());
         HARNESS_VERIFY_NO_SECRETS(fixture.finishTest());
         QVERIFY(fixture.server.journal().isEmpty());
         fixture.setRoot(nullptr);

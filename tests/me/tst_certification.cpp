@@ -740,7 +740,7 @@ void TestCertification::pagesOnASmallPhone()
 {
     m_fixture.setRoot(nullptr);
     kit::Screen::setSize({320, 568});
-    const auto restore = qScopeGuard([] { kit::Screen::setSize(kit::Screen::kDefaultSize); });
+    const auto restore = qScopeGuard([] { kit::Screen::setSize(harness::phoneSize()); });
     auto screen = std::make_shared<MyIdentificationViewController>();
     auto navigation = std::make_shared<kit::NavigationController>(std::make_shared<kit::ViewController>());
     harness::TestWindow window(navigation);

@@ -323,7 +323,7 @@ void TestPersonalTab::screensOnASmallPhone()
     m_fixture.setRoot(nullptr);
     m_screen.reset();
     kit::Screen::setSize({320, 568});
-    const auto restore = qScopeGuard([] { kit::Screen::setSize(kit::Screen::kDefaultSize); });
+    const auto restore = qScopeGuard([] { kit::Screen::setSize(harness::phoneSize()); });
     auto tab = std::make_shared<ThirdViewController>();
     auto navigation = std::make_shared<kit::NavigationController>(tab);
     harness::TestWindow window(navigation);

@@ -4,6 +4,7 @@
 #include "MessagesTesting.h"
 #include "app/AppScenes.h"
 #include "common/CustomLabel.h"
+#include "harness/DrawnText.h"
 #include "harness/PagedListFixture.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
@@ -102,7 +103,7 @@ void TestConsultList::cleanup()
     m_screen.reset();
     m_fixture.setRoot(nullptr);
     harness::settleScreens();
-    kit::Screen::setSize(kit::Screen::kDefaultSize);
+    kit::Screen::setSize(harness::phoneSize());
 }
 
 MyConsultViewController *TestConsultList::openList(const QVariantMap &firstPage)
@@ -242,7 +243,7 @@ void TestConsultList::tapOpensThreadAndListStays()
     QCOMPARE(list->dataArray().size(), 8);
 }
 
-// The welcome at 13 points in a bubble measured at 12, then two cards; nothing is sent.
+// The welcome drawn whole at 13 points in a bubble on the left, then two cards; nothing is sent.
 void TestConsultList::systemMessageRows()
 {
     auto screen = std::make_shared<SystemMessageViewController>();
@@ -252,18 +253,23 @@ void TestConsultList::systemMessageRows()
     QCOMPARE(table->numberOfRowsInSection(0), 3);
     auto *welcome = qobject_cast<ConsultDetailLeftTableViewCell *>(table->cellForRowAtIndexPath({0, 0}));
     QVERIFY(welcome);
-    QCOMPARE(welcome->contentLabel->text(), SystemMessageViewController::kWelcomeText);
-    QCOMPARE(welcome->contentLabel->font().pixelSize(), 13);
-    QCOMPARE(welcome->backViewHeightConstraint(),
-             ConsultBubbleCell::contentHeight(SystemMessageViewController::kWelcomeText, 12) + 736 * 30.0 / 736);
+    const kit::Label &text = *welcome->contentLabel;
+    QCOMPARE(text.shownText(), SystemMessageViewController::kWelcomeText);
+    QVERIFY(harness::drawsWholeText(text));
+    QVERIFY(welcome->backView->rect().contains(text.geometry()));
+    QVERIFY(text.mapTo(text.window(), text.rect().center()).x() < kit::Screen::width() / 2);
+    QCOMPARE(text.font().pixelSize(), kit::Screen::font(13).pixelSize());
     QVERIFY(qobject_cast<SystemMessageFirstTableViewCell *>(table->cellForRowAtIndexPath({0, 1})));
     QVERIFY(qobject_cast<SystemMessageFirstTableViewCell *>(table->cellForRowAtIndexPath({0, 2})));
     const qreal time = ConsultBubbleCell::timeHeight();
-    QCOMPARE(table->rectForRowAtIndexPath({0, 0}).height(),
-             time + ConsultBubbleCell::contentHeight(SystemMessageViewController::kWelcomeText, 13) + 24
-                 + 736 * 130.0 / 2208);
-    QCOMPARE(table->rectForRowAtIndexPath({0, 1}).height(), time + 736 * 1130.0 / 2208);
-    QCOMPARE(table->rectForRowAtIndexPath({0, 0}).top(), 736 * 70.0 / 2208);
+    const qreal screenHeight = kit::Screen::height();
+    // The welcome's row as measured on the 414x736 design (its 24 points do not scale).
+    if (harness::onDesignPhone())
+        QCOMPARE(table->rectForRowAtIndexPath({0, 0}).height(),
+                 time + ConsultBubbleCell::contentHeight(SystemMessageViewController::kWelcomeText, 13) + 24
+                     + screenHeight * 130.0 / 2208);
+    QCOMPARE(table->rectForRowAtIndexPath({0, 1}).height(), time + screenHeight * 1130.0 / 2208);
+    QCOMPARE(table->rectForRowAtIndexPath({0, 0}).top(), screenHeight * 70.0 / 2208);
     QVERIFY(m_server.journal().isEmpty());
 }
 

@@ -10,11 +10,13 @@
 #include "harness/PagedListFixture.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/NavigationItem.h"
+#include "kit/controllers/Window.h"
+#include "kit/views/Label.h"
 #include "kit/views/Screen.h"
 #include "kit/views/TextField.h"
 #include "market/HuoyuanDetailViewController.h"
+#include "messages/ConsultBubbleCell.h"
 #include "messages/ConsultDetailFirstTableViewCell.h"
-#include "messages/ConsultDetailRightTableViewCell.h"
 #include "messages/ConsultDetailViewController.h"
 #include "messages/ConsultTexts.h"
 
@@ -155,6 +157,7 @@ void TestConsultThread::olderPagesGoAbove()
     QVERIFY(harness::findByText("a10"));
 
     m_server.scriptReply(kDetail, page({message("d"), message("e")}));
+    QTRY_VERIFY(!m_thread->tableview()->isMoving());
     harness::pullDown(m_thread->tableview());
     QVERIFY(harness::waitForRequests(m_server, kDetail, 2));
     QVERIFY(waitForList(m_thread->tableview()));
@@ -338,21 +341,39 @@ void TestConsultThread::inertBeforeSummary()
     QVERIFY(detail->isBidding());
 }
 
-// "竞价" on the right, anything else (or nothing) on the left; markup shows as text.
+namespace {
+
+// The label that draws `text` whole, on screen; none when no label does.
+kit::Label *labelDrawing(const QString &text)
+{
+    for (auto *label : kit::Window::keyWindow()->findChildren<kit::Label *>())
+        if (label->isVisible() && label->shownText() == text)
+            return label;
+    return nullptr;
+}
+
+// The window's column at the middle of `widget`.
+int middleOf(QWidget *widget) { return widget->mapTo(widget->window(), widget->rect().center()).x(); }
+
+} // namespace
+
+// "竞价" on the right of the screen, anything else (or nothing) on the left, each text drawn whole inside its
+// bubble under its time; markup shows as text.
 void TestConsultThread::sidesAndTexts()
 {
     QVariantList rows{message("<b>x</b>", "竞价"), message("left"), QVariantMap{{"consult_content", "no type"}}};
     QVERIFY(open("ZX1", page(rows)));
     kit::TableView *table = m_thread->tableview();
-    QVERIFY(qobject_cast<ConsultDetailLeftTableViewCell *>(table->cellForRowAtIndexPath({0, 1})));
-    QVERIFY(qobject_cast<ConsultDetailLeftTableViewCell *>(table->cellForRowAtIndexPath({0, 2})));
-    auto *right = qobject_cast<ConsultDetailRightTableViewCell *>(table->cellForRowAtIndexPath({0, 3}));
-    QVERIFY(right);
-    QCOMPARE(right->contentLabel->text(), QStringLiteral("<b>x</b>"));
-    QCOMPARE(right->contentLabel->textFormat(), Qt::PlainText);
-    QCOMPARE(right->timeLabel->text(), QStringLiteral("2016-08-17 14:56"));
-    QCOMPARE(right->backViewHeightConstraint(),
-             ConsultBubbleCell::contentHeight("<b>x</b>") + kit::Screen::height() * 30.0 / 736);
+    const int middle = kit::Screen::width() / 2;
+    for (const QString &text : {QStringLiteral("<b>x</b>"), QStringLiteral("left"), QStringLiteral("no type")}) {
+        kit::Label *label = labelDrawing(text);
+        QVERIFY2(label, qPrintable(text));
+        QCOMPARE(middleOf(label) > middle, text == QStringLiteral("<b>x</b>"));
+        QWidget *bubble = label->parentWidget();
+        QVERIFY(bubble && qobject_cast<ConsultBubbleCell *>(bubble->parentWidget()));
+        QVERIFY(bubble->rect().contains(label->geometry()));
+    }
+    QVERIFY(labelDrawing(QStringLiteral("2016-08-17 14:56")));
     QCOMPARE(table->rectForRowAtIndexPath({0, 3}).height(), ConsultBubbleCell::rowHeight("<b>x</b>"));
     QCOMPARE(table->rectForRowAtIndexPath({0, 0}).height(), kit::Screen::h(635));
     harness::saveScreenshot("consultthread", "sides");
@@ -430,11 +451,11 @@ void TestConsultThread::sentFromGoodsOfferShowsOnTheRight()
     QVERIFY(waitForList(thread->tableview()));
     QCOMPARE(thread->dataArray().constLast().consult_content, QStringLiteral("我的车明早到"));
     kit::TableView *table = thread->tableview();
-    const int last = table->numberOfRowsInSection(0) - 1;
-    QVERIFY(qobject_cast<ConsultDetailRightTableViewCell *>(table->cellForRowAtIndexPath({0, last})));
     QTRY_VERIFY(!table->isMoving());
     QCOMPARE(table->contentOffset().y(), table->maximumContentOffset().y());
-    QVERIFY(harness::findByText("我的车明早到"));
+    kit::Label *sent = labelDrawing(QStringLiteral("我的车明早到"));
+    QVERIFY(sent);
+    QVERIFY(middleOf(sent) > kit::Screen::width() / 2);
     harness::saveScreenshot("consultthread", "sent-from-goods-offer");
 }
 

@@ -5,6 +5,7 @@
 #include "app/AppScenes.h"
 #include "common/CustomLabel.h"
 #include "common/LoginState.h"
+#include "harness/DrawnText.h"
 #include "harness/PagedListFixture.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void offerStateTags();
     void vehicleText_data();
     void vehicleText();
+    void offerRowDrawnWhole_data();
+    void offerRowDrawnWhole();
     void offersAskAsADriverAndReloadOnEveryAppearance();
     void offersOpenTheFormAndShowItsDelete();
     void offersFooterRule_data();
@@ -145,7 +148,8 @@ Screen *TestMessageHub::tapRow(int row)
     return qobject_cast<Screen *>(m_hub->navigationController()->topViewController());
 }
 
-// Five fixed rows with icon, title and subtitle, no badge and no time; the last separator spans the width.
+// Five fixed rows with icon, title and subtitle, no badge and no time; a line under each row from the right edge,
+// under the last one across the whole width.
 void TestMessageHub::hubRows()
 {
     showHub();
@@ -161,9 +165,9 @@ void TestMessageHub::hubRows()
         QVERIFY(!cell->titleImageview->image().isNull());
         QVERIFY(cell->numberLabel->isHidden());
         QVERIFY(cell->timeLabel->isHidden());
-        QCOMPARE(cell->line()->width(), row == 4 ? kit::Screen::width() : int(kit::Screen::width() * 22.0 / 27));
-        QCOMPARE(cell->line()->x() + cell->line()->width(), cell->width());
         QCOMPARE(m_hub->tableview->rectForRowAtIndexPath({0, row}).height(), kit::Screen::height() * 5.0 / 48);
+        QVERIFY2(harness::lineBelowRow(m_hub->tableview, row, kit::Screen::width() - 4), qPrintable(titles.at(row)));
+        QCOMPARE(harness::lineBelowRow(m_hub->tableview, row, 4), row == 4);
     }
     QVERIFY(m_server.journal().isEmpty());
     harness::saveScreenshot("messagehub", "hub");
@@ -294,6 +298,52 @@ void TestMessageHub::vehicleText()
     QFETCH(QString, length);
     QFETCH(QString, text);
     QCOMPARE(MyPublishViewController::vehicleText(type, length), text);
+}
+
+void TestMessageHub::offerRowDrawnWhole_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("length");
+    QTest::newRow("414x736, 平板车 17.5米") << QSize(414, 736) << "平板车"
+                                            << "17.5";
+    QTest::newRow("320x568, 高栏车 13米") << QSize(320, 568) << "高栏车"
+                                          << "13";
+    QTest::newRow("320x568, 平板车 17.5米") << QSize(320, 568) << "平板车"
+                                            << "17.5";
+}
+
+// The vehicle, the tag, the time with its seconds, start and end are drawn whole.
+void TestMessageHub::offerRowDrawnWhole()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, type);
+    QFETCH(QString, length);
+    const harness::PhoneScreen phone(screen);
+    m_hub = std::make_shared<FifthViewController>();
+    harness::TestWindow window(std::make_shared<kit::NavigationController>(m_hub));
+    m_server.scriptReply(kOffers,
+                         ScriptedReply::envelope(carbillPage({QVariantMap{{"carbill_no", "CB1"},
+                                                                          {"status", "-1"},
+                                                                          {"car_type", type},
+                                                                          {"car_length", length},
+                                                                          {"created_at", "2026-12-14 08:30:45"},
+                                                                          {"custom_city", "浙江省 宁波市"},
+                                                                          {"receiver_city", "安徽省 合肥市"}}})));
+    auto *offers = tapRow<MyPublishViewController>(0);
+    QVERIFY(offers && waitForList(offers->tableview()));
+    auto *cell = static_cast<MyPublishTableViewCell *>(offers->tableview()->cellForRowAtIndexPath({0, 0}));
+    QVERIFY(cell);
+    const QStringList whole{type + u' ' + length + u'米', "已驳回", "2026-12-14 08:30:45", "浙江省 宁波市",
+                            "安徽省 合肥市"};
+    const QList<kit::Label *> labels{cell->carHeightAndTypeLabel, cell->stateLabel, cell->timeLabel,
+                                     cell->stardAddressLabel, cell->endAddressLabel};
+    for (int i = 0; i < labels.size(); ++i)
+        QCOMPARE(labels.at(i)->shownText(), whole.at(i));
+    harness::saveScreenshot("messagehub", QStringLiteral("offer row ") + QTest::currentDataTag());
+    m_hub->navigationController()->popToRootViewControllerAnimated(false);
+    QVERIFY(harness::waitFor([] { return harness::noRequestPending(); }));
+    m_hub.reset();
 }
 
 // The request always names a driver; every appearance asks for page 1 again and shows the service's state.
@@ -448,27 +498,44 @@ void TestMessageHub::foundGoodsRow_data()
     QTest::addColumn<QVariantMap>("row");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("remark");
-    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("stamp"); // the colour the state's stamp is drawn in
+    const QString bidding = QStringLiteral("#67a9eb");
+    const QString lost = QStringLiteral("#999999");
+    const QString won = QStringLiteral("#fe8523");
     QTest::newRow("bidding, seconds cut") << bidRow() << "2016-08-01 09:30"
-                                          << "含税价"
-                                          << "info_ic_bidding";
+                                          << "含税价" << bidding;
     QTest::newRow("lost, empty remark") << bidRow({{"status", ""}, {"grab_remark", ""}}) << "2016-08-01 09:30"
-                                        << "无"
-                                        << "info_ic_fail";
+                                        << "无" << lost;
     QTest::newRow("won, no remark") << bidRow({{"status", "已中标"}, {"grab_remark", QVariant::fromValue(nullptr)}})
                                     << "2016-08-01 09:30"
-                                    << ""
-                                    << "info_ic_success";
+                                    << "" << won;
     QTest::newRow("no state") << bidRow({{"status", QVariant::fromValue(nullptr)}}) << "2016-08-01 09:30"
-                              << "含税价"
-                              << "info_ic_success";
+                              << "含税价" << won;
     QTest::newRow("short time") << bidRow({{"grab_at", "12"}}) << "12"
-                                << "含税价"
-                                << "info_ic_bidding";
+                                << "含税价" << bidding;
     QTest::newRow("no time") << bidRow({{"grab_at", QVariant::fromValue(nullptr)}}) << ""
-                             << "含税价"
-                             << "info_ic_bidding";
+                             << "含税价" << bidding;
 }
+
+namespace {
+
+// How many pixels of `widget`, as drawn, are of `colour` (within a small margin for smoothing).
+int pixelsOf(QWidget *widget, const QColor &colour)
+{
+    const QImage shot = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green())
+                    + qAbs(pixel.blue() - colour.blue())
+                < 24)
+                ++count;
+        }
+    return count;
+}
+
+} // namespace
 
 // Time without its seconds, the goods line, "¥  %.2f" and the remark beside it at the width left by the
 // price and "备注：", the state's stamp, and a call without blanks.
@@ -477,7 +544,7 @@ void TestMessageHub::foundGoodsRow()
     QFETCH(QVariantMap, row);
     QFETCH(QString, time);
     QFETCH(QString, remark);
-    QFETCH(QString, image);
+    QFETCH(QString, stamp);
     m_server.scriptReply(kFound, ScriptedReply::envelope(listPage({row})));
     FoundGoodsViewController *found = openFoundGoods();
     QVERIFY(found);
@@ -497,8 +564,15 @@ void TestMessageHub::foundGoodsRow()
     QCOMPARE(cell->remarkLabelWidthConstraint(), kit::Screen::width() * 374.0 / 414
                                                      - metrics.horizontalAdvance(QStringLiteral("¥  1200.00"))
                                                      - metrics.horizontalAdvance(QStringLiteral("备注：")));
-    QCOMPARE(FoundGoodsViewController::stateImageName(row.value("status").toString()), image);
-    QVERIFY(!cell->stateImageView->image().isNull());
+    // The state's stamp is the one drawn, in its own colour and none of the others'.
+    QStringList counts;
+    bool onlyItsOwn = true;
+    for (const QString colour : {"#67a9eb", "#999999", "#fe8523"}) {
+        const int pixels = pixelsOf(cell->stateImageView, QColor(colour));
+        counts << colour + u':' + QString::number(pixels);
+        onlyItsOwn = onlyItsOwn && (colour == stamp ? pixels > 8 : pixels < 4);
+    }
+    QVERIFY2(onlyItsOwn, qPrintable(counts.join(u' ')));
     QCOMPARE(found->tableview()->rectForRowAtIndexPath({0, 0}).height(), kit::Screen::height() * 594.0 / 2208);
     cell->call();
     QCOMPARE(m_doubles.dialer->dialledNumbers(), QStringList{"13800002222"});
@@ -576,7 +650,7 @@ void TestMessageHub::screensOnEverySize()
         QVERIFY(harness::waitFor([] { return harness::noRequestPending(); }));
         m_hub.reset();
     }
-    kit::Screen::setSize(kit::Screen::kDefaultSize);
+    kit::Screen::setSize(harness::phoneSize());
     harness::settleScreens();
 }
 

@@ -7,6 +7,7 @@
 #include "common/CustomLabel.h"
 #include "common/HuoyuanTableViewCell.h"
 #include "common/PersonalWeightViewController.h"
+#include "harness/DrawnText.h"
 #include "harness/PagedListFixture.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
@@ -495,6 +496,8 @@ void TestPushedOffers::offerOpensItsOrdersAndTheirDetail()
     QCOMPARE(cell->goosWeightLabel->text(), QString::asprintf("%.2f吨", double(first.goods_weight)));
     QCOMPARE(cell->remarkLabel->text(), first.remark);
     QCOMPARE(orders->tableview()->rectForRowAtIndexPath({0, 0}).height(), kit::Screen::height() * 594.0 / 2208);
+    // A line divides the goods rows, as in the goods market.
+    QVERIFY(harness::lineBelowRow(orders->tableview(), 0, kit::Screen::width() - 4));
     harness::saveScreenshot("pushedoffers", "orders");
     harness::pullUp(orders->tableview());
     QVERIFY(harness::waitForRequests(m_server, kOrders, 2));

@@ -2,6 +2,7 @@
 // composed from one, two or three wheels, the county wheel following the city, a reset at every showing, a
 // province change resetting the lower wheels; a missing region file hands back nothing.
 #include "PublishTesting.h"
+#include "harness/DrawnText.h"
 #include "harness/TestMain.h"
 #include "kit/views/Screen.h"
 #include "publish/PublishSelectAddressViewController.h"
@@ -12,6 +13,18 @@
 namespace {
 
 enum Wheel { Province, City, County };
+
+// Where `widget`'s dark pixels (a text's ink) lie in the window.
+QRect inkOf(QWidget *widget)
+{
+    const QImage shot = widget->grab().toImage();
+    QRect ink;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (QColor(shot.pixel(x, y)).lightness() < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink.translated(widget->mapTo(widget->window(), QPoint(0, 0)));
+}
 
 using AddressHost = OverlayHost<PublishSelectAddressViewController>;
 
@@ -49,7 +62,8 @@ private Q_SLOTS:
     void composesThePlace();
     void wheelsFollowTheChoice();
     void everyShowingStartsAgain();
-    void wheelWidthsFillTheScreen();
+    void wheelsDrawTheirNamesWhole_data();
+    void wheelsDrawTheirNamesWhole();
     void noRegionsHandBackNothing();
 
 private:
@@ -148,20 +162,31 @@ void TestAddressPicker::everyShowingStartsAgain()
     QCOMPARE(host.answers, QStringList{"浙江省 温州市 鹿城区"});
 }
 
-void TestAddressPicker::wheelWidthsFillTheScreen()
+void TestAddressPicker::wheelsDrawTheirNamesWhole_data() { harness::addPhoneSizeRows(); }
+
+// The chosen province, city and county are drawn whole, side by side in that order within the screen, each in
+// the 16-point font: the province against the city, the county after it.
+void TestAddressPicker::wheelsDrawTheirNamesWhole()
 {
+    QFETCH(QSize, screen);
+    const harness::PhoneScreen phone(screen);
     AddressHost host(picker());
     host.picker->show();
+    host.turn(City, 3);
+    host.turn(County, 2);
     kit::PickerView *wheels = host.picker->pickerView();
-    qreal total = 0;
-    for (int component = Province; component <= County; ++component)
-        total += host.picker->widthForComponent(wheels, component);
-    QCOMPARE(qRound(total), kit::Screen::width());
-    QVERIFY(host.picker->widthForComponent(wheels, Province) > host.picker->widthForComponent(wheels, County));
-    auto *row = qobject_cast<QLabel *>(wheels->viewForRow(0, Province));
-    QVERIFY(row);
-    QVERIFY(row->alignment() & Qt::AlignRight);
-    QCOMPARE(row->font().pixelSize(), 16);
+    QList<QRect> ink;
+    for (int component : {Province, City, County}) {
+        auto *row = qobject_cast<QLabel *>(wheels->viewForRow(host.rowOn(component), component));
+        QVERIFY(row);
+        QVERIFY2(harness::drawsWholeText(*row), qPrintable(row->text()));
+        QCOMPARE(row->font().pixelSize(), 16);
+        ink << inkOf(row);
+    }
+    QCOMPARE(host.picker->rowsOf(County).value(host.rowOn(County)), QStringLiteral("龙湾区"));
+    QVERIFY(ink.at(0).left() >= 0 && ink.at(2).right() < kit::Screen::width());
+    QVERIFY(ink.at(0).right() < ink.at(1).left() && ink.at(1).right() < ink.at(2).left());
+    harness::saveScreenshot(QStringLiteral("addresspicker"), QStringLiteral("wheels ") + QTest::currentDataTag());
 }
 
 void TestAddressPicker::noRegionsHandBackNothing()

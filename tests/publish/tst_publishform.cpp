@@ -618,7 +618,7 @@ void TestPublishForm::screens()
         window.setRoot(nullptr);
         harness::settleScreens();
     }
-    kit::Screen::setSize(kit::Screen::kDefaultSize);
+    kit::Screen::setSize(harness::phoneSize());
 }
 
 LUMETRA_TEST_MAIN(TestPublishForm)

@@ -3,7 +3,9 @@
 // day's whole-day slots, the end slots after a chosen start, back to today, a second opening; from 23:00 the
 // next day's first window.
 #include "PublishTesting.h"
+#include "harness/DrawnText.h"
 #include "harness/TestMain.h"
+#include "kit/views/Screen.h"
 #include "publish/PublishSelectTimeViewController.h"
 
 namespace {
@@ -13,6 +15,18 @@ enum Wheel { Day, Start, To, End };
 QDateTime at(const char *text) { return QDateTime::fromString(QString::fromLatin1(text), "yyyy-MM-dd HH:mm"); }
 
 using TimeHost = OverlayHost<PublishSelectTimeViewController>;
+
+// The x of the leftmost dark pixel (a glyph's ink) of `widget` as drawn; its width when there is none.
+int leftmostInk(QWidget *widget)
+{
+    const QImage shot = widget->grab().toImage();
+    int left = shot.width();
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < left; ++x)
+            if (QColor(shot.pixel(x, y)).lightness() < 128)
+                left = x;
+    return left;
+}
 
 // Opens the picker as the form does: the moment first, then show.
 void open(TimeHost &host, const QDateTime &now)
@@ -35,6 +49,8 @@ private Q_SLOTS:
     void confirmAndCancel();
     void secondOpeningStartsAfresh();
     void lastHourOfTheDay();
+    void daysClearOfTheEdge_data();
+    void daysClearOfTheEdge();
 };
 
 void TestTimePicker::initTestCase() { HARNESS_REQUIRE_CJK_FONT(); }
@@ -221,6 +237,22 @@ void TestTimePicker::lastHourOfTheDay()
     host.turn(Start, 2);
     QVERIFY(harness::tapText(QStringLiteral("确定")));
     QCOMPARE(host.answers.last(), QStringLiteral("2016-03-06 01:00--01:30"));
+}
+
+void TestTimePicker::daysClearOfTheEdge_data() { harness::addPhoneSizeRows(); }
+
+// The days are drawn whole, clear of the screen's left edge by the side margin of the screens.
+void TestTimePicker::daysClearOfTheEdge()
+{
+    QFETCH(QSize, screen);
+    const harness::PhoneScreen phone(screen);
+    TimeHost host;
+    open(host, at("2026-12-28 09:10"));
+    kit::PickerView *wheels = host.picker->pickerView();
+    const int left = leftmostInk(wheels);
+    QVERIFY2(left >= qRound(kit::Screen::w(40)), qPrintable(QString::number(left)));
+    QVERIFY2(left < wheels->width() / 4, qPrintable(QString::number(left)));
+    harness::saveScreenshot(QStringLiteral("timepicker"), QStringLiteral("days ") + QTest::currentDataTag());
 }
 
 LUMETRA_TEST_MAIN(TestTimePicker)

@@ -623,7 +623,7 @@ void TestPhotoDetails::completedDetailWholeOnTheSmallestScreen()
         harness::saveScreenshot("photodetails", QStringLiteral("completed_320x568_scrolled"));
         navigation->popToRootViewControllerAnimated(false);
     }
-    kit::Screen::setSize(kit::Screen::kDefaultSize);
+    kit::Screen::setSize(harness::phoneSize());
     harness::settleScreens();
 }
 

@@ -457,8 +457,10 @@ void TestReceivables::confirmDialog()
     QCOMPARE(dialog->titleLabel->text(), QStringLiteral("请确认收款金额"));
     QCOMPARE(dialog->contentLabel->text(), QStringLiteral("¥ 1200.00"));
     QCOMPARE(dialog->secondBtn->text(), QStringLiteral("确定"));
-    QCOMPARE(dialog->size(),
-             QSize(qRound(kit::Screen::width() * 300.0 / 414.0), qRound(kit::Screen::height() * 5.0 / 24.0)));
+    // The design's size; a smaller phone's dialog grows to hold its texts (confirmDialogFitsASmallPhone).
+    if (harness::onDesignPhone())
+        QCOMPARE(dialog->size(),
+                 QSize(qRound(kit::Screen::width() * 300.0 / 414.0), qRound(kit::Screen::height() * 5.0 / 24.0)));
     QCOMPARE(dialog->geometry().center(), dimming->rect().center());
     if (button == "firstBtn")
         harness::saveScreenshot("receivables", "confirm_dialog");
@@ -502,7 +504,7 @@ void TestReceivables::confirmDialogFitsASmallPhone()
     harness::saveScreenshot("receivables", "confirm_dialog_320");
     QVERIFY(harness::tapName("firstBtn"));
     m_fixture.setRoot(nullptr);
-    kit::Screen::setSize(kit::Screen::kDefaultSize);
+    kit::Screen::setSize(harness::phoneSize());
     kit::Window::keyWindow()->setFixedSize(kit::Screen::size());
 }
 
