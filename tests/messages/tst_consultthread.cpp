@@ -265,8 +265,8 @@ void TestConsultThread::sentDuringAReloadShows()
     QVERIFY(waitForList(m_thread->tableview()));
     QCOMPARE(contents(), (QStringList{"a1", "a2", "a3", "明天能装吗？"}));
     kit::TableView *table = m_thread->tableview();
-    auto *sent = qobject_cast<ConsultDetailRightTableViewCell *>(
-        table->cellForRowAtIndexPath({0, table->numberOfRowsInSection(0) - 1}));
+    auto *sent
+        = qobject_cast<ConsultBubbleCell *>(table->cellForRowAtIndexPath({0, table->numberOfRowsInSection(0) - 1}));
     QVERIFY(sent);
     QCOMPARE(sent->contentLabel->shownText(), QStringLiteral("明天能装吗？"));
 }
