@@ -31,6 +31,8 @@ struct OneLineLabel
 const OneLineLabel kOneLineLabels[] = {
     {"ConsultListTableViewCell", "subTitleLabel",
      "the consultation list shows the latest message on one line of a row of fixed height"},
+    {"kit::NavigationBar", "navigationTitle",
+     "the navigation bar's title is one line, ended with an ellipsis where the buttons leave it too little room"},
 };
 
 bool isOneLineByDesign(const QLabel &label)

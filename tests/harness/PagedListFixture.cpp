@@ -120,17 +120,20 @@ void drag(QWidget *widget, QPoint from, QPoint by)
     QTest::mouseRelease(widget, Qt::LeftButton, {}, from + by);
 }
 
+// Three quarters of the view's height: past the header's or footer's height even through the rubber band of a
+// short list (a thread above its input bar on the small phone); half of it fell short there.
 void pullDown(kit::ScrollView *scrollView)
 {
     scrollView->setContentOffset(scrollView->minimumContentOffset());
-    drag(scrollView, QPoint(scrollView->width() / 2, scrollView->height() / 4), QPoint(0, scrollView->height() / 2));
+    drag(scrollView, QPoint(scrollView->width() / 2, scrollView->height() / 8),
+         QPoint(0, scrollView->height() * 3 / 4));
 }
 
 void pullUp(kit::ScrollView *scrollView)
 {
     scrollView->setContentOffset(scrollView->maximumContentOffset());
-    drag(scrollView, QPoint(scrollView->width() / 2, scrollView->height() * 3 / 4),
-         QPoint(0, -scrollView->height() / 2));
+    drag(scrollView, QPoint(scrollView->width() / 2, scrollView->height() * 7 / 8),
+         QPoint(0, -scrollView->height() * 3 / 4));
 }
 
 } // namespace harness

@@ -337,7 +337,7 @@ void TestControllers::backControlIsChevronAndTitle()
     auto whiteIn = [&drawn](int fromX, int toX) {
         for (int x = fromX; x < qMin(toX, drawn.width()); ++x)
             for (int y = 0; y < drawn.height(); ++y)
-                if (drawn.pixelColor(x, y) == QColor(Qt::white))
+                if (drawn.pixelColor(x, y).lightness() > 230) // glyphs at the small phone's size are anti-aliased
                     return true;
         return false;
     };

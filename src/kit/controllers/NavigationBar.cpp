@@ -2,6 +2,7 @@
 
 #include "kit/controllers/NavigationItem.h"
 #include "kit/views/Image.h"
+#include "kit/views/Label.h"
 #include "kit/views/Screen.h"
 
 #include <QCoreApplication>
@@ -42,7 +43,7 @@ QIcon NavigationBar::backChevron(const QColor &color)
 
 NavigationBar::NavigationBar(QWidget *parent)
     : QWidget(parent),
-      m_titleLabel(new QLabel(this)),
+      m_titleLabel(new Label(this)),
       m_leftBox(new QWidget(this)),
       m_rightBox(new QWidget(this)),
       m_leftLayout(new QHBoxLayout(m_leftBox)),
@@ -50,7 +51,6 @@ NavigationBar::NavigationBar(QWidget *parent)
 {
     setObjectName(QStringLiteral("navigationBar"));
     m_titleLabel->setObjectName(QStringLiteral("navigationTitle"));
-    m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setFont(Screen::boldFont(17));
     for (QHBoxLayout *layout : {m_leftLayout, m_rightLayout}) {

@@ -11,10 +11,10 @@
 
 class QHBoxLayout;
 class QFontMetrics;
-class QLabel;
 
 namespace kit {
 
+class Label;
 class NavigationItem;
 
 class NavigationBar : public QWidget
@@ -56,7 +56,8 @@ private:
     QColor m_titleColor{Qt::white};
     bool m_transparent = false;
     QString m_backTitle;
-    QLabel *m_titleLabel;
+    // One line, ended with "…" when the bar leaves it too little room, as the platform draws a long title.
+    Label *m_titleLabel;
     QWidget *m_titleView = nullptr;
     QWidget *m_leftBox;
     QWidget *m_rightBox;
