@@ -127,6 +127,4 @@ InputBlock::~InputBlock()
         Swallower::shared().remove(m_widget);
 }
 
-bool InputBlock::isBlocked(const QWidget *widget) { return Swallower::shared().blocks(widget); }
-
 } // namespace kit

@@ -16,9 +16,6 @@ public:
     InputBlock(const InputBlock &) = delete;
     InputBlock &operator=(const InputBlock &) = delete;
 
-    // Whether input meant for `widget` is swallowed now.
-    static bool isBlocked(const QWidget *widget);
-
 private:
     QPointer<QWidget> m_widget;
 };
