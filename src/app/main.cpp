@@ -8,6 +8,7 @@
 #include "kit/device/Device.h"
 #include "kit/device/FirstFrame.h"
 #include "kit/views/Screen.h"
+#include "net/QPMReuqestClient.h"
 #include "net/ServiceUrls.h"
 
 #include <QApplication>
@@ -85,10 +86,13 @@ int main(int argc, char *argv[])
     const QString startScreen = startScreenFromArguments(QApplication::arguments(), nullptr);
 
     kit::Window window;
-    // The push channel and the position source start once the first frame is out.
+    // The service requests, the push channel and the position source start once the first frame is out: starting
+    // the transport alongside would delay that frame.
     kit::FirstFrame::watch(&window);
     if (qEnvironmentVariableIsSet("LUMETRA_REPORT_FIRST_FRAME"))
         kit::FirstFrame::whenShown(&app, reportFirstFrame);
+    QPMReuqestClient::sharedClient()->holdRequests();
+    kit::FirstFrame::whenShown(&app, [] { QPMReuqestClient::sharedClient()->releaseRequests(); });
     application->setMainWindow(&window);
     const auto delegate = std::make_shared<AppDelegate>();
     delegate->window = &window;

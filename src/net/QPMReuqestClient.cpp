@@ -67,7 +67,7 @@ void QPMReuqestClient::releaseSharedClient()
     s_sharedClient = nullptr;
 }
 
-QPMReuqestClient::QPMReuqestClient() : m_manager(new QNetworkAccessManager(this))
+QPMReuqestClient::QPMReuqestClient()
 {
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &QPMReuqestClient::dropPendingRequests);
 }
@@ -152,16 +152,39 @@ bool QPMReuqestClient::refuseDisallowedUrl(quint64 id, const QUrl &url)
 // The body goes out at most once: see SendOnceBody.
 void QPMReuqestClient::send(const QUrl &url, const QByteArray &contentType, const QByteArray &body, quint64 id)
 {
+    if (m_held) {
+        m_heldRequests.push_back({url, contentType, body, id});
+        return;
+    }
     QNetworkRequest request(url);
     request.setTransferTimeout(m_transferTimeout);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     auto *sendOnce = new SendOnceBody(body);
-    QNetworkReply *reply = m_manager->post(request, sendOnce);
+    QNetworkReply *reply = manager()->post(request, sendOnce);
     sendOnce->setParent(reply);
     sendOnce->setRewindAllowed([reply] { return isRedirect(reply); });
     watch(reply, id);
+}
+
+// Made with the first request that goes out, so that a client holding its requests costs the start nothing.
+QNetworkAccessManager *QPMReuqestClient::manager()
+{
+    if (!m_manager)
+        m_manager = new QNetworkAccessManager(this);
+    return m_manager;
+}
+
+void QPMReuqestClient::releaseRequests()
+{
+    m_held = false;
+    const std::vector<HeldRequest> held = std::exchange(m_heldRequests, {});
+    for (const HeldRequest &request : held) {
+        // One dropped meanwhile (at quit) stays unsent.
+        if (m_pending.count(request.id) != 0)
+            send(request.url, request.contentType, request.body, request.id);
+    }
 }
 
 void QPMReuqestClient::watch(QNetworkReply *reply, quint64 id)
@@ -220,6 +243,9 @@ void QPMReuqestClient::dropPendingRequests()
 {
     const auto dropped = std::move(m_pending);
     m_pending.clear();
+    m_heldRequests.clear();
+    if (!m_manager)
+        return;
     for (QNetworkReply *reply : m_manager->findChildren<QNetworkReply *>())
         reply->abort();
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 class QNetworkAccessManager;
 
@@ -63,6 +64,11 @@ public:
 
     int pendingRequestCount() const { return int(m_pending.size()); }
 
+    // While held, requests wait and go out on release in the order they were asked for. The app holds them until
+    // its first frame is out: starting the transport (its thread, the proxy lookup) would delay that frame.
+    void holdRequests() { m_held = true; }
+    void releaseRequests();
+
 private:
     struct PendingRequest
     {
@@ -83,6 +89,7 @@ private:
     quint64 addPending(const QString &url, SuccessBlock success, FailureBlock failure, QObject *context);
     bool refuseDisallowedUrl(quint64 id, const QUrl &url);
     void send(const QUrl &url, const QByteArray &contentType, const QByteArray &body, quint64 id);
+    QNetworkAccessManager *manager();
     void watch(QNetworkReply *reply, quint64 id);
     // The request's blocks, unless it was dropped or already answered.
     std::optional<PendingRequest> takePending(quint64 id);
@@ -92,8 +99,18 @@ private:
     // nothing may call into screens that are being torn down.
     void dropPendingRequests();
 
+    struct HeldRequest
+    {
+        QUrl url;
+        QByteArray contentType;
+        QByteArray body;
+        quint64 id = 0;
+    };
+
     QNetworkAccessManager *m_manager = nullptr;
     std::unordered_map<quint64, PendingRequest> m_pending;
+    bool m_held = false;
+    std::vector<HeldRequest> m_heldRequests;
     quint64 m_nextId = 1;
     int m_transferTimeout = 10000;
 };

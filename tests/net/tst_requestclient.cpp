@@ -168,6 +168,7 @@ private Q_SLOTS:
     void redirectsFollowTheUrlRule();
     void noBlockForDestroyedContext();
     void blockWithoutContextKeepsItsCapturesAlive();
+    void heldRequestsGoOutInOrderOnRelease();
     void inFlightRequestAtQuitIsSafe_data();
     void inFlightRequestAtQuitIsSafe();
 
@@ -524,6 +525,39 @@ void TestRequestClient::blockWithoutContextKeepsItsCapturesAlive()
     QVERIFY(!watcher.expired());
     QTRY_COMPARE(seen, QStringLiteral("still here"));
     QTRY_VERIFY(watcher.expired());
+}
+
+// The app holds its first requests until its first frame is out.
+void TestRequestClient::heldRequestsGoOutInOrderOnRelease()
+{
+    const QString action = QStringLiteral("app_line/io_line_detail");
+    client->holdRequests();
+    Outcome json, form;
+    client->POST(standinUrl(action), {{QStringLiteral("n"), 1}}, json.success(), json.failure());
+    client->POST(
+        standinUrl(action), {{QStringLiteral("n"), 2}},
+        [](MultipartFormData &body) {
+            body.appendPartWithFileData("x", QStringLiteral("photo"), QStringLiteral("a.jpg"),
+                                        QStringLiteral("image/jpeg"));
+        },
+        form.success(), form.failure());
+    QTest::qWait(200);
+    QVERIFY(standin.journal().isEmpty());
+    QCOMPARE(json.calls() + form.calls(), 0);
+    QCOMPARE(client->pendingRequestCount(), 2);
+
+    client->releaseRequests();
+    QTRY_COMPARE(json.successes + form.successes, 2);
+    QCOMPARE(standin.journal().size(), 2);
+    QCOMPARE(standin.journal().at(0).fields.value(QStringLiteral("n")).toString(), QStringLiteral("1"));
+    QCOMPARE(standin.journal().at(1).fields.value(QStringLiteral("n")).toString(), QStringLiteral("2"));
+    QCOMPARE(standin.journal().at(1).files.size(), 1);
+
+    // Released, a request goes straight out again.
+    Outcome after;
+    client->POST(standinUrl(action), {{QStringLiteral("n"), 3}}, after.success(), after.failure());
+    QTRY_COMPARE(after.successes, 1);
+    QCOMPARE(client->pendingRequestCount(), 0);
 }
 
 void TestRequestClient::inFlightRequestAtQuitIsSafe_data()
