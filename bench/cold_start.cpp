@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kRuns = 11;
+constexpr int kRuns = 21;
 constexpr double kMostRatio = 1.3;
 constexpr int kTimeoutMs = 30000;
 const QByteArray kFirstFrame = QByteArrayLiteral("first-frame ");

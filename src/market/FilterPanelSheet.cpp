@@ -60,6 +60,9 @@ FilterPanelSheet::FilterPanelSheet(const QString &objectName, QWidget *parent)
     connect(m_cancelButton, &QPushButton::clicked, this, &FilterPanelSheet::Cancle);
     connect(m_confirmButton, &QPushButton::clicked, this, [this] { ConfirmClick(); });
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    // The dimmed backdrop is there only while the sheet is open: closed, the panel lies under the screen's content,
+    // which would otherwise draw the whole backdrop under it at every repaint (each scroll step of a list).
+    m_backArea->hide();
     if (parent)
         parent->installEventFilter(this);
     layoutSheet();
@@ -88,6 +91,7 @@ qreal FilterPanelSheet::openWidth() { return kit::Screen::w(1102); }
 void FilterPanelSheet::show()
 {
     m_open = true;
+    m_backArea->show();
     raise();
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     kit::Animation::animate(this, kContentWidth, m_contentWidth, openWidth(), kit::Animation::kStandardMs);
@@ -108,6 +112,7 @@ void FilterPanelSheet::hide()
         if (running->propertyName() == kContentWidth)
             running->stop();
     setContentWidth(0);
+    m_backArea->hide();
     lower();
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
 }

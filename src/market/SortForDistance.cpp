@@ -28,6 +28,9 @@ SortForDistance::SortForDistance(const QRectF &frame, QWidget *parent) : QWidget
     backButton->setObjectName(QStringLiteral("backButton"));
     backButton->setStyleSheet(QStringLiteral("QPushButton { background: rgba(0, 0, 0, 102); border: none; }"));
     backButton->setGeometry(0, 0, kit::Screen::width(), kit::Screen::height());
+    // Shown only while the list is open: closed, this view lies under the screen's list, which would otherwise
+    // draw the whole backdrop under it at every repaint.
+    backButton->hide();
     connect(backButton, &QPushButton::clicked, this, &SortForDistance::backButtonClicked);
     m_zeroRect = QRectF(0, 0, kit::Screen::width(), 0);
     m_openRect = m_zeroRect;
@@ -55,6 +58,7 @@ void SortForDistance::setDataArray(const QStringList &dataArray)
 
 void SortForDistance::show()
 {
+    backButton->show();
     raise();
     kit::Animation::animate(tableview, "geometry", tableview->geometry(), m_openRect.toRect(),
                             kit::Animation::kStandardMs);
@@ -65,6 +69,7 @@ void SortForDistance::close()
 {
     kit::Animation::animate(tableview, "geometry", tableview->geometry(), m_zeroRect.toRect(),
                             kit::Animation::kStandardMs);
+    backButton->hide();
     lower();
 }
 
