@@ -3,6 +3,7 @@
 // the first frame are shown straight from the app's resources, without rendering SVG or decoding an image.
 // Usage: prerender_image IN.svg WxH OUT.argb
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -16,6 +17,11 @@ int main(int argc, char *argv[])
         std::fputs("usage: prerender_image IN.svg WxH OUT.argb\n", stderr);
         return 2;
     }
+    // An SVG's texts are drawn in the machine's fonts, which only an application object reaches.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int noArguments = 1;
+    QGuiApplication application(noArguments, argv);
     const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(argv[2]);
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
     if (!size.hasMatch() || !renderer.isValid()) {

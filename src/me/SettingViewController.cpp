@@ -12,6 +12,7 @@
 #include "kit/core/FileLocations.h"
 #include "kit/core/FolderContents.h"
 #include "kit/core/Log.h"
+#include "kit/core/OffMainThread.h"
 #include "kit/core/Settings.h"
 #include "kit/device/Application.h"
 #include "kit/device/Device.h"
@@ -112,11 +113,16 @@ void SettingViewController::back()
 
 QString SettingViewController::getCachesPath() { return kit::cachesDirectory(); }
 
+// A cache of many files takes long to walk: the walk runs off the main thread, and only the latest one shows.
 void SettingViewController::getCacheSizeAtPath(const QString &path)
 {
-    const std::optional<qint64> bytes = kit::sizeOfContents(path);
-    if (bytes)
-        cacheLabel->setText(QString::asprintf("%.1fM", double(*bytes) / kBytesPerMegabyte));
+    const int turn = ++m_cacheMeasureTurn;
+    kit::runOffMainThread<std::optional<qint64>>(
+        this, [path] { return kit::sizeOfContents(path); },
+        [this, turn](const std::optional<qint64> &bytes) {
+            if (bytes && turn == m_cacheMeasureTurn)
+                cacheLabel->setText(QString::asprintf("%.1fM", double(*bytes) / kBytesPerMegabyte));
+        });
 }
 
 void SettingViewController::clearCache()

@@ -28,7 +28,8 @@ public:
 
     // The app's cache folder.
     static QString getCachesPath();
-    // Measures `path` and shows its size in megabytes; a missing (or refused) folder leaves the label as it is.
+    // Measures `path` and shows its size in megabytes once measured; a missing (or refused) folder leaves the label
+    // as it is.
     void getCacheSizeAtPath(const QString &path);
 
 protected:
@@ -39,4 +40,6 @@ private:
     void presentSheet(const QString &confirm, kit::AlertAction::Style style, void (SettingViewController::*action)());
     void emptyCache();
     void logout();
+
+    int m_cacheMeasureTurn = 0;
 };

@@ -273,6 +273,7 @@ void TestTabBar::iconsDrawnInAdvance_data()
     QTest::newRow("chosen tab icon, cargo owner's bar") << QStringLiteral("tab_btn_me_selected") << QSize(26, 26);
     QTest::newRow("city arrow, not square") << QStringLiteral("nav_btn_down") << QSize(10, 7);
     QTest::newRow("tab icon, another size") << QStringLiteral("tab_btn_home") << QSize(40, 40);
+    QTest::newRow("system messages' picture, with texts") << QStringLiteral("img_lead_gds") << QSize(600, 400);
     QTest::newRow("not drawn in advance") << QStringLiteral("home_img_xingb") << QSize(48, 48);
 }
 

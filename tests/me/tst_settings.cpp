@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 using namespace metest;
 using standin::ScriptedReply;
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void cacheSize();
     void clearingLeavesWhatLinksPointTo();
     void clearingCancelled();
+    void onlyTheLatestMeasureShows();
     void logout_data();
     void logout();
     void tabAfterTheLoginScreen_data();
@@ -166,7 +168,7 @@ void TestSettings::cacheSize()
             QCOMPARE(shown, QStringLiteral("1.7M"));
     }
     QVERIFY(openSettings());
-    QCOMPARE(cacheText(), shown);
+    QTRY_COMPARE(cacheText(), shown);
     harness::saveScreenshot(QStringLiteral("me_settings"), QStringLiteral("cache ") + QTest::currentDataTag());
 }
 
@@ -182,7 +184,7 @@ void TestSettings::clearingLeavesWhatLinksPointTo()
     QVERIFY(QFile::link(outside.filePath(QStringLiteral("folder")), cache + QStringLiteral("/images/link-to-folder")));
     QVERIFY(openSettings());
     // The links count as themselves: what they point to is not measured.
-    QCOMPARE(cacheText(), QStringLiteral("0.8M"));
+    QTRY_COMPARE(cacheText(), QStringLiteral("0.8M"));
     QVERIFY(harness::tapText(QStringLiteral("清除缓存")));
     QVERIFY(choose(QStringLiteral("清除缓存")));
     QVERIFY(harness::waitFor([this] { return cacheText() == QStringLiteral("0.0M"); }));
@@ -199,6 +201,22 @@ void TestSettings::clearingCancelled()
     QVERIFY(harness::tapText(QStringLiteral("清除缓存")));
     QVERIFY(choose(QStringLiteral("取消")));
     QCOMPARE(itemsUnder(kit::cachesDirectory()), QStringList{QStringLiteral("top.bin")});
+    QTRY_COMPARE(cacheText(), QStringLiteral("1.0M"));
+}
+
+// The walks run off the main thread: a slow one asked first must not overwrite the figure of one asked after it.
+void TestSettings::onlyTheLatestMeasureShows()
+{
+    QTemporaryDir many;
+    for (int i = 0; i < 2000; ++i)
+        writeFile(many.filePath(QStringLiteral("f%1").arg(i)), 1024);
+    writeFile(kit::cachesDirectory() + QStringLiteral("/top.bin"), 1048576);
+    QVERIFY(openSettings());
+    QTRY_COMPARE(cacheText(), QStringLiteral("1.0M"));
+    m_settings->getCacheSizeAtPath(many.path());
+    m_settings->getCacheSizeAtPath(kit::cachesDirectory());
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QTest::qWait(50);
     QCOMPARE(cacheText(), QStringLiteral("1.0M"));
 }
 

@@ -2,13 +2,11 @@
 
 #include "kit/core/FileLocations.h"
 #include "kit/core/Log.h"
+#include "kit/core/OffMainThread.h"
 
 #include <QDir>
-#include <QFutureWatcher>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
-#include <QPromise>
-#include <QThreadPool>
 
 namespace kit {
 namespace {
@@ -93,23 +91,12 @@ std::optional<QByteArray> ImageLoader::diskCachedData(const QUrl &url) const
     return device->readAll();
 }
 
-// Decoding a picture takes milliseconds, too long for a frame while a list scrolls: it runs on a worker thread of
-// the shared pool. The worker touches nothing but the bytes it is given and the image it makes, which comes back
-// to `decoded` on the main thread; once the loader is gone (and the watcher with it) nothing is called.
+// Decoding a picture takes milliseconds, too long for a frame while a list scrolls. Once the loader is gone nothing
+// is called.
 void ImageLoader::decodeAway(QByteArray data, std::function<void(const QImage &)> decoded)
 {
-    auto promise = std::make_shared<QPromise<QImage>>();
-    auto *watcher = new QFutureWatcher<QImage>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, decoded = std::move(decoded)] {
-        watcher->deleteLater();
-        decoded(watcher->result());
-    });
-    watcher->setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, data = std::move(data)] {
-        promise->start();
-        promise->addResult(QImage::fromData(data));
-        promise->finish();
-    });
+    runOffMainThread<QImage>(
+        this, [data = std::move(data)] { return QImage::fromData(data); }, std::move(decoded));
 }
 
 void ImageLoader::storeOnDisk(const QUrl &url, const QByteArray &data)
