@@ -1,9 +1,9 @@
-// Measuring and clearing a cache folder of 10,000 small files in 100 folders, as the settings screen does on
-// the main thread (the screen's own measure, which writes its label, and the kit's emptying that follows no
-// link), beside a plain walk that adds QFileInfo sizes and QDir::removeRecursively on the same tree, in one
-// run. Each run times both on fresh trees, taking turns at going first; the medians of the times and of each
-// run's ratio are kept. The time moves with the disk and the machine's load, the ratio far less. Goal: each at
-// most 1.25 times the plain one.
+// Measuring and clearing a cache folder of 10,000 small files in 100 folders, as the settings screen does (the
+// screen's own measure, run off the main thread and timed until its label shows the figure, and the kit's emptying
+// that follows no link), beside a plain walk that adds QFileInfo sizes and QDir::removeRecursively on the same tree, in
+// one run. Each run times both on fresh trees, taking turns at going first; the medians of the times and of each run's
+// ratio are kept. The time moves with the disk and the machine's load, the ratio far less. Goal: each at most 1.25
+// times the plain one.
 #include "BenchFigures.h"
 #include "BenchSetup.h"
 #include "common/CustomLabel.h"
@@ -96,6 +96,15 @@ void printPair(QTextStream &out, const QString &what, const std::vector<double> 
                .arg(bench::percentile(ratios, 1), 0, 'f', 2);
 }
 
+// Until the label shows the figure, which the screen's walk hands back to the main thread.
+void measureAsSettingsDoes(SettingViewController &settings, const QString &folder)
+{
+    settings.cacheLabel->setText(QString());
+    settings.getCacheSizeAtPath(folder);
+    while (settings.cacheLabel->text().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -116,7 +125,7 @@ int main(int argc, char *argv[])
         const bool plainFirst = run % 2 == 1;
         qint64 plainBytes = 0;
         timePair(
-            plainFirst, [&] { settings->getCacheSizeAtPath(ours.path()); },
+            plainFirst, [&] { measureAsSettingsDoes(*settings, ours.path()); },
             [&] { plainBytes = plainSize(plain.path()); }, figures.ourMeasure, figures.plainMeasure,
             figures.measureRatios);
         timePair(
