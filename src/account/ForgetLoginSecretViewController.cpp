@@ -138,7 +138,7 @@ void ForgetLoginSecretViewController::resetAnswered(const ReplyEnvelope &reply)
     if (reply.isSuccess())
         back();
     else
-        feedback::showCentred(reply.resultText());
+        feedback::showCentred(reply.messageText().value_or(QString()));
 }
 
 void ForgetLoginSecretViewController::back() { dismissViewControllerAnimated(true); }

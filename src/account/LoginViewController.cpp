@@ -159,7 +159,8 @@ void LoginViewController::loginAnswered(const ReplyEnvelope &reply, const QStrin
     const bool accepted = reply.isSuccess() && LoginState::isLoginResult(reply.result());
     if (!accepted) {
         QPMAlertController::alertWithOKTitle(QStringLiteral("提示"),
-                                             reply.isSuccess() ? QStringLiteral("登录失败") : reply.resultText(),
+                                             reply.isSuccess() ? QStringLiteral("登录失败")
+                                                               : reply.messageText().value_or(QString()),
                                              kit::AlertController::Style::Alert);
         return;
     }

@@ -43,7 +43,7 @@ void VerificationCodeRequester::request(FormTextField *phoneField,
 void VerificationCodeRequester::answered(const ReplyEnvelope &reply)
 {
     if (!reply.isSuccess()) {
-        presentPlainAlert(m_screen, reply.resultText());
+        presentPlainAlert(m_screen, reply.messageText().value_or(QString()));
         return;
     }
     const QVariant id = reply.resultMap().value(QStringLiteral("id"));

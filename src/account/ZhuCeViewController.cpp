@@ -127,7 +127,7 @@ void ZhuCeViewController::zhuceClicked()
 void ZhuCeViewController::registrationAnswered(const ReplyEnvelope &reply)
 {
     if (!reply.isSuccess()) {
-        presentPlainAlert(this, reply.resultText());
+        presentPlainAlert(this, reply.messageText().value_or(QString()));
         return;
     }
     // The service's word on the new account stays readable on the opener once this screen is gone.

@@ -279,7 +279,7 @@ void HuoyuanDetailViewController::bidAnswered(const ReplyEnvelope &reply)
         feedback::showCentred(QStringLiteral("货源竞价成功"));
         return;
     }
-    presentPlainAlert(this, reply.resultText());
+    presentPlainAlert(this, reply.messageText().value_or(QString()));
 }
 
 void HuoyuanDetailViewController::setBiddingEnabled(bool enabled)

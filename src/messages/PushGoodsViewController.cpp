@@ -59,7 +59,8 @@ void PushGoodsViewController::loadView()
 void PushGoodsViewController::viewDidLoad()
 {
     ListScreen::viewDidLoad();
-    list().setRefused([this](const ReplyEnvelope &reply) { presentPlainAlert(this, reply.resultText()); });
+    list().setRefused(
+        [this](const ReplyEnvelope &reply) { presentPlainAlert(this, reply.messageText().value_or(QString())); });
     list().beginRefreshing();
 }
 

@@ -156,6 +156,9 @@ void TestLogin::login_data()
                              << "stale";
     QTest::newRow("not JSON") << true << true << "not JSON" << none << ""
                               << "stale";
+    // The service's message shows whatever its code holds.
+    QTest::newRow("code null, result a text") << true << true << "code null" << none << "账号或密码错误"
+                                              << "stale";
     // An accepted reply without a login in it logs nobody in and says the login failed.
     QTest::newRow("code 1, result a text") << true << true << "result a text" << none << "登录失败"
                                            << "stale";
@@ -196,6 +199,7 @@ void TestLogin::login()
          standin::ScriptedReply::envelope(
              QVariantMap{{QStringLiteral("code"), 0}, {QStringLiteral("result"), QStringLiteral("账号或密码错误")}})},
         {QStringLiteral("not JSON"), standin::ScriptedReply::raw("<html>busy</html>")},
+        {QStringLiteral("code null"), standin::ScriptedReply::raw(R"({"code":null,"result":"账号或密码错误"})")},
         {QStringLiteral("result a text"), standin::ScriptedReply::raw(R"({"code":1,"result":"登录成功"})")},
         {QStringLiteral("result a list"), standin::ScriptedReply::raw(R"({"code":1,"result":[{"user_no":"U1001"}]})")},
         {QStringLiteral("result null"), standin::ScriptedReply::raw(R"({"code":1,"result":null})")},
