@@ -279,7 +279,7 @@ void HuoyuanDetailViewController::bidAnswered(const ReplyEnvelope &reply)
         feedback::showCentred(QStringLiteral("货源竞价成功"));
         return;
     }
-    presentPlainAlert(this, reply.messageText().value_or(QString()));
+    presentPlainAlert(this, reply.resultText());
 }
 
 void HuoyuanDetailViewController::setBiddingEnabled(bool enabled)

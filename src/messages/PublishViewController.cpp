@@ -137,5 +137,5 @@ void PublishViewController::bidAnswered(const ReplyEnvelope &reply)
         return;
     }
     // A refusal without a text shows the alert without a message.
-    presentPlainAlert(this, reply.messageText().value_or(QString()));
+    presentPlainAlert(this, reply.resultText());
 }
