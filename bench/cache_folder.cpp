@@ -1,13 +1,14 @@
 // Measuring and clearing a cache folder of 10,000 small files in 100 folders, as the settings screen does (the
 // screen's own measure, run off the main thread and timed until its label shows the figure, and the kit's emptying
-// that follows no link), beside a plain walk that adds QFileInfo sizes and QDir::removeRecursively on the same tree, in
-// one run. Each run times both on fresh trees, taking turns at going first; the medians of the times and of each run's
-// ratio are kept. The time moves with the disk and the machine's load, the ratio far less. Goal: each at most 1.25
-// times the plain one.
+// that follows no link), beside a plain walk that adds QFileInfo sizes (run off the main thread the same way) and
+// QDir::removeRecursively on the same tree, in one run. Each run times both on fresh trees, taking turns at going
+// first; the medians of the times and of each run's ratio are kept. The time moves with the disk and the machine's
+// load, the ratio far less. Goal: each at most 1.25 times the plain one.
 #include "BenchFigures.h"
 #include "BenchSetup.h"
 #include "common/CustomLabel.h"
 #include "kit/core/FolderContents.h"
+#include "kit/core/OffMainThread.h"
 #include "me/SettingViewController.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 namespace {
 
 constexpr int kRuns = 7;
+constexpr int kMeasureTimeoutMs = 60000;
 constexpr int kFolders = 100;
 constexpr int kFilesPerFolder = 100;
 constexpr int kFileBytes = 2048;
@@ -64,6 +66,20 @@ qint64 plainSize(const QString &root)
     return total;
 }
 
+// The plain walk on a worker thread too, handed back the same way, so that both figures count the same hop.
+qint64 plainSizeOffMainThread(const QString &root)
+{
+    QObject context;
+    std::optional<qint64> total;
+    kit::runOffMainThread<qint64>(
+        &context, [root] { return plainSize(root); }, [&total](const qint64 &bytes) { total = bytes; });
+    QElapsedTimer waited;
+    waited.start();
+    while (!total && waited.elapsed() < kMeasureTimeoutMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return total.value_or(0);
+}
+
 constexpr double kMostAgainstPlain = 1.25;
 
 struct Figures
@@ -96,12 +112,15 @@ void printPair(QTextStream &out, const QString &what, const std::vector<double> 
                .arg(bench::percentile(ratios, 1), 0, 'f', 2);
 }
 
-// Until the label shows the figure, which the screen's walk hands back to the main thread.
+// Until the label shows the figure, which the screen's walk hands back to the main thread (a walk that never
+// answers leaves the label empty, and the run is then reported as incomplete).
 void measureAsSettingsDoes(SettingViewController &settings, const QString &folder)
 {
     settings.cacheLabel->setText(QString());
     settings.getCacheSizeAtPath(folder);
-    while (settings.cacheLabel->text().isEmpty())
+    QElapsedTimer waited;
+    waited.start();
+    while (settings.cacheLabel->text().isEmpty() && waited.elapsed() < kMeasureTimeoutMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
@@ -126,12 +145,13 @@ int main(int argc, char *argv[])
         qint64 plainBytes = 0;
         timePair(
             plainFirst, [&] { measureAsSettingsDoes(*settings, ours.path()); },
-            [&] { plainBytes = plainSize(plain.path()); }, figures.ourMeasure, figures.plainMeasure,
+            [&] { plainBytes = plainSizeOffMainThread(plain.path()); }, figures.ourMeasure, figures.plainMeasure,
             figures.measureRatios);
         timePair(
             plainFirst, [&] { kit::removeContents(ours.path()); }, [&] { QDir(plain.path()).removeRecursively(); },
             figures.ourClear, figures.plainClear, figures.clearRatios);
-        if (!QDir(ours.path()).isEmpty() || plainBytes < qint64(kFolders) * kFilesPerFolder * kFileBytes) {
+        if (settings->cacheLabel->text().isEmpty() || !QDir(ours.path()).isEmpty()
+            || plainBytes < qint64(kFolders) * kFilesPerFolder * kFileBytes) {
             out << "a run did not measure or clear the whole tree\n";
             return 1;
         }

@@ -17,9 +17,9 @@ int main(int argc, char *argv[])
         std::fputs("usage: prerender_image IN.svg WxH OUT.argb\n", stderr);
         return 2;
     }
-    // An SVG's texts are drawn in the machine's fonts, which only an application object reaches.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // An SVG's texts are drawn in the machine's fonts, which only an application object reaches; it never needs a
+    // display, whatever the build's environment names.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     int noArguments = 1;
     QGuiApplication application(noArguments, argv);
     const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(argv[2]);

@@ -215,8 +215,9 @@ void TestSettings::onlyTheLatestMeasureShows()
     QTRY_COMPARE(cacheText(), QStringLiteral("1.0M"));
     m_settings->getCacheSizeAtPath(many.path());
     m_settings->getCacheSizeAtPath(kit::cachesDirectory());
+    // Both walks done, their answers queued: delivered in one turn of the event loop.
     QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QCOMPARE(cacheText(), QStringLiteral("1.0M"));
 }
 
