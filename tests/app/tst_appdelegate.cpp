@@ -162,6 +162,8 @@ private Q_SLOTS:
     void receiveWithCompletion();
     void enteringForeground();
     void versionTenNotifications();
+    void notificationDuringASlideOpensThePagerAfterIt_data();
+    void notificationDuringASlideOpensThePagerAfterIt();
 
 private:
     [[nodiscard]] std::shared_ptr<AppDelegate> launch(const QVariantMap &options = {},
@@ -578,6 +580,53 @@ void TestAppDelegate::versionTenNotifications()
     QCOMPARE(login->tabBarSelectItem(), 3);
     QCOMPARE(delegate->tabController->selectedIndex(), 0);
     closeLogin(delegate->tabController.get());
+}
+
+void TestAppDelegate::notificationDuringASlideOpensThePagerAfterIt_data()
+{
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<int>("stackSize");
+    QTest::newRow("after a tap on a hub row") << false << 3;
+    QTest::newRow("after a tap on back") << true << 2;
+}
+
+// A notification tapped 100 ms after a tap that slides the message tab's stack opens the pager once the slide has
+// ended, on top of what the tap opened.
+void TestAppDelegate::notificationDuringASlideOpensThePagerAfterIt()
+{
+    QFETCH(bool, back);
+    QFETCH(int, stackSize);
+    kit::UserDefaults::standard().setObject(QStringLiteral("1"), LoginState::kFirst);
+    storeUser(QStringLiteral("U1001"), QStringLiteral("1"));
+    const auto delegate = launch();
+    m_application->simulate(kit::LifecycleEvent::DidBecomeActive);
+    BaseTabBarController *tabs = delegate->tabController.get();
+    tabs->tapTab(3);
+    auto *navigation = qobject_cast<kit::NavigationController *>(tabs->selectedViewController());
+    QVERIFY(navigation);
+    auto fingerOn = [](const QString &text) {
+        QWidget *shown = harness::findByText(text);
+        return shown ? shown->mapTo(shown->window(), shown->rect().center()) : QPoint(-1, -1);
+    };
+    if (back)
+        harness::tapAt(fingerOn(QStringLiteral("我的咨询")));
+    QCOMPARE(int(navigation->viewControllers().size()), back ? 2 : 1);
+
+    harness::RealSpeedAnimations realSpeed;
+    if (back)
+        QVERIFY(harness::tapName(QStringLiteral("backButton")));
+    else
+        harness::tapAt(fingerOn(QStringLiteral("我的咨询")));
+    QVERIFY(navigation->isTransitioning());
+    QTest::qWait(100);
+    m_push->tapNotification(payloadWithBadge(3));
+    QVERIFY(harness::waitFor([&] { return !navigation->isTransitioning(); }));
+    QCOMPARE(tabs->selectedIndex(), 3);
+    QCOMPARE(int(navigation->viewControllers().size()), stackSize);
+    auto *pager = qobject_cast<PublishViewController *>(harness::shownScreen(tabs));
+    QVERIFY(pager);
+    QVERIFY(pager->view()->isVisible());
+    QCOMPARE(pager->view()->pos(), QPoint(0, 0));
 }
 
 LUMETRA_TEST_MAIN(TestAppDelegate)

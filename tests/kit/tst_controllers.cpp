@@ -11,6 +11,7 @@
 #include "kit/controllers/Toast.h"
 #include "kit/controllers/Window.h"
 #include "kit/views/Animation.h"
+#include "kit/views/Screen.h"
 #include "kit/views/SearchBar.h"
 #include "kit/views/TableView.h"
 
@@ -66,6 +67,28 @@ public:
 };
 
 std::shared_ptr<Probe> probe(const char *name) { return std::make_shared<Probe>(QString::fromUtf8(name)); }
+
+// A colour of its own for each screen's name, so that a pixel tells which screen is drawn.
+QColor colourOf(const QString &name) { return QColor(QColor::fromHsv(int(qHash(name) % 360), 200, 200).rgb()); }
+
+std::shared_ptr<Probe> filledProbe(const QString &name)
+{
+    auto screen = std::make_shared<Probe>(name);
+    QPalette palette = screen->view()->palette();
+    palette.setColor(QPalette::Window, colourOf(name));
+    screen->view()->setPalette(palette);
+    return screen;
+}
+
+// The colour `window` shows at `point`.
+QColor drawnAt(QWidget *window, const QPoint &point) { return QColor(window->grab().toImage().pixel(point)); }
+
+// The colour the window shows at the middle of the stack's content.
+QColor drawnInStack(NavigationController &nav)
+{
+    QWidget *content = nav.view()->findChild<QWidget *>(QStringLiteral("navigationContent"));
+    return drawnAt(content->window(), content->mapTo(content->window(), content->rect().center()));
+}
 
 // A screen whose rows each push a new screen "detail" onto its stack.
 class RowsScreen : public ViewController, public TableViewDataSource, public TableViewDelegate
@@ -140,9 +163,13 @@ private Q_SLOTS:
     void doubleTapOnBackPopsOne();
     void doubleTapOnRowPushesOne_data();
     void doubleTapOnRowPushesOne();
-    void pushWhileSlidingStacksNothing();
+    void changesAskedDuringASlideRunAfterIt_data();
+    void changesAskedDuringASlideRunAfterIt();
     void closingCardTakesTheSecondTap_data();
     void closingCardTakesTheSecondTap();
+    void fadedCardIsDrawnWhenOpenedAgain();
+    void pressReleasedUnderATransitionLetsGo_data();
+    void pressReleasedUnderATransitionLetsGo();
 };
 
 void TestControllers::lifecycleOrder_data()
@@ -305,15 +332,22 @@ void TestControllers::backButtonsShareOneDrawing()
     QCOMPARE(drawings.size(), 1);
 }
 
+enum class BackLimit { Away, JustWithin, JustPast };
+
 void TestControllers::backControlIsChevronAndTitle_data()
 {
     QTest::addColumn<QString>("belowTitle");
     QTest::addColumn<bool>("ownBack");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("the bar's own") << "货源" << false << "货源";
-    QTest::newRow("a screen's own back item") << "货源" << true << "货源";
-    QTest::newRow("no title below") << "" << false << "返回";
-    QTest::newRow("a title too long for the bar") << "这是一个放不进导航栏左边的很长很长的标题" << false << "返回";
+    QTest::addColumn<int>("limit");
+    QTest::newRow("the bar's own") << "货源" << false << "货源" << int(BackLimit::Away);
+    QTest::newRow("a screen's own back item") << "货源" << true << "货源" << int(BackLimit::Away);
+    QTest::newRow("no title below") << "" << false << "返回" << int(BackLimit::Away);
+    QTest::newRow("a title too long for the bar")
+        << "这是一个放不进导航栏左边的很长很长的标题" << false << "返回" << int(BackLimit::Away);
+    // A third of the screen's width is the most a back title takes.
+    QTest::newRow("a title just within a third of the screen") << "" << false << "" << int(BackLimit::JustWithin);
+    QTest::newRow("a title just past a third of the screen") << "" << false << "返回" << int(BackLimit::JustPast);
 }
 
 // The back control is the platform's, whoever makes it: the chevron, then the title of the screen below, both in
@@ -323,6 +357,16 @@ void TestControllers::backControlIsChevronAndTitle()
     QFETCH(QString, belowTitle);
     QFETCH(bool, ownBack);
     QFETCH(QString, shown);
+    QFETCH(int, limit);
+    if (BackLimit(limit) != BackLimit::Away) {
+        const QFontMetrics metrics(Screen::font(15));
+        while (metrics.horizontalAdvance(belowTitle + QStringLiteral("货")) <= Screen::width() / 3)
+            belowTitle += QStringLiteral("货");
+        if (BackLimit(limit) == BackLimit::JustPast)
+            belowTitle += QStringLiteral("货");
+        if (shown.isEmpty())
+            shown = belowTitle;
+    }
     auto nav = std::make_shared<NavigationController>(std::make_shared<Probe>(belowTitle));
     harness::TestWindow window(nav);
     auto top = probe("D");
@@ -704,17 +748,69 @@ void TestControllers::doubleTapOnRowPushesOne()
     QCOMPARE(g_events.count(QStringLiteral("detail.load")), 1);
 }
 
-// A push asked for while the stack slides (a late reply, a second tap's deferred action) stacks nothing.
-void TestControllers::pushWhileSlidingStacksNothing()
+void TestControllers::changesAskedDuringASlideRunAfterIt_data()
 {
-    auto nav = std::make_shared<NavigationController>(probe("A"));
-    harness::TestWindow window(nav);
+    QTest::addColumn<QStringList>("stack");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("expected");
+    const auto list = [](const char *words) { return QString::fromLatin1(words).split(QLatin1Char(' ')); };
+    QTest::newRow("push while a push slides") << list("A") << list("push:B push:C") << list("A B C");
+    QTest::newRow("push while a pop slides") << list("A B") << list("pop push:C") << list("A C");
+    QTest::newRow("pop while a push slides") << list("A") << list("push:B pop") << list("A");
+    QTest::newRow("stack set while a push slides") << list("A") << list("push:B set:A") << list("A");
+    QTest::newRow("stack set below the top while a push slides")
+        << list("A B") << list("push:C set:A,C") << list("A C");
+    QTest::newRow("pop to root while a push slides") << list("A B") << list("push:C root") << list("A");
+    QTest::newRow("in the order asked") << list("A") << list("push:B push:C pop push:D") << list("A B D");
+}
+
+// What the code asks of a stack while it slides (a notification's push, a screen taking itself off the stack)
+// waits for the slide to end and then runs, in the order asked; the new top is drawn, on its tab and after a
+// visit to another.
+void TestControllers::changesAskedDuringASlideRunAfterIt()
+{
+    QFETCH(QStringList, stack);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, expected);
+    auto nav = std::make_shared<NavigationController>(filledProbe(stack.takeFirst()));
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers({nav, filledProbe(QStringLiteral("other tab"))});
+    harness::TestWindow window(tabs);
+    for (const QString &name : stack)
+        nav->pushViewController(filledProbe(name), false);
+    auto screenNamed = [&nav](const QString &name) {
+        for (const auto &shown : nav->viewControllers())
+            if (shown->title() == name)
+                return std::static_pointer_cast<ViewController>(shown);
+        return std::static_pointer_cast<ViewController>(filledProbe(name));
+    };
     harness::RealSpeedAnimations realSpeed;
-    nav->pushViewController(probe("B"), true);
-    nav->pushViewController(probe("C"), true);
+    for (const QString &change : asked) {
+        const QString verb = change.section(QLatin1Char(':'), 0, 0);
+        const QString names = change.section(QLatin1Char(':'), 1);
+        if (verb == QLatin1String("push")) {
+            nav->pushViewController(filledProbe(names), true);
+        } else if (verb == QLatin1String("pop")) {
+            nav->popViewControllerAnimated(true);
+        } else if (verb == QLatin1String("root")) {
+            nav->popToRootViewControllerAnimated(true);
+        } else {
+            std::vector<std::shared_ptr<ViewController>> controllers;
+            for (const QString &name : names.split(QLatin1Char(',')))
+                controllers.push_back(screenNamed(name));
+            nav->setViewControllers(controllers, true);
+        }
+        QVERIFY(nav->isTransitioning());
+    }
     QTRY_VERIFY(!nav->isTransitioning());
-    QCOMPARE(nav->viewControllers().size(), size_t(2));
-    QCOMPARE(nav->topViewController()->title(), QStringLiteral("B"));
+    QStringList titles;
+    for (const auto &shown : nav->viewControllers())
+        titles << shown->title();
+    QCOMPARE(titles, expected);
+    QCOMPARE(drawnInStack(*nav), colourOf(expected.last()));
+    tabs->tapTab(1);
+    tabs->tapTab(0);
+    QCOMPARE(drawnInStack(*nav), colourOf(expected.last()));
 }
 
 enum class Closing { AlertAction, SheetAction, PresentedScreen };
@@ -764,6 +860,89 @@ void TestControllers::closingCardTakesTheSecondTap()
     // Gone, it takes nothing more.
     QVERIFY(harness::doubleTap(harness::findByText(QStringLiteral("below")), 0));
     QCOMPARE(fellThrough, 2);
+}
+
+// A card faded out as it closed and opened again later (the publish form's pickers are made once) is drawn, not
+// left transparent over the screen it covers.
+void TestControllers::fadedCardIsDrawnWhenOpenedAgain()
+{
+    auto screen = filledProbe(QStringLiteral("under"));
+    harness::TestWindow window(screen);
+    auto *card = new QWidget(screen->view());
+    card->setAutoFillBackground(true);
+    QPalette palette = card->palette();
+    palette.setColor(QPalette::Window, colourOf(QStringLiteral("card")));
+    card->setPalette(palette);
+    card->setGeometry(screen->view()->rect());
+    card->show();
+    const QPoint middle = screen->view()->mapTo(window.window(), screen->view()->rect().center());
+    harness::RealSpeedAnimations realSpeed;
+    for (int opening = 1; opening <= 2; ++opening) {
+        QCOMPARE(drawnAt(window.window(), middle), colourOf(QStringLiteral("card")));
+        bool closed = false;
+        Animation::fadeOut(card, Animation::kStandardMs, [card, &closed] {
+            card->hide();
+            closed = true;
+        });
+        QTRY_VERIFY(closed);
+        QCOMPARE(drawnAt(window.window(), middle), colourOf(QStringLiteral("under")));
+        card->show();
+    }
+}
+
+enum class Covering { Sheet, Push };
+
+void TestControllers::pressReleasedUnderATransitionLetsGo_data()
+{
+    QTest::addColumn<int>("covering");
+    QTest::newRow("a sheet presented") << int(Covering::Sheet);
+    QTest::newRow("a screen pushed") << int(Covering::Push);
+}
+
+// A button pressed, then covered by a sheet or a pushed screen before the finger lifts: the release the transition
+// swallows lets the button go without acting, and it is drawn up again once the transition is over, whatever is
+// tapped after.
+void TestControllers::pressReleasedUnderATransitionLetsGo()
+{
+    QFETCH(int, covering);
+    auto screen = probe("A");
+    auto nav = std::make_shared<NavigationController>(screen);
+    harness::TestWindow window(nav);
+    auto *button = new QPushButton(QStringLiteral("退出登录"), screen->view());
+    button->setStyleSheet(QStringLiteral("QPushButton{background:#3478f6;color:white;border:none;}"
+                                         "QPushButton:pressed{background:#1a4fb0;}"));
+    button->setGeometry(20, 200, 300, 50);
+    button->show();
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, button, [&clicks] { ++clicks; });
+    const QImage drawnUp = button->grab().toImage();
+    const QPoint onButton = button->mapTo(window.window(), button->rect().center());
+
+    harness::RealSpeedAnimations realSpeed;
+    QTest::mousePress(window.window()->windowHandle(), Qt::LeftButton, {}, onButton);
+    QVERIFY(button->isDown());
+    auto sheet = AlertController::alertControllerWithTitle(QString(), QString(), AlertController::Style::ActionSheet);
+    sheet->addAction({QStringLiteral("取消"), AlertAction::Style::Cancel, {}});
+    if (Covering(covering) == Covering::Sheet)
+        sheet->show(true);
+    else
+        nav->pushViewController(probe("B"), true);
+    QTest::mouseRelease(window.window()->windowHandle(), Qt::LeftButton, {}, onButton);
+    if (Covering(covering) == Covering::Sheet) {
+        QTRY_COMPARE(sheet->view()->pos(), QPoint(0, 0));
+        QVERIFY(sheet->tapActionWithTitle(QStringLiteral("取消")));
+        QTRY_VERIFY(!harness::visibleAlert());
+    } else {
+        QTRY_VERIFY(!nav->isTransitioning());
+        nav->popViewControllerAnimated(true);
+        QTRY_VERIFY(!nav->isTransitioning());
+    }
+    QVERIFY(!button->isDown());
+    QCOMPARE(button->grab().toImage(), drawnUp);
+    harness::tapAt(QPoint(window.window()->width() / 2, window.window()->height() - 40));
+    QVERIFY(!button->isDown());
+    QCOMPARE(button->grab().toImage(), drawnUp);
+    QCOMPARE(clicks, 0);
 }
 
 LUMETRA_TEST_MAIN(TestControllers)

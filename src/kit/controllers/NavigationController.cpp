@@ -141,21 +141,76 @@ bool NavigationController::isTransitioning() const
     return std::any_of(m_slides.begin(), m_slides.end(), [](const auto &slide) { return !slide.expired(); });
 }
 
+bool NavigationController::waitsForSlide(std::function<void()> change)
+{
+    if (!isTransitioning() && m_waitingChanges.empty())
+        return false;
+    m_waitingChanges.push_back(std::move(change));
+    return true;
+}
+
+void NavigationController::runWaitingChanges()
+{
+    while (!m_waitingChanges.empty() && !isTransitioning()) {
+        std::function<void()> change = std::move(m_waitingChanges.front());
+        m_waitingChanges.pop_front();
+        change();
+    }
+}
+
 void NavigationController::pushViewController(const std::shared_ptr<ViewController> &controller, bool animated)
+{
+    if (!waitsForSlide([this, controller, animated] { push(controller, animated); }))
+        push(controller, animated);
+}
+
+std::shared_ptr<ViewController> NavigationController::popViewControllerAnimated(bool animated)
+{
+    if (waitsForSlide([this, animated] { pop(animated); }))
+        return nullptr;
+    return pop(animated);
+}
+
+void NavigationController::popToRootViewControllerAnimated(bool animated)
+{
+    auto popToRoot = [this, animated] {
+        if (!m_stack.empty())
+            popTo(m_stack.front().get(), animated);
+    };
+    if (!waitsForSlide(popToRoot))
+        popToRoot();
+}
+
+void NavigationController::popToViewController(ViewController *target, bool animated)
+{
+    // The target is looked for when the change runs: gone from the stack by then, nothing is popped.
+    const std::weak_ptr<ViewController> weakTarget
+        = target ? target->weak_from_this() : std::weak_ptr<ViewController>();
+    if (!waitsForSlide([this, weakTarget, animated] {
+            if (const auto shown = weakTarget.lock())
+                popTo(shown.get(), animated);
+        }))
+        popTo(target, animated);
+}
+
+void NavigationController::setViewControllers(const std::vector<std::shared_ptr<ViewController>> &controllers,
+                                              bool animated)
+{
+    if (!waitsForSlide([this, controllers, animated] { replaceStack(controllers, animated); }))
+        replaceStack(controllers, animated);
+}
+
+void NavigationController::push(const std::shared_ptr<ViewController> &controller, bool animated)
 {
     if (!controller || std::find(m_stack.begin(), m_stack.end(), controller) != m_stack.end())
         return;
-    if (isTransitioning()) {
-        qCWarning(lcKit) << "push:" << controller->metaObject()->className() << "refused while the stack slides";
-        return;
-    }
     std::shared_ptr<ViewController> from = m_stack.empty() ? nullptr : m_stack.back();
     m_stack.push_back(controller);
     addChildViewController(controller);
     transition(from, controller, true, animated, {});
 }
 
-std::shared_ptr<ViewController> NavigationController::popViewControllerAnimated(bool animated)
+std::shared_ptr<ViewController> NavigationController::pop(bool animated)
 {
     if (m_stack.size() < 2)
         return nullptr;
@@ -165,13 +220,7 @@ std::shared_ptr<ViewController> NavigationController::popViewControllerAnimated(
     return popped;
 }
 
-void NavigationController::popToRootViewControllerAnimated(bool animated)
-{
-    if (!m_stack.empty())
-        popToViewController(m_stack.front().get(), animated);
-}
-
-void NavigationController::popToViewController(ViewController *target, bool animated)
+void NavigationController::popTo(ViewController *target, bool animated)
 {
     auto it = std::find_if(m_stack.begin(), m_stack.end(), [target](const auto &c) { return c.get() == target; });
     if (it == m_stack.end() || it + 1 == m_stack.end())
@@ -182,8 +231,7 @@ void NavigationController::popToViewController(ViewController *target, bool anim
     transition(from, m_stack.back(), false, animated, std::move(released));
 }
 
-void NavigationController::setViewControllers(const std::vector<std::shared_ptr<ViewController>> &controllers,
-                                              bool animated)
+void NavigationController::replaceStack(const std::vector<std::shared_ptr<ViewController>> &controllers, bool animated)
 {
     std::shared_ptr<ViewController> from = m_stack.empty() ? nullptr : m_stack.back();
     std::vector<std::shared_ptr<ViewController>> released;
@@ -261,9 +309,11 @@ void NavigationController::transition(const std::shared_ptr<ViewController> &fro
     const QPoint start = forward ? QPoint(width, 0) : moving->pos();
     const QPoint end(forward ? 0 : width, 0);
     Animation::animate(moving, "pos", start, end, Animation::kStandardMs,
-                       [slide, finish = std::move(finish)]() mutable {
+                       [weakSelf, slide, finish = std::move(finish)]() mutable {
                            slide.reset();
                            finish();
+                           if (auto self = std::static_pointer_cast<NavigationController>(weakSelf.lock()))
+                               self->runWaitingChanges();
                        });
 }
 

@@ -3,6 +3,9 @@
 // left edge pops the top screen when it allows it.
 #include "kit/controllers/ViewController.h"
 
+#include <deque>
+#include <functional>
+
 namespace kit {
 
 class InputBlock;
@@ -14,6 +17,8 @@ class NavigationController : public ViewController
 public:
     explicit NavigationController(const std::shared_ptr<ViewController> &root = nullptr);
 
+    // A push, pop or stack change asked for while the stack slides waits for the slide to end, then runs, in the
+    // order asked; a pop that waits returns nothing.
     void pushViewController(const std::shared_ptr<ViewController> &controller, bool animated);
     std::shared_ptr<ViewController> popViewControllerAnimated(bool animated);
     void popToRootViewControllerAnimated(bool animated);
@@ -29,8 +34,8 @@ public:
 
     // Called by a screen of the stack when its navigation item changed.
     void navigationItemChanged(ViewController *controller);
-    // True while a push or pop is sliding: the stack takes no touch or key then, and refuses another push (one
-    // tap opens one screen, however fast the second tap or a late reply comes).
+    // True while a push or pop is sliding: the stack takes no touch or key then (one tap opens one screen, however
+    // fast the second tap comes).
     bool isTransitioning() const;
     // Hides its tab bar while a pushed screen asks for that, shows it again on the root alone.
     void applyTabBarVisibility();
@@ -42,6 +47,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void push(const std::shared_ptr<ViewController> &controller, bool animated);
+    std::shared_ptr<ViewController> pop(bool animated);
+    void popTo(ViewController *target, bool animated);
+    void replaceStack(const std::vector<std::shared_ptr<ViewController>> &controllers, bool animated);
+    // Keeps `change` for the end of the running slide when one runs or others wait; true when kept.
+    bool waitsForSlide(std::function<void()> change);
+    // Runs the changes kept, in their order, until one of them slides.
+    void runWaitingChanges();
     // Replaces the shown top `from` by `to`; `forward` slides from the right.
     void transition(const std::shared_ptr<ViewController> &from, const std::shared_ptr<ViewController> &to,
                     bool forward, bool animated, std::vector<std::shared_ptr<ViewController>> released);
@@ -56,6 +69,7 @@ private:
     bool m_barHidden = false;
     // One per running slide, held by its animation: input to the stack is swallowed while any stands.
     std::vector<std::weak_ptr<InputBlock>> m_slides;
+    std::deque<std::function<void()>> m_waitingChanges;
     // Swipe-back tracking.
     bool m_swipeTracking = false;
     QPoint m_swipeStart;

@@ -1,5 +1,6 @@
 #include "kit/views/InputBlock.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTouchEvent>
@@ -61,6 +62,18 @@ QWidget *targetInWindow(const QWindow *window, const QEvent *event)
     return under ? under : top;
 }
 
+// A button pressed before the block came would stay drawn down, its release swallowed: it is let go, without a
+// click.
+void letGoOfPressedButtons(QWidget *top)
+{
+    if (!top)
+        return;
+    const QList<QAbstractButton *> buttons = top->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons)
+        if (button->isDown())
+            button->setDown(false);
+}
+
 // One event filter on the application while any block stands: it sees input at the window, before the
 // widget under the finger takes the focus, and again at every widget it is sent to.
 class Swallower : public QObject
@@ -101,11 +114,22 @@ protected:
     {
         if (!isUserInput(event->type()))
             return false;
-        if (watched->isWidgetType())
-            return blocks(static_cast<QWidget *>(watched));
-        if (const auto *window = qobject_cast<QWindow *>(watched))
-            return blocks(targetInWindow(window, event));
-        return false;
+        QWidget *top = nullptr;
+        if (watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (!blocks(widget))
+                return false;
+            top = widget->window();
+        } else if (const auto *window = qobject_cast<QWindow *>(watched)) {
+            if (!blocks(targetInWindow(window, event)))
+                return false;
+            top = topLevelOf(window);
+        } else {
+            return false;
+        }
+        if (event->type() == QEvent::MouseButtonRelease)
+            letGoOfPressedButtons(top);
+        return true;
     }
 
 private:

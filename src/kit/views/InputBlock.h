@@ -2,7 +2,8 @@
 // The user's input to a widget and everything in it, swallowed while a transition runs: the platform takes no
 // touch during a push, a pop or a presentation, nor on a card while it closes, so a second tap never reaches
 // what slides in or lies under what goes. Mouse, touch, wheel and keys are dropped, a tap before it reaches the
-// widget (so it neither acts nor takes the focus); input flows again once the last block on the widget ends.
+// widget (so it neither acts nor takes the focus); a button pressed before is let go when its release is
+// swallowed. Input flows again once the last block on the widget ends.
 #include <QPointer>
 #include <QWidget>
 
