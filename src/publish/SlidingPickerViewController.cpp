@@ -70,7 +70,10 @@ void SlidingPickerViewController::viewDidLoad()
     QPushButton *confirm = makeStripButton(QStringLiteral("确定"), QColor(58, 147, 236), strip);
     confirm->move(width - confirm->width(), 0);
     connect(cancel, &QPushButton::clicked, this, [this] { backButtonClicked(); });
-    connect(confirm, &QPushButton::clicked, this, [this] { confirmClicked(); });
+    connect(confirm, &QPushButton::clicked, this, [this] {
+        m_pickerView->settleWheels(); // a wheel lifted a moment ago gives the row it comes to rest on
+        confirmClicked();
+    });
 
     m_pickerView = new kit::PickerView(m_panel);
     m_pickerView->setObjectName(QStringLiteral("pickerView"));

@@ -1,12 +1,14 @@
 // The address wheel picker over a small region file: "全境" leading each city and county wheel, the place
 // composed from one, two or three wheels, the county wheel following the city, a reset at every showing, a
-// province change resetting the lower wheels; a missing region file hands back nothing.
+// province change resetting the lower wheels; a missing region file hands back nothing; a drag that ends off its
+// wheel still rests on a row and 确定 gives what the band shows.
 #include "PublishTesting.h"
 #include "harness/DrawnText.h"
 #include "harness/TestMain.h"
 #include "kit/views/Screen.h"
 #include "publish/PublishSelectAddressViewController.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -51,6 +53,72 @@ QByteArray fixture()
            + province(1, "北京市", city("110100", "北京市", {"东城区", "西城区"})) + "</dict></plist>";
 }
 
+// Wheels longer than a drag: nine provinces, the first with eleven cities of one county each, the others with
+// three cities of none.
+const QList<QPair<QString, QStringList>> kLongProvinces = {
+    {"浙江省",
+     {"杭州市", "宁波市", "温州市", "嘉兴市", "湖州市", "绍兴市", "金华市", "衢州市", "舟山市", "台州市", "丽水市"}},
+    {"河南省", {"郑州市", "开封市", "洛阳市"}},
+    {"江苏省", {"南京市", "无锡市", "徐州市"}},
+    {"安徽省", {"合肥市", "芜湖市", "蚌埠市"}},
+    {"福建省", {"福州市", "厦门市", "莆田市"}},
+    {"江西省", {"南昌市", "景德镇市", "萍乡市"}},
+    {"山东省", {"济南市", "青岛市", "淄博市"}},
+    {"湖北省", {"武汉市", "黄石市", "十堰市"}},
+    {"湖南省", {"长沙市", "株洲市", "湘潭市"}},
+};
+
+QByteArray longFixture()
+{
+    QByteArray provinces;
+    for (int p = 0; p < kLongProvinces.size(); ++p) {
+        QByteArray cities;
+        const QStringList &names = kLongProvinces.at(p).second;
+        for (int c = 0; c < names.size(); ++c) {
+            const QStringList counties = p == 0 ? QStringList{names.at(c).chopped(1) + "区"} : QStringList{};
+            cities += city(QByteArray::number((p + 1) * 100 + c), names.at(c).toUtf8().constData(), counties);
+        }
+        provinces += province(p, kLongProvinces.at(p).first.toUtf8().constData(), cities);
+    }
+    return "<plist version=\"1.0\"><dict>" + provinces + "</dict></plist>";
+}
+
+// The name a wheel draws in the centre band: the row whose middle is the band's; "<between rows>" when none is.
+QString drawnInBand(kit::PickerView *wheels, int component)
+{
+    const int band = wheels->height() / 2;
+    for (int row = 0; row < wheels->numberOfRowsInComponent(component); ++row) {
+        auto *label = qobject_cast<QLabel *>(wheels->viewForRow(row, component));
+        if (label && label->isVisible() && qAbs(label->mapTo(wheels, label->rect().center()).y() - band) <= 1)
+            return label->text();
+    }
+    return QStringLiteral("<between rows>");
+}
+
+// How a slow drag of a wheel ends: the finger lifted above the panel or beyond the window's top edge, or the drag
+// cancelled by the window going inactive before any release.
+enum DragEnd { AbovePanel, OutsideWindow, Cancelled };
+
+// A finger's slow drag on the window from `from` to `to`, where it ends as `end` says (a cancelled drag is left
+// without its release); press, moves and release go through the window as a phone's touches do.
+void slowDrag(QWidget *window, QPoint from, QPoint to, int end)
+{
+    QWindow *handle = window->windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 16; ++i) {
+        QTest::mouseMove(handle, from + (to - from) * i / 16, 20);
+        QTest::qWait(20);
+    }
+    if (end != Cancelled) {
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+        return;
+    }
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(window, &deactivate);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activate);
+}
+
 } // namespace
 
 class TestAddressPicker : public QObject
@@ -65,6 +133,8 @@ private Q_SLOTS:
     void wheelsDrawTheirNamesWhole_data();
     void wheelsDrawTheirNamesWhole();
     void noRegionsHandBackNothing();
+    void dragLiftedOutsideGivesTheBand_data();
+    void dragLiftedOutsideGivesTheBand();
 
 private:
     std::shared_ptr<PublishSelectAddressViewController> picker(const QString &path = {}) const
@@ -74,6 +144,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_path;
+    QString m_longPath;
 };
 
 void TestAddressPicker::initTestCase()
@@ -83,6 +154,10 @@ void TestAddressPicker::initTestCase()
     QFile file(m_path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(fixture());
+    m_longPath = m_dir.filePath(QStringLiteral("long.plist"));
+    QFile longFile(m_longPath);
+    QVERIFY(longFile.open(QIODevice::WriteOnly));
+    longFile.write(longFixture());
 }
 
 void TestAddressPicker::composesThePlace_data()
@@ -197,6 +272,87 @@ void TestAddressPicker::noRegionsHandBackNothing()
     QVERIFY(harness::tapText(QStringLiteral("确定")));
     QVERIFY(host.answers.isEmpty());
     QVERIFY(!host.picker->isOpen());
+}
+
+void TestAddressPicker::dragLiftedOutsideGivesTheBand_data()
+{
+    QTest::addColumn<int>("component");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("confirmAtOnce");
+
+    QTest::newRow("province above the panel") << int(Province) << int(AbovePanel) << false;
+    QTest::newRow("city above the panel") << int(City) << int(AbovePanel) << false;
+    QTest::newRow("city beyond the window") << int(City) << int(OutsideWindow) << false;
+    QTest::newRow("province cancelled") << int(Province) << int(Cancelled) << false;
+    QTest::newRow("city cancelled") << int(City) << int(Cancelled) << false;
+    QTest::newRow("province, 确定 at once") << int(Province) << int(AbovePanel) << true;
+    QTest::newRow("city, 确定 at once") << int(City) << int(AbovePanel) << true;
+}
+
+// A slow drag from the row in the band that does not end on the wheel (lifted above the panel or beyond the window,
+// or cancelled): every wheel comes to rest on a row, the city wheel holds the cities of the province shown, and
+// 确定 gives what the band shows, also when tapped before the wheel has come to rest.
+void TestAddressPicker::dragLiftedOutsideGivesTheBand()
+{
+    QFETCH(int, component);
+    QFETCH(int, end);
+    QFETCH(bool, confirmAtOnce);
+    AddressHost host(picker(m_longPath));
+    host.picker->show();
+    harness::RealSpeedAnimations realSpeed;
+    kit::PickerView *wheels = host.picker->pickerView();
+    QWidget *wheel = wheels->findChild<QWidget *>(QStringLiteral("pickerWheel%1").arg(component));
+    QVERIFY(wheel);
+    QWidget *window = wheel->window();
+    const QPoint from = wheel->mapTo(window, wheel->rect().center());
+    const int panelTop = host.picker->addressView()->mapTo(window, QPoint(0, 0)).y();
+    // A cancelled drag stops on the wheel, 1.4 rows up.
+    const int toY = end == OutsideWindow ? -30
+                    : end == Cancelled   ? from.y() - qRound(1.4 * kit::PickerView::kDefaultRowHeight)
+                                         : panelTop - 40;
+    const QPoint to(from.x(), toY);
+    // What the band shows when 确定 hands its place over.
+    QStringList band;
+    const auto drawnBand = [&] {
+        band.clear();
+        for (int each : {Province, City, County})
+            band << drawnInBand(wheels, each);
+        return !band.contains(QStringLiteral("<between rows>"));
+    };
+    QStringList bandAtConfirm;
+    host.picker->selectStringBlock = [&](const QString &place) {
+        drawnBand();
+        bandAtConfirm = band;
+        host.answers << place;
+    };
+    slowDrag(window, from, to, end);
+    if (!confirmAtOnce) {
+        // Given time, every wheel rests on a row (a cancelled one without waiting for a release), and stays there.
+        QVERIFY2(harness::waitFor(drawnBand, 2000), qPrintable(band.join(u'|')));
+        if (end == Cancelled)
+            QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, to);
+        QTest::qWait(700);
+        QVERIFY2(drawnBand(), qPrintable(band.join(u'|')));
+    }
+    QVERIFY(harness::tapText(QStringLiteral("确定")));
+    QVERIFY2(!bandAtConfirm.contains(QStringLiteral("<between rows>")), qPrintable(bandAtConfirm.join(u'|')));
+    // The drag turned its wheel off the first row.
+    QVERIFY(bandAtConfirm.value(component)
+            != (component == Province ? QStringLiteral("浙江省") : RegionFile::kWholeRegion));
+    const QString province = bandAtConfirm.value(Province);
+    QStringList cities{RegionFile::kWholeRegion};
+    for (const auto &[name, itsCities] : kLongProvinces)
+        if (name == province)
+            cities << itsCities;
+    QCOMPARE(host.picker->rowsOf(City), cities);
+    QVERIFY2(cities.contains(bandAtConfirm.value(City)), qPrintable(bandAtConfirm.join(u'|')));
+    QStringList place{province};
+    if (bandAtConfirm.value(City) != RegionFile::kWholeRegion) {
+        place << bandAtConfirm.value(City);
+        if (bandAtConfirm.value(County) != RegionFile::kWholeRegion)
+            place << bandAtConfirm.value(County);
+    }
+    QCOMPARE(host.answers, QStringList{place.join(u' ')});
 }
 
 LUMETRA_TEST_MAIN(TestAddressPicker)

@@ -93,6 +93,12 @@ void PickerView::selectRow(int row, int component, bool animated)
     m_wheels[size_t(component)]->selectRow(row, animated);
 }
 
+void PickerView::settleWheels()
+{
+    for (PickerWheel *wheel : m_wheels)
+        wheel->settle();
+}
+
 QWidget *PickerView::viewForRow(int row, int component) const
 {
     return component >= 0 && component < numberOfComponents() ? m_wheels[size_t(component)]->viewForRow(row) : nullptr;

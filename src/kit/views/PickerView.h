@@ -59,6 +59,10 @@ public:
     int selectedRowInComponent(int component) const;
     // Moves the wheel without telling the delegate, as a program's choice is no user's.
     void selectRow(int row, int component, bool animated);
+    // Every wheel still turning after the finger lifted rests at once on the row it was heading for, the delegate
+    // told as of the user's choice (a wheel that depends on it follows): read after it, the selection is what the
+    // band shows.
+    void settleWheels();
     // The view shown for a row in sight, else null.
     QWidget *viewForRow(int row, int component) const;
 

@@ -61,6 +61,14 @@ void PickerWheel::selectRow(int row, bool animated)
     setContentOffset(QPointF(0, offsetForRow(m_selected)), animated);
 }
 
+void PickerWheel::settle()
+{
+    if (!isScrollingByUser() || isDragging())
+        return;
+    setContentOffset(QPointF(0, offsetForRow(rowAtOffset(targetContentOffset().y()))));
+    cameToRest();
+}
+
 QWidget *PickerWheel::viewForRow(int row) const
 {
     const auto it = m_rowViews.find(row);
@@ -140,6 +148,9 @@ void PickerWheel::layoutContent()
         if (!view)
             continue;
         view->setParent(contentView());
+        // The press lands on the content, which never hides: a row pressed and then scrolled out of sight is
+        // hidden and reused, and would take the drag's release with it.
+        view->setAttribute(Qt::WA_TransparentForMouseEvents);
         view->setGeometry(QRectF(0, row * m_rowHeight, width(), m_rowHeight).toRect());
         view->show();
         m_rowViews[row] = view;

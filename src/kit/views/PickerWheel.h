@@ -24,6 +24,8 @@ public:
     void reload(int rows, qreal rowHeight);
     int selectedRow() const { return m_rows > 0 ? m_selected : -1; }
     void selectRow(int row, bool animated);
+    // A wheel still turning after the finger lifted rests at once on the row it was heading for, the picker told.
+    void settle();
     QWidget *viewForRow(int row) const;
 
 protected:

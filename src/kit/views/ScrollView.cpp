@@ -161,6 +161,19 @@ void ScrollView::showEvent(QShowEvent *event)
     layoutContent(); // views that load on first display do it now
 }
 
+void ScrollView::hideEvent(QHideEvent *event)
+{
+    cancelPress();
+    QWidget::hideEvent(event);
+}
+
+bool ScrollView::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowDeactivate)
+        cancelPress();
+    return QWidget::event(event);
+}
+
 void ScrollView::wheelEvent(QWheelEvent *event)
 {
     if (!m_scrollEnabled) {
@@ -257,6 +270,34 @@ void ScrollView::comeToRest(const QPointF &velocity)
         m_userScrolling = false;
         Q_EMIT didEndScrolling();
     }
+}
+
+void ScrollView::cancelPress()
+{
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    if (!m_dragging && !m_pressStoppedMotion)
+        return;
+    if (m_dragging) {
+        m_dragging = false;
+        Q_EMIT didEndDragging(false);
+    }
+    comeToRest({});
+}
+
+QPointF ScrollView::targetContentOffset() const
+{
+    switch (m_motion) {
+    case Motion::Glide:
+        return clampedOffset(m_motionFrom + KineticScroller::glideTotal(m_glideVelocity));
+    case Motion::Snap:
+    case Motion::Animation:
+        return clampedOffset(m_motionTo);
+    case Motion::None:
+        break;
+    }
+    return m_offset;
 }
 
 QPointF ScrollView::decelerationTarget(const QPointF &projected) const

@@ -60,6 +60,8 @@ public:
     bool isMoving() const { return m_motion != Motion::None; }
     // True while the offset moves because of the user (drag, glide or wheel), not the program.
     bool isScrollingByUser() const { return m_userScrolling; }
+    // Where the offset comes to rest: the end of the glide, snap or animation under way, else the offset itself.
+    QPointF targetContentOffset() const;
 
     // A tap recogniser on the whole view: when set, a tap runs it instead of reaching the content.
     void setTapBlock(std::function<void(QPointF contentPoint)> block) { m_tapBlock = std::move(block); }
@@ -84,8 +86,10 @@ protected:
     // A tap that no subview took, at a point in content coordinates.
     virtual void tapped(const QPointF &) {}
 
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -104,6 +108,9 @@ private:
     // After the finger lifts: glides on with `velocity`, or without one settles into bounds and onto
     // the nearest resting place (a wheel's row); the user's scrolling ends once nothing moves.
     void comeToRest(const QPointF &velocity);
+    // A press that ends without its release (the view hidden, the window left inactive): a lift without speed,
+    // never a tap.
+    void cancelPress();
     void animateTo(const QPointF &target, int durationMs, Motion motion);
     void stopMotion();
     void tick();
