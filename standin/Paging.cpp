@@ -7,18 +7,19 @@
 namespace standin {
 namespace {
 
+// Only a plain whole number is a page: a page sent as a list, an object, null, a sign or blanks is refused.
 std::optional<qint64> pageNumber(const ActionRequest &request)
 {
-    static const QRegularExpression wholeNumber(QStringLiteral("\\A\\s*([+-]?)0*([0-9]+)\\s*\\z"));
-    const QString text = request.text(QStringLiteral("page"));
-    if (text.isEmpty())
+    static const QRegularExpression wholeNumber(QStringLiteral("\\A0*([0-9]+)\\z"));
+    const QString key = QStringLiteral("page");
+    if (!request.fields.contains(key))
         return 1;
-    const QRegularExpressionMatch match = wholeNumber.match(text);
+    const QRegularExpressionMatch match = wholeNumber.match(request.text(key));
     if (!match.hasMatch())
         return std::nullopt;
     bool ok = false;
-    const qint64 number = match.captured(2).toLongLong(&ok);
-    if (match.captured(1) == QLatin1String("-") || (ok && number < 1))
+    const qint64 number = match.captured(1).toLongLong(&ok);
+    if (ok && number < 1)
         return std::nullopt; // pages count from 1
     return ok ? number : std::numeric_limits<qint64>::max();
 }

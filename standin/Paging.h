@@ -15,8 +15,9 @@ struct Page
     qint64 size = 10;
 };
 
-// Page `page` of `size` rows that the request asks for: an absent or empty `page` reads as 1; nothing when it is
-// not a whole number of 1 or more. A number too large for 64 bits is still a page, past any end.
+// Page `page` of `size` rows that the request asks for: an absent `page` reads as 1; nothing when it is not a
+// plain whole number of 1 or more (a JSON number or digits alone). A number too large for 64 bits is still a
+// page, past any end.
 std::optional<Page> readPage(const ActionRequest &request, qint64 size);
 // The message that refuses an unreadable page.
 QString badPageMessage();

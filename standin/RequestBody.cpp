@@ -2,9 +2,28 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringDecoder>
 
 namespace standin {
 namespace {
+
+// QString::fromUtf8 and the JSON parser drop a byte-order mark that starts a text: kept, the request rules refuse it
+// instead of storing another text than the one sent.
+QString utf8Text(const QByteArray &bytes)
+{
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(bytes);
+}
+
+// `json` with a raw byte-order mark behind a quote written as its escape, which the parser keeps at the start of a
+// string too. Behind an escaped quote the escape means the same; behind a closing quote the body was no JSON anyway.
+QByteArray withLeadingMarksEscaped(const QByteArray &json)
+{
+    static const QByteArray raw("\"\xEF\xBB\xBF");
+    if (!json.contains(raw))
+        return json;
+    QByteArray escaped = json;
+    return escaped.replace(raw, "\"\\ufeff");
+}
 
 // Splits "type; a=1; b="x;y"" into its main value and parameters, honouring quotes.
 struct HeaderValue
@@ -100,11 +119,11 @@ bool addPart(const QByteArray &part, ParsedBody &parsed)
         else if (header.first == "content-type")
             contentType = header.second;
     }
-    const QString name = QString::fromUtf8(disposition.param("name"));
+    const QString name = utf8Text(disposition.param("name"));
     if (disposition.value != "form-data" || name.isEmpty())
         return false;
     if (!disposition.hasParam("filename") && !disposition.hasParam("filename*")) {
-        parsed.fields.insert(name, QString::fromUtf8(content));
+        parsed.fields.insert(name, utf8Text(content));
         return true;
     }
     const QString fileName = disposition.hasParam("filename*") ? decodeExtendedValue(disposition.param("filename*"))
@@ -160,7 +179,7 @@ std::optional<ParsedBody> parseRequestBody(const QByteArray &contentType, const 
         return std::nullopt;
     }
     QJsonParseError jsonError;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &jsonError);
+    const QJsonDocument document = QJsonDocument::fromJson(withLeadingMarksEscaped(body), &jsonError);
     if (jsonError.error != QJsonParseError::NoError || !document.isObject()) {
         *error = {400, QStringLiteral("请求格式错误")};
         return std::nullopt;

@@ -1,13 +1,44 @@
 #include "standin/RequestRules.h"
 
 #include <QRegularExpression>
+#include <QSet>
+#include <QTextBoundaryFinder>
 
 namespace standin {
 namespace {
 
+// However many marks a character carries, a text of more UTF-16 units than this many per character is refused: a
+// single letter with a megabyte of accents would otherwise count as one.
+constexpr qsizetype kMostUnitsPerChar = 16;
+
 qsizetype mostCharsOf(const QString &key)
 {
     return key == QLatin1String("consult_content") ? kMostMessageChars : kMostTextChars;
+}
+
+// A lone surrogate would turn into another character once stored and sent back; SQLite takes a leading U+FEFF
+// (or U+FFFE) for the byte order of the text and drops it (or swaps every byte behind it). A text that shows
+// nothing anyway is left to the action that needs a value, to be refused as blank.
+bool isStorableText(const QString &text)
+{
+    if (!QStringView(text).isValidUtf16())
+        return false;
+    const bool byteOrderFirst = text.startsWith(QChar(0xFEFF)) || text.startsWith(QChar(0xFFFE));
+    return !byteOrderFirst || isBlankText(text);
+}
+
+std::optional<ActionResult> refusedValue(const QString &key, const QVariant &value);
+
+// The refusal for the first key name or text of `fields` that breaks a rule.
+std::optional<ActionResult> refusedMap(const QVariantMap &fields)
+{
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        if (!isStorableText(it.key()))
+            return ActionResult::refused(QStringLiteral("字段名含有无效字符"));
+        if (auto refusal = refusedValue(it.key(), it.value()))
+            return refusal;
+    }
+    return std::nullopt;
 }
 
 // The refusal for the first text under `key` (itself, or inside it) that breaks a rule.
@@ -20,14 +51,13 @@ std::optional<ActionResult> refusedValue(const QString &key, const QVariant &val
                 return refusal;
         return std::nullopt;
     case QMetaType::QVariantMap:
-        return refusedTexts(value.toMap());
+        return refusedMap(value.toMap());
     case QMetaType::QString: {
         const QString text = value.toString();
-        // The JSON parser keeps a lone surrogate; stored and sent back, it would turn into another character.
-        if (!QStringView(text).isValidUtf16())
+        if (!isStorableText(text))
             return ActionResult::refused(QStringLiteral("%1含有无效字符").arg(key));
         const qsizetype most = mostCharsOf(key);
-        if (text.size() > most)
+        if (text.size() > most * kMostUnitsPerChar || characterCount(text, most) > most)
             return ActionResult::refused(QStringLiteral("%1太长：最多%2个字").arg(key).arg(most));
         return std::nullopt;
     }
@@ -36,35 +66,62 @@ std::optional<ActionResult> refusedValue(const QString &key, const QVariant &val
     }
 }
 
+// What draws nothing though its category says otherwise: the Hangul fillers and the blank braille pattern.
+bool isFiller(char32_t codePoint)
+{
+    static const QSet<char32_t> fillers = {0x115F, 0x1160, 0x3164, 0xFFA0, 0x2800};
+    return fillers.contains(codePoint);
+}
+
+bool drawsNothing(char32_t codePoint)
+{
+    switch (QChar::category(codePoint)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Mark_NonSpacing: // a mark draws only on a base: a text of marks alone shows nothing
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return isFiller(codePoint);
+    }
+}
+
 } // namespace
 
-std::optional<ActionResult> refusedTexts(const QVariantMap &fields)
+qsizetype characterCount(const QString &text, qsizetype most)
 {
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
-        if (auto refusal = refusedValue(it.key(), it.value()))
-            return refusal;
-    return std::nullopt;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (count <= most && characters.toNextBoundary() != -1)
+        ++count;
+    return count;
 }
 
-bool isPlainNumber(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral("\\A\\s*[0-9]+(?:\\.[0-9]+)?\\s*\\z"));
-    return number.match(text).hasMatch();
-}
+std::optional<ActionResult> refusedTexts(const QVariantMap &fields) { return refusedMap(fields); }
 
 std::optional<ActionResult> refusedUnlessNumber(const QString &key, const QString &value)
 {
-    if (isPlainNumber(value))
-        return std::nullopt;
-    return ActionResult::refused(QStringLiteral("%1应为数字").arg(key));
+    static const QRegularExpression plain(QStringLiteral("\\A(0|[1-9][0-9]*)(?:\\.[0-9]{1,3})?\\z"));
+    static const QRegularExpression zero(QStringLiteral("\\A0(?:\\.0+)?\\z"));
+    constexpr qsizetype kMostWholeDigits = 3; // below 1,000
+    const QRegularExpressionMatch match = plain.match(value);
+    if (!match.hasMatch())
+        return ActionResult::refused(QStringLiteral("%1应为数字").arg(key));
+    if (match.capturedLength(1) > kMostWholeDigits)
+        return ActionResult::refused(QStringLiteral("%1应小于1000").arg(key));
+    if (key != QLatin1String("car_volume") && zero.match(value).hasMatch())
+        return ActionResult::refused(QStringLiteral("%1应大于0").arg(key));
+    return std::nullopt;
 }
 
 bool isBlankText(const QString &text)
 {
     const QList<uint> codePoints = text.toUcs4();
-    return std::all_of(codePoints.cbegin(), codePoints.cend(), [](uint codePoint) {
-        return QChar::isSpace(codePoint) || QChar::category(codePoint) == QChar::Other_Format;
-    });
+    return std::all_of(codePoints.cbegin(), codePoints.cend(), [](uint codePoint) { return drawsNothing(codePoint); });
 }
 
 } // namespace standin

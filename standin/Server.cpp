@@ -22,7 +22,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpServerRequest>
-#include <QJsonDocument>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -79,19 +78,6 @@ HttpReply methodNotAllowed(const QByteArray &allowed)
     return reply;
 }
 
-QVariantMap journalLine(const JournalEntry &entry)
-{
-    QVariantList files;
-    for (const FilePart &file : entry.files)
-        files.append(QVariantMap{{QStringLiteral("field"), file.field},
-                                 {QStringLiteral("file_name"), file.fileName},
-                                 {QStringLiteral("content_type"), file.contentType},
-                                 {QStringLiteral("size"), file.data.size()}});
-    return {{QStringLiteral("action"), entry.action},
-            {QStringLiteral("fields"), redactedRequest(entry.fields)},
-            {QStringLiteral("files"), files}};
-}
-
 // The new offer's number, or a 409 when there was nobody to push it to.
 HttpReply pushedOfferReply(const QString &tsNo)
 {
@@ -113,7 +99,7 @@ Server::Server(const QString &dataDir, QObject *parent)
       m_actions(std::make_unique<ActionTable>())
 {
     // What its log and journal never show of a request: passwords, SMS codes, the user's number, positions, the
-    // number on a certificate (RequestLog hides phones, names on certificates and identity numbers besides).
+    // number on a certificate (RequestLog hides phones, addresses, names and identity numbers besides).
     kit::addSecretLogKeys({QStringLiteral("password"), QStringLiteral("new_password"), QStringLiteral("old_password"),
                            QStringLiteral("pay_password"), QStringLiteral("code"), QStringLiteral("user_no"),
                            QStringLiteral("user_id"), QStringLiteral("account"), QStringLiteral("latitude"),
@@ -320,9 +306,9 @@ void Server::record(const JournalEntry &entry)
 {
     if (m_journalKept && !m_journalPaused)
         m_journal.append(entry);
-    qCInfo(lcStandin).noquote() << "request" << entry.action << requestLogLine(entry.fields);
+    qCInfo(lcStandin).noquote() << "request" << requestLogLine(entry);
     if (m_journalFile.isOpen()) {
-        m_journalFile.write(QJsonDocument::fromVariant(journalLine(entry)).toJson(QJsonDocument::Compact) + '\n');
+        m_journalFile.write(journalLine(entry) + '\n');
         m_journalFile.flush();
     }
     Q_EMIT requestReceived(entry);

@@ -4,6 +4,7 @@
 #include "standin/Database.h"
 #include "standin/Log.h"
 #include "standin/Passwords.h"
+#include "standin/RequestLog.h"
 
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
@@ -31,7 +32,7 @@ SmsCodes::SmsCodes(Database &db, Clock &clock) : m_db(db), m_clock(clock), m_dig
 SmsCodes::Issued SmsCodes::issue(const QString &phone, const QString &purpose)
 {
     if (const QString refusal = refusalToIssue(phone); !refusal.isEmpty()) {
-        qCInfo(lcStandin).noquote() << QStringLiteral("SMS to %1 refused: %2").arg(phone, refusal);
+        qCInfo(lcStandin).noquote() << QStringLiteral("SMS to %1 refused: %2").arg(phoneInLog(phone), refusal);
         return {{}, refusal};
     }
     m_db.exec(QStringLiteral("UPDATE sms_codes SET superseded = 1 WHERE phone = ? AND purpose = ?"), {phone, purpose});
@@ -42,7 +43,7 @@ SmsCodes::Issued SmsCodes::issue(const QString &phone, const QString &purpose)
                              " VALUES (?, ?, ?, ?, ?)"),
               {codeId, phone, purpose, digest(codeId, code), m_clock.nowSeconds()});
     m_lastCodes.insert(phone, code);
-    qCInfo(lcStandin).noquote() << QStringLiteral("SMS to %1: %2").arg(phone, code);
+    qCInfo(lcStandin).noquote() << QStringLiteral("SMS to %1: %2").arg(phoneInLog(phone), code);
     if (onSent)
         onSent(phone, code);
     return {codeId, {}};
@@ -101,7 +102,7 @@ QString SmsCodes::digest(const QString &codeId, const QString &code) const
 void SmsCodes::sendText(const QString &phone, const QString &text)
 {
     m_lastTexts.insert(phone, text);
-    qCInfo(lcStandin).noquote() << QStringLiteral("SMS to %1: %2").arg(phone, text);
+    qCInfo(lcStandin).noquote() << QStringLiteral("SMS to %1: %2").arg(phoneInLog(phone), text);
 }
 
 QString SmsCodes::lastCode(const QString &phone) const { return m_lastCodes.value(phone); }

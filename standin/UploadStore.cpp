@@ -30,6 +30,30 @@ const QList<ImageKind> &imageKinds()
 // the memory a phone's photo takes whole.
 constexpr int kJudgedSide = 512;
 
+// What decoding a photo may take: a greyscale or palette PNG is decoded whole before it is scaled down, and the
+// image readers count at least four bytes a pixel for it (eight at 16 bits a channel of colour). The readers'
+// own limit (128 MB) would refuse a greyscale shot of 6000 x 6000.
+constexpr qint64 kMostDecodeBytes = kMostPhotoPixels * 4;
+constexpr int kMostDecodeMegabytes = int((kMostDecodeBytes + (1 << 20) - 1) >> 20);
+
+qint64 decodeBytes(const QSize &size, QImage::Format format)
+{
+    const int bitsPerPixel = std::max(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
+    return qint64(size.width()) * size.height() * bitsPerPixel / 8;
+}
+
+// The refusal of an image of `size` decoded as `format`, judged from its header before anything is decoded; ""
+// when it fits.
+QString sizeRefusal(const QSize &size, QImage::Format format)
+{
+    if (qint64(size.width()) * size.height() > kMostPhotoPixels)
+        return QStringLiteral("图片尺寸过大：最多1亿像素");
+    if (decodeBytes(size, format) > kMostDecodeBytes)
+        return QStringLiteral("图片尺寸过大：这种16位色深的图片最多%1万像素")
+            .arg(kMostDecodeBytes / decodeBytes(QSize(1, 1), format) / 10000);
+    return {};
+}
+
 // The kind of a whole image that decodes, or nullptr with the message that refuses it in `refusal`. A file cut
 // short, or a header with something else behind it, is damaged (a cut JPEG would still decode, grey where its data
 // is missing, hence the end marker).
@@ -50,8 +74,8 @@ const ImageKind *kindOfData(const QByteArray &data, QString *refusal)
     const QSize size = reader.size();
     if (size.isEmpty())
         return nullptr;
-    if (qint64(size.width()) * size.height() > kMostPhotoPixels) {
-        *refusal = QStringLiteral("图片尺寸过大：最多1亿像素");
+    if (const QString tooLarge = sizeRefusal(size, reader.imageFormat()); !tooLarge.isEmpty()) {
+        *refusal = tooLarge;
         return nullptr;
     }
     if (size.width() > kJudgedSide || size.height() > kJudgedSide)
@@ -66,6 +90,10 @@ const ImageKind *kindOfData(const QByteArray &data, QString *refusal)
 
 UploadStore::UploadStore(Database &db) : m_db(db)
 {
+    // The limit is the readers' for the whole process: raised, never lowered (0 is none).
+    const int limit = QImageReader::allocationLimit();
+    if (limit != 0 && limit < kMostDecodeMegabytes)
+        QImageReader::setAllocationLimit(kMostDecodeMegabytes);
     m_db.migrate(
         QStringLiteral("uploads"),
         {{QStringLiteral("CREATE TABLE uploads (name TEXT PRIMARY KEY, content_type TEXT NOT NULL,"

@@ -6,6 +6,7 @@
 #include "standin/DrawnPng.h"
 #include "standin/Geocoder.h"
 #include "standin/Log.h"
+#include "standin/RequestLog.h"
 #include "standin/RequestRules.h"
 #include "standin/Requester.h"
 #include "standin/UploadStore.h"
@@ -235,7 +236,7 @@ void UserActions::seedDemo()
         const QString logid = profile.value(QStringLiteral("user_logid")).toString();
         if (m_services.accounts.findByLogin(logid).isEmpty()) {
             m_services.accounts.create(profile, password);
-            qCInfo(lcStandin).noquote() << "demo account created:" << logid;
+            qCInfo(lcStandin).noquote() << "demo account created:" << phoneInLog(logid);
         }
     }
     seedCertificates();

@@ -65,6 +65,46 @@ inline QByteArray blankPng(const QSize &size)
 // A phone's shot as a PNG of full colour: decoded whole, it takes more memory than an image reader allows at once.
 inline QByteArray phoneSizedPng() { return encoded("PNG", QSize(6000, 6000)); }
 
+// A greyscale PNG of `size`, as a phone's monochrome mode takes it: the readers decode it whole before scaling it.
+inline QByteArray greyPng(const QSize &size)
+{
+    QImage image(size, QImage::Format_Grayscale8);
+    image.fill(QColor(90, 90, 90));
+    QPainter(&image).fillRect(size.width() / 4, size.height() / 4, size.width() / 2, size.height() / 2, Qt::white);
+    return saved(image, "PNG");
+}
+
+// The CRC-32 of a PNG chunk (its type and data).
+inline quint32 pngCrc(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A small PNG of 16 bits a colour channel whose header says it is `size`: judged by its header, it is refused
+// before anything is decoded (a real one would take gigabytes to make).
+inline QByteArray deepColourPngHeader(const QSize &size)
+{
+    QImage image(8, 8, QImage::Format_RGBX64);
+    image.fill(QColor(40, 120, 200));
+    QByteArray data = saved(image, "PNG");
+    const qsizetype header = 12; // signature and the IHDR chunk's length: its type follows
+    QByteArray ihdr = data.mid(header, 4 + 13);
+    for (int i = 0; i < 4; ++i) {
+        ihdr[4 + i] = char(quint32(size.width()) >> (24 - 8 * i));
+        ihdr[8 + i] = char(quint32(size.height()) >> (24 - 8 * i));
+    }
+    const quint32 crc = pngCrc(ihdr);
+    for (int i = 0; i < 4; ++i)
+        ihdr.append(char(crc >> (24 - 8 * i)));
+    return data.replace(header, ihdr.size(), ihdr);
+}
+
 inline QByteArray gif() { return QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!", 20); }
 
 } // namespace testphotos

@@ -638,6 +638,10 @@ void TestStandinAccounts::avatarUploadIsServedBack_data()
     QTest::newRow("PNG") << testphotos::png() << QByteArray("image/png");
     QTest::newRow("JPEG") << testphotos::jpeg() << QByteArray("image/jpeg");
     QTest::newRow("a phone's 6000 x 6000 PNG") << testphotos::phoneSizedPng() << QByteArray("image/png");
+    QTest::newRow("a greyscale shot of 6000 x 6000")
+        << testphotos::greyPng(QSize(6000, 6000)) << QByteArray("image/png");
+    QTest::newRow("a greyscale PNG of 100 million pixels")
+        << testphotos::greyPng(QSize(10000, 10000)) << QByteArray("image/png");
 }
 
 void TestStandinAccounts::avatarUploadIsServedBack()
@@ -678,6 +682,9 @@ void TestStandinAccounts::avatarUploadRefusals_data()
     QTest::newRow("a GIF") << QByteArray("file") << testphotos::gif() << "图片格式不支持";
     QTest::newRow("more than 100 million pixels")
         << QByteArray("file") << testphotos::blankPng(QSize(10001, 10000)) << "图片尺寸过大：最多1亿像素";
+    QTest::newRow("16 bits a colour channel, over 50 million pixels")
+        << QByteArray("file") << testphotos::deepColourPngHeader(QSize(7072, 7072))
+        << "图片尺寸过大：这种16位色深的图片最多5000万像素";
 }
 
 void TestStandinAccounts::avatarUploadRefusals()

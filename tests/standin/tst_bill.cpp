@@ -23,6 +23,7 @@ const QString kArrival = QStringLiteral("app_bill/confirm_arrival");
 const QString kCancel = QStringLiteral("app_bill/cancle_transaction");
 const QString kClients = QStringLiteral("app_bill/get_order_ts_pay_list");
 const QString kBills = QStringLiteral("app_bill/get_user_order_ts_pay_list");
+const QString kOwnOffers = QStringLiteral("app_bill/get_car_bill_list");
 const QString kConfirmPay = QStringLiteral("app_bill/conform_get_pay");
 
 const QString kWaiting = QStringLiteral("待接收");
@@ -496,17 +497,21 @@ void TestStandinBill::pagesFarPastTheEnd_data()
     const QVariant noWaybills = QVariantList();
     const QVariant noOrders = QVariantMap{{"order", QVariantList()}};
     const QVariant noReceivables = QVariantMap{{"list", QVariantList()}};
+    const QVariant noOwnOffers = QVariantMap{{"carbill", QVariantList()}};
     for (const QString &page : {"2147483647", "2147483648", "9223372036854775807", "99999999999999999999"}) {
         QTest::addRow("waybills, page %s", qPrintable(page)) << kList << page << noWaybills;
         QTest::addRow("orders, page %s", qPrintable(page)) << kOrders << page << noOrders;
         QTest::addRow("clients, page %s", qPrintable(page)) << kClients << page << noReceivables;
         QTest::addRow("bills, page %s", qPrintable(page)) << kBills << page << noReceivables;
+        // An empty `carbill` hides 我的发布's footer after a last page of ten; a bare array would leave it.
+        QTest::addRow("own vehicle offers, page %s", qPrintable(page)) << kOwnOffers << page << noOwnOffers;
     }
     const QVariant refused = QStringLiteral("页码有误");
     QTest::newRow("waybills, no number") << kList << "1; DROP TABLE waybills" << refused;
     QTest::newRow("orders, a fraction") << kOrders << "1.5" << refused;
     QTest::newRow("clients, a word") << kClients << "last" << refused;
     QTest::newRow("bills, an exponent") << kBills << "1e3" << refused;
+    QTest::newRow("own vehicle offers, a sign") << kOwnOffers << "+1" << refused;
 }
 
 void TestStandinBill::pagesFarPastTheEnd()

@@ -253,6 +253,11 @@ void TestCertificates::uploadRefusals_data()
         << "图片不完整或已损坏";
     QTest::newRow("more photos than a page sends")
         << identity << QList<Part>(10, photo.first()) << "图片太多：每次最多9张";
+    // The database would drop the mark and keep another name than the one sent.
+    QTest::newRow("a name behind a byte-order mark") << QVariantMap{{"cust_cert_id", "1"},
+                                                                    {"card_name", QStringLiteral("\uFEFF张建国")},
+                                                                    {"card_no", "330106198503127715"}}
+                                                     << photo << "card_name含有无效字符";
 }
 
 void TestCertificates::uploadRefusals()

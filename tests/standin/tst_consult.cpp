@@ -213,6 +213,23 @@ void TestConsult::refusals_data()
         << "driver"
         << QVariantMap{{"consult_bill", "demo"}, {"consult_content", QStringLiteral("\u200B\u3000\u200D\u2060")}}
         << "咨询内容不能为空";
+    // Blank by what the characters are, not by a list of a few: fillers, controls, a mark without its base.
+    for (const char16_t invisible : {u'\u2800', u'\u3164', u'\uFFA0', u'\u115F', u'\0', u'\u0001', u'\u007F', u'\u0301',
+                                     u'\uFE0F', u'\u2028', u'\u00AD'})
+        QTest::addRow("U+%04X alone", unsigned(invisible))
+            << "app_message/consult_message"
+            << "driver" << QVariantMap{{"consult_bill", "demo"}, {"consult_content", QString(QChar(invisible))}}
+            << "咨询内容不能为空";
+    QTest::newRow("fillers, blanks and a mark together")
+        << "app_message/consult_message"
+        << "driver"
+        << QVariantMap{{"consult_bill", "demo"}, {"consult_content", QStringLiteral(" \u3164\u0301\u2800\t")}}
+        << "咨询内容不能为空";
+    // The database would keep "x": refused rather than changed.
+    QTest::newRow("a byte-order mark before a text")
+        << "app_message/consult_message"
+        << "driver" << QVariantMap{{"consult_bill", "demo"}, {"consult_content", QStringLiteral("\uFEFFx")}}
+        << "consult_content含有无效字符";
     QString loneSurrogate = QStringLiteral("好");
     loneSurrogate.append(QChar(0xD800)).append(u'x');
     QTest::newRow("a lone surrogate") << "app_message/consult_message"

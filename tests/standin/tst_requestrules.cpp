@@ -1,6 +1,8 @@
-// What the stand-in refuses before it stores anything: texts longer than their limit (a message may be longer than
-// a plate), lengths, loads and volumes of vehicle offers and profiles that are no plain numbers, a vehicle offer
-// from a cargo owner's account whatever user_type it sends, and pages below 1 on every kind of list.
+// What the stand-in refuses before it stores anything: texts longer than their limit in characters as the user counts
+// them (a message may be longer than a plate), a lone surrogate in a text or a key's name, a leading byte-order mark;
+// lengths, loads and volumes of vehicle offers and profiles that are no plain numbers, zero or beyond any truck; a
+// vehicle offer from a cargo owner's account whatever user_type it sends, and pages that are no plain whole number
+// of 1 or more on every kind of list.
 #include "OwnOfferTesting.h"
 #include "StandinClient.h"
 #include "harness/TestMain.h"
@@ -33,6 +35,8 @@ private Q_SLOTS:
     void vehicleOfferFromACargoOwner();
     void pagesCountFromOne_data();
     void pagesCountFromOne();
+    void pagesAsPlainNumbers_data();
+    void pagesAsPlainNumbers();
 
 private:
     HttpResult post(const QString &action, const QVariantMap &fields)
@@ -142,8 +146,37 @@ void TestRequestRules::textLimits_data()
     loneLow.append(QChar(0xDC00));
     QTest::newRow("a name on a certificate with a lone surrogate")
         << kCertificate << QVariantMap{{"card_name", loneLow}} << "card_name含有无效字符";
+    QTest::newRow("a lone surrogate in a key's name")
+        << kPublish << QVariantMap{{loneLow, "1"}} << "字段名含有无效字符";
+    QTest::newRow("a lone surrogate in a key's name inside a list")
+        << kPublish << QVariantMap{{"cert", QVariantList{QVariantMap{{loneLow, "1"}}}}} << "字段名含有无效字符";
+    QTest::newRow("a byte-order mark before a plate")
+        << kPublish << QVariantMap{{"car_no", QStringLiteral("\uFEFF浙A12345")}} << "car_no含有无效字符";
     QTest::newRow("a long text inside a list of the request")
         << kPublish << QVariantMap{{"cert", QVariantList{"营业执照", QString(201, u'证')}}} << "cert太长：最多200个字";
+    // Counted as the user counts: an emoji, a letter with its accent, a family of emoji joined: one character each.
+    const auto repeated = [](const QString &character, int times) { return character.repeated(times); };
+    const QString truck = QStringLiteral("\U0001F69A");
+    QTest::newRow("a plate of 200 emoji") << kPublish << QVariantMap{{"car_no", repeated(truck, 200)}} << "";
+    QTest::newRow("a plate of 201 emoji")
+        << kPublish << QVariantMap{{"car_no", repeated(truck, 201)}} << "car_no太长：最多200个字";
+    QTest::newRow("a remark of 200 letters with their accents")
+        << kPublish << QVariantMap{{"car_remark", repeated(QStringLiteral("e\u0301"), 200)}} << "";
+    QTest::newRow("a remark of 200 families of emoji")
+        << kPublish
+        << QVariantMap{{"car_remark", repeated(QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"), 200)}}
+        << "";
+    QTest::newRow("a message of 2,000 emoji")
+        << kMessage << QVariantMap{{"consult_content", repeated(truck, 2000)}} << "";
+    QTest::newRow("a message of 2,001 emoji")
+        << kMessage << QVariantMap{{"consult_content", repeated(truck, 2001)}} << "consult_content太长：最多2000个字";
+    QTest::newRow("a message of a letter and its accent")
+        << kMessage << QVariantMap{{"consult_content", QStringLiteral("e\u0301")}} << "";
+    QTest::newRow("a message of one braille letter")
+        << kMessage << QVariantMap{{"consult_content", QStringLiteral("\u2801")}} << "";
+    QTest::newRow("one letter under 4,000 accents")
+        << kPublish << QVariantMap{{"car_remark", QStringLiteral("e") + QString(4000, QChar(0x0301))}}
+        << "car_remark太长：最多200个字";
 }
 
 void TestRequestRules::textLimits()
@@ -166,23 +199,46 @@ void TestRequestRules::plainNumbers_data()
     QTest::newRow("a volume of 0.5") << kPublish << "car_volume"
                                      << "0.5"
                                      << "";
-    for (const char *key : {"car_length", "car_weight", "car_volume"})
-        for (const char *value : {"abc", "-1", "NaN", "inf", "1e3", "12吨"})
+    QTest::newRow("a length of 999.5") << kPublish << "car_length"
+                                       << "999.5"
+                                       << "";
+    QTest::newRow("the volume of a flatbed: none") << kPublish << "car_volume"
+                                                   << "0"
+                                                   << "";
+    for (const char *key : {"car_length", "car_weight", "car_volume"}) {
+        const QString notANumber = QStringLiteral("%1应为数字").arg(QLatin1String(key));
+        for (const char *value : {"abc", "-1", "NaN", "inf", "1e3", "12吨", " 9.6 ", "9.6\n", "\t9.6", "+9.6", "09.6",
+                                  "9.6543", "9.", ".5", "9,6"})
+            QTest::addRow("an offer's %s of \"%s\"", key, value) << kPublish << key << value << notANumber;
+        for (const char *value : {"1000", "12345678901234567890123"})
             QTest::addRow("an offer's %s of %s", key, value)
-                << kPublish << key << value << QStringLiteral("%1应为数字").arg(QLatin1String(key));
+                << kPublish << key << value << QStringLiteral("%1应小于1000").arg(QLatin1String(key));
+    }
+    for (const char *key : {"car_length", "car_weight"})
+        for (const char *value : {"0", "0.0"})
+            QTest::addRow("an offer's %s of %s", key, value)
+                << kPublish << key << value << QStringLiteral("%1应大于0").arg(QLatin1String(key));
     QTest::newRow("a changed offer's load of -1") << kModify << "car_weight"
                                                   << "-1"
                                                   << "car_weight应为数字";
+    QTest::newRow("a changed offer's length with a blank behind") << kModify << "car_length"
+                                                                  << "9.6 "
+                                                                  << "car_length应为数字";
     QTest::newRow("the profile's length of 13.5") << kProfileEdit << "car_length"
                                                   << "13.5"
                                                   << "";
     QTest::newRow("the profile's load as the overlay sends it") << kProfileEdit << "car_weight"
                                                                 << "12.0"
                                                                 << "";
-    for (const char *key : {"car_length", "car_weight"})
-        for (const char *value : {"abc", "-1.0", "nan", ""})
+    for (const char *key : {"car_length", "car_weight"}) {
+        for (const char *value : {"abc", "-1.0", "nan", "", " 12", "12\n"})
             QTest::addRow("the profile's %s of \"%s\"", key, value)
                 << kProfileEdit << key << value << QStringLiteral("%1应为数字").arg(QLatin1String(key));
+        QTest::addRow("the profile's %s of 0", key)
+            << kProfileEdit << key << "0" << QStringLiteral("%1应大于0").arg(QLatin1String(key));
+        QTest::addRow("the profile's %s of 23 digits", key) << kProfileEdit << key << "12345678901234567890123"
+                                                            << QStringLiteral("%1应小于1000").arg(QLatin1String(key));
+    }
 }
 
 void TestRequestRules::plainNumbers()
@@ -229,21 +285,61 @@ void TestRequestRules::vehicleOfferFromACargoOwner()
 void TestRequestRules::pagesCountFromOne_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("page");
+    QTest::addColumn<QVariant>("page");
+    const QList<QPair<const char *, QVariant>> pages = {{"0", "0"},
+                                                        {"-2", "-2"},
+                                                        {"-0", "-0"},
+                                                        {"+1", "+1"},
+                                                        {"\" 1 \"", " 1 "},
+                                                        {"1 and a newline", "1\n"},
+                                                        {"a tab and 1", "\t1"},
+                                                        {"empty", ""},
+                                                        {"1.5", "1.5"},
+                                                        {"a list", QVariantList{1}},
+                                                        {"an empty list", QVariantList()},
+                                                        {"an object", QVariantMap()},
+                                                        {"null", QVariant::fromValue(nullptr)},
+                                                        {"true", true},
+                                                        {"the number 1.5", 1.5},
+                                                        {"the number 0", 0}};
     for (const char *action : {"app_waybill/io_waybill_list", "app_carbill/io_carbill_list", "app_line/io_line_list",
                                "app_bill/get_car_bill_list", "app_bill/get_ts_order_main_list"})
-        for (const char *page : {"0", "-2", "-0"})
-            QTest::addRow("%s, page %s", action, page) << action << page;
+        for (const auto &[name, page] : pages)
+            QTest::addRow("%s, page %s", action, name) << action << page;
 }
 
 void TestRequestRules::pagesCountFromOne()
 {
     QFETCH(QString, action);
-    QFETCH(QString, page);
+    QFETCH(QVariant, page);
     const HttpResult reply
         = post(action, {{"user_no", m_driver}, {"user_type", "1"}, {"status", "待接收"}, {"page", page}});
     QCOMPARE(reply.code(), 0);
     QCOMPARE(reply.result().toString(), QStringLiteral("页码有误"));
+}
+
+// A page sent as a JSON number, or as digits with zeros before them, is as good as its digits.
+void TestRequestRules::pagesAsPlainNumbers_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QVariant>("page");
+    for (const char *action : {"app_bill/get_car_bill_list", "app_bill/get_ts_order_main_list"}) {
+        QTest::addRow("%s, the number 2", action) << action << QVariant(2);
+        QTest::addRow("%s, \"02\"", action) << action << QVariant("02");
+    }
+}
+
+void TestRequestRules::pagesAsPlainNumbers()
+{
+    QFETCH(QString, action);
+    QFETCH(QVariant, page);
+    QVariantMap fields{{"user_no", m_driver}, {"user_type", "1"}, {"status", "待接收"}, {"page", "2"}};
+    const HttpResult second = post(action, fields);
+    QVERIFY(second.code() == 1 && second.result().isValid());
+    fields.insert("page", page);
+    const HttpResult asked = post(action, fields);
+    QCOMPARE(asked.code(), 1);
+    QCOMPARE(asked.result(), second.result());
 }
 
 LUMETRA_TEST_MAIN(TestRequestRules)

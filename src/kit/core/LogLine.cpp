@@ -2,11 +2,11 @@
 
 namespace kit {
 
-QString cutLogLine(const QByteArray &line)
+QString cutLogLine(const QByteArray &line, qsizetype limit)
 {
-    if (line.size() <= kLogLineLimit)
+    if (line.size() <= limit)
         return QString::fromUtf8(line);
-    QString head = QString::fromUtf8(line.left(kLogLineLimit));
+    QString head = QString::fromUtf8(line.left(limit));
     if (head.endsWith(QChar::ReplacementCharacter))
         head.chop(1);
     return QStringLiteral("%1… (%2 bytes in all)").arg(head).arg(line.size());

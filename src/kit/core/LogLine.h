@@ -7,8 +7,8 @@ namespace kit {
 
 inline constexpr qsizetype kLogLineLimit = 4096;
 
-// `line` (UTF-8) as the text of a log line: whole up to kLogLineLimit bytes, else cut there (a character cut in two
-// left out) and followed by how long the whole was.
-QString cutLogLine(const QByteArray &line);
+// `line` (UTF-8) as the text of a log line: whole up to `limit` bytes, else cut there (a character cut in two left
+// out) and followed by how long the whole was.
+QString cutLogLine(const QByteArray &line, qsizetype limit = kLogLineLimit);
 
 } // namespace kit
