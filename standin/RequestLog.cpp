@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace standin {
 namespace {
 
@@ -38,7 +40,7 @@ Shown shownAs(const QString &key)
 }
 
 // `text` with its identity numbers (15 digits, or 17 and a check character) and mobile phone numbers (11 digits
-// from 13 to 19, with +86 or 0086 before them or not, full-width digits too) hidden, blanks or dashes allowed
+// from 13 to 19, with +86, 0086 or 86 before them or not, full-width digits too) hidden, blanks or dashes allowed
 // between their digits.
 QString numbersHidden(const QString &text)
 {

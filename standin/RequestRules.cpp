@@ -27,20 +27,6 @@ bool isStorableText(const QString &text)
     return !byteOrderFirst || isBlankText(text);
 }
 
-std::optional<ActionResult> refusedValue(const QString &key, const QVariant &value);
-
-// The refusal for the first key name or text of `fields` that breaks a rule.
-std::optional<ActionResult> refusedMap(const QVariantMap &fields)
-{
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
-        if (!isStorableText(it.key()))
-            return ActionResult::refused(QStringLiteral("字段名含有无效字符"));
-        if (auto refusal = refusedValue(it.key(), it.value()))
-            return refusal;
-    }
-    return std::nullopt;
-}
-
 // The refusal for the first text under `key` (itself, or inside it) that breaks a rule.
 std::optional<ActionResult> refusedValue(const QString &key, const QVariant &value)
 {
@@ -51,13 +37,14 @@ std::optional<ActionResult> refusedValue(const QString &key, const QVariant &val
                 return refusal;
         return std::nullopt;
     case QMetaType::QVariantMap:
-        return refusedMap(value.toMap());
+        return refusedTexts(value.toMap());
     case QMetaType::QString: {
         const QString text = value.toString();
         if (!isStorableText(text))
             return ActionResult::refused(QStringLiteral("%1含有无效字符").arg(key));
         const qsizetype most = mostCharsOf(key);
-        if (text.size() > most * kMostUnitsPerChar || characterCount(text, most) > most)
+        // No text holds more characters than UTF-16 units: only a longer one is counted.
+        if (text.size() > most && (text.size() > most * kMostUnitsPerChar || characterCount(text, most) > most))
             return ActionResult::refused(QStringLiteral("%1太长：最多%2个字").arg(key).arg(most));
         return std::nullopt;
     }
@@ -101,7 +88,16 @@ qsizetype characterCount(const QString &text, qsizetype most)
     return count;
 }
 
-std::optional<ActionResult> refusedTexts(const QVariantMap &fields) { return refusedMap(fields); }
+std::optional<ActionResult> refusedTexts(const QVariantMap &fields)
+{
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        if (!isStorableText(it.key()))
+            return ActionResult::refused(QStringLiteral("字段名含有无效字符"));
+        if (auto refusal = refusedValue(it.key(), it.value()))
+            return refusal;
+    }
+    return std::nullopt;
+}
 
 std::optional<ActionResult> refusedUnlessNumber(const QString &key, const QString &value)
 {
