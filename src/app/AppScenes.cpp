@@ -17,8 +17,9 @@ namespace {
 const QString kMain = QStringLiteral("Main");
 
 template<class Navigation = kit::NavigationController>
-std::shared_ptr<kit::ViewController> tab(const QString &rootScene, const QString &title)
+std::shared_ptr<kit::ViewController> tab(int index, const QString &title)
 {
+    const QString rootScene = QLatin1String(BaseTabBarController::kTabRootScenes[index]);
     auto navigation = std::make_shared<Navigation>(kit::Storyboard::instantiate(kMain, rootScene));
     navigation->tabBarItem()->setTitle(title);
     return navigation;
@@ -28,12 +29,9 @@ std::shared_ptr<kit::ViewController> tab(const QString &rootScene, const QString
 std::shared_ptr<kit::ViewController> makeBaseTabBarController()
 {
     auto controller = std::make_shared<BaseTabBarController>();
-    controller->setViewControllers(
-        {tab<FirstNavigationController>(QStringLiteral("FirstViewController"), QStringLiteral("首页")),
-         tab(QStringLiteral("ForthViewController"), QStringLiteral("发布")),
-         tab(QStringLiteral("SecondViewController"), QStringLiteral("运单")),
-         tab(QStringLiteral("FifthViewController"), QStringLiteral("消息")),
-         tab(QStringLiteral("ThirdViewController"), QStringLiteral("我的"))});
+    controller->setViewControllers({tab<FirstNavigationController>(0, QStringLiteral("首页")),
+                                    tab(1, QStringLiteral("发布")), tab(2, QStringLiteral("运单")),
+                                    tab(3, QStringLiteral("消息")), tab(4, QStringLiteral("我的"))});
     return controller;
 }
 

@@ -10,6 +10,7 @@
 #include "common/Palette.h"
 #include "common/PlainAlert.h"
 #include "kit/controllers/AlertController.h"
+#include "kit/controllers/NavigationController.h"
 #include "kit/controllers/Storyboard.h"
 #include "kit/core/Log.h"
 #include "kit/core/NotificationCenter.h"
@@ -63,6 +64,10 @@ void BaseTabBarController::viewDidLoad()
     center.addObserver(this, QStringLiteral("Huozhu"), [this](const kit::Notification &) { addTabBar(); });
     center.addObserver(this, QStringLiteral("Driver"), [this](const kit::Notification &) { removeTabBar(); });
     center.addObserver(this, QStringLiteral("Cancle"), [this](const kit::Notification &) { cancelledLogin(); });
+    // After the turn that logs out, so that the screen logging out has done its part in its stack first.
+    center.addObserver(this, LoginState::kLoggedOutNotification, [this](const kit::Notification &) {
+        QTimer::singleShot(0, this, [this] { startTabsAfresh(); });
+    });
     if (!LoginState::isLoggedIn())
         showWelcomeOverlay();
     else if (!LoginState::isDriver())
@@ -191,6 +196,17 @@ void BaseTabBarController::restoreCargoOwnerBar()
     m_tabbar->raise();
 }
 
+void BaseTabBarController::startTabsAfresh()
+{
+    const auto &tabs = viewControllers();
+    for (size_t i = 0; i < tabs.size() && i < kTabRootScenes.size(); ++i) {
+        auto *navigation = qobject_cast<kit::NavigationController *>(tabs[i].get());
+        if (const auto root = kit::Storyboard::instantiate(QStringLiteral("Main"), QLatin1String(kTabRootScenes[i]));
+            navigation && root)
+            navigation->setViewControllers({root}, false);
+    }
+}
+
 void BaseTabBarController::removeTabBar()
 {
     scheduleProfileRefresh();
@@ -204,14 +220,11 @@ void BaseTabBarController::requestWithParams()
     const auto identity = LoginState::identity();
     if (!identity)
         return;
-    // The reply keeps this controller alive until it has been handled.
+    // The reply keeps this controller alive until it has been handled; one that comes after a logout is dropped by
+    // the client, so that it never becomes the next user's profile.
     const QVariantMap sent = api::app_user::io_user_info(
         *identity,
-        [self = sharedAs<BaseTabBarController>(), user = *identity](const ReplyEnvelope &reply) {
-            // A reply for a user who has logged out since is no one's business now.
-            if (LoginState::isCurrentUser(user))
-                self->userInfoReceived(reply);
-        },
+        [self = sharedAs<BaseTabBarController>()](const ReplyEnvelope &reply) { self->userInfoReceived(reply); },
         logFailure);
     qCInfo(lcApp).noquote() << "BaseTabBarController---------" + kit::redactedJson(sent);
     uploadPushRegistrationId(*identity);

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <array>
+
 class CustomTabBar;
 namespace kit {
 struct Notification;
@@ -21,6 +23,10 @@ class BaseTabBarController : public kit::TabBarController
 public:
     // The delay between a login and the profile refresh.
     static constexpr int kRefreshDelayMs = 1000;
+    // The storyboard scene of each tab's root screen, in the order of the tabs.
+    static constexpr std::array<const char *, 5> kTabRootScenes{"FirstViewController", "ForthViewController",
+                                                                "SecondViewController", "FifthViewController",
+                                                                "ThirdViewController"};
 
     BaseTabBarController();
 
@@ -72,6 +78,9 @@ private:
     void showLoginAlert(const QString &message);
     // A cargo owner's bar also after a relaunch, not only right after the login.
     void restoreCargoOwnerBar();
+    // Every tab's stack back to a new root screen, as at launch: nothing the last user saw or typed stays for the
+    // next one (the forms fill again from the next user's profile).
+    void startTabsAfresh();
 
     CustomTabBar *m_tabbar = nullptr;
     QPointer<QWidget> m_topLine;

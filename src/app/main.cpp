@@ -4,6 +4,8 @@
 #include "app/CommandLine.h"
 #include "app/StartScreenOption.h"
 #include "kit/controllers/Window.h"
+#include "kit/core/FileLocations.h"
+#include "kit/core/FileLocations.h"
 #include "kit/device/Application.h"
 #include "kit/device/Device.h"
 #include "kit/device/FirstFrame.h"
@@ -67,6 +69,7 @@ int main(int argc, char *argv[])
 {
     if (const int status = exitBeforeStart(argumentsOf(argc, argv)); status >= 0)
         return status;
+    kit::keepNewFilesPrivate();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumetra"));
     QApplication::setOrganizationName(QStringLiteral("Lumetra"));

@@ -1,6 +1,8 @@
 #include "common/LoginState.h"
 
 #include "kit/core/Log.h"
+#include "kit/core/NotificationCenter.h"
+#include "net/QPMReuqestClient.h"
 #include "net/ReplyEnvelope.h"
 
 #include <QVariantMap>
@@ -162,6 +164,8 @@ void storeLogout()
     for (const QLatin1String key : {kCarrierAccount, kPassword, kUserName, kUserNo, kUserType})
         store.removeObjectForKey(key);
     store.synchronize();
+    QPMReuqestClient::sharedClient()->endSession();
+    kit::NotificationCenter::defaultCenter().postNotificationName(kLoggedOutNotification);
 }
 
 bool isCurrentUser(const api::Identity &identity)
@@ -192,6 +196,7 @@ bool copyProfile(const QVariant &result, kit::UserDefaults &defaults)
         }
     }
     defaults.setObject(defaults.objectForKey(kUserNo), kProfileUserNo);
+    kit::NotificationCenter::defaultCenter().postNotificationName(kProfileCopiedNotification);
     return true;
 }
 

@@ -75,8 +75,10 @@ bool isLoginResult(const QVariant &result);
 // first, so that no screen shows it to this one.
 void storeLogin(const QVariantMap &result, const QString &account, const QString &passwordVerifier);
 // The logout: `Logined` 0 and the identity removed, written to storage at once. The profile copy,
-// the push key, the first-launch flag and the last position stay.
+// the push key, the first-launch flag and the last position stay. It ends the user's session: no answer to a
+// request asked before it reaches a screen, and `kLoggedOutNotification` is posted.
 void storeLogout();
+inline constexpr QLatin1String kLoggedOutNotification("LoggedOut");
 
 // Whether `identity` still names the logged-in user: the reply to a request sent before a logout must not
 // reach the next user's data.
@@ -86,7 +88,9 @@ bool isCurrentUser(const api::Identity &identity);
 // name: a value the reply holds is written, a null value is skipped (the stored one stays), a
 // missing key (or branch) removes the entry. A `result` of the wrong shape (no object, an object with
 // neither branch, a branch that is neither an object nor null, a field that is a list, an object or a flag)
-// changes nothing and returns false. The copy is marked as the stored `user_no`'s.
+// changes nothing and returns false. The copy is marked as the stored `user_no`'s, and
+// `kProfileCopiedNotification` is posted: a screen on view that shows the profile shows the new one.
 bool copyProfile(const QVariant &result, kit::UserDefaults &defaults = kit::UserDefaults::standard());
+inline constexpr QLatin1String kProfileCopiedNotification("ProfileCopied");
 
 } // namespace LoginState

@@ -187,6 +187,24 @@ void QPMReuqestClient::releaseRequests()
     }
 }
 
+void QPMReuqestClient::endSession()
+{
+    for (auto &[id, request] : m_pending) {
+        request.sessionEnded = true;
+        request.success = nullptr;
+        request.failure = nullptr;
+    }
+}
+
+const char *QPMReuqestClient::PendingRequest::droppedBecause() const
+{
+    if (sessionEnded)
+        return "it was asked before the logout";
+    if (receiverGone())
+        return "its receiver is gone";
+    return nullptr;
+}
+
 void QPMReuqestClient::watch(QNetworkReply *reply, quint64 id)
 {
     // A redirect must obey the same rule as the URL the caller gave.
@@ -223,8 +241,8 @@ void QPMReuqestClient::finish(QNetworkReply *reply, quint64 id)
     const QByteArray body = reply->readAll();
     // The screens log what they decode; here only that an answer came.
     qCDebug(lcNet).noquote() << "Reply from" << request->url << body.size() << "bytes";
-    if (request->receiverGone())
-        qCInfo(lcNet).noquote() << "Reply from" << request->url << "dropped: its receiver is gone";
+    if (const char *why = request->droppedBecause())
+        qCInfo(lcNet).noquote() << "Reply from" << request->url << "dropped:" << why;
     else if (request->success)
         request->success(body);
 }
@@ -235,7 +253,7 @@ void QPMReuqestClient::fail(quint64 id, const RequestError &error)
     if (!request)
         return;
     qCWarning(lcNet).noquote() << "Request to" << request->url << "failed:" << error.description;
-    if (!request->receiverGone() && request->failure)
+    if (!request->droppedBecause() && request->failure)
         request->failure(error);
 }
 

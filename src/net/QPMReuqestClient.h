@@ -69,6 +69,11 @@ public:
     void holdRequests() { m_held = true; }
     void releaseRequests();
 
+    // Ends the logged-in user's session: the answers to requests asked before now are dropped when they come, and
+    // what their blocks hold is released at once, so that nothing asked for one user reaches the next one's
+    // screens. The transfers go on: the logout's own request must still reach the service.
+    void endSession();
+
 private:
     struct PendingRequest
     {
@@ -77,8 +82,11 @@ private:
         QPointer<QObject> context;
         SuccessBlock success;
         FailureBlock failure;
+        bool sessionEnded = false;
 
         bool receiverGone() const { return tiedToContext && !context; }
+        // Why its answer reaches no one, or nothing when it still has a receiver.
+        const char *droppedBecause() const;
     };
 
     QPMReuqestClient();

@@ -47,6 +47,8 @@ bool AppFlowFixture::launch(const std::function<void()> &beforeLaunch)
     logIn();
     if (beforeLaunch)
         beforeLaunch();
+    // The last launch's window goes first, so that the new one stays the key window.
+    m_window.reset();
     m_window = std::make_unique<TestWindow>();
     delegate = std::make_shared<AppDelegate>();
     delegate->window = m_window->window();

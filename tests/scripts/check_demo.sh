@@ -227,6 +227,12 @@ case_name="options the run takes"
   ! arguments_refusal --fresh --screen 320x568 --notification n.json --open wallet --open points -platform vnc -reverse
 ) || fail "refused"
 
+case_name="the app's files are its user's alone"
+app_dirs=("$XDG_CONFIG_HOME/Lumetra" "$XDG_DATA_HOME/Lumetra" "$XDG_CACHE_HOME/Lumetra")
+[[ -e "$XDG_CONFIG_HOME/Lumetra/Lumetra" ]] || fail "the runs made no config folder to look at"
+open_to_others="$(find "${app_dirs[@]}" -perm /077 2>/dev/null)"
+[[ -z "$open_to_others" ]] || fail "open to others under umask 022: $open_to_others"
+
 case_name="--fresh"
 mkdir -p "$XDG_CONFIG_HOME/Lumetra/Lumetra" "$XDG_DATA_HOME/Lumetra/Lumetra" "$XDG_CACHE_HOME/Lumetra/Lumetra"
 touch "$XDG_CONFIG_HOME/Lumetra/Lumetra/defaults.plist"

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace kit {
 
 QString documentsDirectory()
@@ -26,5 +28,7 @@ bool makeOwnerOnlyFile(const QString &path)
     file.close();
     return file.setPermissions(ownerOnly);
 }
+
+void keepNewFilesPrivate() { ::umask(S_IRWXG | S_IRWXO); }
 
 } // namespace kit

@@ -15,4 +15,9 @@ QString cachesDirectory();
 // owner only (for files that hold a user's data or secrets). False when that could not be done.
 bool makeOwnerOnlyFile(const QString &path);
 
+// From now on every file and folder the process makes is its user's alone (0600 and 0700), whatever the
+// umask it was started with: the app's files hold one driver's data (the address book, the receipts, the
+// caches), and what the libraries write (the image cache's folders) is covered as well.
+void keepNewFilesPrivate();
+
 } // namespace kit
