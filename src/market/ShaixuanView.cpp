@@ -57,7 +57,10 @@ CustomLabel *makeFieldLabel(const char *name, const QString &text, QWidget *pare
     auto *label = new CustomLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(Screen::font(15));
+    // The layout's size, not Screen::font: loading the panel from its nib (awakeFromNib) scales it to the screen.
+    QFont font;
+    font.setPixelSize(15);
+    label->setFont(font);
     label->setTextColor(otherRowColor());
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;

@@ -63,9 +63,9 @@ CustomLabel *ConsultDetailFirstTableViewCell::makeLabel(const char *name, qreal 
 {
     auto *label = new CustomLabel(backView);
     label->setObjectName(QLatin1String(name));
+    // Screen::font is already this screen's size: awakeFromNib would scale it a second time.
     label->setFont(Screen::font(fontSize));
     label->setTextColor(color);
-    label->awakeFromNib();
     return label;
 }
 

@@ -39,10 +39,9 @@ Label *ConsultListTableViewCell::makeLabel(const char *name, qreal fontSize, con
 {
     auto *label = new Label(m_card);
     label->setObjectName(QLatin1String(name));
+    // Screen::font is already this screen's size: a CustomLabel's awakeFromNib would scale it a second time.
     label->setFont(Screen::font(fontSize));
     label->setTextColor(color);
-    if constexpr (std::is_same_v<Label, CustomLabel>)
-        label->awakeFromNib();
     return label;
 }
 

@@ -32,9 +32,9 @@ CustomLabel *MessageTableViewCell::makeLabel(const char *name, qreal fontSize, c
 {
     auto *label = new CustomLabel(this);
     label->setObjectName(QLatin1String(name));
+    // Screen::font is already this screen's size: awakeFromNib would scale it a second time.
     label->setFont(Screen::font(fontSize));
     label->setTextColor(color);
-    label->awakeFromNib();
     return label;
 }
 

@@ -7,8 +7,13 @@
 #include "kit/views/Screen.h"
 #include "kit/views/TableView.h"
 
+#include <QFile>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QMap>
 #include <QTest>
 #include <QTextDocument>
 
@@ -75,6 +80,34 @@ QString plainTextOf(const QLabel &label)
     return document.toPlainText();
 }
 
+// A label's text on one line: its line breaks as blanks.
+QString oneLine(QString text)
+{
+    for (QChar &c : text)
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    return text;
+}
+
+// The text height of every visible label of the key window with a text, by "<holder › name (class)> "<text>"";
+// where several labels show the same, the smallest.
+QMap<QString, int> textHeights()
+{
+    QMap<QString, int> heights;
+    kit::Window *window = kit::Window::keyWindow();
+    if (!window)
+        return heights;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        const QString text = oneLine(plainTextOf(*label));
+        if (!label->isVisible() || text.trimmed().isEmpty())
+            continue;
+        const QString key = QStringLiteral("%1 \"%2\"").arg(describe(*label), text);
+        const int height = QFontInfo(label->font()).pixelSize();
+        heights[key] = heights.contains(key) ? qMin(heights.value(key), height) : height;
+    }
+    return heights;
+}
+
 // What a label of one line draws of its text: a kit label says so itself; a plain label clips what its width
 // does not hold, read here as the text cut where it ends.
 QString shownLine(const QLabel &label, const QString &text)
@@ -114,10 +147,7 @@ std::optional<CutText> cutTextOf(const QLabel &label)
                            .arg(label.height())
                            .arg(label.heightForWidth(label.width()))};
     }
-    QString line = text;
-    for (QChar &c : line)
-        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = u' ';
+    const QString line = oneLine(text);
     const QString shown = shownLine(label, line);
     if (shown == line)
         return std::nullopt;
@@ -154,6 +184,51 @@ void verifyTextsWhole(const QString &step)
             .arg(step, screen ? QString::fromLatin1(screen->metaObject()->className()) : QStringLiteral("no screen"))};
     for (const CutText &one : cut)
         lines << QStringLiteral("  %1: \"%2\" drawn as \"%3\"").arg(one.label, one.text, one.shown);
+    QTest::qFail(qPrintable(lines.join(u'\n')), __FILE__, __LINE__);
+}
+
+void verifyTextHeights(const QString &screensDir, const QString &suite, const QString &name, const QString &step)
+{
+    const QString file = u'/' + suite + u'/' + name + QStringLiteral(".texts");
+    const bool designRun = phoneSize() == kit::Screen::kDefaultSize;
+    if (designRun && kit::Screen::size() == kit::Screen::kDefaultSize) {
+        QJsonObject kept;
+        const QMap<QString, int> heights = textHeights();
+        for (auto it = heights.begin(); it != heights.end(); ++it)
+            kept.insert(it.key(), it.value());
+        QFile out(screensDir + file);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            out.write(QJsonDocument(kept).toJson());
+        return;
+    }
+    const QString designDir = qEnvironmentVariable("LUMETRA_DESIGN_SCREENS_DIR");
+    if (designRun || kit::Screen::size() != phoneSize() || designDir.isEmpty())
+        return;
+    QFile in(designDir + file);
+    if (!in.open(QIODevice::ReadOnly))
+        return; // a step the design run does not take
+    const QJsonObject design = QJsonDocument::fromJson(in.readAll()).object();
+    const double scale = double(kit::Screen::width()) / kit::Screen::kDefaultSize.width();
+    QStringList lines;
+    const QMap<QString, int> heights = textHeights();
+    for (auto it = heights.begin(); it != heights.end(); ++it) {
+        const int designHeight = design.value(it.key()).toInt();
+        if (designHeight > 0 && it.value() < designHeight * scale * kLeastTextScale)
+            lines << QStringLiteral("  %1: %2 px against %3 px at %4x%5 (x%6, the screen x%7)")
+                         .arg(it.key())
+                         .arg(it.value())
+                         .arg(designHeight)
+                         .arg(kit::Screen::kDefaultSize.width())
+                         .arg(kit::Screen::kDefaultSize.height())
+                         .arg(double(it.value()) / designHeight, 0, 'f', 2)
+                         .arg(scale, 0, 'f', 2);
+    }
+    if (lines.isEmpty())
+        return;
+    lines.prepend(QStringLiteral("Texts drawn smaller than the screen scales at %1x%2, step \"%3\":")
+                      .arg(kit::Screen::width())
+                      .arg(kit::Screen::height())
+                      .arg(step));
     QTest::qFail(qPrintable(lines.join(u'\n')), __FILE__, __LINE__);
 }
 

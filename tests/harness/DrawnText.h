@@ -30,6 +30,14 @@ QList<CutText> cutTexts();
 // screenshot is saved.
 void verifyTextsWhole(const QString &step);
 
+// The drawn text heights of a saved step. On the 414x736 phone the height of every visible label's text (its font's
+// pixel size) is kept beside the step's screenshot, in `screensDir`/`suite`/`name`.texts. On a smaller phone, in the
+// run whose LUMETRA_DESIGN_SCREENS_DIR names where the design run keeps them, each label that showed the same text
+// there must draw it at no less than kLeastTextScale of the screen's own scale (320/414 = 0.77): a text sized twice
+// for the small screen, or not at all through its measures, fails the running test with both heights.
+inline constexpr double kLeastTextScale = 0.85;
+void verifyTextHeights(const QString &screensDir, const QString &suite, const QString &name, const QString &step);
+
 // Whether a line is drawn across the window's column `x` where row `row` of `table` meets the next one: a pixel
 // darker than the rows on either side within two pixels of their boundary, as the window shows it.
 bool lineBelowRow(kit::TableView *table, int row, int x);
