@@ -1,12 +1,14 @@
-// The small shared views: label scaling, rounded image view, hairline measure, the form scroll view that
-// passes taps on, and the captcha picture.
+// The small shared views: label scaling, a label's font shrunk to fit and grown back, rounded image view, hairline
+// measure, the form scroll view that passes taps on, and the captcha picture.
 #include "HostScreen.h"
 #include "common/CaptchaView.h"
 #include "common/CustomImageView.h"
 #include "common/CustomLabel.h"
 #include "common/CustomSearchController.h"
 #include "common/NSLayoutConstraintHairline.h"
+#include "common/TextWidth.h"
 #include "common/myScrollView.h"
+#include "harness/DrawnText.h"
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/Storyboard.h"
@@ -67,6 +69,8 @@ private Q_SLOTS:
     void labelScaledFontSize();
     void labelFromLayoutOnly_data();
     void labelFromLayoutOnly();
+    void shrunkFontGrowsBack_data();
+    void shrunkFontGrowsBack();
     void imageViewRounded();
     void hairline_data();
     void hairline();
@@ -130,6 +134,32 @@ void TestSmallViews::labelFromLayoutOnly()
     const QFont kept = inCode->findChild<CustomLabel *>()->font();
     QCOMPARE(kept.pixelSize(), 14);
     QVERIFY(kept.bold());
+}
+
+void TestSmallViews::shrunkFontGrowsBack_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<int>("width");
+    QTest::newRow("a shorter region") << "浙江省 杭州市" << 200;
+    QTest::newRow("the same region, the label widened") << "内蒙古自治区 呼伦贝尔市 鄂温克族自治旗" << 400;
+}
+
+// A region label shrinks its font for a long name; a name that fits again, or more room, brings the full size back.
+void TestSmallViews::shrunkFontGrowsBack()
+{
+    QFETCH(QString, then);
+    QFETCH(int, width);
+    constexpr int fullSize = 15;
+    CustomLabel label(QStringLiteral("内蒙古自治区 呼伦贝尔市 鄂温克族自治旗"));
+    label.resize(200, 30);
+    shrinkFontToFit(&label, fullSize);
+    QVERIFY(label.font().pixelSize() < fullSize);
+    QVERIFY(harness::drawsWholeText(label));
+    label.setText(then);
+    label.resize(width, 30);
+    shrinkFontToFit(&label, fullSize);
+    QCOMPARE(label.font().pixelSize(), fullSize);
+    QVERIFY(harness::drawsWholeText(label));
 }
 
 void TestSmallViews::imageViewRounded()
