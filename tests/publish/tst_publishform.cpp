@@ -1,8 +1,9 @@
 // The vehicle-offer form against the stand-in: the tab mode's values from the profile and the last position
 // (refilled at every appearance), the pickers filling the labels, the typed values with their units, the exact
-// request of each mode, the validation alert and the button's colours, refusals, replies of the wrong shape and
-// transport faults, the edit mode's save and delete, the new-offer mode's bar, the keyboard lift; and the form's
-// screens at two sizes.
+// request of each mode, the validation alert and the button's colours, refusals (one answered while another tab is
+// shown is told on coming back), replies of the wrong shape and transport faults, the edit mode's save and delete
+// (no save while the delete is on its way), the new-offer mode's bar, the keyboard lift; and the form's screens at
+// two sizes.
 #include "PublishTesting.h"
 #include "app/AppScenes.h"
 #include "common/CustomLabel.h"
@@ -13,6 +14,7 @@
 #include "common/Palette.h"
 #include "common/PublishCarSelectViewController.h"
 #include "common/myScrollView.h"
+#include "harness/DrawnText.h"
 #include "harness/Login.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
@@ -73,6 +75,7 @@ private Q_SLOTS:
     void nobodyNamedSendsNothing();
     void answers_data();
     void answers();
+    void refusalToldWhenTheFormIsBack();
     void timeWindowOnOpeningEvenWhenCancelled();
     void editModeSavesAndGoesBack();
     void deleteGoesBackWhateverTheAnswer_data();
@@ -460,6 +463,31 @@ void TestPublishForm::answers()
     QCOMPARE(textOf("Volume"), QStringLiteral("60立方"));
 }
 
+// The driver taps 发布 and goes to another tab before the answer: the refusal waits for the form, and is told as soon
+// as he comes back to it.
+void TestPublishForm::refusalToldWhenTheFormIsBack()
+{
+    const QString refusal = QStringLiteral("车源信息不完整");
+    m_server.scriptReply(kPublish, ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", refusal}}).delayed(300));
+    openTab();
+    QVERIFY(!completeAndPublish().isEmpty());
+    m_tabs->setSelectedIndex(1);
+    QVERIFY(harness::waitFor(harness::noRequestPending));
+    QTest::qWait(50);
+    QVERIFY(!harness::visibleAlert());
+    m_tabs->setSelectedIndex(0);
+    QCOMPARE(harness::waitForAlertMessage(), refusal);
+    auto *message = qobject_cast<QLabel *>(harness::findByText(refusal));
+    QVERIFY(message);
+    QVERIFY(harness::drawsWholeText(*message));
+    harness::saveScreenshot(QStringLiteral("publishform"), QStringLiteral("refused-while-on-another-tab"));
+    // Told: the form takes the next publish.
+    QVERIFY(!m_form->publishButton->isEnabled());
+    harness::closeAlert();
+    QVERIFY(harness::waitFor([this] { return m_form->publishButton->isEnabled(); }));
+    QVERIFY(publishButtonIs(palette::blue()));
+}
+
 void TestPublishForm::timeWindowOnOpeningEvenWhenCancelled()
 {
     openTab();
@@ -524,15 +552,18 @@ void TestPublishForm::deleteGoesBackWhateverTheAnswer_data()
     QTest::newRow("transport failure") << ScriptedReply::status(500) << false;
 }
 
+// The delete holds the form's turn: 保存 tapped before its answer sends nothing.
 void TestPublishForm::deleteGoesBackWhateverTheAnswer()
 {
     QFETCH(ScriptedReply, reply);
     QFETCH(bool, goesBack);
 
-    m_server.scriptReply(kDelete, reply);
+    m_server.scriptReply(kDelete, reply.delayed(200));
     push(openers::openEditVehicleOffer(offerRecord()));
     QVERIFY(harness::tapName(QStringLiteral("nav_btn_delete")));
     QVERIFY(harness::waitForRequests(m_server, kDelete, 1));
+    // 保存 while the delete is on its way sends nothing.
+    QVERIFY(harness::tap("publishButton"));
     QCOMPARE(harness::requestsOf(m_server, kDelete).first().fields,
              (QVariantMap{{"user_no", m_driver.userNo}, {"user_type", "4"}, {"carbill_no", "CB2612140007"}}));
     QVERIFY(harness::waitFor(harness::noRequestPending));
@@ -541,6 +572,7 @@ void TestPublishForm::deleteGoesBackWhateverTheAnswer()
     QCOMPARE(m_navigation->viewControllers().size(), goesBack ? size_t(1) : size_t(2));
     QCOMPARE(harness::toasts(), goesBack ? QStringList() : QStringList{"服务器错误。。。"});
     QVERIFY(!harness::visibleAlert());
+    QVERIFY(harness::requestsOf(m_server, kModify).isEmpty());
 }
 
 void TestPublishForm::newOfferMode()
