@@ -19,6 +19,7 @@
 #include "kit/views/Screen.h"
 #include "me/FeedBackViewController.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -66,12 +67,16 @@ void SettingViewController::loadView()
     layout->setContentsMargins(0, qRound(Screen::h(32)), 0, qRound(Screen::h(60)));
     layout->setSpacing(0);
     QPushButton *cacheRow = makeRow(view, QStringLiteral("清除缓存"), "clearCache");
-    cacheLabel = new CustomLabel(QStringLiteral("0.0M"), cacheRow);
+    cacheLabel = new CustomLabel(cacheRow);
     cacheLabel->setObjectName(QStringLiteral("cacheLabel"));
     cacheLabel->setFont(Screen::font(14));
     cacheLabel->setTextColor(palette::captionGrey());
     cacheLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    cacheRow->layout()->addWidget(cacheLabel);
+    cacheLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The figure takes the room the title leaves: it draws whole the moment it comes, before any new layout.
+    auto *cacheLayout = static_cast<QHBoxLayout *>(cacheRow->layout());
+    cacheLayout->setStretch(1, 0);
+    cacheLayout->addWidget(cacheLabel, 1);
     const QList<QPair<QPushButton *, void (SettingViewController::*)()>> rows = {
         {cacheRow, &SettingViewController::clearCache},
         {makeRow(view, QStringLiteral("修改密码"), "changeSecret"), &SettingViewController::changeSecret},
@@ -113,12 +118,19 @@ void SettingViewController::back()
 
 QString SettingViewController::getCachesPath() { return kit::cachesDirectory(); }
 
-// A cache of many files takes long to walk: the walk runs off the main thread, and only the latest one shows.
+// A cache of many files takes long to walk: the walk runs off the main thread, and only the latest one shows. Until
+// it answers the label shows no figure, as an earlier one may be wrong by now. A folder not made yet holds nothing.
 void SettingViewController::getCacheSizeAtPath(const QString &path)
 {
     const int turn = ++m_cacheMeasureTurn;
+    cacheLabel->clear();
     kit::runOffMainThread<std::optional<qint64>>(
-        this, [path] { return kit::sizeOfContents(path); },
+        this,
+        [path]() -> std::optional<qint64> {
+            if (!QFileInfo::exists(path))
+                return 0;
+            return kit::sizeOfContents(path);
+        },
         [this, turn](const std::optional<qint64> &bytes) {
             if (bytes && turn == m_cacheMeasureTurn)
                 cacheLabel->setText(QString::asprintf("%.1fM", double(*bytes) / kBytesPerMegabyte));

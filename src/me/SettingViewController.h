@@ -28,8 +28,8 @@ public:
 
     // The app's cache folder.
     static QString getCachesPath();
-    // Measures `path` and shows its size in megabytes once measured; a missing (or refused) folder leaves the label
-    // as it is.
+    // Measures `path` and shows its size in megabytes once measured, no figure until then; a folder not made yet
+    // reads 0.0M, a refused one shows no figure.
     void getCacheSizeAtPath(const QString &path);
 
 protected:

@@ -1,12 +1,13 @@
-// Settings, About and feedback: the cache folder's size (folders counted) and its clearing beside links to
-// outside files, the logout (its request named before the login state goes, what it removes and keeps, the
-// login screen over the personal tab, the tab after cancelling or logging in again), the screens it opens, the
+// Settings, About and feedback: the cache folder's size (folders counted, no figure until measured) and its clearing
+// beside links to outside files, the logout (its request named before the login state goes, what it removes and keeps,
+// the login screen over the personal tab, the tab after cancelling or logging in again), the screens it opens, the
 // rating link; About's rows and version; feedback's placeholder and confirmation.
 #include "MeTesting.h"
 #include "account/LoginViewController.h"
 #include "common/CustomLabel.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
+#include "kit/controllers/Window.h"
 #include "kit/core/FileLocations.h"
 #include "kit/device/Device.h"
 #include "kit/testing/ApplicationDouble.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -45,6 +47,31 @@ QStringList itemsUnder(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
+// Holds every worker of the shared pool while it lives: a walk asked meanwhile answers only after it. The window
+// draws nothing meanwhile, as its painting shares the pool's workers.
+class WorkersHeld
+{
+public:
+    WorkersHeld() : m_count(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        kit::Window::keyWindow()->setUpdatesEnabled(false);
+        for (int i = 0; i < m_count; ++i)
+            QThreadPool::globalInstance()->start([this] { m_gate.acquire(); });
+    }
+    ~WorkersHeld()
+    {
+        m_gate.release(m_count);
+        QThreadPool::globalInstance()->waitForDone();
+        kit::Window::keyWindow()->setUpdatesEnabled(true);
+    }
+    WorkersHeld(const WorkersHeld &) = delete;
+    WorkersHeld &operator=(const WorkersHeld &) = delete;
+
+private:
+    const int m_count;
+    QSemaphore m_gate;
+};
+
 } // namespace
 
 class TestSettings : public QObject
@@ -60,6 +87,7 @@ private Q_SLOTS:
     void clearingLeavesWhatLinksPointTo();
     void clearingCancelled();
     void onlyTheLatestMeasureShows();
+    void noFigureUntilMeasured();
     void logout_data();
     void logout();
     void tabAfterTheLoginScreen_data();
@@ -219,6 +247,29 @@ void TestSettings::onlyTheLatestMeasureShows()
     QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
     QCoreApplication::processEvents();
     QCOMPARE(cacheText(), QStringLiteral("1.0M"));
+}
+
+// The figure drawn is the walk's, never one from before it: none on opening, none once the cache is cleared.
+void TestSettings::noFigureUntilMeasured()
+{
+    writeFile(kit::cachesDirectory() + QStringLiteral("/top.bin"), 1048576);
+    const auto drawn = [this] { return m_settings->cacheLabel->shownText(); };
+    {
+        WorkersHeld held;
+        QVERIFY(openSettings());
+        QVERIFY(m_settings->cacheLabel->isVisible());
+        QCOMPARE(drawn(), QString());
+    }
+    QTRY_COMPARE(drawn(), QStringLiteral("1.0M"));
+    {
+        WorkersHeld held;
+        QVERIFY(harness::tapText(QStringLiteral("清除缓存")));
+        QVERIFY(choose(QStringLiteral("清除缓存")));
+        QVERIFY(harness::waitFor([] { return itemsUnder(kit::cachesDirectory()).isEmpty(); }));
+        QCOMPARE(drawn(), QString());
+    }
+    QTRY_COMPARE(drawn(), QStringLiteral("0.0M"));
+    harness::saveScreenshot(QStringLiteral("me_settings"), QStringLiteral("cache measured after clearing"));
 }
 
 void TestSettings::logout_data()
