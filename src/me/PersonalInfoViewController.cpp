@@ -284,8 +284,8 @@ kit::TableViewCell *PersonalInfoViewController::cellForRowAtIndexPath(kit::Table
                                                                       const kit::IndexPath &indexPath)
 {
     auto *cell = static_cast<PersonalTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
-    cell->titleLabel->setText(
-        (indexPath.section == 0 ? firstSectionDataArray : secondSectionDataArray).at(indexPath.row));
+    cell->setTitleAndValue((indexPath.section == 0 ? firstSectionDataArray : secondSectionDataArray).at(indexPath.row),
+                           valueAt(indexPath));
     const std::weak_ptr<PersonalInfoViewController> weakSelf = sharedAs<PersonalInfoViewController>();
     // Both thumbnails open full-window, the vehicle's head photo as the avatar.
     cell->showImageBlock = [weakSelf](kit::ImageView *imageView) {
@@ -293,43 +293,40 @@ kit::TableViewCell *PersonalInfoViewController::cellForRowAtIndexPath(kit::Table
             self->showImage(imageView);
     };
     cell->headerImageview->setVisible(indexPath.row == 0);
-    switch (rowAt(indexPath)) {
-    case Row::Avatar:
-        cell->subTitleLbale->setText(QString());
+    if (rowAt(indexPath) == Row::Avatar)
         setImageOrPlaceholder(cell->headerImageview, defaults().stringForKey(LoginState::kUserPic), placeHoderImage);
-        break;
-    case Row::CarHead:
-        cell->subTitleLbale->setText(QString());
+    else if (rowAt(indexPath) == Row::CarHead)
         setImageOrPlaceholder(cell->headerImageview, defaults().stringForKey(LoginState::kCarImg),
                               namedImage(QStringLiteral("info_ic_carhead")));
-        break;
-    case Row::Name:
-        cell->subTitleLbale->setText(nameString);
-        break;
-    case Row::Phone:
-        cell->subTitleLbale->setText(phoneNumberString);
-        break;
-    case Row::Plate:
-        cell->subTitleLbale->setText(plateNumberString);
-        break;
-    case Row::Type:
-        cell->subTitleLbale->setText(typeString);
-        break;
-    case Row::Length:
-        cell->subTitleLbale->setText(lengthString);
-        break;
-    case Row::Weight:
-        cell->subTitleLbale->setText(weightString);
-        break;
-    case Row::CarryPhone:
-        cell->subTitleLbale->setText(carryPhoneNumberString);
-        break;
-    }
     cell->selectBlock = [weakSelf, indexPath] {
         if (const auto self = weakSelf.lock())
             self->selectRow(indexPath);
     };
     return cell;
+}
+
+QString PersonalInfoViewController::valueAt(const kit::IndexPath &indexPath) const
+{
+    switch (rowAt(indexPath)) {
+    case Row::Avatar:
+    case Row::CarHead:
+        return QString();
+    case Row::Name:
+        return nameString;
+    case Row::Phone:
+        return phoneNumberString;
+    case Row::Plate:
+        return plateNumberString;
+    case Row::Type:
+        return typeString;
+    case Row::Length:
+        return lengthString;
+    case Row::Weight:
+        return weightString;
+    case Row::CarryPhone:
+        return carryPhoneNumberString;
+    }
+    return QString();
 }
 
 qreal PersonalInfoViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &indexPath)

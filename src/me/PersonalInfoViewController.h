@@ -81,6 +81,8 @@ protected:
 private:
     void makeEditors();
     void selectRow(const kit::IndexPath &indexPath);
+    // The text on the right of a row; none on the two image rows.
+    QString valueAt(const kit::IndexPath &indexPath) const;
     void changeReceived(const ReplyEnvelope &reply);
     void carryPhoneSaved(const QString &title, const QString &text);
     void gridPicked(const QString &title, const QString &text);

@@ -2,6 +2,7 @@
 
 #include "common/CustomLabel.h"
 #include "common/Palette.h"
+#include "common/TextWidth.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
 
@@ -9,6 +10,15 @@
 #include <QMouseEvent>
 
 using kit::Screen;
+
+namespace {
+
+// Room for the disclosure chevron the row draws at its right edge.
+constexpr int kAccessoryWidth = 34;
+
+int valueFontPixels() { return Screen::font(14).pixelSize(); }
+
+} // namespace
 
 PersonalTableViewCell::PersonalTableViewCell(QWidget *parent)
     : kit::TableViewCell(QStringLiteral("PersonalTableViewCell"), parent)
@@ -22,6 +32,7 @@ PersonalTableViewCell::PersonalTableViewCell(QWidget *parent)
     subTitleLbale = new CustomLabel(this);
     subTitleLbale->setObjectName(QStringLiteral("subTitleLbale"));
     subTitleLbale->setFont(Screen::font(14));
+    shrinkFontToFit(subTitleLbale, valueFontPixels());
     subTitleLbale->setTextColor(palette::captionGrey());
     subTitleLbale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     headerImageview = new kit::ImageView(this);
@@ -30,6 +41,13 @@ PersonalTableViewCell::PersonalTableViewCell(QWidget *parent)
     headerImageview->setCornerRadius(Screen::w(84));
     headerImageview->setStyleSheet(palette::styleSheet(QStringLiteral("border: 1px solid {ruleGrey};")));
     headerImageview->installEventFilter(this);
+}
+
+void PersonalTableViewCell::setTitleAndValue(const QString &title, const QString &value)
+{
+    titleLabel->setText(title);
+    subTitleLbale->setText(value);
+    layOutTexts();
 }
 
 void PersonalTableViewCell::select()
@@ -63,11 +81,19 @@ bool PersonalTableViewCell::eventFilter(QObject *watched, QEvent *event)
 void PersonalTableViewCell::resizeEvent(QResizeEvent *event)
 {
     kit::TableViewCell::resizeEvent(event);
-    const int side = qRound(Screen::w(45));
-    // Room for the disclosure chevron the row draws at its right edge.
-    constexpr int accessory = 34;
-    titleLabel->setGeometry(side, 0, width() / 3, height());
     const int thumbnail = qRound(Screen::w(168));
-    headerImageview->setGeometry(width() - accessory - thumbnail, (height() - thumbnail) / 2, thumbnail, thumbnail);
-    subTitleLbale->setGeometry(width() / 3, 0, width() - width() / 3 - accessory, height());
+    headerImageview->setGeometry(width() - kAccessoryWidth - thumbnail, (height() - thumbnail) / 2, thumbnail,
+                                 thumbnail);
+    layOutTexts();
+}
+
+// The value takes all the room the title leaves before the chevron; one longer still draws whole in a smaller font.
+void PersonalTableViewCell::layOutTexts()
+{
+    const int side = qRound(Screen::w(45));
+    const int titleWidth = wholeTextWidth(*titleLabel);
+    titleLabel->setGeometry(side, 0, titleWidth, height());
+    const int valueX = side + titleWidth + side;
+    subTitleLbale->setGeometry(valueX, 0, qMax(0, width() - kAccessoryWidth - valueX), height());
+    shrinkFontToFit(subTitleLbale, valueFontPixels());
 }

@@ -23,6 +23,9 @@ public:
     std::function<void(kit::ImageView *)> showImageBlock;
     std::function<void()> selectBlock;
 
+    // The row's title and the value on its right.
+    void setTitleAndValue(const QString &title, const QString &value);
+
     // The row's action: runs selectBlock when one is set.
     void select();
     // The thumbnail's tap: runs showImageBlock with the thumbnail when one is set.
@@ -32,4 +35,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layOutTexts();
 };

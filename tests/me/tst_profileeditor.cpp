@@ -1,7 +1,7 @@
 // The profile editor: the four edits and what each sends (one field per request, the unit left off, an empty
-// weight sending nothing, an empty phone sent), the grid's current value, refusals and failures (the picked
-// value stays, nothing is stored), the display of a profile without length or weight, the avatar's upload, the
-// rows that open certification, the full-window photos and the log.
+// weight sending nothing, an empty phone sent, a long one drawn whole), the grid's current value, refusals and
+// failures (the picked value stays, nothing is stored), the display of a profile without length or weight, the
+// avatar's upload, the rows that open certification, the full-window photos and the log.
 #include "MeTesting.h"
 #include "common/ChoiceButton.h"
 #include "common/CustomLabel.h"
@@ -10,6 +10,7 @@
 #include "common/PersonalWeightViewController.h"
 #include "common/PublishCarSelectViewController.h"
 #include "common/UploadListViewController.h"
+#include "harness/DrawnText.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/controllers/Window.h"
@@ -63,8 +64,9 @@ private Q_SLOTS:
 
 private:
     PersonalInfoViewController *openEditor();
-    // The value the row shows.
+    // The value the row shows, and the label that draws it.
     QString shown(int section, int row) const;
+    QLabel *valueLabel(int section, int row) const;
     // Makes the change of `kind` ("type", "length", "weight", "phone") with `input`.
     void change(const QString &kind, const QString &input);
 
@@ -114,8 +116,14 @@ PersonalInfoViewController *TestProfileEditor::openEditor()
 
 QString TestProfileEditor::shown(int section, int row) const
 {
+    const QLabel *label = valueLabel(section, row);
+    return label ? label->text() : QStringLiteral("<no cell>");
+}
+
+QLabel *TestProfileEditor::valueLabel(int section, int row) const
+{
     auto *cell = static_cast<PersonalTableViewCell *>(m_editor->tableview->cellForRowAtIndexPath({section, row}));
-    return cell ? cell->subTitleLbale->text() : QStringLiteral("<no cell>");
+    return cell ? cell->subTitleLbale : nullptr;
 }
 
 void TestProfileEditor::change(const QString &kind, const QString &input)
@@ -159,6 +167,10 @@ void TestProfileEditor::edits_data()
                                                << "0" << 4 << QVariantMap() << "";
     QTest::newRow("vehicle phone") << "phone"
                                    << "13700000007" << 5 << editBody("car_tel", "13700000007") << "13700000007";
+    QTest::newRow("a long vehicle phone, drawn whole")
+        << "phone"
+        << "138000000011390000000213700000" << 5 << editBody("car_tel", "138000000011390000000213700000")
+        << "138000000011390000000213700000";
     QTest::newRow("empty vehicle phone is sent") << "phone"
                                                  << "" << 5 << editBody("car_tel", "") << "";
 }
@@ -175,6 +187,11 @@ void TestProfileEditor::edits()
     QVERIFY(settle());
     const auto requests = harness::requestsOf(m_server, kChangeInfo);
     QCOMPARE(shown(1, row), shownAfter);
+    const QLabel *value = valueLabel(1, row);
+    QVERIFY(value);
+    // Whole, in the size of the other rows.
+    QVERIFY(harness::drawsWholeText(*value));
+    QCOMPARE(value->font().pixelSize(), valueLabel(0, 2)->font().pixelSize());
     QCOMPARE(m_screen->tab->isEdit(), !sent.isEmpty());
     if (sent.isEmpty()) {
         QVERIFY(requests.isEmpty());
