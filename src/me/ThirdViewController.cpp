@@ -11,6 +11,7 @@
 #include "kit/controllers/Storyboard.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/core/Log.h"
+#include "kit/core/NotificationCenter.h"
 #include "kit/device/StyledText.h"
 #include "kit/views/Image.h"
 #include "kit/views/ImageView.h"
@@ -103,6 +104,10 @@ void ThirdViewController::viewDidLoad()
     connect(OtherTabelview, &kit::ScrollView::didScroll, this, &ThirdViewController::scrollViewDidScroll);
     connect(OtherTabelview, &kit::ScrollView::geometryChanged, this, &ThirdViewController::scrollViewDidScroll);
     scrollViewDidScroll();
+    // The shell copies the profile a moment after a login, while this tab may be on view already.
+    kit::NotificationCenter::defaultCenter().addObserver(
+        this, LoginState::kProfileCopiedNotification,
+        [this](const kit::Notification &) { OtherTabelview->reloadData(); });
 }
 
 // The header reaches under the status bar: the tab hides the navigation bar while it is on screen and

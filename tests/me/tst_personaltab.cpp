@@ -1,10 +1,14 @@
-// The personal tab: the header from the profile copy (name as text, never markup; the role for every user),
-// the menu, the refresh after the profile editor sent something (once), the reply rules of the profile copy,
-// and the status bar's backdrop.
+// The personal tab: the header from the profile copy (name as text, never markup; the role for every user; filled
+// as soon as the shell copies the profile after a login), the menu, the refresh after the profile editor sent
+// something (once), the reply rules of the profile copy, and the status bar's backdrop.
 #include "MeTesting.h"
+#include "app/BaseTabBarController.h"
+#include "common/Openers.h"
 #include "common/PersonalWeightViewController.h"
+#include "harness/DrawnText.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
+#include "kit/controllers/Storyboard.h"
 #include "kit/controllers/Window.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/RefreshHeader.h"
@@ -47,6 +51,7 @@ private Q_SLOTS:
     void cleanup();
     void headerFromTheCopyWithoutARequest_data();
     void headerFromTheCopyWithoutARequest();
+    void headerFilledWhenTheProfileArrives();
     void menuRows_data();
     void menuRows();
     void fetchesOnceAfterTheEditorSentSomething_data();
@@ -134,6 +139,39 @@ void TestPersonalTab::headerFromTheCopyWithoutARequest()
     QVERIFY(settle());
     QVERIFY(harness::requestsOf(m_server, kUserInfo).isEmpty());
     harness::saveScreenshot(QStringLiteral("me_personaltab"), QStringLiteral("header ") + QTest::currentDataTag());
+}
+
+// A login leaves the driver on this tab before the shell has his profile: the header draws it as soon as it is
+// copied, without his leaving the tab.
+void TestPersonalTab::headerFilledWhenTheProfileArrives()
+{
+    const QString password = QStringLiteral("driver2026");
+    m_fixture.log().addSecret(password);
+    harness::logOut();
+    for (const char *key : {"user_logid", "user_name", "user_pic", "profile_user_no"})
+        defaults().removeObjectForKey(QLatin1String(key));
+    const auto tabs = kit::Storyboard::instantiateAs<BaseTabBarController>(QStringLiteral("Main"),
+                                                                           QStringLiteral("BaseTabBarController"));
+    QVERIFY(tabs);
+    m_fixture.setRoot(tabs);
+    tabs->presentViewController(openers::openLoginScreen(tabs, 4), false);
+    QVERIFY(harness::typeInto("phoneNumber", harness::kDemoDriver.account));
+    QVERIFY(harness::typeInto("mima", password));
+    QVERIFY(harness::tap("loginBtn"));
+    QVERIFY(harness::waitFor([&] { return !tabs->presentedViewController(); }));
+    auto *tab = qobject_cast<ThirdViewController *>(harness::shownScreen(tabs.get()));
+    QVERIFY(tab);
+    const auto phone = [tab]() -> QLabel * {
+        auto *shown = qobject_cast<PersonalSectionHeaderView *>(tab->OtherTabelview->headerViewForSection(0));
+        return shown && shown->isVisible() ? shown->phoneNumberLabel : nullptr;
+    };
+    QVERIFY(harness::waitFor([&] { return phone() != nullptr; }));
+    QCOMPARE(phone()->text(), QString());
+    QVERIFY(harness::waitForRequests(m_server, kUserInfo, 1));
+    QVERIFY(harness::waitFor([&] { return phone() && phone()->text() == QStringLiteral("13800000001"); }));
+    QVERIFY(harness::drawsWholeText(*phone()));
+    QCOMPARE(harness::shownScreen(tabs.get()), tab);
+    harness::saveScreenshot(QStringLiteral("me_personaltab"), QStringLiteral("header after a login"));
 }
 
 void TestPersonalTab::menuRows_data()
