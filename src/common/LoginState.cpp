@@ -168,11 +168,6 @@ void storeLogout()
     kit::NotificationCenter::defaultCenter().postNotificationName(kLoggedOutNotification);
 }
 
-bool isCurrentUser(const api::Identity &identity)
-{
-    return isLoggedIn() && hasIdentity() && userNo() == identity.userNo && userType() == identity.userType;
-}
-
 bool copyProfile(const QVariant &result, kit::UserDefaults &defaults)
 {
     if (!isProfileResult(result)) {

@@ -80,10 +80,6 @@ void storeLogin(const QVariantMap &result, const QString &account, const QString
 void storeLogout();
 inline constexpr QLatin1String kLoggedOutNotification("LoggedOut");
 
-// Whether `identity` still names the logged-in user: the reply to a request sent before a logout must not
-// reach the next user's data.
-bool isCurrentUser(const api::Identity &identity);
-
 // Copies the 14 profile fields of an io_user_info `result` into `defaults`, each under its own
 // name: a value the reply holds is written, a null value is skipped (the stored one stays), a
 // missing key (or branch) removes the entry. A `result` of the wrong shape (no object, an object with

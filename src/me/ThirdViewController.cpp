@@ -144,9 +144,7 @@ void ThirdViewController::requestWithParams()
     const QVariantMap sent = api::app_user::io_user_info(
         *identity,
         whileOpen(sharedAs<ThirdViewController>(),
-                  [user = *identity](ThirdViewController &screen, const ReplyEnvelope &reply) {
-                      screen.userInfoReceived(reply, user);
-                  }),
+                  [](ThirdViewController &screen, const ReplyEnvelope &reply) { screen.userInfoReceived(reply); }),
         [weakSelf](const RequestError &error) {
             qCWarning(lcApp) << "io_user_info failed:" << error.description;
             if (const auto self = weakSelf.lock())
@@ -156,11 +154,11 @@ void ThirdViewController::requestWithParams()
 }
 
 // `code` is not read: a text is the service's message, anything else is copied as far as its shape allows.
-void ThirdViewController::userInfoReceived(const ReplyEnvelope &reply, const api::Identity &user)
+void ThirdViewController::userInfoReceived(const ReplyEnvelope &reply)
 {
     OtherTabelview->refreshHeader()->endRefreshing();
-    // The answer for a user who has logged out since is not the next one's.
-    if (LoginState::isCurrentUser(user) && !presentResultText(this, reply))
+    // An answer for a user who has logged out since never comes: the client drops it at the logout.
+    if (!presentResultText(this, reply))
         LoginState::copyProfile(reply.result());
     OtherTabelview->reloadData();
     m_isEdit = false;

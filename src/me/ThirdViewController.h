@@ -61,7 +61,7 @@ protected:
 
 private:
     QWidget *makeHeaderView();
-    void userInfoReceived(const ReplyEnvelope &reply, const api::Identity &user);
+    void userInfoReceived(const ReplyEnvelope &reply);
     // A tap on the table: the header opens the editor, a row answers as its row.
     void tableTapped(const QPointF &contentPoint);
     void push(const std::shared_ptr<kit::ViewController> &screen);

@@ -70,6 +70,12 @@ struct PersonalTab
         return qobject_cast<Screen *>(top());
     }
     void pop() const { navigation->popViewControllerAnimated(false); }
+    // A new root screen, as the app's tab bar makes one for every tab after a logout.
+    void startAfresh()
+    {
+        tab = std::make_shared<ThirdViewController>();
+        navigation->setViewControllers({tab}, false);
+    }
 };
 
 // Waits until no request is open and the replies have been handled.

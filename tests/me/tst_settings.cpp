@@ -407,6 +407,7 @@ void TestSettings::nextDriverSeesNothingOfThePrevious()
     QVERIFY(harness::tap("loginBtn"));
     QVERIFY(harness::waitFor([this] { return !m_screen->tabs->presentedViewController(); }));
     QCOMPARE(LoginState::userNo(), nextUserNo);
+    m_screen->startAfresh();
     QVERIFY(settle());
 
     const QStringList previous{"13800000001", "浙A·D8K25", "厢式车", "9.6", "18", "张建国"};
