@@ -35,7 +35,7 @@ api::app_message::PushedState stateOfTitle(const QString &titleStr)
 // is a page without rows, which hides the footer.
 std::optional<QList<PushTsModel>> pushedOffersOf(const ReplyEnvelope &reply)
 {
-    if (reply.resultIsText())
+    if (reply.messageText())
         return std::nullopt;
     return modelsWithArray<PushTsModel>(reply.resultMap().value(QStringLiteral("list")).toList());
 }

@@ -343,6 +343,7 @@ void TestPushedOffers::replyShapes_data()
     QTest::addColumn<QString>("alert"); // null: none
     QTest::addColumn<bool>("footerShown");
     QTest::newRow("a message") << QByteArray(R"({"code":0,"result":"暂无推送"})") << "暂无推送" << true;
+    QTest::newRow("a message, code null") << QByteArray(R"({"code":null,"result":"暂无推送"})") << "暂无推送" << true;
     QTest::newRow("an empty array") << QByteArray(R"({"code":1,"result":[]})") << QString() << false;
     QTest::newRow("not JSON") << QByteArray("<html>502</html>") << QString() << false;
     QTest::newRow("rows of the wrong shape") << QByteArray(R"({"code":1,"result":{"list":"x"}})") << QString() << false;
