@@ -159,8 +159,7 @@ QVariantMap Maker::vehicle(int index, const Place &here, double latitude, double
     const bool inFleet = index % 4 == 0;
 
     QVariantMap row;
-    row.insert(QStringLiteral("carbill_no"),
-               QStringLiteral("CY%1%2").arg(demoDate(created, "yyMMdd")).arg(index, 4, 10, QLatin1Char('0')));
+    row.insert(QStringLiteral("carbill_no"), demoNumber("CY", created, index));
     row.insert(QStringLiteral("car_driver"), driver);
     row.insert(QStringLiteral("car_no"), plate(here));
     // One driver in four gives two numbers.

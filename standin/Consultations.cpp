@@ -159,8 +159,7 @@ QString Consultations::addDriverMessage(const QString &userNo, const Thread &thr
 QString Consultations::createThread(const QString &userNo, const QString &orderNo, qint64 at)
 {
     const int serial = m_db.value(QStringLiteral("SELECT COUNT(*) FROM consults")).toInt() + 1;
-    const QString consultBill
-        = QStringLiteral("ZX%1%2").arg(demoDate(at, "yyMMdd")).arg(serial, 3, 10, QLatin1Char('0'));
+    const QString consultBill = demoNumber("ZX", at, serial);
     if (!m_db.exec(QStringLiteral("INSERT INTO consults (consult_bill, user_no, order_no, created_at)"
                                   " VALUES (?, ?, ?, ?)"),
                    {consultBill, userNo, orderNo, at}))

@@ -27,6 +27,12 @@ QString demoDate(qint64 seconds, const char *format)
     return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(8 * 3600)).toString(QLatin1String(format));
 }
 
+QString demoNumber(const char *prefix, qint64 seconds, int serial)
+{
+    return QLatin1String(prefix) + demoDate(seconds, "yyyyMMddHHmm")
+           + QStringLiteral("%1").arg(serial % 1000000, 6, 10, QLatin1Char('0'));
+}
+
 QStringList countiesOf(const Place &place)
 {
     static const QVariantMap regions = kit::PropertyList::readData([] {

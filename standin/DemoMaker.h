@@ -37,6 +37,9 @@ protected:
 
 // `seconds` in China's time zone, in `format`.
 QString demoDate(qint64 seconds, const char *format);
+// A number as long as the longest a real service gives (20 characters): the two letters of `prefix`, the minute of
+// `seconds` (yyyyMMddHHmm) and a six-digit `serial`, e.g. "TS202612150930000001": rows and tests meet them whole.
+QString demoNumber(const char *prefix, qint64 seconds, int serial);
 // The counties of the place's city as the region file lists them; the place's own district when the file
 // does not know the city.
 QStringList countiesOf(const Place &place);

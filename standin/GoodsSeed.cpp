@@ -78,8 +78,7 @@ QVariantMap Maker::offer(int index, const Place &start, double latitude, double 
     const QStringList contacts = {phone(), phone()};
 
     QVariantMap row;
-    const QString serial = QStringLiteral("%1").arg(index, 4, 10, QLatin1Char('0'));
-    row.insert(QStringLiteral("order_no"), QStringLiteral("HY%1%2").arg(demoDate(created, "yyMMdd"), serial));
+    row.insert(QStringLiteral("order_no"), demoNumber("HY", created, index));
     row.insert(QStringLiteral("created_at"), demoDate(created, "yyyy-MM-dd HH:mm"));
     row.insert(QStringLiteral("created_ts"), created);
     row.insert(QStringLiteral("cust_name"), pick(kCompanies));

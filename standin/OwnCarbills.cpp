@@ -78,9 +78,7 @@ QString publishOwnCarbill(Database &db, const QVariantMap &profile, const QVaria
     const QString userNo = profile.value(QStringLiteral("user_no")).toString();
     const int next
         = db.value(QStringLiteral("SELECT COALESCE(MAX(seq), 0) + 1 FROM %1").arg(kOwnCarbillsTable)).toInt();
-    const QString carbillNo = QStringLiteral("CB%1%2")
-                                  .arg(now.toLocalTime().toString(QStringLiteral("yyMMdd")))
-                                  .arg(next, 4, 10, QLatin1Char('0'));
+    const QString carbillNo = demoNumber("CB", now.toSecsSinceEpoch(), next);
     const QString phone = profile.value(QStringLiteral("car_tel")).toString();
     QVariantMap row = values;
     row.insert({{QStringLiteral("user_no"), userNo},
@@ -171,8 +169,7 @@ void seedOwnCarbills(Database &db, const QVariantMap &profile, qint64 nowSeconds
         const QString when = demoDate(created, "yyyy-MM-dd HH:mm:ss");
         rows << QVariantMap{
             {QStringLiteral("user_no"), userNo},
-            {QStringLiteral("carbill_no"),
-             QStringLiteral("CB%1%2").arg(demoDate(created, "yyMMdd")).arg(i + 1, 3, 10, QLatin1Char('0'))},
+            {QStringLiteral("carbill_no"), demoNumber("CB", created, i + 1)},
             {QStringLiteral("car_driver"), profile.value(QStringLiteral("user_name"))},
             {QStringLiteral("car_tel"), profile.value(QStringLiteral("car_tel"))},
             {QStringLiteral("car_no"), profile.value(QStringLiteral("car_no"))},

@@ -149,8 +149,7 @@ QString PushedOffers::insert(const QString &userNo, const Offer &offer, int seri
         return {};
     DemoMaker maker(quint32(serial) * 7919u);
     const qint64 pushedAt = m_clock.nowSeconds() - qint64(offer.ageHours) * 3600;
-    const QString tsNo
-        = QStringLiteral("PT%1%2").arg(demoDate(pushedAt, "yyMMdd")).arg(serial, 4, 10, QLatin1Char('0'));
+    const QString tsNo = demoNumber("PT", pushedAt, serial);
     const QVariant shipperTel
         = m_db.value(QStringLiteral("SELECT custom_tel FROM goods WHERE order_no = ?"), {goods.first()});
     const bool bid = offer.state != State::NotBid;

@@ -1,6 +1,7 @@
 #include "standin/WaybillSeed.h"
 
 #include "standin/Database.h"
+#include "standin/DemoMaker.h"
 #include "standin/Geocoder.h"
 
 #include <QRandomGenerator>
@@ -84,6 +85,7 @@ struct Plan
 
 struct Waybill
 {
+    int serial;
     QString tsNo;
     QDateTime date;
     int stage;
@@ -95,8 +97,7 @@ struct Waybill
 // The n-th order number of a waybill (from 1); "" before the first.
 QString orderNumber(const Waybill &waybill, int n)
 {
-    return n < 1 ? QStringLiteral("")
-                 : QStringLiteral("DD%1%2").arg(waybill.tsNo.mid(2)).arg(n, 2, 10, QLatin1Char('0'));
+    return n < 1 ? QStringLiteral("") : demoNumber("DD", waybill.date.toSecsSinceEpoch(), waybill.serial * 100 + n);
 }
 
 // Order `index` of the waybill; returns its freight. 70% of it is still owed to the driver.
@@ -147,9 +148,7 @@ int seedWaybills(Database &db, const QString &userNo, const QDateTime &now)
     // Waiting waybills are the newest, completed ones the oldest. A null client and no orders are picked at random.
     const auto addWaybill = [&](int stage, const Client *fixedClient, int orders) {
         const QDateTime date = now.addSecs(-qint64(made) * 9 * 3600 - random.bounded(3600));
-        const QString tsNo = QStringLiteral("TS%1%2")
-                                 .arg(date.toString(QStringLiteral("yyyyMMdd")))
-                                 .arg(++made, 3, 10, QLatin1Char('0'));
+        const QString tsNo = demoNumber("TS", date.toSecsSinceEpoch(), ++made);
         const Client &client = fixedClient ? *fixedClient : pickFrom(random, clients());
         db.exec(QStringLiteral("INSERT INTO waybills (ts_no, user_no, custom_name, custom_tel, ts_date, total_fee,"
                                " banlance_fee01) VALUES (?, ?, ?, ?, ?, 0, 0)"),
@@ -158,7 +157,7 @@ int seedWaybills(Database &db, const QString &userNo, const QDateTime &now)
         const Place *to = &pickFrom(random, cityCentres());
         while (to == &from)
             to = &pickFrom(random, cityCentres());
-        const Waybill waybill{tsNo, date, stage, client, from, *to};
+        const Waybill waybill{made, tsNo, date, stage, client, from, *to};
         if (orders == 0)
             orders = int(random.bounded(1, 5));
         double totalFee = 0;

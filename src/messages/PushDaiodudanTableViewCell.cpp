@@ -2,15 +2,15 @@
 
 #include "common/CustomLabel.h"
 #include "common/Palette.h"
+#include "common/TextWidth.h"
 #include "kit/views/Image.h"
 #include "kit/views/ImageView.h"
 #include "kit/views/Screen.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 using kit::Screen;
-
-namespace {} // namespace
 
 PushDaiodudanTableViewCell::PushDaiodudanTableViewCell(QWidget *parent)
     : CardTableViewCell(QStringLiteral("PushDaiodudanTableViewCell"), parent)
@@ -88,11 +88,31 @@ void PushDaiodudanTableViewCell::prepareForReuse()
     callBlock = {};
 }
 
-// Three lines from the top (number and date; weight; volume or price), the order count below them, and the
-// call and bid buttons at the bottom right.
 void PushDaiodudanTableViewCell::resizeEvent(QResizeEvent *event)
 {
     CardTableViewCell::resizeEvent(event);
+    layoutViews();
+}
+
+// A reused row gets its texts while hidden, a shown one posts a layout request as a label's text changes.
+void PushDaiodudanTableViewCell::showEvent(QShowEvent *event)
+{
+    CardTableViewCell::showEvent(event);
+    layoutViews();
+}
+
+bool PushDaiodudanTableViewCell::event(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        layoutViews();
+    return CardTableViewCell::event(event);
+}
+
+// Three lines from the top (number and date; weight; volume or price), the order count below them, and the
+// call and bid buttons at the bottom right. The date stands whole at the right; the number, as long as a service
+// makes it, takes all the line leaves between its caption and the date.
+void PushDaiodudanTableViewCell::layoutViews()
+{
     const int side = qRound(Screen::w(40));
     const int pad = qRound(Screen::h(20));
     // Four lines share the card above the gap.
@@ -103,8 +123,9 @@ void PushDaiodudanTableViewCell::resizeEvent(QResizeEvent *event)
     int y = pad;
     const int captionWidth = m_numberCaption->sizeHint().width();
     m_numberCaption->setGeometry(side, y, captionWidth, line);
-    DiaodudanNumLabel->setGeometry(side + captionWidth, y, inner / 2 - captionWidth, line);
-    timeLabel->setGeometry(side + inner / 2, y, inner - inner / 2, line);
+    const int timeWidth = wholeTextWidth(*timeLabel);
+    timeLabel->setGeometry(side + inner - timeWidth, y, timeWidth, line);
+    DiaodudanNumLabel->setGeometry(side + captionWidth, y, timeLabel->x() - iconGap - side - captionWidth, line);
     y += line;
     const int textLeft = side + icon + iconGap;
     m_weightImg->setGeometry(side, y + (line - icon) / 2, icon, icon);

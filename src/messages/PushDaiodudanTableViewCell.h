@@ -41,9 +41,13 @@ public:
 
 protected:
     void prepareForReuse() override;
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // The number and the date share the first line by their texts: laid out again whenever they change.
+    void layoutViews();
     CustomLabel *makeLabel(const char *outlet, qreal points, const QColor &color);
     kit::ImageView *makeIcon(const char *outlet, const QString &image);
 
