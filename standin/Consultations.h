@@ -1,5 +1,5 @@
 #pragma once
-// A driver's consultations with shippers: one thread per driver and goods offer, numbered like "ZX202612140930000001",
+// A driver's consultations with shippers: one thread per driver and goods offer, numbered like "ZX202612148000007919",
 // with messages from both sides; the driver's own are of the type "竞价", the shipper's of the type "回复".
 // A thread is named either by its number or by the goods offer's order_no (then the driver's thread about it,
 // which need not exist yet).

@@ -29,8 +29,7 @@ QString demoDate(qint64 seconds, const char *format)
 
 QString demoNumber(const char *prefix, qint64 seconds, int serial)
 {
-    return QLatin1String(prefix) + demoDate(seconds, "yyyyMMddHHmm")
-           + QStringLiteral("%1").arg(serial % 1000000, 6, 10, QLatin1Char('0'));
+    return QLatin1String(prefix) + demoDate(seconds, "yyyyMMdd") + QString::number(8000000000LL + 7919LL * serial);
 }
 
 QStringList countiesOf(const Place &place)
