@@ -110,10 +110,15 @@ const PersonalScreen kScreens[] = {
     {"waybills", Waybills, alreadyThere},
 };
 
+// The texts on screen but a list's time of its last refresh, which is the clock's, not a driver's, and moves with
+// the minute between two looks.
 QSet<QString> shownTexts()
 {
-    const QStringList texts = harness::visibleTexts();
-    return QSet<QString>(texts.begin(), texts.end());
+    QSet<QString> shown;
+    for (const QString &text : harness::visibleTexts())
+        if (!text.startsWith(QStringLiteral("最后更新")))
+            shown.insert(text);
+    return shown;
 }
 
 // Every text value of a reply, at any depth: what a screen could draw of it.
