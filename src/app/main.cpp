@@ -5,7 +5,6 @@
 #include "app/StartScreenOption.h"
 #include "kit/controllers/Window.h"
 #include "kit/core/FileLocations.h"
-#include "kit/core/FileLocations.h"
 #include "kit/device/Application.h"
 #include "kit/device/Device.h"
 #include "kit/device/FirstFrame.h"
