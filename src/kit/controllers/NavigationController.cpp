@@ -143,7 +143,9 @@ bool NavigationController::isTransitioning() const
 
 bool NavigationController::waitsForSlide(std::function<void()> change)
 {
-    if (!isTransitioning() && m_waitingChanges.empty())
+    // Changes left by a slide that ended without finishing (its view torn down) go first, in their order.
+    runWaitingChanges();
+    if (!isTransitioning())
         return false;
     m_waitingChanges.push_back(std::move(change));
     return true;

@@ -51,7 +51,7 @@ private:
     std::shared_ptr<ViewController> pop(bool animated);
     void popTo(ViewController *target, bool animated);
     void replaceStack(const std::vector<std::shared_ptr<ViewController>> &controllers, bool animated);
-    // Keeps `change` for the end of the running slide when one runs or others wait; true when kept.
+    // Keeps `change` for the end of the running slide, after the changes already kept; true when kept.
     bool waitsForSlide(std::function<void()> change);
     // Runs the changes kept, in their order, until one of them slides.
     void runWaitingChanges();
