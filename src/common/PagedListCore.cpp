@@ -167,13 +167,16 @@ void PagedListCore::failed(const RequestError &error)
         --m_page;
     m_loading = Load::None;
     endRefreshing();
-    // A real transport failure always names its network error.
-    if (error.error != QNetworkReply::NoError && isOpen())
+    // A real transport failure always names its network error; a list out of view (another tab, a page turned
+    // away, a screen over it) says nothing in passing.
+    if (error.error != QNetworkReply::NoError && isOpen() && isOnView())
         feedback::showServerError();
     qCInfo(lcApp).noquote() << error.description;
 }
 
 bool PagedListCore::isOpen() const { return !m_isOpen || m_isOpen(); }
+
+bool PagedListCore::isOnView() const { return m_isOnView ? m_isOnView() : m_table && m_table->isVisible(); }
 
 RequestError PagedListCore::abandonedLoad()
 {

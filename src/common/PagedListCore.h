@@ -7,7 +7,8 @@
 // - a load-more begun while a refresh is under way asks for nothing;
 // - a load-more that failed in transport takes its page number back, so the next one asks for the
 //   same page again; a refused or end-of-list reply leaves the page advanced;
-// - a transport failure ends both controls and shows the server-error toast (feedback::showServerError);
+// - a transport failure ends both controls and, while the list is on view, shows the server-error toast
+//   (feedback::showServerError);
 // - after each reply the footer is shown, hidden or kept as the list's footer rule says.
 // A list runs in one of three modes (see Mode): pages below, pages above (a chat thread), or one page.
 // The rows themselves live in PagedList<Row>.
@@ -90,6 +91,9 @@ public:
     // Whether the list's screen is open; the failure toast and the refusal of a closed one show nothing. Unset:
     // always open.
     void setIsOpen(std::function<bool()> isOpen) { m_isOpen = std::move(isOpen); }
+    // Whether the list's screen is before the user's eyes; the failure toast shows only then. Unset: while the
+    // table is visible.
+    void setIsOnView(std::function<bool()> isOnView) { m_isOnView = std::move(isOnView); }
 
     Mode mode() const { return m_mode; }
     kit::TableView *tableView() const;
@@ -132,6 +136,7 @@ private:
     void failed(const RequestError &error);
     void endRefreshing();
     bool isOpen() const;
+    bool isOnView() const;
     void applyFooterRule(const PageOutcome &outcome);
     // `action` wrapped so that it does nothing once this list is gone.
     template<typename... Args>
@@ -143,6 +148,7 @@ private:
     FooterRule m_footerRule = fullPageFooter();
     Refused m_refused;
     std::function<bool()> m_isOpen;
+    std::function<bool()> m_isOnView;
     int m_page = 1;
     QString m_cursor;
     // Each load is numbered; only the reply of the latest one counts.

@@ -18,6 +18,9 @@ public:
     // button "确定" that closes it and then runs `actionBlock` (when given).
     static void alertWithOKTitle(const QString &title, const QString &message, Style preferredStyle,
                                  const ActionBlock &actionBlock = {});
+    // The alert alertWithOKTitle shows, for a screen that presents it over itself (presentAlertOver).
+    static std::shared_ptr<QPMAlertController> makeWithOKTitle(const QString &title, const QString &message,
+                                                               Style preferredStyle, const ActionBlock &actionBlock);
     // The same with one button "取消", always as an alert whatever `preferredStyle` asks for.
     static void alertWithCancleTitle(const QString &title, const QString &message, Style preferredStyle,
                                      const ActionBlock &actionBlock = {});
@@ -30,8 +33,9 @@ public:
     void setAssets(const QVariantList &assets) { m_assets = assets; }
 
 private:
-    static void showWithOneButton(const QString &title, const QString &message, Style style, const QString &buttonTitle,
-                                  const ActionBlock &actionBlock);
+    static std::shared_ptr<QPMAlertController> withOneButton(const QString &title, const QString &message, Style style,
+                                                             const QString &buttonTitle,
+                                                             const ActionBlock &actionBlock);
 
     QVariantList m_assets;
 };

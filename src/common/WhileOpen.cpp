@@ -36,16 +36,16 @@ bool isInWindow(const kit::ViewController &screen)
     return root == window->rootViewController();
 }
 
+bool isOnView(kit::ViewController &screen)
+{
+    if (!screen.isViewLoaded() || !screen.view()->isVisible() || !isInWindow(screen))
+        return false;
+    const kit::ViewController *over = screen.presentedViewController();
+    return !over || over->modalPresentationStyle() != kit::ViewController::PresentationStyle::FullScreen;
+}
+
 void removeFromStack(kit::ViewController &screen)
 {
-    kit::NavigationController *navigation = screen.navigationController();
-    if (!navigation)
-        return;
-    if (navigation->topViewController() == &screen) {
-        navigation->popViewControllerAnimated(true);
-        return;
-    }
-    std::vector<std::shared_ptr<kit::ViewController>> kept = navigation->viewControllers();
-    std::erase_if(kept, [&screen](const auto &c) { return c.get() == &screen; });
-    navigation->setViewControllers(kept, true);
+    if (kit::NavigationController *navigation = screen.navigationController())
+        navigation->removeViewController(&screen, true);
 }

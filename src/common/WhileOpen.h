@@ -11,6 +11,10 @@
 // over those. A popped or dismissed screen that is still alive answers false.
 bool isInWindow(const kit::ViewController &screen);
 
+// True while `screen` is in the window and before the user's eyes: its view shown, and no screen presented over it
+// that covers it (an alert or sheet over it leaves it on view).
+bool isOnView(kit::ViewController &screen);
+
 // Takes `screen` off its navigation stack, whichever place it holds, leaving the screens above and below it.
 void removeFromStack(kit::ViewController &screen);
 
@@ -22,5 +26,20 @@ auto whileOpen(const std::shared_ptr<Screen> &screen, Block block)
         const std::shared_ptr<Screen> self = weak.lock();
         if (self && isInWindow(*self))
             block(*self, std::forward<decltype(args)>(args)...);
+    };
+}
+
+// As whileOpen, with `otherwise(args...)` run instead once the screen is gone or out of the window: what the user
+// asked of a screen he has since closed (a change refused) is still told.
+template<class Screen, class Block, class Otherwise>
+auto whileOpenElse(const std::shared_ptr<Screen> &screen, Block block, Otherwise otherwise)
+{
+    return [weak = std::weak_ptr<Screen>(screen), block = std::move(block),
+            otherwise = std::move(otherwise)](auto &&...args) {
+        const std::shared_ptr<Screen> self = weak.lock();
+        if (self && isInWindow(*self))
+            block(*self, std::forward<decltype(args)>(args)...);
+        else
+            otherwise(std::forward<decltype(args)>(args)...);
     };
 }

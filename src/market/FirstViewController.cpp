@@ -5,6 +5,7 @@
 #include "common/KeyValueCoding.h"
 #include "common/LoginState.h"
 #include "common/Palette.h"
+#include "common/PlainAlert.h"
 #include "common/QPMAlertController.h"
 #include "common/WhileOpen.h"
 #include "kit/controllers/NavigationController.h"
@@ -146,8 +147,7 @@ void FirstViewController::bannersAnswered(const ReplyEnvelope &reply)
     if (reply.code() == 2)
         return;
     if (reply.code() != 1) {
-        QPMAlertController::alertWithOKTitle(QStringLiteral("提示"), QStringLiteral("网络出错，请重新请求。"),
-                                             kit::AlertController::Style::Alert);
+        presentRetryAlert(this);
         return;
     }
     QStringList urls;

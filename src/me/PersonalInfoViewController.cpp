@@ -158,14 +158,23 @@ void PersonalInfoViewController::requestWithKey(const QString &key, const QStrin
         return;
     kit::Toast::showActivity(view());
     const auto self = sharedAs<PersonalInfoViewController>();
+    // The driver's change is his whether or not the editor is still open: a refusal or failure after he left it is
+    // still told, in passing over whatever he sees now.
     const QVariantMap sent = api::app_user::io_change_user_info(
         *identity, key, value, defaults().stringForKey(LoginState::kUserId),
-        whileOpen(self,
-                  [](PersonalInfoViewController &screen, const ReplyEnvelope &reply) { screen.changeReceived(reply); }),
-        whileOpen(self, [](PersonalInfoViewController &screen, const RequestError &) {
-            kit::Toast::hideActivity(screen.view());
-            feedback::showServerError();
-        }));
+        whileOpenElse(
+            self, [](PersonalInfoViewController &screen, const ReplyEnvelope &reply) { screen.changeReceived(reply); },
+            [](const ReplyEnvelope &reply) {
+                if (reply.code() != 1)
+                    feedback::showCentred(reply.messageText().value_or(QStringLiteral("修改失败")));
+            }),
+        whileOpenElse(
+            self,
+            [](PersonalInfoViewController &screen, const RequestError &) {
+                kit::Toast::hideActivity(screen.view());
+                feedback::showServerError();
+            },
+            [](const RequestError &) { feedback::showServerError(); }));
     qCInfo(lcApp).noquote() << kit::redactedJson(sent);
 }
 

@@ -5,8 +5,8 @@
 #include "common/KeyValueCoding.h"
 #include "common/LoginState.h"
 #include "common/Palette.h"
+#include "common/PlainAlert.h"
 #include "common/PositionGate.h"
-#include "common/QPMAlertController.h"
 #include "common/WhileOpen.h"
 #include "common/list/ListRules.h"
 #include "kit/controllers/NavigationController.h"
@@ -97,10 +97,7 @@ void OrderBillsViewController::requestWithParams(const PageRequest &page, PagedL
 std::optional<QList<DaiyunshuSubModel>> OrderBillsViewController::rowsOf(const ReplyEnvelope &reply)
 {
     if (!reply.isSuccess()) {
-        // A refusal that comes after the user left the screen is not shown over another.
-        if (isInWindow(*this))
-            QPMAlertController::alertWithOKTitle(QStringLiteral("提示"), QStringLiteral("网络出错，请重新请求。"),
-                                                 kit::AlertController::Style::Alert);
+        presentRetryAlert(this);
         return std::nullopt;
     }
     return modelsWithArray<DaiyunshuSubModel>(reply.resultMap().value(QStringLiteral("order")).toList());

@@ -13,11 +13,13 @@
 #include "kit/views/Animation.h"
 #include "kit/views/Screen.h"
 #include "kit/views/SearchBar.h"
+#include "kit/views/TabBar.h"
 #include "kit/views/TableView.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSet>
 #include <QTimer>
@@ -165,6 +167,8 @@ private Q_SLOTS:
     void doubleTapOnRowPushesOne();
     void changesAskedDuringASlideRunAfterIt_data();
     void changesAskedDuringASlideRunAfterIt();
+    void changesKeptForASlideThatNeverFinishedRun();
+    void stackOffItsTabLeavesTheTabBarAlone();
     void closingCardTakesTheSecondTap_data();
     void closingCardTakesTheSecondTap();
     void fadedCardIsDrawnWhenOpenedAgain();
@@ -762,6 +766,12 @@ void TestControllers::changesAskedDuringASlideRunAfterIt_data()
         << list("A B") << list("push:C set:A,C") << list("A C");
     QTest::newRow("pop to root while a push slides") << list("A B") << list("push:C root") << list("A");
     QTest::newRow("in the order asked") << list("A") << list("push:B push:C pop push:D") << list("A B D");
+    QTest::newRow("a push kept behind stack changes that do not slide")
+        << list("A") << list("push:B set:B set:B push:C") << list("B C");
+    QTest::newRow("a screen closing itself while a push waits")
+        << list("A S") << list("push:X push:B remove:X") << list("A S B");
+    QTest::newRow("a screen below closing itself while a push slides")
+        << list("A S") << list("push:X remove:S") << list("A X");
 }
 
 // What the code asks of a stack while it slides (a notification's push, a screen taking itself off the stack)
@@ -794,6 +804,8 @@ void TestControllers::changesAskedDuringASlideRunAfterIt()
             nav->popViewControllerAnimated(true);
         } else if (verb == QLatin1String("root")) {
             nav->popToRootViewControllerAnimated(true);
+        } else if (verb == QLatin1String("remove")) {
+            nav->removeViewController(screenNamed(names).get(), true);
         } else {
             std::vector<std::shared_ptr<ViewController>> controllers;
             for (const QString &name : names.split(QLatin1Char(',')))
@@ -811,6 +823,54 @@ void TestControllers::changesAskedDuringASlideRunAfterIt()
     tabs->tapTab(1);
     tabs->tapTab(0);
     QCOMPARE(drawnInStack(*nav), colourOf(expected.last()));
+}
+
+// A slide that never finishes (its animation gone with what it moved) still lets the changes kept for it run, without
+// waiting for another change to be asked.
+void TestControllers::changesKeptForASlideThatNeverFinishedRun()
+{
+    auto nav = std::make_shared<NavigationController>(filledProbe(QStringLiteral("A")));
+    harness::TestWindow window(nav);
+    harness::RealSpeedAnimations realSpeed;
+    auto b = filledProbe(QStringLiteral("B"));
+    nav->pushViewController(b, true);
+    nav->pushViewController(filledProbe(QStringLiteral("C")), true);
+    const QList<QPropertyAnimation *> slides = b->view()->findChildren<QPropertyAnimation *>();
+    QVERIFY(!slides.isEmpty());
+    qDeleteAll(slides);
+    QTRY_COMPARE(nav->viewControllers().size(), size_t(3));
+    QTRY_VERIFY(!nav->isTransitioning());
+    QCOMPARE(drawnInStack(*nav), colourOf(QStringLiteral("C")));
+}
+
+// The tab bar is shared: a stack on a tab not shown that changes (a push kept for its slide, run after the driver
+// went to another tab) leaves the bar as the shown tab has it; the stack's own wish applies when its tab is shown.
+void TestControllers::stackOffItsTabLeavesTheTabBarAlone()
+{
+    auto root = filledProbe(QStringLiteral("root"));
+    auto nav = std::make_shared<NavigationController>(root);
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers({nav, std::make_shared<NavigationController>(filledProbe(QStringLiteral("other tab")))});
+    harness::TestWindow window(tabs);
+    auto list = filledProbe(QStringLiteral("list"));
+    list->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(list, false);
+    QVERIFY(!tabs->tabBar()->isVisible());
+    harness::RealSpeedAnimations realSpeed;
+    nav->popViewControllerAnimated(true);
+    auto pushed = filledProbe(QStringLiteral("pushed"));
+    pushed->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(pushed, true);
+    tabs->tapTab(1);
+    QTRY_COMPARE(nav->topViewController(), pushed.get());
+    QTRY_VERIFY(!nav->isTransitioning());
+    // Where the bar stands the other tab's screen would be drawn, had the bar gone.
+    const QPoint barCorner = QPoint(1, window.window()->height() - 2);
+    QVERIFY(tabs->tabBar()->isVisible());
+    QVERIFY(drawnAt(window.window(), barCorner) != colourOf(QStringLiteral("other tab")));
+    tabs->tapTab(0);
+    QVERIFY(!tabs->tabBar()->isVisible());
+    QCOMPARE(drawnInStack(*nav), colourOf(QStringLiteral("pushed")));
 }
 
 enum class Closing { AlertAction, SheetAction, PresentedScreen };

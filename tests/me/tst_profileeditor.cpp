@@ -53,6 +53,8 @@ private Q_SLOTS:
     void gridMarksTheCurrentValue();
     void refusalsKeepThePick_data();
     void refusalsKeepThePick();
+    void refusalAfterTheEditorClosedIsTold_data();
+    void refusalAfterTheEditorClosedIsTold();
     void nothingStoredShowsNothing_data();
     void nothingStoredShowsNothing();
     void avatarUpload_data();
@@ -282,6 +284,44 @@ void TestProfileEditor::refusalsKeepThePick()
     m_screen->tab->PersonalInfoClicked();
     m_editor = m_screen->waitForTop<PersonalInfoViewController>();
     QCOMPARE(shown(1, 3), QStringLiteral("9.6米"));
+}
+
+void TestProfileEditor::refusalAfterTheEditorClosedIsTold_data()
+{
+    QTest::addColumn<ScriptedReply>("reply");
+    QTest::addColumn<bool>("loggedOut"); // before the answer came
+    QTest::addColumn<QString>("toast");  // null: none
+    const auto tooHeavy = ScriptedReply::envelope(QVariantMap{{"code", 0}, {"result", "载重应小于1000"}});
+    QTest::newRow("refused with a message") << tooHeavy << false << "载重应小于1000";
+    QTest::newRow("refused without one") << ScriptedReply::envelope(QVariantMap{{"code", 0}}) << false << "修改失败";
+    QTest::newRow("transport failure") << ScriptedReply::status(502) << false << "服务器错误。。。";
+    QTest::newRow("refused after a logout") << tooHeavy << true << QString();
+}
+
+// 载重 › 1000 › 确定, then back to 我的 before the answer: the change was the driver's, so its refusal is told over
+// the screen he is on, in passing; after a logout nothing of it is.
+void TestProfileEditor::refusalAfterTheEditorClosedIsTold()
+{
+    QFETCH(ScriptedReply, reply);
+    QFETCH(bool, loggedOut);
+    QFETCH(QString, toast);
+    m_server.scriptReply(kChangeInfo, reply.delayed(400));
+    QVERIFY(openEditor());
+    change(QStringLiteral("weight"), QStringLiteral("1000"));
+    QVERIFY(harness::waitForRequests(m_server, kChangeInfo, 1));
+    QCOMPARE(harness::lastFields(m_server, kChangeInfo), editBody("car_weight", "1000.0"));
+    m_screen->pop();
+    if (loggedOut)
+        harness::logOut();
+    if (toast.isNull()) {
+        QTest::qWait(800);
+        QVERIFY(!harness::toasts().contains(QStringLiteral("载重应小于1000")));
+        QVERIFY(!harness::toasts().contains(QStringLiteral("修改失败")));
+    } else {
+        QVERIFY2(harness::waitFor([&] { return harness::toasts().contains(toast); }),
+                 qPrintable(harness::toasts().join(u'|')));
+    }
+    QVERIFY(!harness::visibleAlert());
 }
 
 void TestProfileEditor::nothingStoredShowsNothing_data()

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void footerRule();
     void replyShapes_data();
     void replyShapes();
+    void refusalOfAPageTurnedAwayToldWhenBack();
     void bidPrice_data();
     void bidPrice();
     void bidReplies_data();
@@ -372,6 +373,24 @@ void TestPushedOffers::replyShapes()
     }
     QCOMPARE(currentPage()->dataArray().size(), 10);
     QCOMPARE(::footerShown(table), footerShown);
+}
+
+// A page refused while the driver looks at another is still his: told when he turns back to it, not before.
+void TestPushedOffers::refusalOfAPageTurnedAwayToldWhenBack()
+{
+    openPager();
+    kit::TableView *notBid = currentPage()->tableview();
+    m_server.scriptReply(kOffers, ScriptedReply::raw(R"({"code":0,"result":"暂无推送"})").delayed(500));
+    harness::pullDown(notBid);
+    QVERIFY(harness::waitForRequests(m_server, kOffers, 2));
+    QVERIFY(harness::tapName("BiddingBtn"));
+    QVERIFY(waitForList(notBid));
+    QVERIFY(waitForList(currentPage()->tableview()));
+    QTest::qWait(100);
+    QVERIFY(!harness::visibleAlert());
+    QVERIFY(harness::tapName("NoBiddingBtn"));
+    QCOMPARE(harness::waitForAlertMessage(), QStringLiteral("暂无推送"));
+    harness::closeAlert();
 }
 
 void TestPushedOffers::bidPrice_data()

@@ -24,9 +24,10 @@ void ListScreenBase::setUpList(PagedListCore &list, QWidget *host, const ListOpt
     layout->addWidget(table);
     table->setDataSource(std::weak_ptr<kit::TableViewDataSource>(sharedAs<ListScreenBase>()));
     table->setDelegate(std::weak_ptr<kit::TableViewDelegate>(sharedAs<ListScreenBase>()));
-    // The list lives as long as this screen, and only it calls its request; it tells the user of a failure or
-    // a refusal only while the screen is open.
+    // The list lives as long as this screen, and only it calls its request; it tells the user of a refusal only
+    // while the screen is open (held while out of view), of a failure in passing only while he sees it.
     list.setIsOpen([this] { return isInWindow(*this); });
+    list.setIsOnView([this] { return isOnView(*this); });
     list.setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
         requestWithParams(page, std::move(answered), std::move(failed));
     });

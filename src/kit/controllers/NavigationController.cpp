@@ -6,6 +6,7 @@
 #include "kit/views/Animation.h"
 #include "kit/views/InputBlock.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -125,8 +126,9 @@ void NavigationController::setNavigationBarHidden(bool hidden, bool animated)
 
 void NavigationController::applyTabBarVisibility()
 {
+    // A stack on a tab not shown leaves the shared bar alone: its tab decides again when it is shown.
     TabBarController *tabs = tabBarController();
-    if (!tabs)
+    if (!tabs || tabs->selectedViewController() != this)
         return;
     const bool anyAsks = std::any_of(m_stack.begin() + (m_stack.empty() ? 0 : 1), m_stack.end(),
                                      [](const auto &c) { return c->hidesBottomBarWhenPushed(); });
@@ -143,9 +145,7 @@ bool NavigationController::isTransitioning() const
 
 bool NavigationController::waitsForSlide(std::function<void()> change)
 {
-    // Changes left by a slide that ended without finishing (its view torn down) go first, in their order.
-    runWaitingChanges();
-    if (!isTransitioning())
+    if (!isTransitioning() && m_waitingChanges.empty())
         return false;
     m_waitingChanges.push_back(std::move(change));
     return true;
@@ -202,6 +202,17 @@ void NavigationController::setViewControllers(const std::vector<std::shared_ptr<
         replaceStack(controllers, animated);
 }
 
+void NavigationController::removeViewController(ViewController *controller, bool animated)
+{
+    const std::weak_ptr<ViewController> weakController
+        = controller ? controller->weak_from_this() : std::weak_ptr<ViewController>();
+    if (!waitsForSlide([this, weakController, animated] {
+            if (const auto shown = weakController.lock())
+                remove(shown.get(), animated);
+        }))
+        remove(controller, animated);
+}
+
 void NavigationController::push(const std::shared_ptr<ViewController> &controller, bool animated)
 {
     if (!controller || std::find(m_stack.begin(), m_stack.end(), controller) != m_stack.end())
@@ -252,6 +263,35 @@ void NavigationController::replaceStack(const std::vector<std::shared_ptr<ViewCo
             gone->removeFromParentViewController();
 }
 
+void NavigationController::remove(ViewController *controller, bool animated)
+{
+    if (topViewController() == controller) {
+        pop(animated);
+        return;
+    }
+    std::vector<std::shared_ptr<ViewController>> kept = m_stack;
+    if (std::erase_if(kept, [controller](const auto &c) { return c.get() == controller; }) > 0)
+        replaceStack(kept, animated);
+}
+
+std::shared_ptr<InputBlock> NavigationController::beginSlide()
+{
+    const std::weak_ptr<ViewController> weakSelf = weak_from_this();
+    std::shared_ptr<InputBlock> slide(new InputBlock(view()), [weakSelf](InputBlock *ended) {
+        delete ended;
+        if (!QCoreApplication::instance() || QCoreApplication::closingDown())
+            return;
+        // Posted: the slide may end inside the teardown of its view.
+        QTimer::singleShot(0, [weakSelf] {
+            if (auto self = std::static_pointer_cast<NavigationController>(weakSelf.lock()))
+                self->runWaitingChanges();
+        });
+    });
+    std::erase_if(m_slides, [](const auto &running) { return running.expired(); });
+    m_slides.push_back(slide);
+    return slide;
+}
+
 void NavigationController::transition(const std::shared_ptr<ViewController> &from,
                                       const std::shared_ptr<ViewController> &to, bool forward, bool animated,
                                       std::vector<std::shared_ptr<ViewController>> released)
@@ -300,9 +340,7 @@ void NavigationController::transition(const std::shared_ptr<ViewController> &fro
         finish();
         return;
     }
-    auto slide = std::make_shared<InputBlock>(view());
-    std::erase_if(m_slides, [](const auto &running) { return running.expired(); });
-    m_slides.push_back(slide);
+    auto slide = beginSlide();
     const int width = m_content->width();
     QWidget *moving = forward ? toView : from->view();
     if (!forward)

@@ -24,6 +24,9 @@ public:
     void popToRootViewControllerAnimated(bool animated);
     void popToViewController(ViewController *controller, bool animated);
     void setViewControllers(const std::vector<std::shared_ptr<ViewController>> &controllers, bool animated);
+    // Takes `controller` off the stack, wherever it stands when the change runs (popped when on top); nothing when
+    // it has left the stack by then. A screen that closes itself asks this, never a pop of whatever is on top.
+    void removeViewController(ViewController *controller, bool animated);
     const std::vector<std::shared_ptr<ViewController>> &viewControllers() const { return m_stack; }
     ViewController *topViewController() const { return m_stack.empty() ? nullptr : m_stack.back().get(); }
     ViewController *childViewControllerForStatusBarStyle() const override { return topViewController(); }
@@ -51,6 +54,10 @@ private:
     std::shared_ptr<ViewController> pop(bool animated);
     void popTo(ViewController *target, bool animated);
     void replaceStack(const std::vector<std::shared_ptr<ViewController>> &controllers, bool animated);
+    void remove(ViewController *controller, bool animated);
+    // The input block of a new slide; when it goes, however the slide ended (its view torn down mid-way
+    // included), the changes kept for it run in a later turn.
+    std::shared_ptr<InputBlock> beginSlide();
     // Keeps `change` for the end of the running slide, after the changes already kept; true when kept.
     bool waitsForSlide(std::function<void()> change);
     // Runs the changes kept, in their order, until one of them slides.

@@ -83,8 +83,6 @@ void PageViewController::setViewControllers(const std::vector<std::shared_ptr<Vi
                 from->endAppearanceTransition();
             to->endAppearanceTransition();
         }
-        if (fromGone && self)
-            from->removeFromParentViewController();
         if (completion)
             completion(true);
     };

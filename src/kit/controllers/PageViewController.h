@@ -1,7 +1,8 @@
 #pragma once
 // Shows one page (a child screen) at a time and turns to another only when told: forward slides
 // the new page in from the right, reverse from the left, animated or at once. No swipe and no
-// data source: the owner's buttons choose the pages.
+// data source: the owner's buttons choose the pages. A page turned away stays a child, out of view, as
+// its owner keeps it for a later turn: it is still in the window, and what it has to tell waits for it.
 #include "kit/controllers/ViewController.h"
 
 #include <functional>

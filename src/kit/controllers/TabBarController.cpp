@@ -89,6 +89,7 @@ void TabBarController::setSelectedIndex(int index)
     std::shared_ptr<ViewController> to = m_tabs[index];
     if (isViewLoaded())
         placeTabView(to.get());
+    m_selected = index;
     // The bar is shared by all tabs: the stack coming forward decides it again.
     if (auto *navigation = qobject_cast<NavigationController *>(to.get()))
         navigation->applyTabBarVisibility();
@@ -97,7 +98,6 @@ void TabBarController::setSelectedIndex(int index)
         from->beginAppearanceTransition(false, false);
         to->beginAppearanceTransition(true, false);
     }
-    m_selected = index;
     if (isViewLoaded()) {
         m_tabBar->setSelectedIndex(index);
         to->view()->show();

@@ -1,5 +1,6 @@
 #include "kit/views/Screen.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 
 namespace kit {
@@ -13,6 +14,8 @@ void Screen::setSize(const QSize &size)
 {
     if (size.width() > 0 && size.height() > 0)
         g_size = size;
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::setFont(defaultFont());
 }
 
 void Screen::configureFromArguments(const QStringList &arguments)
@@ -21,8 +24,9 @@ void Screen::configureFromArguments(const QStringList &arguments)
         if (arguments.at(i) != QLatin1String("--screen"))
             continue;
         if (const auto size = sizeFromText(arguments.at(i + 1)))
-            setSize(*size);
+            g_size = *size;
     }
+    setSize(g_size);
 }
 
 std::optional<QSize> Screen::sizeFromText(const QString &text)
@@ -43,6 +47,17 @@ QFont Screen::font(qreal pt)
     // Phone points are window pixels here, so sizes are pixel sizes.
     QFont f;
     f.setPixelSize(qMax(1, qRound(fontSize(pt))));
+    return f;
+}
+
+QFont Screen::defaultFont()
+{
+    // Latin from DejaVu Sans, Chinese from WenQuanYi Micro Hei: both come with the packages the app installs.
+    QFont f;
+    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
+    f.setPixelSize(qMax(1, qRound(fontSize(kDefaultFontPt))));
+    f.setWeight(QFont::Normal);
+    f.setItalic(false);
     return f;
 }
 

@@ -15,11 +15,16 @@ public:
     static constexpr int kDesignHeight = 2208;
     static constexpr QSize kDefaultSize{414, 736};
 
+    // The text size, in points of the 414-point design, of a widget that sets no font of its own.
+    static constexpr qreal kDefaultFontPt = 12;
+
     static QSize size();
     static int width() { return size().width(); }
     static int height() { return size().height(); }
+    // Also makes the application's default font the design's at this size (defaultFont()): platforms disagree on
+    // theirs (12 px offscreen, 16 px over VNC, the desktop's own under X11), and the phone draws the same everywhere.
     static void setSize(const QSize &size);
-    // Reads "--screen WxH" from the arguments; leaves the size alone when absent or malformed.
+    // Reads "--screen WxH" from the arguments and plays that phone, or the one already set when absent or malformed.
     static void configureFromArguments(const QStringList &arguments);
     // The size a text "WxH" names (two to four digits each), or nothing.
     static std::optional<QSize> sizeFromText(const QString &text);
@@ -31,6 +36,8 @@ public:
     static qreal fontSize(qreal pt);
     static QFont font(qreal pt);
     static QFont boldFont(qreal pt);
+    // The design's plain font of kDefaultFontPt at this screen's scale, in the families the app draws with.
+    static QFont defaultFont();
 };
 
 } // namespace kit
