@@ -258,7 +258,9 @@ void TestClosedScreens::closedScreenShowsNothing_data()
         {"consultation list", "app_message/get_consult_list", {"refused", "transport"}},
         {"offers of mine", "app_bill/get_car_bill_list", {"refused", "transport"}},
         {"certification", "app_user/io_get_user_qulification", {"refused", "transport"}},
-        {"profile editor", "app_user/io_change_user_info", {"ok", "refused", "transport"}},
+        // A refused or failed change of the profile is still told once its editor has closed (the profile editor's
+        // own test); only its success says nothing then.
+        {"profile editor", "app_user/io_change_user_info", {"ok"}},
         {"password change", "app_user/io_change_user_pass", {"ok", "transport"}},
         {"registration", "app_login/io_user_register", {"ok", "refused"}},
         {"login", "app_login/io_user_login", {"refused"}},

@@ -382,7 +382,9 @@ void TestKitViews::pageControllerDirection()
     QVERIFY(first->view()->isHidden());
     QCOMPARE(log,
              QStringList({"first will disappear", "second will appear", "first did disappear", "second did appear"}));
-    QCOMPARE(pager->childViewControllers().size(), size_t(1));
+    // The page turned away stays a child, out of view: its owner keeps it for a later turn.
+    QCOMPARE(pager->childViewControllers().size(), size_t(2));
+    QCOMPARE(first->parentViewController(), pager.get());
     QCOMPARE(pager->viewControllers().front(), second);
 }
 
