@@ -125,6 +125,13 @@ QVariant goodsUnit(int mark)
     return QStringLiteral("吨");
 }
 
+// A bill's goods count in its unit: in tonnes it is the order's weight, as its detail shows it; else its pieces.
+QString goodsCount(const QVariantMap &order, const QVariant &unit)
+{
+    return unit.toString() == QStringLiteral("吨") ? money(order.value(QStringLiteral("goods_weight")))
+                                                   : order.value(QStringLiteral("goods_count")).toString();
+}
+
 // How long a transport took, from its start and arrival times.
 QString durationText(const QVariant &startedAt, const QVariant &arrivedAt)
 {
@@ -529,12 +536,13 @@ ActionResult BillActions::billsOfClient(const ActionRequest &request)
     return receivablePage(rows, [](const QVariantMap &row) {
         const auto text = [&row](const char *column) { return row.value(QLatin1String(column)).toString(); };
         const int mark = orderMark(text("order_no"));
+        const QVariant unit = goodsUnit(mark);
         return QVariantMap{{QStringLiteral("custom_address"), text("custom_address")},
                            {QStringLiteral("custom_name"), text("client")},
                            {QStringLiteral("distance"), distanceText(mark)},
-                           {QStringLiteral("goods_count"), text("goods_count")},
+                           {QStringLiteral("goods_count"), goodsCount(row, unit)},
                            {QStringLiteral("goods_name"), text("goods_name")},
-                           {QStringLiteral("goods_unitno"), goodsUnit(mark)},
+                           {QStringLiteral("goods_unitno"), unit},
                            {QStringLiteral("goods_volume"), money(row.value(QStringLiteral("goods_volume")))},
                            {QStringLiteral("goods_weight"), money(row.value(QStringLiteral("goods_weight")))},
                            {QStringLiteral("order_no"), text("order_no")},

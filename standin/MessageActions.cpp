@@ -5,6 +5,7 @@
 #include "standin/Clock.h"
 #include "standin/Database.h"
 #include "standin/DemoMaker.h"
+#include "standin/FieldWords.h"
 #include "standin/GoodsRecord.h"
 #include "standin/Log.h"
 #include "standin/OwnCarbills.h"
@@ -53,7 +54,7 @@ std::optional<ActionResult> refusedOfferValues(const ActionRequest &request)
 {
     for (const auto &[requestKey, recordKey] : offerKeys())
         if (requestKey != QLatin1String("car_remark") && request.text(requestKey).trimmed().isEmpty())
-            return ActionResult::refused(QStringLiteral("车源信息不完整：缺少%1").arg(requestKey));
+            return ActionResult::refused(QStringLiteral("车源信息不完整：缺少%1").arg(keyInWords(requestKey)));
     for (const QString &key :
          {QStringLiteral("car_length"), QStringLiteral("car_weight"), QStringLiteral("car_volume")})
         if (auto refusal = refusedUnlessNumber(key, request.text(key)))

@@ -2,10 +2,10 @@
 
 #include "kit/core/Log.h"
 #include "kit/core/LogLine.h"
+#include "standin/HiddenNumbers.h"
 #include "standin/RequestRules.h"
 
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -39,105 +39,180 @@ Shown shownAs(const QString &key)
     return freeTexts.contains(lower) ? Shown::ByLength : Shown::AsSent;
 }
 
-// `text` with its identity numbers (15 digits, or 17 and a check character) and mobile phone numbers (11 digits
-// from 13 to 19, with +86, 0086 or 86 before them or not, full-width digits too) hidden, blanks or dashes allowed
-// between their digits.
-QString numbersHidden(const QString &text)
+// A free text's characters are counted this far: one of megabytes is not walked to its end.
+constexpr qsizetype kMostCountedUnits = kJournalFieldsLimit;
+
+// What a line can still show of a request, and whether something was left out for want of it. It counts at most
+// the bytes of JSON an item takes (its UTF-16 units shown, and one for the quotes, colon or comma around it): a
+// text is cut to what is left before its numbers are looked for, and a list of a million empty texts is not walked
+// to its end either.
+struct Room
 {
-    static const QRegularExpression identity(
-        QStringLiteral("(?<![0-9A-Za-z])[0-9](?:\\s*[0-9]){16}\\s*[0-9Xx](?![0-9A-Za-z])"
-                       "|(?<![0-9A-Za-z])[0-9](?:\\s*[0-9]){14}(?![0-9A-Za-z])"));
-    static const QRegularExpression mobile(
-        QStringLiteral("(?<![0-9０-９])(?:(?:\\+|＋|00)?86[\\s\\-－]*)?[1１][3-9３-９](?:[\\s\\-－]*[0-9０-９]){9}"
-                       "(?![0-9０-９])"),
-        QRegularExpression::UseUnicodePropertiesOption);
-    QString hidden = text;
-    return hidden.replace(identity, kHidden).replace(mobile, kHidden);
+    qsizetype left;
+    bool cut = false;
+
+    void take(qsizetype units) { left -= units + 1; }
+    // Whether the next item is left out, the room being used up; the line is then a cut one.
+    bool leavesOut()
+    {
+        cut = cut || left <= 0;
+        return left <= 0;
+    }
+};
+
+// The first `units` of `text`, a surrogate pair kept whole.
+QString head(const QString &text, qsizetype units)
+{
+    if (text.size() <= units)
+        return text;
+    if (units > 0 && text.at(units - 1).isHighSurrogate())
+        --units;
+    return text.left(units);
 }
 
-QString lengthOf(const QString &text)
+// `text` as far as the room lets a line show it, its phones and identity numbers hidden (one the cut splits too);
+// "…" where it is cut.
+QString shownText(const QString &text, Room &room)
 {
-    const qsizetype count = characterCount(text);
-    return count == 1 ? QStringLiteral("(1 character)") : QStringLiteral("(%1 characters)").arg(count);
+    const qsizetype kept = std::max<qsizetype>(room.left, 0);
+    const bool cut = text.size() > kept;
+    const QString shown = cut ? numbersHidden(head(text, kept), TextEnd::Cut) + u'…' : numbersHidden(text);
+    room.cut = room.cut || cut;
+    room.take(shown.size());
+    return shown;
 }
 
-// `value` as the log shows it under a key whose rule is `rule`, in nested objects and lists too.
-QVariant shownValue(const QVariant &value, Shown rule)
+QString lengthOf(const QString &text, Room &room)
+{
+    const qsizetype count = characterCount(head(text, kMostCountedUnits));
+    const QString shown = text.size() > kMostCountedUnits ? QStringLiteral("(at least %1 characters)").arg(count)
+                          : count == 1                    ? QStringLiteral("(1 character)")
+                                                          : QStringLiteral("(%1 characters)").arg(count);
+    room.take(shown.size());
+    return shown;
+}
+
+// `value` as the log shows it under a key whose rule is `rule`, in nested objects and lists too, as far as `room`
+// goes: what lies past it is neither walked nor redacted.
+QVariant shownValue(const QVariant &value, Shown rule, Room &room)
 {
     switch (value.typeId()) {
     case QMetaType::QVariantMap: {
         const QVariantMap map = value.toMap();
         QVariantMap shown;
-        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        for (auto it = map.cbegin(); it != map.cend() && !room.leavesOut(); ++it) {
             const Shown keyRule = std::max(rule, shownAs(it.key()));
-            shown.insert(numbersHidden(it.key()),
-                         keyRule == Shown::Hidden ? QVariant(kHidden) : shownValue(it.value(), keyRule));
+            const QString key = shownText(it.key(), room);
+            shown.insert(key, keyRule == Shown::Hidden ? QVariant(kHidden) : shownValue(it.value(), keyRule, room));
         }
         return shown;
     }
     case QMetaType::QVariantList: {
-        QVariantList list = value.toList();
-        for (QVariant &item : list)
-            item = shownValue(item, rule);
-        return list;
+        QVariantList shown;
+        for (const QVariant &item : value.toList()) {
+            if (room.leavesOut())
+                break;
+            shown.append(shownValue(item, rule, room));
+        }
+        return shown;
     }
     case QMetaType::QString:
-        return rule == Shown::ByLength ? lengthOf(value.toString()) : numbersHidden(value.toString());
+        return rule == Shown::ByLength ? lengthOf(value.toString(), room) : shownText(value.toString(), room);
     case QMetaType::Bool:
     case QMetaType::Nullptr:
     case QMetaType::UnknownType:
+        room.take(4); // true, null, false: four bytes or five
         return value;
     default: { // a JSON number: a phone or identity number sent as one is hidden whole
         const QString text = value.toString();
         if (rule == Shown::ByLength)
-            return lengthOf(text);
+            return lengthOf(text, room);
+        room.take(text.size());
         return numbersHidden(text) == text ? value : QVariant(kHidden);
     }
     }
 }
 
-QVariantMap redacted(const QVariantMap &map) { return kit::redactedForLog(shownValue(map, Shown::AsSent).toMap()); }
+QVariantMap redacted(const QVariantMap &map, Room &room)
+{
+    return kit::redactedForLog(shownValue(map, Shown::AsSent, room).toMap());
+}
+
+// A copy of `fields` fit for the log, as far as `room` goes: secrets hidden whatever their JSON type, phones and
+// identity numbers inside texts and key names however they are written; a `field_value` shown as its `field_name`
+// would be.
+QVariantMap redactedRequest(const QVariantMap &fields, Room &room)
+{
+    QVariantMap shown = redacted(fields, room);
+    // A profile edit sends the changed field's value (a phone, say) under `field_value`: shown as that field.
+    const QString valueKey = QStringLiteral("field_value");
+    const QString named = fields.value(QStringLiteral("field_name")).toString();
+    if (shown.contains(valueKey) && !named.isEmpty()) {
+        const QVariantMap asNamed = redacted({{named, fields.value(valueKey)}}, room);
+        shown.insert(valueKey, asNamed.isEmpty() ? QVariant(kHidden) : asNamed.first());
+    }
+    return shown;
+}
 
 QByteArray compactJson(const QVariant &value)
 {
     return QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact);
 }
 
-} // namespace
-
-QVariantMap redactedRequest(const QVariantMap &fields)
+// `shown` whole when nothing was left out and its JSON fits `limit` bytes; else the text of its JSON cut there (a
+// character cut in two left out), followed by how much there was in all (`whole`: "123456 bytes").
+QVariant withinLimit(const QVariant &shown, const Room &room, qsizetype limit, const QString &whole)
 {
-    QVariantMap shown = fields;
-    // A profile edit sends the changed field's value (a phone, say) under `field_value`: shown as that field.
-    const QString valueKey = QStringLiteral("field_value");
-    const QString named = fields.value(QStringLiteral("field_name")).toString();
-    if (shown.contains(valueKey) && !named.isEmpty())
-        shown.insert(valueKey, redacted({{named, fields.value(valueKey)}}).first());
-    return redacted(shown);
+    const QByteArray json = compactJson(shown);
+    if (!room.cut && json.size() <= limit)
+        return shown;
+    QString kept = QString::fromUtf8(json.left(limit));
+    if (kept.endsWith(QChar::ReplacementCharacter))
+        kept.chop(1);
+    return QStringLiteral("%1… (%2 in all)").arg(kept, whole);
 }
+
+// A request's fields as a line of at most `limit` bytes shows them: redacted whole, or cut there with the length of
+// the request as it came.
+QVariant shownFields(const JournalEntry &entry, qsizetype limit)
+{
+    Room room{limit};
+    const QVariantMap shown = redactedRequest(entry.fields, room);
+    return withinLimit(shown, room, limit, QStringLiteral("%1 bytes").arg(entry.sentBytes));
+}
+
+// Each file part's field, name, type and size, as many as the journal's limit holds; cut there with their number.
+QVariant shownFiles(const QList<FilePart> &files)
+{
+    Room room{kJournalFieldsLimit};
+    QVariantList shown;
+    for (const FilePart &file : files) {
+        if (room.leavesOut())
+            break;
+        shown.append(shownValue(QVariantMap{{QStringLiteral("field"), file.field},
+                                            {QStringLiteral("file_name"), file.fileName},
+                                            {QStringLiteral("content_type"), file.contentType},
+                                            {QStringLiteral("size"), file.data.size()}},
+                                Shown::AsSent, room));
+    }
+    return withinLimit(shown, room, kJournalFieldsLimit, QStringLiteral("%1 parts").arg(files.size()));
+}
+
+} // namespace
 
 QString requestLogLine(const JournalEntry &entry)
 {
-    return numbersHidden(entry.action) + u' ' + kit::cutLogLine(compactJson(redactedRequest(entry.fields)));
+    const QVariant fields = shownFields(entry, kit::kLogLineLimit);
+    return numbersHidden(entry.action) + u' '
+           + (fields.typeId() == QMetaType::QString ? fields.toString() : QString::fromUtf8(compactJson(fields)));
 }
 
 QByteArray journalLine(const JournalEntry &entry)
 {
-    QVariantList files;
-    for (const FilePart &file : entry.files)
-        files.append(QVariantMap{{QStringLiteral("field"), file.field},
-                                 {QStringLiteral("file_name"), file.fileName},
-                                 {QStringLiteral("content_type"), file.contentType},
-                                 {QStringLiteral("size"), file.data.size()}});
     // A refused request of megabytes would otherwise take megabytes of the journal, each time it came.
-    const QVariantMap fields = redactedRequest(entry.fields);
-    const QByteArray fieldsJson = compactJson(fields);
-    return compactJson(
-        QVariantMap{{QStringLiteral("action"), numbersHidden(entry.action)},
-                    {QStringLiteral("fields"), fieldsJson.size() <= kJournalFieldsLimit
-                                                   ? QVariant(fields)
-                                                   : QVariant(kit::cutLogLine(fieldsJson, kJournalFieldsLimit))},
-                    {QStringLiteral("files"), shownValue(files, Shown::AsSent)}});
+    return compactJson(QVariantMap{{QStringLiteral("action"), numbersHidden(entry.action)},
+                                   {QStringLiteral("fields"), shownFields(entry, kJournalFieldsLimit)},
+                                   {QStringLiteral("files"), shownFiles(entry.files)}});
 }
 
 QString phoneInLog(const QString &phone) { return QStringLiteral("…%1").arg(phone.right(4)); }

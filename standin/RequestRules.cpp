@@ -1,5 +1,7 @@
 #include "standin/RequestRules.h"
 
+#include "standin/FieldWords.h"
+
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBoundaryFinder>
@@ -27,13 +29,13 @@ bool isStorableText(const QString &text)
     return !byteOrderFirst || isBlankText(text);
 }
 
-// The refusal for the first text under `key` (itself, or inside it) that breaks a rule.
-std::optional<ActionResult> refusedValue(const QString &key, const QVariant &value)
+// The refusal for the first text under `key` (itself, or inside it) that breaks a rule, naming it by `word`.
+std::optional<ActionResult> refusedValue(const QString &key, const QString &word, const QVariant &value)
 {
     switch (value.typeId()) {
     case QMetaType::QVariantList:
         for (const QVariant &item : value.toList())
-            if (auto refusal = refusedValue(key, item))
+            if (auto refusal = refusedValue(key, word, item))
                 return refusal;
         return std::nullopt;
     case QMetaType::QVariantMap:
@@ -41,11 +43,11 @@ std::optional<ActionResult> refusedValue(const QString &key, const QVariant &val
     case QMetaType::QString: {
         const QString text = value.toString();
         if (!isStorableText(text))
-            return ActionResult::refused(QStringLiteral("%1含有无效字符").arg(key));
+            return ActionResult::refused(QStringLiteral("%1含有无效字符").arg(word));
         const qsizetype most = mostCharsOf(key);
         // No text holds more characters than UTF-16 units: only a longer one is counted.
         if (text.size() > most && (text.size() > most * kMostUnitsPerChar || characterCount(text, most) > most))
-            return ActionResult::refused(QStringLiteral("%1太长：最多%2个字").arg(key).arg(most));
+            return ActionResult::refused(QStringLiteral("%1太长：最多%2个字").arg(word).arg(most));
         return std::nullopt;
     }
     default:
@@ -53,12 +55,16 @@ std::optional<ActionResult> refusedValue(const QString &key, const QVariant &val
     }
 }
 
-// What draws nothing though its category says otherwise: the Hangul fillers and the blank braille pattern.
+// What draws nothing though its category says otherwise: the Hangul fillers, the blank braille pattern, the
+// ideographic half fill space and the stand-in for an object the text does not hold.
 bool isFiller(char32_t codePoint)
 {
-    static const QSet<char32_t> fillers = {0x115F, 0x1160, 0x3164, 0xFFA0, 0x2800};
+    static const QSet<char32_t> fillers = {0x115F, 0x1160, 0x3164, 0xFFA0, 0x2800, 0x303F, 0xFFFC};
     return fillers.contains(codePoint);
 }
+
+// Where the emoji that Unicode adds each year come: one this Qt's tables do not know yet still shows on a phone.
+bool isEmojiToCome(char32_t codePoint) { return codePoint >= 0x1F000 && codePoint <= 0x1FAFF; }
 
 bool drawsNothing(char32_t codePoint)
 {
@@ -71,7 +77,10 @@ bool drawsNothing(char32_t codePoint)
     case QChar::Mark_NonSpacing: // a mark draws only on a base: a text of marks alone shows nothing
     case QChar::Mark_SpacingCombining:
     case QChar::Mark_Enclosing:
+    case QChar::Other_PrivateUse: // no glyph a reader knows
         return true;
+    case QChar::Other_NotAssigned: // unassigned, or a noncharacter such as U+FFFF
+        return !isEmojiToCome(codePoint);
     default:
         return isFiller(codePoint);
     }
@@ -93,7 +102,7 @@ std::optional<ActionResult> refusedTexts(const QVariantMap &fields)
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
         if (!isStorableText(it.key()))
             return ActionResult::refused(QStringLiteral("字段名含有无效字符"));
-        if (auto refusal = refusedValue(it.key(), it.value()))
+        if (auto refusal = refusedValue(it.key(), fieldInWords(fields, it.key()), it.value()))
             return refusal;
     }
     return std::nullopt;
@@ -106,11 +115,11 @@ std::optional<ActionResult> refusedUnlessNumber(const QString &key, const QStrin
     constexpr qsizetype kMostWholeDigits = 3; // below 1,000
     const QRegularExpressionMatch match = plain.match(value);
     if (!match.hasMatch())
-        return ActionResult::refused(QStringLiteral("%1应为数字").arg(key));
+        return ActionResult::refused(QStringLiteral("%1应为数字").arg(keyInWords(key)));
     if (match.capturedLength(1) > kMostWholeDigits)
-        return ActionResult::refused(QStringLiteral("%1应小于1000").arg(key));
+        return ActionResult::refused(QStringLiteral("%1应小于1000").arg(keyInWords(key)));
     if (key != QLatin1String("car_volume") && zero.match(value).hasMatch())
-        return ActionResult::refused(QStringLiteral("%1应大于0").arg(key));
+        return ActionResult::refused(QStringLiteral("%1应大于0").arg(keyInWords(key)));
     return std::nullopt;
 }
 

@@ -20,7 +20,7 @@ qsizetype characterCount(const QString &text, qsizetype most = std::numeric_limi
 
 // The refusal of a request any of whose texts or key names (in arrays and objects too) breaks a rule: a text
 // longer than its key allows, a lone UTF-16 surrogate, a leading byte-order mark (which the database would drop);
-// nothing when every one is fine.
+// nothing when every one is fine. It names the text as the driver knows it (keyInWords).
 std::optional<ActionResult> refusedTexts(const QVariantMap &fields);
 
 // The refusal of `value` sent under `key` (car_length, car_weight, car_volume) where a vehicle's measure is due;
@@ -29,7 +29,8 @@ std::optional<ActionResult> refusedTexts(const QVariantMap &fields);
 std::optional<ActionResult> refusedUnlessNumber(const QString &key, const QString &value);
 
 // True when nothing would show: every character is a blank, a control or format character, a combining mark
-// without its base, or a filler that draws nothing (the Hangul fillers, the blank braille pattern).
+// without its base, a private-use, unassigned or noncharacter code point (but where new emoji come), or a filler
+// that draws nothing (the Hangul fillers, the blank braille pattern, U+303F, U+FFFC).
 bool isBlankText(const QString &text);
 
 } // namespace standin

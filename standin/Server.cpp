@@ -257,7 +257,7 @@ HttpReply Server::handleAction(const QString &action, const QHttpServerRequest &
     auto body = parseRequestBody(request.value("content-type"), request.body(), &error);
     if (!body)
         return HttpReply::error(error.status, error.message);
-    const JournalEntry entry{action, body->fields, body->files};
+    const JournalEntry entry{action, body->fields, body->files, request.body().size()};
     record(entry);
     if (const auto scripted = takeScriptedReply(action)) {
         answerScripted(*scripted, socket, wantsClose(request));

@@ -31,14 +31,16 @@ const QList<ImageKind> &imageKinds()
 constexpr int kJudgedSide = 512;
 
 // What decoding a photo may take: a greyscale or palette PNG is decoded whole before it is scaled down, and the
-// image readers count at least four bytes a pixel for it (eight at 16 bits a channel of colour). The readers'
-// own limit (128 MB) would refuse a greyscale shot of 6000 x 6000.
+// scaling works on four bytes a pixel (eight at 16 bits a channel, greyscale as much as colour). The readers' own
+// limit (128 MB) would refuse a greyscale shot of 6000 x 6000.
 constexpr qint64 kMostDecodeBytes = kMostPhotoPixels * 4;
 constexpr int kMostDecodeMegabytes = int((kMostDecodeBytes + (1 << 20) - 1) >> 20);
 
 qint64 decodeBytes(const QSize &size, QImage::Format format)
 {
-    const int bitsPerPixel = std::max(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
+    const QPixelFormat pixel = QImage::toPixelFormat(format);
+    const bool deepChannels = pixel.typeInterpretation() == QPixelFormat::UnsignedShort;
+    const int bitsPerPixel = deepChannels ? 64 : std::max(32, int(pixel.bitsPerPixel()));
     return qint64(size.width()) * size.height() * bitsPerPixel / 8;
 }
 

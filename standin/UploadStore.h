@@ -11,8 +11,8 @@ namespace standin {
 class Database;
 
 // The most pixels of a photo taken: a phone's largest shots (6000 x 6000, 8000 x 6000), in colour or greyscale,
-// fit; a bigger image is refused before it is decoded, and so is one of 16 bits a colour channel (whose decode takes
-// twice the memory) over half of it.
+// fit; a bigger image is refused before it is decoded, and so is one of 16 bits a channel, in colour or greyscale
+// (whose decode takes twice the memory), over half of it.
 constexpr qint64 kMostPhotoPixels = 100'000'000;
 
 // What storing an upload's photos came to: the names they are stored under, or the message that refuses them.

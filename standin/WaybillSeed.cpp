@@ -75,8 +75,6 @@ QString mobile(QRandomGenerator &random, int index)
     return index % 2 ? digits : digits.left(3) + u' ' + digits.mid(3, 4) + u' ' + digits.mid(7);
 }
 
-constexpr double kOwedShare = 0.7;
-
 struct Plan
 {
     int stage; // of every order: 0 waiting, 1 travelling, 2 arrived
@@ -100,7 +98,8 @@ QString orderNumber(const Waybill &waybill, int n)
     return n < 1 ? QStringLiteral("") : demoNumber("DD", waybill.date.toSecsSinceEpoch(), waybill.serial * 100 + n);
 }
 
-// Order `index` of the waybill; returns its freight. 70% of it is still owed to the driver.
+// Order `index` of the waybill; returns its freight, which its detail shows, and which the client owes the driver
+// whole until he confirms its payment: the bill shows the same sum.
 double addOrder(Database &db, QRandomGenerator &random, const Waybill &waybill, int index, int orders)
 {
     const QDateTime &date = waybill.date;
@@ -125,7 +124,7 @@ double addOrder(Database &db, QRandomGenerator &random, const Waybill &waybill, 
              addressIn(random, waybill.to),
              pickFrom(random, kGoods),
              int(random.bounded(5, 120)),
-             fee * 8,
+             fee,
              weight,
              weight * 2.6,
              date.addSecs(-3600 * (orders - index)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
@@ -135,7 +134,7 @@ double addOrder(Database &db, QRandomGenerator &random, const Waybill &waybill, 
              when(2, waybill.to.latitude),
              when(2, waybill.to.longitude),
              when(2, date.addSecs(86400).toSecsSinceEpoch()),
-             fee * kOwedShare});
+             fee});
     return fee;
 }
 
@@ -164,7 +163,7 @@ int seedWaybills(Database &db, const QString &userNo, const QDateTime &now)
         for (int n = 0; n < orders; ++n)
             totalFee += addOrder(db, random, waybill, n, orders);
         db.exec(QStringLiteral("UPDATE waybills SET total_fee = ?, banlance_fee01 = ? WHERE ts_no = ?"),
-                {totalFee, totalFee * kOwedShare, tsNo});
+                {totalFee, totalFee, tsNo});
     };
     db.transaction();
     for (const Plan &plan : {Plan{0, 14}, Plan{1, 12}, Plan{2, 25}})

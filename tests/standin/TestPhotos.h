@@ -3,6 +3,7 @@
 // files an upload must refuse.
 #include <QBuffer>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QVariantMap>
 
@@ -42,16 +43,35 @@ inline const QByteArray &jpeg()
 // A PNG's signature with a web page behind it.
 inline QByteArray pngHeaderWithHtml() { return png().left(8) + "<html><script>alert(1)</script></html>"; }
 
-// A multipart body (boundary "b") of text `fields` and one file part named `fileField`.
-inline QByteArray uploadBody(const QVariantMap &fields, const QByteArray &fileField, const QByteArray &data)
+// One file part of a multipart body.
+struct Part
+{
+    QByteArray fileName;
+    QByteArray contentType;
+    QByteArray data;
+    QByteArray field = "file";
+};
+
+// A multipart body (boundary "b") of text `fields` and the file `parts` (a part without a type has no such header).
+inline QByteArray formBody(const QVariantMap &fields, const QList<Part> &parts)
 {
     QByteArray body;
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         body += "--b\r\nContent-Disposition: form-data; name=\"" + it.key().toUtf8() + "\"\r\n\r\n"
                 + it.value().toString().toUtf8() + "\r\n";
-    body += "--b\r\nContent-Disposition: form-data; name=\"" + fileField
-            + "\"; filename=\"photo.png\"\r\nContent-Type: image/png\r\n\r\n" + data + "\r\n";
+    for (const Part &part : parts) {
+        body += "--b\r\nContent-Disposition: form-data; name=\"" + part.field + "\"; filename=\"" + part.fileName + '"';
+        if (!part.contentType.isEmpty())
+            body += "\r\nContent-Type: " + part.contentType;
+        body += "\r\n\r\n" + part.data + "\r\n";
+    }
     return body + "--b--\r\n";
+}
+
+// A multipart body (boundary "b") of text `fields` and one file part named `fileField`.
+inline QByteArray uploadBody(const QVariantMap &fields, const QByteArray &fileField, const QByteArray &data)
+{
+    return formBody(fields, {{"photo.png", "image/png", data, fileField}});
 }
 
 // A PNG of `size` one-bit pixels: small however many pixels it has.
@@ -86,11 +106,12 @@ inline quint32 pngCrc(const QByteArray &bytes)
     return ~crc;
 }
 
-// A small PNG of 16 bits a colour channel whose header says it is `size`: judged by its header, it is refused
-// before anything is decoded (a real one would take gigabytes to make).
-inline QByteArray deepColourPngHeader(const QSize &size)
+// A small PNG of 16 bits a channel (`format`: colour, or greyscale) whose header says it is `size`: judged by its
+// header, it is refused before anything is decoded (a real one would take gigabytes to make, and decoding this one
+// fails).
+inline QByteArray deepPngHeader(const QSize &size, QImage::Format format = QImage::Format_RGBX64)
 {
-    QImage image(8, 8, QImage::Format_RGBX64);
+    QImage image(8, 8, format);
     image.fill(QColor(40, 120, 200));
     QByteArray data = saved(image, "PNG");
     const qsizetype header = 12; // signature and the IHDR chunk's length: its type follows

@@ -682,9 +682,16 @@ void TestStandinAccounts::avatarUploadRefusals_data()
     QTest::newRow("a GIF") << QByteArray("file") << testphotos::gif() << "图片格式不支持";
     QTest::newRow("more than 100 million pixels")
         << QByteArray("file") << testphotos::blankPng(QSize(10001, 10000)) << "图片尺寸过大：最多1亿像素";
+    const QString deepRefusal = QStringLiteral("图片尺寸过大：这种16位色深的图片最多5000万像素");
     QTest::newRow("16 bits a colour channel, over 50 million pixels")
-        << QByteArray("file") << testphotos::deepColourPngHeader(QSize(7072, 7072))
-        << "图片尺寸过大：这种16位色深的图片最多5000万像素";
+        << QByteArray("file") << testphotos::deepPngHeader(QSize(7072, 7072)) << deepRefusal;
+    // Greyscale of 16 bits is scaled at 16 bits a channel too: 100 million pixels would take a gigabyte.
+    QTest::newRow("16 bits of grey, over 50 million pixels")
+        << QByteArray("file") << testphotos::deepPngHeader(QSize(7072, 7072), QImage::Format_Grayscale16)
+        << deepRefusal;
+    QTest::newRow("16 bits of grey, 10,000 x 10,000")
+        << QByteArray("file") << testphotos::deepPngHeader(QSize(10000, 10000), QImage::Format_Grayscale16)
+        << deepRefusal;
 }
 
 void TestStandinAccounts::avatarUploadRefusals()

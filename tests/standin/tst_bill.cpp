@@ -62,6 +62,8 @@ private Q_SLOTS:
     void positionIsStored();
     void receivablesByClientAndPage();
     void billsOfOneClient();
+    void billAgreesWithItsDetail_data();
+    void billAgreesWithItsDetail();
     void confirmPayment_data();
     void confirmPayment();
     void pagesFarPastTheEnd_data();
@@ -435,6 +437,47 @@ void TestStandinBill::billsOfOneClient()
     QCOMPARE(units, (QSet<QString>{"null", "", "吨"}));
     QVERIFY(receivables(kBills, 1, {{"custom_name", "x' OR '1'='1"}}).isEmpty());
     QVERIFY(receivables(kBills, 1).isEmpty());
+}
+
+void TestStandinBill::billAgreesWithItsDetail_data()
+{
+    QTest::addColumn<QString>("billKey");
+    QTest::addColumn<QString>("detailKey");
+    QTest::addColumn<QVariant>("unit"); // of the bills compared; all of them when invalid
+    QTest::newRow("the sum owed, the freight") << "banlance_fee01"
+                                               << "goods_value" << QVariant();
+    QTest::newRow("a count in tonnes, the weight") << "goods_count"
+                                                   << "goods_weight" << QVariant("吨");
+}
+
+// Every open bill of every client shows the figures its detail shows of the same order: the detail reads the bill's
+// weight and its order's freight.
+void TestStandinBill::billAgreesWithItsDetail()
+{
+    QFETCH(QString, billKey);
+    QFETCH(QString, detailKey);
+    QFETCH(QVariant, unit);
+    int compared = 0;
+    for (const QVariant &client : receivables(kClients, 1) + receivables(kClients, 2)) {
+        const QVariantMap name{{"custom_name", client.toMap().value("custom_name")}};
+        for (const QVariant &row : receivables(kBills, 1, name) + receivables(kBills, 2, name)) {
+            const QVariantMap bill = row.toMap();
+            if (unit.isValid() && bill.value("goods_unitno") != unit)
+                continue;
+            QVariantMap asked = identity();
+            asked.insert("order_no", bill.value("order_no"));
+            QVariantMap detail = m_client->postJson(QStringLiteral("app_bill/get_order_info"), asked)
+                                     .result()
+                                     .toMap()
+                                     .value("user")
+                                     .toMap();
+            detail.insert("goods_weight", bill.value("goods_weight"));
+            QVERIFY2(detail.value(detailKey).isValid(), qPrintable(bill.value("order_no").toString()));
+            QCOMPARE(bill.value(billKey).toDouble(), detail.value(detailKey).toDouble());
+            ++compared;
+        }
+    }
+    QVERIFY(compared > 10);
 }
 
 void TestStandinBill::confirmPayment_data()

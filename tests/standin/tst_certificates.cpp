@@ -11,32 +11,8 @@ namespace {
 const QString kList = QStringLiteral("app_user/io_get_user_qulification");
 const QString kUpload = QStringLiteral("/index.php/api/app_user/io_qulification_user");
 
-struct Part
-{
-    QByteArray fileName;
-    QByteArray contentType;
-    QByteArray data;
-    QByteArray field = "file";
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(Part)
-
-namespace {
-
-// A multipart body (boundary "b") of text `fields` and the file `parts`.
-QByteArray formBody(const QVariantMap &fields, const QList<Part> &parts)
-{
-    QByteArray body;
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
-        body += "--b\r\nContent-Disposition: form-data; name=\"" + it.key().toUtf8() + "\"\r\n\r\n"
-                + it.value().toString().toUtf8() + "\r\n";
-    for (const Part &part : parts)
-        body += "--b\r\nContent-Disposition: form-data; name=\"" + part.field + "\"; filename=\"" + part.fileName
-                + "\"\r\nContent-Type: " + part.contentType + "\r\n\r\n" + part.data + "\r\n";
-    return body + "--b--\r\n";
-}
+using testphotos::formBody;
+using testphotos::Part;
 
 QList<QVariantMap> recordsOf(const HttpResult &reply)
 {
@@ -47,6 +23,8 @@ QList<QVariantMap> recordsOf(const HttpResult &reply)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(testphotos::Part)
 
 class TestCertificates : public QObject
 {
@@ -257,7 +235,7 @@ void TestCertificates::uploadRefusals_data()
     QTest::newRow("a name behind a byte-order mark") << QVariantMap{{"cust_cert_id", "1"},
                                                                     {"card_name", QStringLiteral("\uFEFF张建国")},
                                                                     {"card_no", "330106198503127715"}}
-                                                     << photo << "card_name含有无效字符";
+                                                     << photo << "姓名含有无效字符";
 }
 
 void TestCertificates::uploadRefusals()

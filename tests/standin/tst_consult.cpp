@@ -213,12 +213,14 @@ void TestConsult::refusals_data()
         << "driver"
         << QVariantMap{{"consult_bill", "demo"}, {"consult_content", QStringLiteral("\u200B\u3000\u200D\u2060")}}
         << "咨询内容不能为空";
-    // Blank by what the characters are, not by a list of a few: fillers, controls, a mark without its base.
-    for (const char16_t invisible : {u'\u2800', u'\u3164', u'\uFFA0', u'\u115F', u'\0', u'\u0001', u'\u007F', u'\u0301',
-                                     u'\uFE0F', u'\u2028', u'\u00AD'})
+    // Blank by what the characters are, not by a list of a few: fillers, controls, a mark without its base, a
+    // paragraph separator; what has no glyph a reader knows (private use, unassigned, noncharacters).
+    for (const char32_t invisible :
+         {U'\u2800', U'\u3164', U'\uFFA0', U'\u115F', U'\0', U'\u0001', U'\u007F', U'\u0301', U'\uFE0F', U'\u2028',
+          U'\u00AD', U'\u2029', U'\u303F', U'\uFFFC', U'\u0378', U'\uE000', U'\uFFFF', U'\U0010FFFF', U'\uFFFE'})
         QTest::addRow("U+%04X alone", unsigned(invisible))
             << "app_message/consult_message"
-            << "driver" << QVariantMap{{"consult_bill", "demo"}, {"consult_content", QString(QChar(invisible))}}
+            << "driver" << QVariantMap{{"consult_bill", "demo"}, {"consult_content", QString::fromUcs4(&invisible, 1)}}
             << "咨询内容不能为空";
     QTest::newRow("fillers, blanks and a mark together")
         << "app_message/consult_message"
@@ -229,13 +231,13 @@ void TestConsult::refusals_data()
     QTest::newRow("a byte-order mark before a text")
         << "app_message/consult_message"
         << "driver" << QVariantMap{{"consult_bill", "demo"}, {"consult_content", QStringLiteral("\uFEFFx")}}
-        << "consult_content含有无效字符";
+        << "咨询内容含有无效字符";
     QString loneSurrogate = QStringLiteral("好");
     loneSurrogate.append(QChar(0xD800)).append(u'x');
     QTest::newRow("a lone surrogate") << "app_message/consult_message"
                                       << "driver"
                                       << QVariantMap{{"consult_bill", "demo"}, {"consult_content", loneSurrogate}}
-                                      << "consult_content含有无效字符";
+                                      << "咨询内容含有无效字符";
     QTest::newRow("nobody") << "app_message/get_consult_list"
                             << "U404" << QVariantMap{{"page", "1"}} << "用户不存在，请重新登录";
     QTest::newRow("a page that is no number") << "app_message/get_consult_detail"

@@ -130,23 +130,29 @@ void TestStandinOwnOffers::incompleteOfferIsRefused_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QVariant>("value");
-    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
 
-    for (const char *key : {"car_type", "custom_city", "receiver_city", "car_weight", "car_length", "car_volume",
-                            "driver_type", "carbill_time", "car_no"}) {
-        QTest::addRow("%s missing", key) << key << QVariant() << false;
-        QTest::addRow("%s empty", key) << key << QVariant("") << false;
+    // Named as the form captions them, not by the keys of the request.
+    const QList<QPair<const char *, const char *>> words
+        = {{"car_type", "车型"},    {"custom_city", "出发地"},    {"receiver_city", "目的地"},
+           {"car_weight", "载重"},  {"car_length", "车长"},       {"car_volume", "体积"},
+           {"driver_type", "用途"}, {"carbill_time", "发车时间"}, {"car_no", "车牌号"}};
+    for (const auto &[key, word] : words) {
+        const QString refusal = QStringLiteral("车源信息不完整：缺少") + QString::fromUtf8(word);
+        QTest::addRow("%s missing", key) << key << QVariant() << refusal;
+        QTest::addRow("%s empty", key) << key << QVariant("") << refusal;
     }
-    QTest::newRow("car_length blank") << "car_length" << QVariant("  ") << false;
-    QTest::newRow("car_remark missing") << "car_remark" << QVariant() << true;
-    QTest::newRow("car_remark empty") << "car_remark" << QVariant("") << true;
+    QTest::newRow("car_length blank") << "car_length" << QVariant("  ") << "车源信息不完整：缺少车长";
+    QTest::newRow("car_remark missing") << "car_remark" << QVariant() << "";
+    QTest::newRow("car_remark empty") << "car_remark" << QVariant("") << "";
 }
 
 void TestStandinOwnOffers::incompleteOfferIsRefused()
 {
     QFETCH(QString, key);
     QFETCH(QVariant, value);
-    QFETCH(bool, accepted);
+    QFETCH(QString, refusal);
+    const bool accepted = refusal.isEmpty();
 
     QVariantMap body = offerBody(m_driverNo);
     if (value.isValid())
@@ -157,7 +163,7 @@ void TestStandinOwnOffers::incompleteOfferIsRefused()
     QCOMPARE(reply.code(), accepted ? 1 : 0);
     QCOMPARE(offersOf(m_driverNo).size(), accepted ? 1 : 0);
     if (!accepted)
-        QVERIFY(reply.result().toString().contains(key));
+        QCOMPARE(reply.result().toString(), refusal);
 }
 
 void TestStandinOwnOffers::unknownUserIsRefused_data()

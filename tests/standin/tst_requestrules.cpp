@@ -130,36 +130,38 @@ void TestRequestRules::textLimits_data()
     QTest::addColumn<QString>("message"); // empty: stored
     QTest::newRow("a plate of 200 characters") << kPublish << QVariantMap{{"car_no", QString(200, u'浙')}} << "";
     QTest::newRow("a plate of 201 characters")
-        << kPublish << QVariantMap{{"car_no", QString(201, u'浙')}} << "car_no太长：最多200个字";
+        << kPublish << QVariantMap{{"car_no", QString(201, u'浙')}} << "车牌号太长：最多200个字";
     QTest::newRow("a plate of a megabyte")
-        << kPublish << QVariantMap{{"car_no", QString(1 << 20, u'A')}} << "car_no太长：最多200个字";
+        << kPublish << QVariantMap{{"car_no", QString(1 << 20, u'A')}} << "车牌号太长：最多200个字";
     QTest::newRow("a vehicle type of 201 characters in the profile")
         << kProfileEdit << QVariantMap{{"field_name", "car_type"}, {"field_value", QString(201, u'车')}}
-        << "field_value太长：最多200个字";
+        << "车型太长：最多200个字";
     QTest::newRow("a message of 2,000 characters")
         << kMessage << QVariantMap{{"consult_content", QString(2000, u'问')}} << "";
     QTest::newRow("a message of 2,001 characters")
-        << kMessage << QVariantMap{{"consult_content", QString(2001, u'问')}} << "consult_content太长：最多2000个字";
+        << kMessage << QVariantMap{{"consult_content", QString(2001, u'问')}} << "咨询内容太长：最多2000个字";
     QTest::newRow("a name on a certificate of 201 characters")
-        << kCertificate << QVariantMap{{"card_name", QString(201, u'张')}} << "card_name太长：最多200个字";
+        << kCertificate << QVariantMap{{"card_name", QString(201, u'张')}} << "姓名太长：最多200个字";
     QString loneLow = QStringLiteral("张");
     loneLow.append(QChar(0xDC00));
     QTest::newRow("a name on a certificate with a lone surrogate")
-        << kCertificate << QVariantMap{{"card_name", loneLow}} << "card_name含有无效字符";
+        << kCertificate << QVariantMap{{"card_name", loneLow}} << "姓名含有无效字符";
     QTest::newRow("a lone surrogate in a key's name")
         << kPublish << QVariantMap{{loneLow, "1"}} << "字段名含有无效字符";
     QTest::newRow("a lone surrogate in a key's name inside a list")
         << kPublish << QVariantMap{{"cert", QVariantList{QVariantMap{{loneLow, "1"}}}}} << "字段名含有无效字符";
     QTest::newRow("a byte-order mark before a plate")
-        << kPublish << QVariantMap{{"car_no", QStringLiteral("\uFEFF浙A12345")}} << "car_no含有无效字符";
+        << kPublish << QVariantMap{{"car_no", QStringLiteral("\uFEFF浙A12345")}} << "车牌号含有无效字符";
+    QTest::newRow("a swapped byte-order mark before a plate")
+        << kPublish << QVariantMap{{"car_no", QStringLiteral("\uFFFE浙A12345")}} << "车牌号含有无效字符";
     QTest::newRow("a long text inside a list of the request")
-        << kPublish << QVariantMap{{"cert", QVariantList{"营业执照", QString(201, u'证')}}} << "cert太长：最多200个字";
+        << kPublish << QVariantMap{{"cert", QVariantList{"营业执照", QString(201, u'证')}}} << "内容太长：最多200个字";
     // Counted as the user counts: an emoji, a letter with its accent, a family of emoji joined: one character each.
     const auto repeated = [](const QString &character, int times) { return character.repeated(times); };
     const QString truck = QStringLiteral("\U0001F69A");
     QTest::newRow("a plate of 200 emoji") << kPublish << QVariantMap{{"car_no", repeated(truck, 200)}} << "";
     QTest::newRow("a plate of 201 emoji")
-        << kPublish << QVariantMap{{"car_no", repeated(truck, 201)}} << "car_no太长：最多200个字";
+        << kPublish << QVariantMap{{"car_no", repeated(truck, 201)}} << "车牌号太长：最多200个字";
     QTest::newRow("a remark of 200 letters with their accents")
         << kPublish << QVariantMap{{"car_remark", repeated(QStringLiteral("e\u0301"), 200)}} << "";
     QTest::newRow("a remark of 200 families of emoji")
@@ -169,14 +171,14 @@ void TestRequestRules::textLimits_data()
     QTest::newRow("a message of 2,000 emoji")
         << kMessage << QVariantMap{{"consult_content", repeated(truck, 2000)}} << "";
     QTest::newRow("a message of 2,001 emoji")
-        << kMessage << QVariantMap{{"consult_content", repeated(truck, 2001)}} << "consult_content太长：最多2000个字";
+        << kMessage << QVariantMap{{"consult_content", repeated(truck, 2001)}} << "咨询内容太长：最多2000个字";
     QTest::newRow("a message of a letter and its accent")
         << kMessage << QVariantMap{{"consult_content", QStringLiteral("e\u0301")}} << "";
     QTest::newRow("a message of one braille letter")
         << kMessage << QVariantMap{{"consult_content", QStringLiteral("\u2801")}} << "";
     QTest::newRow("one letter under 4,000 accents")
         << kPublish << QVariantMap{{"car_remark", QStringLiteral("e") + QString(4000, QChar(0x0301))}}
-        << "car_remark太长：最多200个字";
+        << "备注太长：最多200个字";
 }
 
 void TestRequestRules::textLimits()
@@ -205,39 +207,38 @@ void TestRequestRules::plainNumbers_data()
     QTest::newRow("the volume of a flatbed: none") << kPublish << "car_volume"
                                                    << "0"
                                                    << "";
-    for (const char *key : {"car_length", "car_weight", "car_volume"}) {
-        const QString notANumber = QStringLiteral("%1应为数字").arg(QLatin1String(key));
+    // Named as the driver reads them, not by the keys of the request.
+    const QList<QPair<const char *, QString>> measures
+        = {{"car_length", QStringLiteral("车长")}, {"car_weight", QStringLiteral("载重")}};
+    for (const auto &[key, word] : measures + QList<QPair<const char *, QString>>{{"car_volume", "体积"}}) {
         for (const char *value : {"abc", "-1", "NaN", "inf", "1e3", "12吨", " 9.6 ", "9.6\n", "\t9.6", "+9.6", "09.6",
                                   "9.6543", "9.", ".5", "9,6"})
-            QTest::addRow("an offer's %s of \"%s\"", key, value) << kPublish << key << value << notANumber;
+            QTest::addRow("an offer's %s of \"%s\"", key, value) << kPublish << key << value << word + "应为数字";
         for (const char *value : {"1000", "12345678901234567890123"})
-            QTest::addRow("an offer's %s of %s", key, value)
-                << kPublish << key << value << QStringLiteral("%1应小于1000").arg(QLatin1String(key));
+            QTest::addRow("an offer's %s of %s", key, value) << kPublish << key << value << word + "应小于1000";
     }
-    for (const char *key : {"car_length", "car_weight"})
+    for (const auto &[key, word] : measures)
         for (const char *value : {"0", "0.0"})
-            QTest::addRow("an offer's %s of %s", key, value)
-                << kPublish << key << value << QStringLiteral("%1应大于0").arg(QLatin1String(key));
+            QTest::addRow("an offer's %s of %s", key, value) << kPublish << key << value << word + "应大于0";
     QTest::newRow("a changed offer's load of -1") << kModify << "car_weight"
                                                   << "-1"
-                                                  << "car_weight应为数字";
+                                                  << "载重应为数字";
     QTest::newRow("a changed offer's length with a blank behind") << kModify << "car_length"
                                                                   << "9.6 "
-                                                                  << "car_length应为数字";
+                                                                  << "车长应为数字";
     QTest::newRow("the profile's length of 13.5") << kProfileEdit << "car_length"
                                                   << "13.5"
                                                   << "";
     QTest::newRow("the profile's load as the overlay sends it") << kProfileEdit << "car_weight"
                                                                 << "12.0"
                                                                 << "";
-    for (const char *key : {"car_length", "car_weight"}) {
+    for (const auto &[key, word] : measures) {
         for (const char *value : {"abc", "-1.0", "nan", "", " 12", "12\n"})
             QTest::addRow("the profile's %s of \"%s\"", key, value)
-                << kProfileEdit << key << value << QStringLiteral("%1应为数字").arg(QLatin1String(key));
-        QTest::addRow("the profile's %s of 0", key)
-            << kProfileEdit << key << "0" << QStringLiteral("%1应大于0").arg(QLatin1String(key));
-        QTest::addRow("the profile's %s of 23 digits", key) << kProfileEdit << key << "12345678901234567890123"
-                                                            << QStringLiteral("%1应小于1000").arg(QLatin1String(key));
+                << kProfileEdit << key << value << word + "应为数字";
+        QTest::addRow("the profile's %s of 0", key) << kProfileEdit << key << "0" << word + "应大于0";
+        QTest::addRow("the profile's %s of 23 digits", key)
+            << kProfileEdit << key << "12345678901234567890123" << word + "应小于1000";
     }
 }
 
