@@ -28,20 +28,26 @@ QLabel *makeLabel(const QString &name, const QFont &font, QWidget *parent)
 
 WrongSecretView::WrongSecretView(QWidget *parent) : QWidget(parent)
 {
-    auto *closeMark = makeCardButton(
-        QStringLiteral("closeButton"), QStringLiteral("×"),
-        palette::styleSheet(QStringLiteral("QPushButton{border:none;color:{captionGrey};font-size:22px;}")), this);
+    auto *closeMark
+        = makeCardButton(QStringLiteral("closeButton"), QStringLiteral("×"),
+                         palette::styleSheet(QStringLiteral("QPushButton{border:none;color:{captionGrey};}")), this);
+    closeMark->setFont(Screen::font(22));
     titleLabel = makeLabel(QStringLiteral("titleLabel"), Screen::boldFont(17), this);
     titleLabel->setText(QStringLiteral("支付密码错误"));
     contentLabel = makeLabel(QStringLiteral("contentLabel"), Screen::font(14), this);
     contentLabel->setText(QStringLiteral("支付密码不正确，请重新输入"));
-    firstBtn = makeCardButton(QStringLiteral("firstBtn"), QStringLiteral("取消"),
-                              palette::styleSheet(QStringLiteral(
-                                  "QPushButton{border:1px solid {ruleGrey};color:{sheetText};min-height:40px;}")),
-                              this);
+    // The buttons 40 points high and the gaps as on the design phone, scaled with the screen as the card is.
+    const QString buttonHeight = QString::number(qRound(Screen::h(120)));
+    firstBtn = makeCardButton(
+        QStringLiteral("firstBtn"), QStringLiteral("取消"),
+        palette::styleSheet(
+            QStringLiteral("QPushButton{border:1px solid {ruleGrey};color:{sheetText};min-height:%1px;}")
+                .arg(buttonHeight)),
+        this);
     secondBtn = makeCardButton(
         QStringLiteral("secondBtn"), QStringLiteral("确定"),
-        palette::styleSheet(QStringLiteral("QPushButton{border:none;background:{blue};color:white;min-height:40px;}")),
+        palette::styleSheet(QStringLiteral("QPushButton{border:none;background:{blue};color:white;min-height:%1px;}")
+                                .arg(buttonHeight)),
         this);
 
     auto *top = new QHBoxLayout;
@@ -52,13 +58,13 @@ WrongSecretView::WrongSecretView(QWidget *parent) : QWidget(parent)
     buttons->addWidget(firstBtn);
     buttons->addWidget(secondBtn);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 4, 0, 0);
-    layout->setSpacing(8);
+    layout->setContentsMargins(0, qRound(Screen::h(12)), 0, 0);
+    layout->setSpacing(qRound(Screen::h(24)));
     layout->addLayout(top);
     layout->addStretch(); // a taller card than its content keeps the buttons right under the message
     layout->addWidget(titleLabel);
     layout->addWidget(contentLabel);
-    layout->addSpacing(12);
+    layout->addSpacing(qRound(Screen::h(36)));
     layout->addLayout(buttons);
 
     connect(closeMark, &QPushButton::clicked, this, &WrongSecretView::close);

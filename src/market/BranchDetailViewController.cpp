@@ -63,7 +63,8 @@ void BranchDetailViewController::viewDidLoad()
     company_nameLabel->setTextColor(Qt::white);
     // Over the logo: the page's white background must not cover the picture behind the name.
     company_nameLabel->setStyleSheet(QStringLiteral("background: transparent;"));
-    company_nameLabel->setGeometry(int(kit::Screen::w(40)), int(W * 0.45 - fieldHeight()), W, int(fieldHeight()));
+    const int side = int(kit::Screen::w(40));
+    company_nameLabel->setGeometry(side, int(W * 0.45 - fieldHeight()), W - 2 * side, int(fieldHeight()));
     collectBtn = addInertButton("collectBtn", QStringLiteral("收藏"), titleImageView);
     collectBtn->move(W - 2 * collectBtn->width() - int(kit::Screen::w(60)), int(kit::Screen::h(30)));
     shareBtn = addInertButton("shareBtn", QStringLiteral("分享"), titleImageView);

@@ -17,9 +17,10 @@ ShaixuanTableviewFooter::ShaixuanTableviewFooter(QWidget *parent) : QWidget(pare
         QStringLiteral("QPushButton{border:none;background:white;color:%1;}").arg(otherRowColor().name()));
     clearBtn->setFixedSize(int(kit::Screen::w(600)), int(filterRowHeight() * 0.8));
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 20, 0, 20);
+    // 20 points under the footer's top on the design phone, scaled with the screen as the footer and the button are.
+    layout->setContentsMargins(0, int(kit::Screen::h(60)), 0, 0);
     layout->addStretch();
-    layout->addWidget(clearBtn);
+    layout->addWidget(clearBtn, 0, Qt::AlignTop);
     layout->addStretch();
     connect(clearBtn, &QPushButton::clicked, this, &ShaixuanTableviewFooter::clearClicked);
 }

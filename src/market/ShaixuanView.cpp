@@ -108,9 +108,9 @@ QWidget *ShaixuanView::buildRegionFields()
         inner->addWidget(label);
         button->setMinimumHeight(int(rowHeight() * 0.7));
     }
-    auto *swap = makeButton(
-        "changeButton", QStringLiteral("⇄"),
-        palette::styleSheet(QStringLiteral("QPushButton{border:none;color:{blue};font-size:20px;}")), fields);
+    auto *swap = makeButton("changeButton", QStringLiteral("⇄"),
+                            palette::styleSheet(QStringLiteral("QPushButton{border:none;color:{blue};}")), fields);
+    swap->setFont(Screen::font(20));
     connect(start, &QPushButton::clicked, this, [this] { selectStartAddress(); });
     connect(end, &QPushButton::clicked, this, [this] { selectEndAddress(); });
     connect(swap, &QPushButton::clicked, this, [this] { change(); });

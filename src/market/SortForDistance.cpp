@@ -94,8 +94,7 @@ kit::TableViewCell *SortForDistance::cellForRowAtIndexPath(kit::TableView *table
     auto *cell
         = static_cast<SortForDistanceTableViewCell *>(tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
     const int row = indexPath.row;
-    QFont badgeFont;
-    badgeFont.setPointSizeF(kit::Screen::width() < 414 ? 10 : 11);
+    const QFont badgeFont = kit::Screen::font(11);
     cell->subNumberTitleBtn->setFont(badgeFont);
     cell->numberBtnWidthConstraint = QFontMetrics(badgeFont).horizontalAdvance(m_dataArray.at(row)) + 10;
     cell->titleLabel->setText(normalDataArray.value(row));

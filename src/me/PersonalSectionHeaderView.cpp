@@ -42,6 +42,12 @@ void PersonalSectionHeaderView::setPhoneNumberSuperviewWidthConstraint(qreal wid
     layoutContents();
 }
 
+void PersonalSectionHeaderView::setPhoneNumber(const QString &phone)
+{
+    phoneNumberLabel->setText(phone);
+    m_phoneBox->setVisible(!phone.isEmpty());
+}
+
 void PersonalSectionHeaderView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

@@ -1,7 +1,7 @@
 #pragma once
 // The personal tab's header: the avatar, the name with the role, and the login phone number in a box
-// as wide as the number. Touches pass through to the table under it, so a drag on the header scrolls and
-// pulls to refresh; the table hands a tap on the header to tapped(), which runs tapBlock.
+// as wide as the number, shown only with a number. Touches pass through to the table under it, so a drag on the header
+// scrolls and pulls to refresh; the table hands a tap on the header to tapped(), which runs tapBlock.
 #include <QWidget>
 
 #include <functional>
@@ -25,6 +25,8 @@ public:
     QLabel *NameAndZhicheng = nullptr;
     // The width of the box behind the phone number, in points.
     void setPhoneNumberSuperviewWidthConstraint(qreal width);
+    // Shows `phone` in its box; no box without one (the profile not copied yet).
+    void setPhoneNumber(const QString &phone);
 
     std::function<void()> tapBlock;
     void tapped();

@@ -251,7 +251,7 @@ QWidget *ThirdViewController::makeHeaderView()
     const QFont phoneFont = Screen::font(15);
     const QString phone = defaults().stringForKey(LoginState::kUserLogid);
     header->setPhoneNumberSuperviewWidthConstraint(QFontMetrics(phoneFont).horizontalAdvance(phone) + Screen::w(56));
-    header->phoneNumberLabel->setText(phone);
+    header->setPhoneNumber(phone);
     header->phoneNumberLabel->setFont(phoneFont);
     // The name enters the markup as content only: whatever it holds shows as text.
     const QString markup = QStringLiteral("<titleColor><titleFont>%1</titleFont></titleColor><contentFont>"

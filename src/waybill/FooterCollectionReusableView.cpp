@@ -1,6 +1,7 @@
 #include "waybill/FooterCollectionReusableView.h"
 
 #include "common/Palette.h"
+#include "kit/views/Screen.h"
 
 #include <QPushButton>
 
@@ -10,9 +11,9 @@ FooterCollectionReusableView::FooterCollectionReusableView(QWidget *parent)
 {
     setObjectName(QStringLiteral("FooterCollectionReusableView"));
     addButton->setObjectName(QStringLiteral("addButton"));
+    addButton->setFont(kit::Screen::font(24));
     addButton->setStyleSheet(palette::styleSheet(
-        QStringLiteral("QPushButton { background: white; color: {captionGrey}; border: 1px dashed {disabledGrey};"
-                       " font-size: 24px; }")));
+        QStringLiteral("QPushButton { background: white; color: {captionGrey}; border: 1px dashed {disabledGrey}; }")));
     connect(addButton, &QPushButton::clicked, this, [this] { AddPhotos(); });
 }
 

@@ -3,19 +3,32 @@
 #include "harness/Harness.h"
 #include "kit/controllers/ViewController.h"
 #include "kit/controllers/Window.h"
+#include "kit/views/FlatButton.h"
 #include "kit/views/Label.h"
 #include "kit/views/Screen.h"
+#include "kit/views/ScrollView.h"
 #include "kit/views/TableView.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStyleOptionToolButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include <cmath>
 #include <optional>
@@ -24,38 +37,45 @@ namespace harness {
 
 namespace {
 
-// Labels that show one line ended with "…" when their text is longer: (the cell or view that holds them, the
-// label's object name, why).
-struct OneLineLabel
+// A widget named by the cell or view that holds it and its object name, with why it is named.
+struct NamedWidget
 {
     const char *holder;
-    const char *label;
+    const char *widget;
     const char *reason;
 };
 
-const OneLineLabel kOneLineLabels[] = {
+// Widgets that draw their text cut on purpose.
+const NamedWidget kCutOnPurpose[] = {
     {"ConsultListTableViewCell", "subTitleLabel",
      "the consultation list shows the latest message on one line of a row of fixed height"},
     {"kit::NavigationBar", "navigationTitle",
      "the navigation bar's title is one line, ended with an ellipsis where the buttons leave it too little room"},
 };
 
-bool isOneLineByDesign(const QLabel &label)
+// Widgets that a screenshot catches or misses as the moment it is taken falls: two runs compare their texts only
+// where both caught them.
+const NamedWidget kPassing[] = {
+    {"kit::Window", "toast", "a toast stands for a few seconds, and a step may be saved while one goes"},
+};
+
+template<std::size_t N>
+bool isNamedIn(const NamedWidget (&table)[N], const QWidget &widget)
 {
-    for (const OneLineLabel &entry : kOneLineLabels) {
-        if (label.objectName() != QLatin1String(entry.label))
+    for (const NamedWidget &entry : table) {
+        if (widget.objectName() != QLatin1String(entry.widget))
             continue;
-        for (const QObject *holder = label.parent(); holder; holder = holder->parent())
+        for (const QObject *holder = widget.parent(); holder; holder = holder->parent())
             if (holder->inherits(entry.holder))
                 return true;
     }
     return false;
 }
 
-// The label's own class, or the nearest holder that is neither Qt's nor the kit's: a cell, a view of ours.
-QString holderName(const QLabel &label)
+// The widget's own class, or the nearest holder that is neither Qt's nor the kit's: a cell, a view of ours.
+QString holderName(const QWidget &widget)
 {
-    for (const QObject *holder = label.parent(); holder; holder = holder->parent()) {
+    for (const QObject *holder = widget.parent(); holder; holder = holder->parent()) {
         const QString name = QString::fromLatin1(holder->metaObject()->className());
         if (!name.startsWith(u'Q') && !name.startsWith(QLatin1String("kit::")))
             return name;
@@ -63,11 +83,11 @@ QString holderName(const QLabel &label)
     return QStringLiteral("the window");
 }
 
-QString describe(const QLabel &label)
+QString describe(const QWidget &widget)
 {
-    const QString name = label.objectName().isEmpty() ? QStringLiteral("(unnamed)") : label.objectName();
+    const QString name = widget.objectName().isEmpty() ? QStringLiteral("(unnamed)") : widget.objectName();
     return QStringLiteral("%1 › %2 (%3)")
-        .arg(holderName(label), name, QString::fromLatin1(label.metaObject()->className()));
+        .arg(holderName(widget), name, QString::fromLatin1(widget.metaObject()->className()));
 }
 
 QString plainTextOf(const QLabel &label)
@@ -80,7 +100,7 @@ QString plainTextOf(const QLabel &label)
     return document.toPlainText();
 }
 
-// A label's text on one line: its line breaks as blanks.
+// A text on one line: its line breaks as blanks.
 QString oneLine(QString text)
 {
     for (QChar &c : text)
@@ -89,23 +109,55 @@ QString oneLine(QString text)
     return text;
 }
 
-// The text height of every visible label of the key window with a text, by "<holder › name (class)> "<text>"";
-// where several labels show the same, the smallest.
-QMap<QString, int> textHeights()
+// What a field shows: its text as drawn (a secure entry's as dots), or its placeholder while empty.
+QString shownLineOf(const QLineEdit &field)
 {
-    QMap<QString, int> heights;
-    kit::Window *window = kit::Window::keyWindow();
-    if (!window)
-        return heights;
-    for (const QLabel *label : window->findChildren<QLabel *>()) {
-        const QString text = oneLine(plainTextOf(*label));
-        if (!label->isVisible() || text.trimmed().isEmpty())
-            continue;
-        const QString key = QStringLiteral("%1 \"%2\"").arg(describe(*label), text);
-        const int height = QFontInfo(label->font()).pixelSize();
-        heights[key] = heights.contains(key) ? qMin(heights.value(key), height) : height;
-    }
-    return heights;
+    return field.text().isEmpty() ? field.placeholderText() : field.displayText();
+}
+
+QString shownTextOf(const QPlainTextEdit &view)
+{
+    return view.document()->isEmpty() ? view.placeholderText() : view.toPlainText();
+}
+
+bool drawsTitle(const QAbstractButton &button)
+{
+    const auto *tool = qobject_cast<const QToolButton *>(&button);
+    return !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull());
+}
+
+// The text a widget draws, on one line; empty for a widget that draws none.
+QString drawnTextOf(const QWidget &widget)
+{
+    if (auto *label = qobject_cast<const QLabel *>(&widget))
+        return oneLine(plainTextOf(*label));
+    if (auto *button = qobject_cast<const QAbstractButton *>(&widget))
+        return drawsTitle(*button) ? oneLine(button->text()) : QString();
+    if (auto *field = qobject_cast<const QLineEdit *>(&widget))
+        return shownLineOf(*field);
+    if (auto *view = qobject_cast<const QPlainTextEdit *>(&widget))
+        return oneLine(shownTextOf(*view));
+    return {};
+}
+
+// Room that bounds no text.
+constexpr int kUnbounded = 1 << 20;
+
+// The size of `text` laid out as a style draws a title: its lines one under another.
+QSize textSize(const QString &text, const QFont &font)
+{
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, kUnbounded, kUnbounded), Qt::AlignLeft | Qt::AlignTop, text)
+        .size();
+}
+
+QString needsRoom(const QSize &needed, const QSize &room)
+{
+    return QStringLiteral("a line %1x%2 px in %3x%4 px")
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
 }
 
 // What a label of one line draws of its text: a kit label says so itself; a plain label clips what its width
@@ -134,40 +186,334 @@ bool wrapsIntoItsHeight(const QLabel &label)
     return label.heightForWidth(label.width()) - label.height() < label.fontMetrics().lineSpacing() / 4;
 }
 
-std::optional<CutText> cutTextOf(const QLabel &label)
+std::optional<QString> cutOf(const QLabel &label)
 {
-    const QString text = plainTextOf(label);
-    if (text.isEmpty() || label.width() <= 0)
-        return std::nullopt;
     if (label.wordWrap()) {
         if (wrapsIntoItsHeight(label))
             return std::nullopt;
-        return CutText{describe(label), text,
-                       QStringLiteral("the lines that %1 px hold (%2 px needed)")
-                           .arg(label.height())
-                           .arg(label.heightForWidth(label.width()))};
+        return QStringLiteral("drawn as the lines that %1 px hold (%2 px needed)")
+            .arg(label.height())
+            .arg(label.heightForWidth(label.width()));
     }
-    const QString line = oneLine(text);
+    const QString line = oneLine(plainTextOf(label));
     const QString shown = shownLine(label, line);
     if (shown == line)
         return std::nullopt;
-    return CutText{describe(label), line, shown};
+    return QStringLiteral("drawn as \"%1\"").arg(shown);
+}
+
+// Between a button's icon and its title, as the style lays them out.
+constexpr int kIconGap = 4;
+
+QRect pushButtonTitleRoom(const QPushButton &button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.features = button.isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
+    option.text = button.text();
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    if (!button.icon().isNull())
+        room.setLeft(room.left() + button.iconSize().width() + kIconGap);
+    return room;
+}
+
+QRect toolButtonTitleRoom(const QToolButton &button)
+{
+    QStyleOptionToolButton option;
+    option.initFrom(&button);
+    option.subControls = QStyle::SC_ToolButton;
+    option.toolButtonStyle = button.toolButtonStyle();
+    option.text = button.text();
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    const int frame = button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
+    QRect room = button.style()
+                     ->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, &button)
+                     .adjusted(frame, frame, -frame, -frame);
+    if (button.icon().isNull())
+        return room;
+    if (button.toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+        return room.adjusted(0, button.iconSize().height() + kIconGap - 1, 0, -1);
+    if (button.toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+        return room.adjusted(button.iconSize().width() + kIconGap, 0, 0, 0);
+    return room;
+}
+
+// Where a button draws its title: within its border and padding, beside or under its icon.
+QRect titleRoom(const QAbstractButton &button)
+{
+    if (auto *flat = qobject_cast<const kit::FlatButton *>(&button))
+        return flat->titleRect();
+    if (auto *tool = qobject_cast<const QToolButton *>(&button))
+        return toolButtonTitleRoom(*tool);
+    if (auto *push = qobject_cast<const QPushButton *>(&button))
+        return pushButtonTitleRoom(*push);
+    return button.contentsRect();
+}
+
+std::optional<QString> cutOf(const QAbstractButton &button)
+{
+    const QSize needed = textSize(button.text(), button.font());
+    const QSize room = titleRoom(button).size();
+    if (needed.width() <= room.width() && needed.height() <= room.height())
+        return std::nullopt;
+    return needsRoom(needed, room);
+}
+
+// The rect a field's line is drawn in, as QLineEdit lays it out: its contents less its text margins and the two
+// pixels it keeps on either side.
+QRect lineRoom(const QLineEdit &field)
+{
+    constexpr int kSideMargin = 2;
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (field.isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    return field.style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, &field)
+        .marginsRemoved(field.textMargins())
+        .adjusted(kSideMargin, 0, -kSideMargin, 0);
+}
+
+std::optional<QString> cutOf(const QLineEdit &field)
+{
+    const QSize room = lineRoom(field).size();
+    QSize needed = textSize(shownLineOf(field), field.font());
+    needed.setHeight(qMax(needed.height(), field.fontMetrics().height()));
+    // The line of the field in focus scrolls with the caret as the user types.
+    const bool scrolls = field.hasFocus() && !field.text().isEmpty();
+    if (needed.height() <= room.height() && (scrolls || needed.width() <= room.width()))
+        return std::nullopt;
+    return needsRoom(needed, room);
+}
+
+// A text view scrolls its text; it must hold one line of it, and its placeholder whole.
+std::optional<QString> cutOf(const QPlainTextEdit &view)
+{
+    const int margin = qRound(view.document()->documentMargin());
+    const QRect room = view.viewport()->rect().adjusted(margin, margin, 0, 0);
+    const QFontMetrics metrics(view.font());
+    const int needed = view.document()->isEmpty()
+                           ? metrics
+                                 .boundingRect(QRect(0, 0, room.width(), kUnbounded), Qt::AlignTop | Qt::TextWordWrap,
+                                               view.placeholderText())
+                                 .height()
+                           : metrics.height();
+    if (needed <= room.height())
+        return std::nullopt;
+    return QStringLiteral("its first lines %1 px high in %2 px").arg(needed).arg(room.height());
+}
+
+// The parent of a scroll view's content is the content view, which scrolls every part of it into view.
+bool scrollsItsChildren(const QWidget &parent)
+{
+    if (qobject_cast<const kit::ScrollView *>(&parent))
+        return true;
+    const auto *scrollView = qobject_cast<const kit::ScrollView *>(parent.parentWidget());
+    return scrollView && scrollView->contentView() == &parent;
+}
+
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1x%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
+}
+
+// A widget that reaches out of its parent loses what lies outside, its text or its border (a parent that shows
+// nothing, a panel folded away, cuts nothing).
+std::optional<QString> cutByParent(const QWidget &widget)
+{
+    const QWidget *parent = widget.parentWidget();
+    if (!parent || widget.isWindow() || scrollsItsChildren(*parent) || parent->visibleRegion().isEmpty()
+        || parent->rect().contains(widget.geometry()))
+        return std::nullopt;
+    return QStringLiteral("cut by its parent %1: %2 in %3x%4")
+        .arg(describe(*parent), rectText(widget.geometry()))
+        .arg(parent->width())
+        .arg(parent->height());
+}
+
+std::optional<QString> cutOf(const QWidget &widget)
+{
+    if (widget.width() <= 0 || drawnTextOf(widget).isEmpty())
+        return std::nullopt;
+    if (const auto cut = cutByParent(widget))
+        return cut;
+    if (auto *label = qobject_cast<const QLabel *>(&widget))
+        return cutOf(*label);
+    if (auto *button = qobject_cast<const QAbstractButton *>(&widget))
+        return cutOf(*button);
+    if (auto *field = qobject_cast<const QLineEdit *>(&widget))
+        return cutOf(*field);
+    if (auto *view = qobject_cast<const QPlainTextEdit *>(&widget))
+        return cutOf(*view);
+    return std::nullopt;
+}
+
+// The visible widgets of the key window that draw a text.
+QList<const QWidget *> widgetsWithText()
+{
+    QList<const QWidget *> found;
+    kit::Window *window = kit::Window::keyWindow();
+    if (!window)
+        return found;
+    for (const QWidget *widget : window->findChildren<QWidget *>())
+        if (widget->isVisible() && !drawnTextOf(*widget).trimmed().isEmpty())
+            found << widget;
+    return found;
+}
+
+QString phoneName(const QSize &size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+
+// How a text is drawn, as a step keeps it.
+struct DrawnFont
+{
+    int pixels = 0;
+    QString family;
+    bool passing = false; // a widget of kPassing
+
+    bool operator==(const DrawnFont &other) const { return pixels == other.pixels && family == other.family; }
+
+    QString described() const { return QStringLiteral("%1 px %2").arg(pixels).arg(family); }
+};
+
+// The texts of the key window's widgets with their fonts, by "<holder › name (class)> "<text>"" with digits read
+// as "#"; where several widgets show the same, the smallest.
+QMap<QString, DrawnFont> drawnTexts()
+{
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    QMap<QString, DrawnFont> texts;
+    for (const QWidget *widget : widgetsWithText()) {
+        const QString key = QStringLiteral("%1 \"%2\"")
+                                .arg(describe(*widget), drawnTextOf(*widget))
+                                .replace(digits, QStringLiteral("#"));
+        const QFontInfo info(widget->font());
+        const DrawnFont font{info.pixelSize(), info.family(), isNamedIn(kPassing, *widget)};
+        if (!texts.contains(key) || font.pixels < texts.value(key).pixels)
+            texts.insert(key, font);
+    }
+    return texts;
+}
+
+// A step's texts as a run keeps them, with the phone it drew them on.
+struct KeptTexts
+{
+    QSize screen;
+    QMap<QString, DrawnFont> texts;
+};
+
+void keepDrawnTexts(const QMap<QString, DrawnFont> &texts, const QString &file)
+{
+    QJsonObject kept;
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        kept.insert(it.key(), QJsonObject{{QStringLiteral("px"), it->pixels},
+                                          {QStringLiteral("family"), it->family},
+                                          {QStringLiteral("passing"), it->passing}});
+    const QJsonObject step{{QStringLiteral("screen"), phoneName(kit::Screen::size())}, {QStringLiteral("texts"), kept}};
+    QFile out(file);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        out.write(QJsonDocument(step).toJson());
+}
+
+// The texts another run kept for the same step, or nothing when it kept none.
+std::optional<KeptTexts> keptDrawnTexts(const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonObject step = QJsonDocument::fromJson(in.readAll()).object();
+    const auto screen = kit::Screen::sizeFromText(step.value(QStringLiteral("screen")).toString());
+    if (!screen)
+        return std::nullopt;
+    KeptTexts kept{*screen, {}};
+    const QJsonObject texts = step.value(QStringLiteral("texts")).toObject();
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        const QJsonObject font = it.value().toObject();
+        kept.texts.insert(it.key(),
+                          {font.value(QStringLiteral("px")).toInt(), font.value(QStringLiteral("family")).toString(),
+                           font.value(QStringLiteral("passing")).toBool()});
+    }
+    return kept;
+}
+
+void failWith(const QString &heading, const QStringList &lines)
+{
+    if (!lines.isEmpty())
+        QTest::qFail(qPrintable((QStringList{heading} + lines).join(u'\n')), __FILE__, __LINE__);
+}
+
+void failForNothingKept(const QString &run, const QString &file, const QString &step)
+{
+    QTest::qFail(qPrintable(QStringLiteral("The %1 kept no texts for step \"%2\" (%3): run it first, to the end.")
+                                .arg(run, step, QDir::toNativeSeparators(file))),
+                 __FILE__, __LINE__);
+}
+
+// On a smaller phone, each text the design's phone shows too is drawn at no less than its share of the screen's
+// scale. A step the design's run took on another phone (harness::PhoneScreen) has nothing to be compared with.
+void compareWithDesignPhone(const QMap<QString, DrawnFont> &texts, const QString &file, const QString &step)
+{
+    const auto design = keptDrawnTexts(file);
+    if (!design)
+        return failForNothingKept(QStringLiteral("%1 run").arg(phoneName(kit::Screen::kDefaultSize)), file, step);
+    if (design->screen != kit::Screen::kDefaultSize)
+        return;
+    const double scale = double(kit::Screen::width()) / kit::Screen::kDefaultSize.width();
+    QStringList lines;
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        const int designHeight = design->texts.value(it.key()).pixels;
+        if (designHeight > 0 && it->pixels < designHeight * scale * kLeastTextScale)
+            lines << QStringLiteral("  %1: %2 px against %3 px at %4 (x%5, the screen x%6)")
+                         .arg(it.key())
+                         .arg(it->pixels)
+                         .arg(designHeight)
+                         .arg(phoneName(kit::Screen::kDefaultSize))
+                         .arg(double(it->pixels) / designHeight, 0, 'f', 2)
+                         .arg(scale, 0, 'f', 2);
+    }
+    failWith(QStringLiteral("Texts drawn smaller than the screen scales at %1, step \"%2\":")
+                 .arg(phoneName(kit::Screen::size()), step),
+             lines);
+}
+
+// Every text drawn as the other run of this phone drew it: the same texts, in the same sizes and families.
+void compareWithSameRun(const QMap<QString, DrawnFont> &texts, const QString &file, const QString &step)
+{
+    const auto kept = keptDrawnTexts(file);
+    if (!kept)
+        return failForNothingKept(QStringLiteral("run compared with"), file, step);
+    const QMap<QString, DrawnFont> &same = kept->texts;
+    QStringList lines;
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        if (!same.contains(it.key()) && !it->passing)
+            lines << QStringLiteral("  %1: drawn here only (%2)").arg(it.key(), it->described());
+        else if (same.contains(it.key()) && same.value(it.key()) != *it)
+            lines << QStringLiteral("  %1: %2 here, %3 there")
+                         .arg(it.key(), it->described(), same.value(it.key()).described());
+    }
+    for (auto it = same.begin(); it != same.end(); ++it)
+        if (!texts.contains(it.key()) && !it->passing)
+            lines << QStringLiteral("  %1: drawn there only (%2)").arg(it.key(), it->described());
+    failWith(QStringLiteral("Texts not drawn as in the run compared with (%1), at %2, step \"%3\":")
+                 .arg(QDir::toNativeSeparators(file), phoneName(kit::Screen::size()), step),
+             lines);
 }
 
 } // namespace
 
-bool drawsWholeText(const QLabel &label) { return !cutTextOf(label); }
+bool drawsWholeText(const QWidget &widget) { return !cutOf(widget); }
 
 QList<CutText> cutTexts()
 {
     QList<CutText> cut;
-    kit::Window *window = kit::Window::keyWindow();
-    if (!window)
-        return cut;
-    for (const QLabel *label : window->findChildren<QLabel *>())
-        if (label->isVisible() && !isOneLineByDesign(*label))
-            if (const auto found = cutTextOf(*label))
-                cut << *found;
+    for (const QWidget *widget : widgetsWithText())
+        if (!isNamedIn(kCutOnPurpose, *widget))
+            if (const auto how = cutOf(*widget))
+                cut << CutText{describe(*widget), drawnTextOf(*widget), *how};
     return cut;
 }
 
@@ -177,59 +523,30 @@ void verifyTextsWhole(const QString &step)
     if (cut.isEmpty())
         return;
     const kit::ViewController *screen = topScreen();
-    QStringList lines{
-        QStringLiteral("Texts not drawn whole at %1x%2, step \"%3\", on %4:")
-            .arg(kit::Screen::width())
-            .arg(kit::Screen::height())
-            .arg(step, screen ? QString::fromLatin1(screen->metaObject()->className()) : QStringLiteral("no screen"))};
+    QStringList lines;
     for (const CutText &one : cut)
-        lines << QStringLiteral("  %1: \"%2\" drawn as \"%3\"").arg(one.label, one.text, one.shown);
-    QTest::qFail(qPrintable(lines.join(u'\n')), __FILE__, __LINE__);
+        lines << QStringLiteral("  %1: \"%2\" %3").arg(one.widget, one.text, one.how);
+    failWith(QStringLiteral("Texts not drawn whole at %1, step \"%2\", on %3:")
+                 .arg(phoneName(kit::Screen::size()), step,
+                      screen ? QString::fromLatin1(screen->metaObject()->className()) : QStringLiteral("no screen")),
+             lines);
 }
 
-void verifyTextHeights(const QString &screensDir, const QString &suite, const QString &name, const QString &step)
+void verifyDrawnTexts(const QString &screensDir, const QString &suite, const QString &name, const QString &step)
 {
-    const QString file = u'/' + suite + u'/' + name + QStringLiteral(".texts");
-    const bool designRun = phoneSize() == kit::Screen::kDefaultSize;
-    if (designRun && kit::Screen::size() == kit::Screen::kDefaultSize) {
-        QJsonObject kept;
-        const QMap<QString, int> heights = textHeights();
-        for (auto it = heights.begin(); it != heights.end(); ++it)
-            kept.insert(it.key(), it.value());
-        QFile out(screensDir + file);
-        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            out.write(QJsonDocument(kept).toJson());
-        return;
-    }
+    // A step saved again (a row of a data table, say) keeps each time's texts, for the same time of another run.
+    static QHash<QString, int> timesSaved;
+    const int time = ++timesSaved[suite + u'/' + name];
+    const QString file = u'/' + suite + u'/' + name + (time > 1 ? QStringLiteral("~%1").arg(time) : QString())
+                         + QStringLiteral(".texts");
+    const QMap<QString, DrawnFont> texts = drawnTexts();
+    keepDrawnTexts(texts, screensDir + file);
     const QString designDir = qEnvironmentVariable("LUMETRA_DESIGN_SCREENS_DIR");
-    if (designRun || kit::Screen::size() != phoneSize() || designDir.isEmpty())
-        return;
-    QFile in(designDir + file);
-    if (!in.open(QIODevice::ReadOnly))
-        return; // a step the design run does not take
-    const QJsonObject design = QJsonDocument::fromJson(in.readAll()).object();
-    const double scale = double(kit::Screen::width()) / kit::Screen::kDefaultSize.width();
-    QStringList lines;
-    const QMap<QString, int> heights = textHeights();
-    for (auto it = heights.begin(); it != heights.end(); ++it) {
-        const int designHeight = design.value(it.key()).toInt();
-        if (designHeight > 0 && it.value() < designHeight * scale * kLeastTextScale)
-            lines << QStringLiteral("  %1: %2 px against %3 px at %4x%5 (x%6, the screen x%7)")
-                         .arg(it.key())
-                         .arg(it.value())
-                         .arg(designHeight)
-                         .arg(kit::Screen::kDefaultSize.width())
-                         .arg(kit::Screen::kDefaultSize.height())
-                         .arg(double(it.value()) / designHeight, 0, 'f', 2)
-                         .arg(scale, 0, 'f', 2);
-    }
-    if (lines.isEmpty())
-        return;
-    lines.prepend(QStringLiteral("Texts drawn smaller than the screen scales at %1x%2, step \"%3\":")
-                      .arg(kit::Screen::width())
-                      .arg(kit::Screen::height())
-                      .arg(step));
-    QTest::qFail(qPrintable(lines.join(u'\n')), __FILE__, __LINE__);
+    if (!onDesignPhone() && !designDir.isEmpty())
+        compareWithDesignPhone(texts, designDir + file, step);
+    const QString sameDir = qEnvironmentVariable("LUMETRA_SAME_SCREENS_DIR");
+    if (!sameDir.isEmpty())
+        compareWithSameRun(texts, sameDir + file, step);
 }
 
 bool lineBelowRow(kit::TableView *table, int row, int x)

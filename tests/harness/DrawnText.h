@@ -1,12 +1,18 @@
 #pragma once
-// Whether the labels on screen draw their whole texts: a label too narrow for its one line draws it cut with "…"
-// (a plain label clips it), and a wrapping label too low for its lines loses the lower ones. The few labels that
-// show one line with "…" on purpose are named in one table in DrawnText.cpp, each with its reason.
+// Whether the widgets on screen draw their whole texts:
+// - a label too narrow for its one line draws it cut with "…" (a plain label clips it), and a wrapping label too low
+//   for its lines loses the lower ones;
+// - a button's title, beside or under its icon, must fit the button's contents in width and in height: a line taller
+//   than the button less its border has its glyphs cut by that border;
+// - a field's line (its text, or its placeholder while empty) must fit the field's height, and its width too unless
+//   the user is typing in it (that field scrolls with the caret);
+// - a text view must hold one line, and its placeholder whole.
+// The few widgets cut on purpose are named in one table in DrawnText.cpp, each with its reason.
 #include <QList>
 #include <QSize>
 #include <QString>
 
-class QLabel;
+class QWidget;
 
 namespace kit {
 class TableView;
@@ -14,29 +20,36 @@ class TableView;
 
 namespace harness {
 
-// A visible label whose drawn text is less than its whole text.
+// A visible widget whose drawn text is less than its whole text.
 struct CutText
 {
-    QString label; // "<cell or view class> › <object name> (<label class>)"
+    QString widget; // "<cell or view class> › <object name> (<widget class>)"
     QString text;
-    QString shown;
+    QString how; // what it draws instead: "drawn as "…"", "a line 64x19 px in 58x21 px"
 };
 
-// Whether `label` draws its whole text (the table's exceptions are not excused here).
-bool drawsWholeText(const QLabel &label);
-// The cut labels of the key window (presented screens included), the table's exceptions left out.
+// Whether `widget` draws its whole text (the table's exceptions are not excused here); true for one that draws none.
+bool drawsWholeText(const QWidget &widget);
+// The cut texts of the key window (presented screens included), the table's exceptions left out.
 QList<CutText> cutTexts();
-// Fails the running test, naming each cut label of the screen on top with both texts; called wherever a
-// screenshot is saved.
+// Fails the running test, naming each widget of the screen on top that cuts its text; called wherever a screenshot
+// is saved.
 void verifyTextsWhole(const QString &step);
 
-// The drawn text heights of a saved step. On the 414x736 phone the height of every visible label's text (its font's
-// pixel size) is kept beside the step's screenshot, in `screensDir`/`suite`/`name`.texts. On a smaller phone, in the
-// run whose LUMETRA_DESIGN_SCREENS_DIR names where the design run keeps them, each label that showed the same text
-// there must draw it at no less than kLeastTextScale of the screen's own scale (320/414 = 0.77): a text sized twice
-// for the small screen, or not at all through its measures, fails the running test with both heights.
+// The drawn texts of a saved step: every run keeps, beside the step's screenshot in `screensDir`/`suite`/`name`.texts
+// (`name`~2.texts for its second saving in the run, and so on), the phone and the text of every visible widget that
+// draws one with its font's pixel size and family (digits read as "#", so that a clock or a date between two runs is
+// the same text). A run then compares them with another run's:
+// - on a smaller phone, with LUMETRA_DESIGN_SCREENS_DIR naming where the 414x736 run keeps them, each text shown there
+//   too must be drawn at no less than kLeastTextScale of the screen's own scale (320/414 = 0.77): a text sized twice
+//   for the small screen, or not at all through its measures, fails the running test with both heights;
+// - with LUMETRA_SAME_SCREENS_DIR naming where a run of the same phone keeps them (a run under an odd platform font,
+//   LUMETRA_PLATFORM_FONT_PX, against the one under the usual), every text must be drawn as there: the same texts,
+//   each in the same size and family, or the running test fails naming the widget (a toast, which a screenshot may
+//   catch or miss, is compared only where both caught it).
+// A step the other run kept nothing for fails the running test too, saying so.
 inline constexpr double kLeastTextScale = 0.85;
-void verifyTextHeights(const QString &screensDir, const QString &suite, const QString &name, const QString &step);
+void verifyDrawnTexts(const QString &screensDir, const QString &suite, const QString &name, const QString &step);
 
 // Whether a line is drawn across the window's column `x` where row `row` of `table` meets the next one: a pixel
 // darker than the rows on either side within two pixels of their boundary, as the window shows it.

@@ -296,7 +296,7 @@ QString saveScreenshot(const QString &suite, const QString &step)
     QApplication::processEvents();
     window->grab().save(path);
     verifyTextsWhole(step);
-    verifyTextHeights(root, suite, name, step);
+    verifyDrawnTexts(root, suite, name, step);
     return path;
 }
 

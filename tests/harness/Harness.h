@@ -108,8 +108,8 @@ kit::ViewController *topScreen();
 kit::ViewController *shownScreen(kit::TabBarController *tabs);
 
 // Saves the window as build/screens/<suite>/<step>.png (folder from LUMETRA_SCREENS_DIR); spaces and
-// punctuation in `step` become dashes. Fails the running test for every label that does not draw its whole text
-// (verifyTextsWhole).
+// punctuation in `step` become dashes. Fails the running test for every widget that does not draw its whole text
+// (verifyTextsWhole), and keeps the step's drawn texts beside it for the runs that compare them (verifyDrawnTexts).
 QString saveScreenshot(const QString &suite, const QString &step);
 
 } // namespace harness

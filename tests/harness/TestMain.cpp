@@ -2,7 +2,9 @@
 
 #include "kit/core/UserDefaults.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFont>
 
 namespace harness {
 
@@ -26,6 +28,19 @@ void releaseStandardLocations()
     // The shared user defaults would otherwise write their file back after the folders are gone,
     // recreating part of them.
     kit::UserDefaults::resetStandard();
+}
+
+void playPlatformFont()
+{
+    bool set = false;
+    const int pixels = qEnvironmentVariableIntValue("LUMETRA_PLATFORM_FONT_PX", &set);
+    if (!set || pixels <= 0)
+        return;
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPixelSize(pixels);
+    QApplication::setFont(font);
+    for (const char *kind : {"QAbstractButton", "QLabel", "QLineEdit", "QAbstractScrollArea"})
+        QApplication::setFont(font, kind);
 }
 
 } // namespace harness

@@ -16,6 +16,7 @@
 #include "kit/views/PickerView.h"
 #include "kit/views/RefreshFooter.h"
 #include "kit/views/RefreshHeader.h"
+#include "kit/views/Screen.h"
 #include "kit/views/TableView.h"
 #include "kit/views/TextField.h"
 
@@ -34,7 +35,7 @@ public:
     {
         avatar->setGeometry(15, 10, 40, 40);
         avatar->setCornerRadius(20);
-        title->setGeometry(65, 10, 300, 40);
+        title->setGeometry(65, 10, Screen::width() - 114, 40);
     }
     ImageView *avatar;
     Label *title;
@@ -53,11 +54,11 @@ protected:
     void viewDidLoad() override
     {
         auto *title = new Label(QStringLiteral("货源"), view());
-        title->setGeometry(0, 20, 414, 44);
+        title->setGeometry(0, 20, Screen::width(), 44);
         title->setAlignment(Qt::AlignCenter);
         table = new TableView(view());
         table->setObjectName(QStringLiteral("goodsTable"));
-        table->setGeometry(0, 64, 414, 672);
+        table->setGeometry(0, 64, Screen::width(), 672);
         table->setRowHeight(kRowHeight);
         table->registerClass<GoodsCell>(QStringLiteral("GoodsCell"));
         table->setDataSource(sharedAs<KitListScreen>());
@@ -149,7 +150,10 @@ protected:
         auto *phone = new TextField(view());
         phone->setPlaceholder(QStringLiteral("请输入手机号"));
         phone->setKeyboardType(TextField::KeyboardType::NumberPad);
-        phone->setGeometry(15, 30, 384, 40);
+        // Laid out for the phone of the run: the pages take what the fields above and the buttons below leave.
+        const int width = Screen::width();
+        const int buttonsTop = Screen::height() - 48;
+        phone->setGeometry(15, 30, width - 30, 40);
         NotificationCenter::defaultCenter().addObserver(
             this, Keyboard::kWillShowNotification, [this](const Notification &n) {
                 keyboardEvents.append(
@@ -160,17 +164,17 @@ protected:
             [this](const Notification &) { keyboardEvents.append(QStringLiteral("hide")); });
 
         picker = new PickerView(view());
-        picker->setGeometry(0, 80, 414, 180);
+        picker->setGeometry(0, 80, width, 180);
         picker->setDataSource(sharedAs<FormScreen>());
         picker->setDelegate(sharedAs<FormScreen>());
         choice = new Label(QStringLiteral("已选："), view());
-        choice->setGeometry(15, 260, 384, 30);
+        choice->setGeometry(15, 260, width - 30, 30);
 
         CollectionViewFlowLayout layout;
         layout.itemSize = QSizeF(90, 36);
         layout.sectionInset = QMarginsF(10, 5, 10, 5);
         auto *grid = new CollectionView(layout, view());
-        grid->setGeometry(0, 300, 414, 100);
+        grid->setGeometry(0, 300, width, 100);
         grid->registerClass(QStringLiteral("length"), [] {
             auto *cell = new CollectionViewCell;
             (new Label(cell))->setObjectName(QStringLiteral("lengthLabel"));
@@ -179,17 +183,18 @@ protected:
         grid->setDataSource(sharedAs<FormScreen>());
         grid->setDelegate(sharedAs<FormScreen>());
         length = new Label(QStringLiteral("车长："), view());
-        length->setGeometry(15, 400, 384, 30);
+        length->setGeometry(15, 400, width - 30, 30);
 
         pager = std::make_shared<PageViewController>();
         addChildViewController(pager);
         pager->view()->setParent(view());
-        pager->view()->setGeometry(0, 440, 414, 200);
+        pager->view()->setGeometry(0, 440, width, buttonsTop - 442);
         pager->setViewControllers({pages[0]}, PageViewController::NavigationDirection::Forward, false);
         auto *previous = new QPushButton(QStringLiteral("上一页"), view());
-        previous->setGeometry(15, 650, 180, 40);
+        const int buttonWidth = (width - 54) / 2;
+        previous->setGeometry(15, buttonsTop, buttonWidth, 40);
         auto *next = new QPushButton(QStringLiteral("下一页"), view());
-        next->setGeometry(219, 650, 180, 40);
+        next->setGeometry(width - 15 - buttonWidth, buttonsTop, buttonWidth, 40);
         QObject::connect(previous, &QPushButton::clicked, this,
                          [this] { turnTo(0, PageViewController::NavigationDirection::Reverse); });
         QObject::connect(next, &QPushButton::clicked, this,

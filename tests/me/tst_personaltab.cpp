@@ -167,8 +167,11 @@ void TestPersonalTab::headerFilledWhenTheProfileArrives()
     };
     QVERIFY(harness::waitFor([&] { return phone() != nullptr; }));
     QCOMPARE(phone()->text(), QString());
+    const auto phoneBoxShown = [] { return harness::findByName(QStringLiteral("phoneNumberSuperview")) != nullptr; };
+    QVERIFY2(!phoneBoxShown(), "no empty box before there is a number to show");
     QVERIFY(harness::waitForRequests(m_server, kUserInfo, 1));
     QVERIFY(harness::waitFor([&] { return phone() && phone()->text() == QStringLiteral("13800000001"); }));
+    QVERIFY(phoneBoxShown());
     QVERIFY(harness::drawsWholeText(*phone()));
     QCOMPARE(harness::shownScreen(tabs.get()), tab);
     harness::saveScreenshot(QStringLiteral("me_personaltab"), QStringLiteral("header after a login"));

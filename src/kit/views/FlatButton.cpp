@@ -47,10 +47,18 @@ void FlatButton::restyle()
     update();
 }
 
+int FlatButton::borderWidth() const { return m_border.isValid() ? 1 : 0; }
+
+QRect FlatButton::titleRect() const
+{
+    const int border = borderWidth();
+    return rect().adjusted(border, border, -border, -border);
+}
+
 QSize FlatButton::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
-    const int border = m_border.isValid() ? 1 : 0;
+    const int border = borderWidth();
     return {metrics.horizontalAdvance(text()) + 2 * (m_horizontalPadding + border),
             metrics.height() + 2 * (m_verticalPadding + border)};
 }
@@ -81,7 +89,7 @@ const QPixmap &FlatButton::drawn()
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     painter.setFont(font());
     painter.setPen(m_title);
-    painter.drawText(rect(), Qt::AlignCenter, m_drawnTitle);
+    painter.drawText(titleRect(), Qt::AlignCenter, m_drawnTitle);
     return m_drawn;
 }
 

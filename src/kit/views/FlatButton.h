@@ -25,6 +25,9 @@ public:
     // Room between the title and the edge, left and right, then top and bottom.
     void setPadding(int horizontal, int vertical);
 
+    // Where the title is drawn, centred: the button less its border.
+    QRect titleRect() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -34,6 +37,7 @@ protected:
 
 private:
     void restyle();
+    int borderWidth() const;
     const QPixmap &drawn();
 
     QColor m_fill = Qt::transparent;
