@@ -1,7 +1,7 @@
 // The address wheel picker over a small region file: "全境" leading each city and county wheel, the place
 // composed from one, two or three wheels, the county wheel following the city, a reset at every showing, a
 // province change resetting the lower wheels; a missing region file hands back nothing; a drag that ends off its
-// wheel still rests on a row and 确定 gives what the band shows.
+// wheel or loses its press still rests on a row and 确定 gives what the band shows.
 #include "PublishTesting.h"
 #include "harness/DrawnText.h"
 #include "harness/TestMain.h"
@@ -95,28 +95,51 @@ QString drawnInBand(kit::PickerView *wheels, int component)
     return QStringLiteral("<between rows>");
 }
 
-// How a slow drag of a wheel ends: the finger lifted above the panel or beyond the window's top edge, or the drag
-// cancelled by the window going inactive before any release.
-enum DragEnd { AbovePanel, OutsideWindow, Cancelled };
+// How a slow drag of a wheel ends: the finger lifted above the panel or beyond the window's top edge; the drag
+// cancelled by the window going inactive before any release; the panel hidden and shown again while the finger is
+// down; or the finger lifted on the wheel and put down again at once, which stops the wheel gliding onto its row,
+// before the window goes inactive.
+enum DragEnd { AbovePanel, OutsideWindow, Cancelled, HiddenAndShown, GlideStoppedThenLeft };
 
-// A finger's slow drag on the window from `from` to `to`, where it ends as `end` says (a cancelled drag is left
-// without its release); press, moves and release go through the window as a phone's touches do.
-void slowDrag(QWidget *window, QPoint from, QPoint to, int end)
+// The drags that end with the finger still down: its release comes once the wheels have been looked at.
+bool leftPressed(int end) { return end == Cancelled || end == HiddenAndShown || end == GlideStoppedThenLeft; }
+
+// The window going inactive (a call coming in) and back.
+void leaveAndComeBack(QWidget *window)
 {
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(window, &deactivate);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activate);
+}
+
+// A finger's slow drag on the window of `panel` from `from` to `to`, where it ends as `end` says; press, moves and
+// release go through the window as a phone's touches do.
+void slowDrag(QWidget *panel, QPoint from, QPoint to, int end)
+{
+    QWidget *window = panel->window();
     QWindow *handle = window->windowHandle();
     QTest::mousePress(handle, Qt::LeftButton, {}, from);
     for (int i = 1; i <= 16; ++i) {
         QTest::mouseMove(handle, from + (to - from) * i / 16, 20);
         QTest::qWait(20);
     }
-    if (end != Cancelled) {
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+    switch (end) {
+    case Cancelled:
+        leaveAndComeBack(window);
         return;
+    case HiddenAndShown:
+        panel->hide();
+        panel->show();
+        return;
+    case GlideStoppedThenLeft:
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+        QTest::mousePress(handle, Qt::LeftButton, {}, to);
+        leaveAndComeBack(window);
+        return;
+    default:
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
     }
-    QEvent deactivate(QEvent::WindowDeactivate);
-    QApplication::sendEvent(window, &deactivate);
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(window, &activate);
 }
 
 } // namespace
@@ -285,12 +308,16 @@ void TestAddressPicker::dragLiftedOutsideGivesTheBand_data()
     QTest::newRow("city beyond the window") << int(City) << int(OutsideWindow) << false;
     QTest::newRow("province cancelled") << int(Province) << int(Cancelled) << false;
     QTest::newRow("city cancelled") << int(City) << int(Cancelled) << false;
+    QTest::newRow("city hidden and shown again before the release") << int(City) << int(HiddenAndShown) << false;
+    QTest::newRow("city, a press that only stopped its glide, then the window left")
+        << int(City) << int(GlideStoppedThenLeft) << false;
     QTest::newRow("province, 确定 at once") << int(Province) << int(AbovePanel) << true;
     QTest::newRow("city, 确定 at once") << int(City) << int(AbovePanel) << true;
 }
 
-// A slow drag from the row in the band that does not end on the wheel (lifted above the panel or beyond the window,
-// or cancelled): every wheel comes to rest on a row, the city wheel holds the cities of the province shown, and
+// A slow drag from the row in the band that does not end as a plain lift on the wheel (lifted above the panel or
+// beyond the window, cancelled, its panel hidden meanwhile, a press stopping its glide): every wheel comes to rest
+// on a row, the city wheel holds the cities of the province shown, and
 // 确定 gives what the band shows, also when tapped before the wheel has come to rest.
 void TestAddressPicker::dragLiftedOutsideGivesTheBand()
 {
@@ -306,10 +333,10 @@ void TestAddressPicker::dragLiftedOutsideGivesTheBand()
     QWidget *window = wheel->window();
     const QPoint from = wheel->mapTo(window, wheel->rect().center());
     const int panelTop = host.picker->addressView()->mapTo(window, QPoint(0, 0)).y();
-    // A cancelled drag stops on the wheel, 1.4 rows up.
+    // A drag that is cancelled, hidden or lifted and pressed again stops on the wheel, 1.4 rows up.
     const int toY = end == OutsideWindow ? -30
-                    : end == Cancelled   ? from.y() - qRound(1.4 * kit::PickerView::kDefaultRowHeight)
-                                         : panelTop - 40;
+                    : end == AbovePanel  ? panelTop - 40
+                                         : from.y() - qRound(1.4 * kit::PickerView::kDefaultRowHeight);
     const QPoint to(from.x(), toY);
     // What the band shows when 确定 hands its place over.
     QStringList band;
@@ -325,11 +352,12 @@ void TestAddressPicker::dragLiftedOutsideGivesTheBand()
         bandAtConfirm = band;
         host.answers << place;
     };
-    slowDrag(window, from, to, end);
+    slowDrag(host.picker->addressView(), from, to, end);
     if (!confirmAtOnce) {
-        // Given time, every wheel rests on a row (a cancelled one without waiting for a release), and stays there.
+        // Given time, every wheel rests on a row (one left pressed without waiting for its release), and stays
+        // there.
         QVERIFY2(harness::waitFor(drawnBand, 2000), qPrintable(band.join(u'|')));
-        if (end == Cancelled)
+        if (leftPressed(end))
             QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, to);
         QTest::qWait(700);
         QVERIFY2(drawnBand(), qPrintable(band.join(u'|')));
