@@ -166,10 +166,7 @@ QVariant withinLimit(const QVariant &shown, const Room &room, qsizetype limit, c
     const QByteArray json = compactJson(shown);
     if (!room.cut && json.size() <= limit)
         return shown;
-    QString kept = QString::fromUtf8(json.left(limit));
-    if (kept.endsWith(QChar::ReplacementCharacter))
-        kept.chop(1);
-    return QStringLiteral("%1… (%2 in all)").arg(kept, whole);
+    return QStringLiteral("%1… (%2 in all)").arg(kit::logLineHead(json, limit), whole);
 }
 
 // A request's fields as a line of at most `limit` bytes shows them: redacted whole, or cut there with the length of

@@ -86,6 +86,9 @@ private:
     explicit HeldAlerts(kit::ViewController &screen) : QObject(screen.view()), m_screen(screen.weak_from_this())
     {
         setObjectName(objectName());
+        m_coveredRetry.setSingleShot(true);
+        m_coveredRetry.setInterval(kCoveredRetryMs);
+        connect(&m_coveredRetry, &QTimer::timeout, this, [this] { showNext(); });
         screen.view()->installEventFilter(this);
     }
 
@@ -103,7 +106,7 @@ private:
             // Shown but still covered (a screen presented over it sliding away): looked at again shortly; hidden,
             // its next showing says when.
             if (screen->view()->isVisible())
-                QTimer::singleShot(kCoveredRetryMs, this, [this] { showNext(); });
+                m_coveredRetry.start();
             return;
         }
         Held next = std::move(m_held.front());
@@ -124,6 +127,8 @@ private:
     std::weak_ptr<kit::ViewController> m_screen;
     std::deque<Held> m_held;
     bool m_showing = false;
+    // One look a time, however many showings and looks asked for it.
+    QTimer m_coveredRetry;
 };
 
 } // namespace
