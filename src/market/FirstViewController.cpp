@@ -76,11 +76,11 @@ void FirstViewController::viewWillAppear(bool animated)
     layOutCityButton(btn, iconview, city);
 }
 
-void FirstViewController::viewDidAppear(bool animated)
+void FirstViewController::cameBackOnView()
 {
     // The companies' new try, if any, asks for the banners with them.
-    ListScreen::viewDidAppear(animated);
-    if (m_bannersLostOutOfView && isOnView(*this))
+    ListScreen::cameBackOnView();
+    if (m_bannersLostOutOfView)
         loadHeaderImage();
 }
 

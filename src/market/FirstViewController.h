@@ -41,7 +41,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
+    void cameBackOnView() override;
     void requestWithParams(const PageRequest &page, PagedListCore::Answered answered,
                            PagedListCore::Failed failed) override;
     void configureCell(FirstTableViewCell &cell, const FirstModel &row) override;

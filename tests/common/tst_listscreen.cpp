@@ -23,7 +23,7 @@ namespace {
 
 const QString kServerError = QStringLiteral("服务器错误。。。");
 
-enum class Away { OtherTab, PushedOver, PresentedOver };
+enum class Away { OtherTab, PushedOver, PresentedOver, PhotoGridOver };
 
 QVariantMap pageBody(int page, const QString &lastId = QString())
 {
@@ -147,6 +147,10 @@ void TestListScreen::leave(Away away)
     case Away::PresentedOver:
         m_tabs->presentViewController(m_over, false);
         break;
+    case Away::PhotoGridOver:
+        kit::PhotoGridViewController::presentFor(m_tabs.get(), {.title = QStringLiteral("相册")},
+                                                 [](const QStringList &) {});
+        break;
     }
 }
 
@@ -161,6 +165,11 @@ void TestListScreen::comeBack(Away away)
         break;
     case Away::PresentedOver:
         m_over->dismissViewControllerAnimated(false);
+        break;
+    case Away::PhotoGridOver:
+        // The grid covers the list without taking its appearance: nothing tells the list it is shown again but
+        // the cover closing.
+        m_tabs->dismissViewControllerAnimated(false);
         break;
     }
 }
@@ -334,6 +343,7 @@ void TestListScreen::pageLostOutOfViewIsAskedAgainWhenBack_data()
     QTest::newRow("first page, another tab shown") << Away::OtherTab << false << false;
     QTest::newRow("first page, a screen pushed over it") << Away::PushedOver << false << false;
     QTest::newRow("first page, a screen presented over its tabs") << Away::PresentedOver << false << false;
+    QTest::newRow("first page, the photo grid over its tabs") << Away::PhotoGridOver << false << false;
     QTest::newRow("next page, another tab shown") << Away::OtherTab << true << false;
     QTest::newRow("first page lost again, on view") << Away::PresentedOver << false << true;
 }

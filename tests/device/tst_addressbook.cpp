@@ -3,6 +3,7 @@
 #include "harness/Harness.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
+#include "kit/controllers/AlertSlot.h"
 #include "kit/device/Device.h"
 #include "kit/device/SystemAddressBook.h"
 #include "kit/device/VCard.h"
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void vcardReadsFoldedAndForeignCards();
     void accessAskedOnceThenKept();
     void deniedAccessLeavesBookUntouched();
+    void questionOfABookGoneLeavesRefused_data();
+    void questionOfABookGoneLeavesRefused();
     void doubleFindsExactFirstName();
 };
 
@@ -166,6 +169,43 @@ void TestAddressBook::deniedAccessLeavesBookUntouched()
     QVERIFY(!book.addPerson({QStringLiteral("x"), QString(), {}}));
     QVERIFY(!book.save());
     QVERIFY(!QFile::exists(SystemAddressBook::filePath()));
+}
+
+void TestAddressBook::questionOfABookGoneLeavesRefused_data()
+{
+    QTest::addColumn<bool>("behindAnother"); // another alert is up when access is asked: the question waits its turn
+    QTest::newRow("the question up") << false;
+    QTest::newRow("the question waiting its turn") << true;
+}
+
+// A book that goes while its question is up or waits its turn takes the question along: it never shows with
+// buttons nobody hears, and the caller hears a refusal at once.
+void TestAddressBook::questionOfABookGoneLeavesRefused()
+{
+    QFETCH(bool, behindAnother);
+    AccessAnswers answers;
+    auto screen = std::make_shared<ViewController>();
+    harness::TestWindow window(screen);
+    if (behindAnother) {
+        auto first = AlertController::alertControllerWithTitle(QString(), QStringLiteral("先看这个"),
+                                                               AlertController::Style::Alert);
+        first->addAction({QStringLiteral("确定"), AlertAction::Style::Default, {}});
+        presentAlertInTurn(*screen, first, false);
+        QTRY_VERIFY(AlertController::visibleAlert() == first.get());
+    }
+    {
+        SystemAddressBook book;
+        book.requestAccess([&answers](bool granted) { answers.record(granted); });
+        if (!behindAnother)
+            QTRY_VERIFY(accessQuestion());
+    }
+    QTRY_COMPARE(answers.count(), 1);
+    QCOMPARE(answers.answers, QList<bool>({false}));
+    if (behindAnother)
+        clickButton(QStringLiteral("确定"));
+    QVERIFY(harness::waitForQueuedWork());
+    QVERIFY(!AlertController::visibleAlert());
+    QCOMPARE(Device::storedValue(QStringLiteral("contacts/access")), QVariant());
 }
 
 void TestAddressBook::doubleFindsExactFirstName()

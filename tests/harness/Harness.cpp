@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
+#include <QtMath>
 
 namespace harness {
 
@@ -134,6 +136,14 @@ QWidget *findByText(const QString &text)
         if (textOf(widget) == text)
             return widget;
     return nullptr;
+}
+
+QColor drawnAt(QWidget *widget, const QPoint &point)
+{
+    const QImage shot = widget->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    return shot.pixelColor(qBound(0, qFloor(point.x() * ratio), shot.width() - 1),
+                           qBound(0, qFloor(point.y() * ratio), shot.height() - 1));
 }
 
 QStringList visibleTexts()

@@ -1,6 +1,7 @@
 #pragma once
 // What UI tests do with the app on screen: find widgets by object name or visible text, tap, type, wait,
 // read the alert, the transient message and the top-most screen, and save screenshots.
+#include <QColor>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -95,6 +96,9 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
 // set off in its own turn has happened, however busy the machine. A test that asserts nothing more came waits for
 // this, never for an amount of time.
 bool waitForQueuedWork();
+
+// The colour `widget` draws at `point`, one of its own points, whatever the screen's pixel ratio.
+QColor drawnAt(QWidget *widget, const QPoint &point);
 
 kit::AlertController *visibleAlert();
 // The alert or sheet on screen, after waiting for one; none when none came.

@@ -97,14 +97,11 @@ std::shared_ptr<Probe> filledProbe(const QString &name)
     return screen;
 }
 
-// The colour `window` shows at `point`.
-QColor drawnAt(QWidget *window, const QPoint &point) { return QColor(window->grab().toImage().pixel(point)); }
-
 // The colour the window shows at the middle of the stack's content.
 QColor drawnInStack(NavigationController &nav)
 {
     QWidget *content = nav.view()->findChild<QWidget *>(QStringLiteral("navigationContent"));
-    return drawnAt(content->window(), content->mapTo(content->window(), content->rect().center()));
+    return harness::drawnAt(content->window(), content->mapTo(content->window(), content->rect().center()));
 }
 
 // A screen whose rows each push a new screen "detail" onto its stack.
@@ -781,7 +778,7 @@ void TestControllers::doubleTapOnBackPopsOne()
     QCOMPARE(qobject_cast<QLabel *>(harness::findByName(QStringLiteral("navigationTitle")))->text(),
              QStringLiteral("B"));
     // Once the slide is over the stack takes taps again.
-    QVERIFY(harness::doubleTap(harness::findByName(QStringLiteral("backButton")), 500));
+    QVERIFY(harness::tap(harness::findByName(QStringLiteral("backButton"))));
     QTRY_VERIFY(!nav->isTransitioning());
     QCOMPARE(nav->viewControllers().size(), size_t(1));
 }
@@ -949,7 +946,7 @@ void TestControllers::stackOffItsTabLeavesTheTabBarAlone()
     // Where the bar stands the other tab's screen would be drawn, had the bar gone.
     const QPoint barCorner = QPoint(1, window.window()->height() - 2);
     QVERIFY(tabs->tabBar()->isVisible());
-    QVERIFY(drawnAt(window.window(), barCorner) != colourOf(QStringLiteral("other tab")));
+    QVERIFY(harness::drawnAt(window.window(), barCorner) != colourOf(QStringLiteral("other tab")));
     tabs->tapTab(0);
     QVERIFY(!tabs->tabBar()->isVisible());
     QCOMPARE(drawnInStack(*nav), colourOf(QStringLiteral("pushed")));
@@ -1020,14 +1017,14 @@ void TestControllers::fadedCardIsDrawnWhenOpenedAgain()
     const QPoint middle = screen->view()->mapTo(window.window(), screen->view()->rect().center());
     harness::RealSpeedAnimations realSpeed;
     for (int opening = 1; opening <= 2; ++opening) {
-        QCOMPARE(drawnAt(window.window(), middle), colourOf(QStringLiteral("card")));
+        QCOMPARE(harness::drawnAt(window.window(), middle), colourOf(QStringLiteral("card")));
         bool closed = false;
         Animation::fadeOut(card, Animation::kStandardMs, [card, &closed] {
             card->hide();
             closed = true;
         });
         QTRY_VERIFY(closed);
-        QCOMPARE(drawnAt(window.window(), middle), colourOf(QStringLiteral("under")));
+        QCOMPARE(harness::drawnAt(window.window(), middle), colourOf(QStringLiteral("under")));
         card->show();
     }
 }

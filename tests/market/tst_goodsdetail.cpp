@@ -383,7 +383,7 @@ void TestGoodsDetail::wholeScreenOnEverySize()
         // Between the last card and the bar the page's own grey, not the overlay's dimmed card.
         QWidget *bar = harness::findByName(QStringLiteral("callButton"));
         const QPoint aboveBar = bar->mapTo(root, QPoint(bar->width() / 2, -4));
-        QCOMPARE(root->grab().toImage().pixelColor(aboveBar * root->devicePixelRatio()), QColor(242, 242, 242));
+        QCOMPARE(harness::drawnAt(root, aboveBar), QColor(242, 242, 242));
         harness::saveScreenshot("goodsdetail", QStringLiteral("screen_%1").arg(screen.width()));
 
         // The bid overlay dims the whole screen below the bar and its card lies inside the window.

@@ -107,7 +107,7 @@ inline bool atBack(QWidget *view)
 // The colour a button is drawn in, away from its title.
 inline QColor drawnColour(QWidget *button)
 {
-    return button->grab().toImage().pixelColor(button->width() / 10, button->height() / 2);
+    return harness::drawnAt(button, QPoint(button->width() / 10, button->height() / 2));
 }
 
 // How a button of the forms' rule looks and acts: "blue" (touchable) or "grey" (untouchable), else "other".

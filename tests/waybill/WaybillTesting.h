@@ -76,7 +76,7 @@ inline bool sendsOrderAfterFix(const standin::Server &server, Doubles &doubles, 
 // The colour a button is drawn in beside its title.
 inline QColor drawnBackground(QWidget *button)
 {
-    return button->grab().toImage().pixelColor(button->width() / 10, button->height() / 2);
+    return harness::drawnAt(button, QPoint(button->width() / 10, button->height() / 2));
 }
 
 // The text of the visible label named `outlet`.

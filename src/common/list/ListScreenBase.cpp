@@ -2,6 +2,7 @@
 
 #include "common/LoginState.h"
 #include "common/WhileOpen.h"
+#include "kit/controllers/OnView.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,17 +29,16 @@ void ListScreenBase::setUpList(PagedListCore &list, QWidget *host, const ListOpt
     // while the screen is open (held while out of view), of a failure in passing only while he sees it.
     list.setIsOpen([this] { return isInWindow(*this); });
     list.setIsOnView([this] { return isOnView(*this); });
+    kit::whenOnViewMayChange(this, [this] {
+        if (isOnView(*this))
+            cameBackOnView();
+    });
     list.setRequest([this](const PageRequest &page, PagedListCore::Answered answered, PagedListCore::Failed failed) {
         requestWithParams(page, std::move(answered), std::move(failed));
     });
 }
 
-void ListScreenBase::viewDidAppear(bool animated)
-{
-    BaseViewController::viewDidAppear(animated);
-    if (m_core && isOnView(*this))
-        m_core->cameOnView();
-}
+void ListScreenBase::cameBackOnView() { m_core->cameOnView(); }
 
 // Heard on the next turn of the event loop (while this screen lives), the empty page ends the list's refresh
 // controls as any answer does.

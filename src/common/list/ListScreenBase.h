@@ -47,8 +47,9 @@ protected:
     // delegate, and sends the list's pages through requestWithParams.
     void setUpList(PagedListCore &list, QWidget *host, const ListOptions &options);
 
-    // Back on view, the list asks again for what it lost out of view. A screen that has its own calls this first.
-    void viewDidAppear(bool animated) override;
+    // Back on view, the list asks again for what it lost out of view. A screen that lost more of its own asks for
+    // it here too, after calling this.
+    virtual void cameBackOnView();
 
 private:
     PagedListCore *m_core = nullptr;

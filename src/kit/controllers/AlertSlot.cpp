@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -54,15 +55,22 @@ public:
         showNext();
     }
 
-    void lookAgain()
+    void withdraw(const AlertController &alert)
     {
-        if (m_lookPending || (m_waiting.empty() && !m_shown.alert))
-            return;
-        m_lookPending = true;
-        QTimer::singleShot(0, this, [this] {
-            m_lookPending = false;
-            showNext();
-        });
+        Waiting withdrawn;
+        if (m_shown.alert.get() == &alert) {
+            withdrawn = std::exchange(m_shown, {});
+            withdrawn.alert->dismissViewControllerAnimated(false);
+        } else {
+            const auto it
+                = std::ranges::find_if(m_waiting, [&alert](const Waiting &w) { return w.alert.get() == &alert; });
+            if (it == m_waiting.end())
+                return;
+            withdrawn = std::move(*it);
+            m_waiting.erase(it);
+        }
+        if (!withdrawn.alert->isAnswered() && withdrawn.unanswered)
+            withdrawn.unanswered();
     }
 
 private:
@@ -79,6 +87,10 @@ private:
         m_slideRetry.setSingleShot(true);
         m_slideRetry.setInterval(kSlideRetryMs);
         connect(&m_slideRetry, &QTimer::timeout, this, [this] { showNext(); });
+        whenOnViewMayChange(this, [this] {
+            if (!m_waiting.empty() || m_shown.alert)
+                showNext();
+        });
     }
 
     void showNext()
@@ -147,12 +159,17 @@ private:
 
     std::deque<Waiting> m_waiting;
     Waiting m_shown;
-    bool m_lookPending = false;
     // One look a time, however many slides asked for it.
     QTimer m_slideRetry;
 };
 
 } // namespace
+
+void withdrawAlert(const AlertController &alert)
+{
+    if (AlertQueue *queue = AlertQueue::instance())
+        queue->withdraw(alert);
+}
 
 void presentAlertInTurn(ViewController &screen, const std::shared_ptr<AlertController> &alert, bool animated,
                         std::function<void()> unanswered)
@@ -167,12 +184,6 @@ void presentAlertInTurn(ViewController &screen, const std::shared_ptr<AlertContr
         return;
     }
     queue->add(screen, alert, animated, std::move(unanswered));
-}
-
-void lookAgainAtWaitingAlerts()
-{
-    if (AlertQueue *queue = AlertQueue::instance())
-        queue->lookAgain();
 }
 
 } // namespace kit

@@ -6,7 +6,11 @@
 #include "kit/controllers/TabBarController.h"
 #include "kit/controllers/Window.h"
 
+#include <QPointer>
+#include <QTimer>
+
 #include <algorithm>
+#include <vector>
 
 namespace kit {
 namespace {
@@ -35,6 +39,31 @@ bool isShownByParent(const ViewController &child)
 
 // Any presented screen but an alert or sheet covers what lies below, whether or not the screen below stays drawn.
 bool covers(const ViewController &presented) { return !qobject_cast<const AlertController *>(&presented); }
+
+struct OnViewListener
+{
+    QPointer<QObject> context;
+    std::function<void()> changed;
+};
+
+std::vector<OnViewListener> &onViewListeners()
+{
+    static std::vector<OnViewListener> listeners;
+    return listeners;
+}
+
+bool g_onViewChangePosted = false;
+
+// Each listener is looked up again before it runs: one that runs may delete the contexts of others.
+void tellOnViewListeners()
+{
+    g_onViewChangePosted = false;
+    std::erase_if(onViewListeners(), [](const OnViewListener &listener) { return listener.context.isNull(); });
+    const std::vector<OnViewListener> listeners = onViewListeners();
+    for (const OnViewListener &listener : listeners)
+        if (!listener.context.isNull())
+            listener.changed();
+}
 
 } // namespace
 
@@ -67,6 +96,20 @@ bool isOnView(ViewController &screen)
         if (covers(*over))
             return false;
     return true;
+}
+
+void whenOnViewMayChange(QObject *context, std::function<void()> changed)
+{
+    if (context && changed)
+        onViewListeners().push_back({context, std::move(changed)});
+}
+
+void onViewMayHaveChanged()
+{
+    if (g_onViewChangePosted || onViewListeners().empty())
+        return;
+    g_onViewChangePosted = true;
+    QTimer::singleShot(0, &tellOnViewListeners);
 }
 
 } // namespace kit

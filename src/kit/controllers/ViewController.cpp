@@ -1,7 +1,7 @@
 #include "kit/controllers/ViewController.h"
 
-#include "kit/controllers/AlertSlot.h"
 #include "kit/controllers/NavigationController.h"
+#include "kit/controllers/OnView.h"
 #include "kit/controllers/TabBarController.h"
 #include "kit/controllers/Window.h"
 #include "kit/core/Log.h"
@@ -125,7 +125,7 @@ void ViewController::removeFromParentViewController()
     siblings.erase(it);
     QTimer::singleShot(0, [keep] {});
     // The alerts waiting for it are let go.
-    lookAgainAtWaitingAlerts();
+    onViewMayHaveChanged();
 }
 
 std::vector<ViewController *> ViewController::appearanceChildren() const
@@ -169,7 +169,7 @@ void ViewController::endAppearanceTransition()
     for (ViewController *child : appearanceChildren())
         child->endAppearanceTransition();
     // What is on view has changed: an alert waiting for this screen, or held under it, may now show.
-    lookAgainAtWaitingAlerts();
+    onViewMayHaveChanged();
 }
 
 ViewController *ViewController::rootAncestor()

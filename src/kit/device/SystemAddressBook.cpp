@@ -1,6 +1,7 @@
 #include "kit/device/SystemAddressBook.h"
 
 #include "kit/controllers/AlertController.h"
+#include "kit/controllers/AlertSlot.h"
 #include "kit/core/Log.h"
 #include "kit/device/Device.h"
 #include "kit/device/VCard.h"
@@ -22,9 +23,9 @@ SystemAddressBook::SystemAddressBook() = default;
 
 SystemAddressBook::~SystemAddressBook()
 {
-    // A question nobody can answer any more leaves the screen.
+    // A question nobody can answer any more leaves the screen, or never comes up: what waited for it hears a refusal.
     if (const auto question = m_question.lock())
-        question->dismissViewControllerAnimated(false);
+        withdrawAlert(*question);
 }
 
 QString SystemAddressBook::filePath()
