@@ -45,6 +45,12 @@ Label *ConsultListTableViewCell::makeLabel(const char *name, qreal fontSize, con
     return label;
 }
 
+void ConsultListTableViewCell::setTime(const QString &time)
+{
+    timeLabel->setText(time);
+    layoutViews();
+}
+
 void ConsultListTableViewCell::resizeEvent(QResizeEvent *event)
 {
     kit::TableViewCell::resizeEvent(event);
@@ -64,7 +70,8 @@ void ConsultListTableViewCell::layoutViews()
     titleImageview->setGeometry(left, top, icon, icon);
     const int textLeft = left + icon + int(Screen::w(30));
     const int line = icon / 2;
-    const int timeWidth = int(Screen::w(330));
+    // Fonts come in whole pixels: on some phones the time is wider than its share of the screen.
+    const int timeWidth = qMax(int(Screen::w(330)), timeLabel->sizeHint().width());
     TitleLabel->setGeometry(textLeft, top, right - textLeft - timeWidth, line);
     timeLabel->setGeometry(right - timeWidth, top, timeWidth, line);
     subTitleLabel->setGeometry(textLeft, top + line, right - textLeft, line);

@@ -18,6 +18,9 @@ class ConsultListTableViewCell : public kit::TableViewCell
 public:
     explicit ConsultListTableViewCell(QWidget *parent = nullptr);
 
+    // The time takes the width it needs, at least its design width; the name gets the rest.
+    void setTime(const QString &time);
+
     QPointer<kit::ImageView> titleImageview;
     QPointer<kit::Label> TitleLabel;
     QPointer<kit::Label> subTitleLabel;

@@ -57,7 +57,7 @@ void MyConsultViewController::configureCell(ConsultListTableViewCell &cell, cons
     cell.starAddressLabel->setText(row.custom_address);
     cell.endAddressLabel->setText(row.receiver_address);
     cell.goodsInfoLabel->setText(consultListGoodsText(row));
-    cell.timeLabel->setText(consultTimeText(row.consult_at));
+    cell.setTime(consultTimeText(row.consult_at));
 }
 
 qreal MyConsultViewController::heightForRowAtIndexPath(kit::TableView *, const kit::IndexPath &)

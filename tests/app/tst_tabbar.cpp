@@ -10,6 +10,7 @@
 #include "harness/Harness.h"
 #include "harness/LogCapture.h"
 #include "harness/Login.h"
+#include "harness/ScreenFixture.h"
 #include "harness/TestMain.h"
 #include "kit/controllers/AlertController.h"
 #include "kit/controllers/NavigationController.h"
@@ -57,7 +58,7 @@ kit::ViewController *shownScreen(const std::shared_ptr<BaseTabBarController> &ta
 void closeLogin(const std::shared_ptr<BaseTabBarController> &tabs)
 {
     tabs->dismissViewControllerAnimated(false);
-    QTest::qWait(20);
+    QVERIFY(harness::waitForQueuedWork());
     QVERIFY(!tabs->presentedViewController());
 }
 
@@ -65,6 +66,9 @@ bool overlayShown(const std::shared_ptr<BaseTabBarController> &tabs)
 {
     return tabs->svc() && tabs->svc()->isViewLoaded() && tabs->svc()->view()->isVisible();
 }
+
+// What an action that names the user logs when nobody is logged in.
+const QString kNobodyToName = QStringLiteral("no user_no and user_type stored: nothing sent");
 
 const QColor kChosenTitle(103, 169, 235);
 const QColor kPlatformGrey = QColor::fromRgbF(0.5, 0.5, 0.5);
@@ -187,7 +191,7 @@ void TestTabBar::settleRefreshes(int count)
     QVERIFY(harness::waitFor([] { return QPMReuqestClient::sharedClient()->pendingRequestCount() == 0; }));
     while (kit::AlertController *alert = harness::visibleAlert())
         alert->tapActionWithTitle(QStringLiteral("确定"));
-    QTest::qWait(20); // the queued dismissals
+    QVERIFY(harness::waitForQueuedWork()); // the queued dismissals
 }
 
 QList<standin::JournalEntry> TestTabBar::requestsTo(const QString &action) const
@@ -303,13 +307,15 @@ void TestTabBar::welcomeOverlayOnlyWhenLoadedLoggedOut()
         setLoggedIn(QStringLiteral("1"));
         kit::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("Driver"));
         QVERIFY(!overlayShown(tabs));
+        harness::LogCapture log({});
         // A later logout does not bring it back.
         harness::logOut();
         tabs->tapTab(3);
         QVERIFY(!overlayShown(tabs));
         closeLogin(tabs);
-        // The refresh the login scheduled finds nobody to name: it sends nothing.
-        QTest::qWait(BaseTabBarController::kRefreshDelayMs + 200);
+        // The refresh the login scheduled finds nobody to name: it says so, and sends nothing.
+        QVERIFY(harness::waitFor([&] { return log.contains(kNobodyToName); }));
+        QVERIFY(harness::waitUntilQuiet());
         QVERIFY(requestsTo(QStringLiteral("app_user/io_user_info")).isEmpty());
     }
     setLoggedIn(QStringLiteral("1"));
@@ -514,8 +520,13 @@ void TestTabBar::profileRefreshDroppedWithItsTabBar()
         released = tabs;
     }
     QVERIFY(released.expired());
-    QTest::qWait(BaseTabBarController::kRefreshDelayMs + 200);
-    QVERIFY(requestsTo(QStringLiteral("app_user/io_user_info")).isEmpty());
+    // Timers of one delay fire in the order they were started: once a refresh scheduled after the released one's
+    // has gone out, that one's time has come too, and only the later one was sent.
+    auto later = makeTabs();
+    harness::TestWindow window(later);
+    kit::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("Driver"));
+    settleRefreshes(1);
+    QCOMPARE(requestsTo(QStringLiteral("app_user/io_user_info")).size(), 1);
 }
 
 void TestTabBar::profileRefreshReply_data()

@@ -368,6 +368,8 @@ void TestDrawnText::walkNamesCutTexts_data()
     QTest::addColumn<bool>("cut");
     QTest::newRow("wrapped label, all its lines")
         << WidgetMaker([](QWidget *view) { return wrappedLabel(view, 0); }) << false;
+    QTest::newRow("wrapped label, half a line short")
+        << WidgetMaker([](QWidget *view) { return wrappedLabel(view, 0.5); }) << true;
     QTest::newRow("wrapped label, a whole line short")
         << WidgetMaker([](QWidget *view) { return wrappedLabel(view, 1); }) << true;
     QTest::newRow("one-line label as high as its line") << WidgetMaker([](QWidget *view) {

@@ -524,7 +524,7 @@ void TestHomeTab::distanceList()
     distance.selectedStr = QStringLiteral("3km");
     distance.setDataArray({"227", "104", "17", "17", "17", "17"});
     distance.show();
-    QCOMPARE(distance.tableview->height(), int(kit::Screen::height() * 50.0 / 736 * 7));
+    QCOMPARE(distance.tableview->height(), qRound(kit::Screen::height() * 50.0 / 736 * 7));
     distance.didSelectRowAtIndexPath(distance.tableview, {0, 1});
     distance.backButtonClicked();
     distance.selectedStr.clear();

@@ -479,7 +479,10 @@ void TestPaymentPads::pointsPadCard()
     wallettest::typeKeys(pad.secretTextfield, QStringLiteral("12"));
     QVERIFY(harness::tap(pad.contentView->findChild<QPushButton *>(QStringLiteral("closeButton"))));
     QVERIFY(cardIs(PayViewController::kRestingScale, 0));
-    QCOMPARE(pad.contentView->geometry().center(), pad.contentView->baseGeometry().center());
+    // About the same centre, to the half pixel a whole-pixel frame can be off it.
+    QVERIFY((QRectF(pad.contentView->geometry()).center() - QRectF(pad.contentView->baseGeometry()).center())
+                .manhattanLength()
+            <= 1);
     QVERIFY(atBack(pad.view()));
     QVERIFY(pad.secretTextfield->text().isEmpty());
     QCOMPARE(dots(pad), 0);

@@ -426,7 +426,8 @@ void TestWallet::bankCards()
     QVERIFY(!table->refreshHeader());
     QPointer<AddBankCardView> footer = table->findChild<AddBankCardView *>();
     QVERIFY(seen(footer));
-    QCOMPARE(footer->height(), qRound(Screen::height() * 64.0 / 736.0));
+    // Within the pixel its fractional edges round to.
+    QVERIFY(qAbs(footer->height() - Screen::height() * 64.0 / 736.0) < 1);
     auto *cell = qobject_cast<BankCardTableViewCell *>(table->visibleCells().first());
     QCOMPARE(cell->bankNameLabel->font().pixelSize(), qRound(Screen::width() * 14.0 / 414.0));
     QCOMPARE(cell->cardInfoLabel->font().pixelSize(), qRound(Screen::width() * 12.0 / 414.0));

@@ -373,7 +373,7 @@ void TestPushedOffers::replyShapes()
     QVERIFY(harness::waitForRequests(m_server, kOffers, 2));
     QVERIFY(waitForList(table));
     if (alert.isNull()) {
-        QTest::qWait(50);
+        QVERIFY(harness::waitUntilQuiet());
         QVERIFY(!harness::visibleAlert());
     } else {
         QCOMPARE(harness::waitForAlertMessage(), alert);
@@ -394,7 +394,7 @@ void TestPushedOffers::refusalOfAPageTurnedAwayToldWhenBack()
     QVERIFY(harness::tapName("BiddingBtn"));
     QVERIFY(waitForList(notBid));
     QVERIFY(waitForList(currentPage()->tableview()));
-    QTest::qWait(100);
+    QVERIFY(harness::waitUntilQuiet());
     QVERIFY(!harness::visibleAlert());
     QVERIFY(harness::tapName("NoBiddingBtn"));
     QCOMPARE(harness::waitForAlertMessage(), QStringLiteral("暂无推送"));
@@ -426,7 +426,7 @@ void TestPushedOffers::bidPrice()
     m_server.scriptReply(kBid, ScriptedReply::envelope(QVariantMap{{"code", 1}, {"result", "竞价成功"}}));
     bid(1, typed);
     if (price.isNull()) {
-        QTest::qWait(50);
+        QVERIFY(harness::waitUntilQuiet());
         QVERIFY(harness::requestsOf(m_server, kBid).isEmpty());
         QVERIFY(!harness::visibleAlert());
         QVERIFY(kit::Toast::history().isEmpty());
@@ -469,8 +469,7 @@ void TestPushedOffers::bidReplies()
         QCOMPARE(harness::visibleAlert()->alertTitle(), QString());
         harness::closeAlert();
     }
-    QVERIFY(harness::waitFor([] { return harness::noRequestPending(); }));
-    QTest::qWait(400);
+    QVERIFY(harness::waitUntilQuiet());
     QCOMPARE(harness::toasts(), toast.isNull() ? QStringList() : QStringList{toast});
     QVERIFY(!kit::Toast::isActivityShown(m_pager->view()));
     QCOMPARE(harness::requestsOf(m_server, kOffers).size(), 1);
@@ -597,7 +596,7 @@ void TestPushedOffers::loggedOutSendsNothing()
     QVERIFY(harness::tapName("FinishedBtn"));
     QVERIFY(harness::waitFor([&] { return currentPage()->titleStr() == "已完成"; }));
     QVERIFY(waitForList(currentPage()->tableview()));
-    QTest::qWait(50);
+    QVERIFY(harness::waitUntilQuiet());
     QVERIFY(m_server.journal().isEmpty());
     QVERIFY(currentPage()->dataArray().isEmpty());
     QVERIFY(!harness::visibleAlert());

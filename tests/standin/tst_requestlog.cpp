@@ -475,6 +475,10 @@ void TestStandinRequestLog::hugeTextIsCutBeforeItIsRead_data()
     QTest::newRow("30 MB of phones under a key of no meaning")
         << QVariantMap{{"note", QStringLiteral("13711112222 ").repeated(2'500'000)}} << "{\"note\":\"*** *** ***"
         << true;
+    // One unit on, the log's and the journal's cuts each fall behind 10 of a phone's 11 digits.
+    QTest::newRow("a megabyte of phones, cut within one")
+        << QVariantMap{{"note", "备" + QStringLiteral("13711112222 ").repeated(100'000)}} << "{\"note\":\"备*** *** ***"
+        << true;
     QTest::newRow("a remark of 10 million characters") << QVariantMap{{"car_remark", QString(10'000'000, u'备')}}
                                                        << "{\"car_remark\":\"(at least 65536 characters)\"" << false;
 }
@@ -498,7 +502,8 @@ void TestStandinRequestLog::hugeTextIsCutBeforeItIsRead()
     for (const QString &text : {logged, fieldsInJournal}) {
         QVERIFY2(text.startsWith(shown), qPrintable(text.left(120)));
         QCOMPARE(text.endsWith(QStringLiteral("(%1 bytes in all)").arg(body.size())), cut);
-        QVERIFY2(!searchable(text).contains(QStringLiteral("13711112222")), qPrintable(text.left(120)));
+        // Nor the first 10 digits a cut may leave of one.
+        QVERIFY2(!searchable(text).contains(QStringLiteral("1371111222")), qPrintable(text.right(120)));
     }
 }
 

@@ -232,8 +232,7 @@ void TestOrderDetails::awaitingStartOutcomes()
     if (reply != "ok")
         scriptOutcome(m_server, kStart, reply);
     QVERIFY(sendsOrderAfterFix(m_server, m_doubles, QStringLiteral("StarTransportButton"), kStart, m_order));
-    QVERIFY(harness::waitFor([] { return harness::noRequestPending(); }));
-    QTest::qWait(50);
+    QVERIFY(harness::waitUntilQuiet());
     QCOMPARE(toasts(), toast.isEmpty() ? QStringList() : QStringList{toast});
     QCOMPARE(m_tab->navigationController()->topViewController() == detail.get(), !closes);
     // The detail keeps the stored city: it asks for no geocode at all.
@@ -309,8 +308,7 @@ void TestOrderDetails::closedAwaitingShowsNothing()
     }
     kit::NavigationController *navigation = m_tab->navigationController();
     navigation->popViewControllerAnimated(false);
-    QVERIFY(harness::waitFor(harness::noRequestPending));
-    QTest::qWait(50);
+    QVERIFY(harness::waitUntilQuiet());
     QCOMPARE(harness::toasts(), QStringList());
     QCOMPARE(navigation->topViewController(), m_orders.get());
 }

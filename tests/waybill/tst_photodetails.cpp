@@ -586,8 +586,7 @@ void TestPhotoDetails::arrivalOutcomes()
     auto detail = std::dynamic_pointer_cast<OrderdetailViewController>(openLoaded(Entry::InTransit, m_travellingBare));
     scriptOutcome(m_server, kArrival, reply);
     QVERIFY(sendsOrderAfterFix(m_server, m_doubles, QStringLiteral("finishedBtn"), kArrival, m_travellingBare));
-    QVERIFY(harness::waitFor([] { return harness::noRequestPending(); }));
-    QTest::qWait(50);
+    QVERIFY(harness::waitUntilQuiet());
     // With the overlay's default duration and place, so by its text.
     QCOMPARE(kit::Toast::history(), toast.isEmpty() ? QStringList() : QStringList{toast});
     QCOMPARE(detail->finishedBtn->isEnabled(), !disabled);
@@ -651,8 +650,7 @@ void TestPhotoDetails::arrivalOnceAndOnlyWhileOpen()
     m_doubles.service->deliverFix(31.234567, 121.456789);
     if (closeFirst)
         m_navigation->popViewControllerAnimated(false);
-    QVERIFY(harness::waitFor(harness::noRequestPending));
-    QTest::qWait(50);
+    QVERIFY(harness::waitUntilQuiet());
     QCOMPARE(harness::requestsOf(m_server, kArrival).size(), 1);
     QCOMPARE(kit::Toast::history(), closeFirst ? QStringList() : QStringList{QStringLiteral("成功运达")});
 }

@@ -328,7 +328,7 @@ void TestReceivables::replyShapesOfALaterPage()
     QVERIFY(harness::waitForRequests(m_server, action, 2));
     QVERIFY(waitForList(table));
     if (alert.isNull()) {
-        QTest::qWait(50);
+        QVERIFY(harness::waitUntilQuiet());
         QVERIFY(harness::visibleAlert() == nullptr);
     } else {
         QCOMPARE(harness::waitForAlertMessage(), alert);
@@ -467,7 +467,7 @@ void TestReceivables::confirmDialog()
     QVERIFY(harness::tapName(button));
     QVERIFY(harness::waitFor([] { return harness::findByName("confirmDimming") == nullptr; }));
     if (reply.isEmpty()) {
-        QTest::qWait(50);
+        QVERIFY(harness::waitUntilQuiet());
         QVERIFY(m_server.journal().isEmpty());
     } else {
         QVERIFY(harness::waitForRequests(m_server, kConfirm, 1));
@@ -534,7 +534,7 @@ void TestReceivables::confirmedBillLeavesAtThePullDown()
     QVERIFY(harness::tap(cell->confirmBtn));
     QVERIFY(harness::tapName("secondBtn"));
     QVERIFY(harness::waitForRequests(m_server, kConfirm, 2));
-    QTest::qWait(100);
+    QVERIFY(harness::waitUntilQuiet());
     QCOMPARE(harness::toasts(), confirmed);
 
     harness::pullDown(bills->tableview());
@@ -564,8 +564,7 @@ void TestReceivables::confirmationsOneAtATime()
     QVERIFY(!first->isEnabled());
     buttonOf(1)->click();
     QVERIFY(harness::findByName("confirmDimming") == nullptr);
-    QVERIFY(harness::waitFor(harness::noRequestPending));
-    QTest::qWait(50);
+    QVERIFY(harness::waitUntilQuiet());
     QCOMPARE(harness::requestsOf(m_server, kConfirm).size(), 1);
     QCOMPARE(harness::toasts(), QStringList{harness::toastOn(bills->view(), QStringLiteral("确认收款"))});
     QVERIFY(first->isEnabled());
@@ -599,7 +598,7 @@ void TestReceivables::noUserNoSendsNothing()
     m_tab->navigationController()->pushViewController(bills, false);
     QVERIFY(harness::waitFor([&] { return bills->tableview() && !isLoading(bills->tableview()); }));
     bills->requestWithConfirm(modelWithDictionary<MyClientOrderBillModel>(billRow(1)));
-    QTest::qWait(50);
+    QVERIFY(harness::waitUntilQuiet());
     QVERIFY(m_server.journal().isEmpty());
     QVERIFY(harness::visibleAlert() == nullptr);
 }

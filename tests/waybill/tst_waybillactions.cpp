@@ -173,7 +173,7 @@ void TestWaybillActions::positionGate()
     }
     QCOMPARE(m_doubles.service->startCount(), allowed ? 1 : 0);
     m_doubles.service->deliverFix(31.234567, 121.456789);
-    QTest::qWait(50);
+    QVERIFY(harness::waitUntilQuiet());
     if (!allowed) {
         QVERIFY(m_server.journal().isEmpty());
         return;
@@ -198,7 +198,7 @@ void TestWaybillActions::lastTapBeforeTheFixWins()
     m_doubles.service->deliverFix(30.27, 120.15);
     m_doubles.service->deliverFix(30.28, 120.16); // stopped: no second send
     QVERIFY(harness::waitForRequests(m_server, kStart, 1));
-    QTest::qWait(50);
+    QVERIFY(harness::waitUntilQuiet());
     QCOMPARE(harness::requestsOf(m_server, kStart).size(), 1);
     QCOMPARE(lastFields(m_server, kStart).value("ts_no").toString(), rows.at(1).ts_no);
     QCOMPARE(lastFields(m_server, kStart).value("latitude").toString(), QStringLiteral("30.27"));
@@ -225,7 +225,7 @@ void TestWaybillActions::cancelTakesTheTurnFromAStartAwaitingItsFix()
     QCOMPARE(harness::requestsOf(m_server, kCancel).size(), 1);
     QCOMPARE(lastFields(m_server, kCancel), driverBody({{"ts_no", rows.at(1).ts_no}, {"do_type", "delete"}}));
     m_doubles.service->deliverFix(30.27, 120.15);
-    QTest::qWait(50);
+    QVERIFY(harness::waitUntilQuiet());
     QVERIFY(harness::requestsOf(m_server, kStart).isEmpty());
 
     QVERIFY(start && start->isEnabled());
@@ -336,9 +336,8 @@ void TestWaybillActions::outcomes()
     tapStart();
     m_doubles.service->deliverFix(31.234567, 121.456789);
     QVERIFY(harness::waitForRequests(m_server, trigger.action, 1));
-    QVERIFY(harness::waitFor(harness::noRequestPending));
+    QVERIFY(harness::waitUntilQuiet());
     QVERIFY(waitForList(table()));
-    QTest::qWait(50);
     QCOMPARE(harness::toasts(), toast.isEmpty() ? QStringList() : QStringList{toast});
     QCOMPARE(harness::requestsOf(m_server, listAction).size(), reloads ? 1 : 0);
     if (reloads)
@@ -409,7 +408,7 @@ void TestWaybillActions::fixAfterTheScreenIsGoneSendsNothing()
     m_server.clearJournal();
     m_doubles.service->deliverFix(31.234567, 121.456789);
     m_doubles.geocoder->answer({});
-    QTest::qWait(50);
+    QVERIFY(harness::waitUntilQuiet());
     QVERIFY(m_server.journal().isEmpty());
     QVERIFY(!kit::UserDefaults::standard().hasKey(LoginState::kCity));
 }
@@ -476,8 +475,7 @@ void TestWaybillActions::closedOrdersShowNoRefusal()
     navigation->pushViewController(m_orders, false);
     QVERIFY(harness::waitForRequests(m_server, kOrders, 1));
     navigation->popViewControllerAnimated(false);
-    QVERIFY(harness::waitFor(harness::noRequestPending));
-    QTest::qWait(50);
+    QVERIFY(harness::waitUntilQuiet());
     QVERIFY(harness::visibleAlert() == nullptr);
     QCOMPARE(navigation->topViewController(), m_tab.get());
 }

@@ -343,7 +343,8 @@ void TestWaybillLists::stalePageAfterARefresh()
     QCOMPARE(page->tableview()->numberOfRowsInSection(0), 0);
     QVERIFY(harness::waitForRequests(m_server, kList, 3));
     QVERIFY(waitForList(page->tableview()));
-    QTest::qWait(500);
+    // The stale page 2 has come by now, and was dropped.
+    QVERIFY(harness::waitUntilQuiet());
     QCOMPARE(rowNumbers(page), QStringList({"TS1", "TS2", "TS3", "TS4", "TS5", "TS6", "TS7", "TS8", "TS9", "TS10"}));
 }
 
@@ -358,7 +359,7 @@ void TestWaybillLists::noUserNoSendsNothing()
     orders->setTs_no(QStringLiteral("TS1"));
     m_tab->navigationController()->pushViewController(orders, false);
     QVERIFY(harness::waitFor([&] { return !isLoading(orders->tableview()); }));
-    QTest::qWait(50);
+    QVERIFY(harness::waitUntilQuiet());
     QVERIFY(m_server.journal().isEmpty());
     QVERIFY(harness::visibleAlert() == nullptr);
 }
@@ -463,7 +464,7 @@ void TestWaybillLists::ordersRequestAndReplyShapes()
         QCOMPARE(harness::waitForAlertMessage(), QStringLiteral("网络出错，请重新请求。"));
         QCOMPARE(harness::visibleAlert()->alertTitle(), QStringLiteral("提示"));
     } else {
-        QTest::qWait(50);
+        QVERIFY(harness::waitUntilQuiet());
         QVERIFY(harness::visibleAlert() == nullptr);
     }
     if (rows > 0)

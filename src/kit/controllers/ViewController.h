@@ -31,9 +31,10 @@ public:
     ViewController();
     ~ViewController() override;
 
-    // The view, loaded on first use: loadView() then viewDidLoad().
+    // The view, loaded on first use: loadView() then viewDidLoad(). A view destroyed with the window it was in is
+    // not loaded again: view() is then null and isViewLoaded() false, for a screen that outlives its window.
     QWidget *view();
-    bool isViewLoaded() const { return m_viewLoaded; }
+    bool isViewLoaded() const { return m_viewLoaded && m_view; }
 
     QString title() const { return m_title; }
     void setTitle(const QString &title);
