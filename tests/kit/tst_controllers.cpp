@@ -497,13 +497,12 @@ void TestControllers::alertStylesAndTapByTitle()
     QCOMPARE(harness::visibleAlert(), alert.get());
     QVERIFY(harness::findByText(QStringLiteral("确认收款？")));
     // Every panel is rounded at all four corners: no button squares off the bottom ones.
-    const QImage drawn = window.window()->grab().toImage();
     const QList<QWidget *> panels = alert->view()->findChildren<QWidget *>(QStringLiteral("alertPanel"));
     QVERIFY(!panels.isEmpty());
     for (QWidget *panel : panels) {
         const QRect box(panel->mapTo(window.window(), QPoint(0, 0)), panel->size());
         for (const QPoint &corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
-            QVERIFY2(drawn.pixelColor(corner) != QColor(Qt::white),
+            QVERIFY2(harness::drawnAt(window.window(), corner) != QColor(Qt::white),
                      qPrintable(QStringLiteral("square corner at %1,%2").arg(corner.x()).arg(corner.y())));
     }
     harness::saveScreenshot(QStringLiteral("controllers"), QStringLiteral("alert_%1_%2").arg(style).arg(actions));
