@@ -10,7 +10,8 @@ free) and opens the app against it (served over VNC when there is no display). C
 
   --fresh                 start as on a new phone: remove the app's state (login, first-launch flag,
                           device file, contacts, caches) before starting; the service keeps its data
-  --screen WxH            the phone's size in points, at least 320x568 (default 414x736)
+  --screen WxH            the phone's size in points, 320x568 up to 440 wide, 16:9 to 20:9 tall
+                          (default 414x736)
   --notification FILE     start as from a tapped push notification (e.g. scripts/notification-example.json)
   --open wallet|points    open the wallet or the points mall on the personal tab
   -h, --help              print this help
@@ -52,6 +53,10 @@ screen_refusal() {
     echo "--screen takes a size WIDTHxHEIGHT in points, e.g. 414x736 or 320x568 (not \"$1\")"
   elif ((10#${BASH_REMATCH[1]} < 320 || 10#${BASH_REMATCH[2]} < 568)); then
     echo "--screen $1 is smaller than the smallest phone the app is laid out for, 320x568"
+  elif ((10#${BASH_REMATCH[1]} > 440)); then
+    echo "--screen $1 is wider than the widest phone the app is laid out for, 440 points"
+  elif ((10#${BASH_REMATCH[2]} < 10#${BASH_REMATCH[1]} * 16 / 9 || 10#${BASH_REMATCH[2]} > (10#${BASH_REMATCH[1]} * 20 + 8) / 9)); then
+    echo "--screen $1 is not a phone's shape: its height must be 16/9 to 20/9 of its width, e.g. 414x736 or 390x844"
   else
     return 1
   fi

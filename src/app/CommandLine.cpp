@@ -10,8 +10,19 @@
 namespace commandline {
 namespace {
 
-// The smallest phone the screens are laid out for, in points.
+// The phones the screens are laid out for, in points: from the smallest (320x568) to the widest (440 wide), from
+// 16:9 to 20:9 tall. Measures follow the width and the height apart, so another shape (a tablet, a landscape
+// window) would stretch every screen out of its design.
 constexpr QSize kSmallestScreen{320, 568};
+constexpr int kWidestScreen = 440;
+
+// Whether `size` is between 16:9 and 20:9 tall, to the point its height was rounded to.
+bool hasAPhonesShape(const QSize &size)
+{
+    const int lowest = size.width() * 16 / 9;
+    const int highest = (size.width() * 20 + 8) / 9;
+    return size.height() >= lowest && size.height() <= highest;
+}
 
 // Why an option's value is refused, or an empty text.
 using ValueCheck = std::function<QString(const QString &value)>;
@@ -24,6 +35,13 @@ QString screenSizeRefusal(const QString &value)
             .arg(value);
     if (size->width() < kSmallestScreen.width() || size->height() < kSmallestScreen.height())
         return QStringLiteral("--screen %1 is smaller than the smallest phone the app is laid out for, 320x568")
+            .arg(value);
+    if (size->width() > kWidestScreen)
+        return QStringLiteral("--screen %1 is wider than the widest phone the app is laid out for, 440 points")
+            .arg(value);
+    if (!hasAPhonesShape(*size))
+        return QStringLiteral("--screen %1 is not a phone's shape: its height must be 16/9 to 20/9 of its width, "
+                              "e.g. 414x736 or 390x844")
             .arg(value);
     return {};
 }
@@ -74,7 +92,8 @@ QString helpText()
                           "scripts/run starts it together with the demo stand-in.\n"
                           "\n"
                           "Options:\n"
-                          "  --screen WxH              the phone's size in points, at least 320x568 (default 414x736)\n"
+                          "  --screen WxH              the phone's size in points, 320x568 up to 440 wide, 16:9 to 20:9 tall\n"
+                          "                            (default 414x736)\n"
                           "  --notification FILE.json  start as from a tapped push notification with this payload\n"
                           "  --open wallet|points      open the wallet or the points mall on the personal tab\n"
                           "  -h, --help                print this help and exit\n"

@@ -59,6 +59,12 @@ void TestCommandLine::refused_data()
     QTest::newRow("10x10") << QStringList{"lumetra", "--screen", "10x10"} << "smaller than the smallest phone";
     QTest::newRow("narrower than 320") << QStringList{"lumetra", "--screen", "319x736"} << "smaller";
     QTest::newRow("lower than 568") << QStringList{"lumetra", "--screen", "414x567"} << "smaller";
+    QTest::newRow("a tablet") << QStringList{"lumetra", "--screen", "768x1024"} << "wider than the widest phone";
+    QTest::newRow("squatter than 16:9") << QStringList{"lumetra", "--screen", "428x600"} << "not a phone's shape";
+    QTest::newRow("taller than 20:9") << QStringList{"lumetra", "--screen", "320x720"} << "not a phone's shape";
+    QTest::newRow("the widest, 16:9") << QStringList{"lumetra", "--screen", "440x782"} << "";
+    QTest::newRow("the narrowest, 20:9") << QStringList{"lumetra", "--screen", "320x711"} << "";
+    QTest::newRow("a common tall phone") << QStringList{"lumetra", "--screen", "390x844"} << "";
     QTest::newRow("the second of two") << QStringList{"lumetra", "--screen", "414x736", "--screen", "10x10"}
                                        << "smaller";
     QTest::newRow("unknown option") << QStringList{"lumetra", "--bogus"} << "unknown option \"--bogus\"";

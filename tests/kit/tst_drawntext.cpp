@@ -159,6 +159,24 @@ QWidget *page(QWidget *view, int left, const QString &title)
     return page;
 }
 
+// A page of a screen, opaque, whose list shows only the top pixel row of its last title's line at its bottom edge:
+// a row scrolled all but out of sight, no glyph of it reaching that row.
+QWidget *pageOfAList(QWidget *view, const QString &title)
+{
+    auto *page = new QWidget(view);
+    page->setAutoFillBackground(true);
+    page->setPalette(QPalette(Qt::white));
+    page->setGeometry(10, 60, 300, 200);
+    auto *list = new kit::ScrollView(page);
+    list->setGeometry(0, 0, 300, 100);
+    list->setContentSize(QSizeF(300, 400));
+    auto *row = label(list->contentView(), title, QRect(10, 0, 200, 20));
+    row->setFixedHeight(row->fontMetrics().height());
+    row->move(10, list->height() - 1);
+    page->show();
+    return page;
+}
+
 // A label, and over it from `coverLeft` on a widget filled with its own background or a style sheet's, or none.
 enum class Fill { None, Palette, StyleSheet };
 kit::Label *labelUnder(QWidget *view, Fill fill, int coverLeft)
@@ -421,6 +439,12 @@ void TestDrawnText::walkNamesCutTexts_data()
         page(view, 10, QStringLiteral("选择地区"));
         return page(view, 50, QStringLiteral("选择地区"));
     }) << true;
+    QTest::newRow("a page over another, a bare strip of their titles' lines in sight")
+        << WidgetMaker([](QWidget *view) {
+               pageOfAList(view, QStringLiteral("福建省"));
+               return pageOfAList(view, QStringLiteral("怀柔区"));
+           })
+        << false;
     QTest::newRow("label under the status bar's time") << WidgetMaker([](QWidget *view) {
         auto *refreshing = label(view, QStringLiteral("正在刷新…"), QRect(0, 2, kit::Screen::width(), 16));
         refreshing->setAlignment(Qt::AlignCenter);

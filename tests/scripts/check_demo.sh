@@ -282,6 +282,9 @@ wrong_options=(
   "--screen 319x736"
   "--screen abc"
   "--fresh --screen 414x567"
+  "--screen 768x1024"
+  "--screen 428x600"
+  "--screen 320x720"
   "--screen 414x736 stray"
   "-platform"
 )
