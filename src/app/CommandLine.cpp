@@ -87,21 +87,22 @@ bool isFlag(const QString &argument)
 
 QString helpText()
 {
-    return QStringLiteral("Usage: lumetra [options]\n"
-                          "The driver's app of the freight platform. It talks to the service at LUMETRA_API_BASE;\n"
-                          "scripts/run starts it together with the demo stand-in.\n"
-                          "\n"
-                          "Options:\n"
-                          "  --screen WxH              the phone's size in points, 320x568 up to 440 wide, 16:9 to 20:9 tall\n"
-                          "                            (default 414x736)\n"
-                          "  --notification FILE.json  start as from a tapped push notification with this payload\n"
-                          "  --open wallet|points      open the wallet or the points mall on the personal tab\n"
-                          "  -h, --help                print this help and exit\n"
-                          "Qt's own options are taken too: -platform, -platformpluginpath, -platformtheme, -plugin,\n"
-                          "-qwindowgeometry, -qwindowicon, -qwindowtitle, -session, -style, -stylesheet, -reverse,\n"
-                          "-widgetcount.\n"
-                          "\n"
-                          "Settings are environment variables; the README lists them.\n");
+    return QStringLiteral(
+        "Usage: lumetra [options]\n"
+        "The driver's app of the freight platform. It talks to the service at LUMETRA_API_BASE;\n"
+        "scripts/run starts it together with the demo stand-in.\n"
+        "\n"
+        "Options:\n"
+        "  --screen WxH              the phone's size in points, 320x568 up to 440 wide, 16:9 to 20:9 tall\n"
+        "                            (default 414x736)\n"
+        "  --notification FILE.json  start as from a tapped push notification with this payload\n"
+        "  --open wallet|points      open the wallet or the points mall on the personal tab\n"
+        "  -h, --help                print this help and exit\n"
+        "Qt's own options are taken too: -platform, -platformpluginpath, -platformtheme, -plugin,\n"
+        "-qwindowgeometry, -qwindowicon, -qwindowtitle, -session, -style, -stylesheet, -reverse,\n"
+        "-widgetcount.\n"
+        "\n"
+        "Settings are environment variables; the README lists them.\n");
 }
 
 bool asksForHelp(const QStringList &arguments)

@@ -489,8 +489,8 @@ QList<const QWidget *> drawnOver(const QWidget &widget, const QWidget &screen)
     return over;
 }
 
-// A text as the screen on top shows it: where it lies in sight, in the screen's coordinates, and how many of the
-// pixels it draws (apart from its ground) lie under something drawn over them.
+// A text as the screen on top shows it: where it lies in sight, in the screen's coordinates, how many pixels it draws
+// there (apart from its ground), and how many of them lie under something drawn over them.
 struct PlacedText
 {
     const QWidget *widget;
@@ -499,8 +499,10 @@ struct PlacedText
     int lost = 0;
     QString over; // what lies over the first pixel lost
 
-    // Under a cover as a whole (a panel, another page, a dimming layer): out of sight, not cut.
-    bool whollyUnder() const { return ink > 0 && lost == ink; }
+    // Nothing of it shows: it lies wholly under a cover (a panel, another page, a dimming layer), or what is left in
+    // sight is a bare strip of its line that no glyph reaches (a row all but scrolled out at a list's edge). Out of
+    // sight, not cut.
+    bool outOfSight() const { return lost == ink; }
 };
 
 PlacedText placedText(const QWidget &widget, const QWidget &screen)
@@ -541,13 +543,11 @@ QString coverAt(const QList<Cover> &covers, const QPoint &point)
     return first != covers.cend() ? describe(*first->by) : QString();
 }
 
-// Counts the pixels the text draws, and those of them under something drawn over them (none where nothing is).
+// Counts the pixels the text draws in sight, and those of them under something drawn over them.
 void countLostInk(PlacedText &text, const QWidget &screen)
 {
     QList<Cover> covers;
     const QImage cover = drawnOverIn(*text.widget, text.rect, screen, covers);
-    if (covers.isEmpty())
-        return;
     QImage alone = transparentImage(text.rect.size());
     renderPart(*text.widget, text.rect.translated(-text.widget->mapTo(&screen, QPoint())), alone, QPoint());
     const QRgb ground = groundOf(alone);
@@ -578,7 +578,8 @@ QList<PlacedText> textsInSight(const QList<const QWidget *> &widgets, const QWid
             continue;
         if (onScreen)
             countLostInk(text, screen);
-        if (!text.whollyUnder())
+        // The status bar's time is drawn over every screen.
+        if (!onScreen || !text.outOfSight())
             inSight << text;
     }
     return inSight;

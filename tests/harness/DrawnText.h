@@ -10,7 +10,9 @@
 // - a text view must hold one line, and its placeholder whole;
 // - no widget reaches out of its parent or any other ancestor (up to the content of a scroll view, which scrolls);
 // - on the screen on top, no text is drawn over another (the status bar's time among them), nor lies partly under
-//   something drawn over it. A text wholly under something (a panel, another page, a dimming layer) is out of sight.
+//   something drawn over it. A text that shows none of its pixels is out of sight: one wholly under something (a
+//   panel, another page, a dimming layer), or one of which only a bare strip of its line, no glyph reaching it, is left
+//   in sight (a row all but scrolled out at a list's edge).
 //   Both are read off the widgets drawn at one image pixel a point, whatever the screen's pixel ratio.
 // The few widgets cut on purpose are named in one table in DrawnText.cpp, each with its reason.
 #include <QList>
