@@ -67,6 +67,7 @@ const QString kGoodsBid = QStringLiteral("app_message/grab_bill");
 const QString kGoodsDetail = QStringLiteral("app_waybill/io_waybill_detail");
 const QString kStart = QStringLiteral("app_bill/start_transport");
 const QString kCancel = QStringLiteral("app_bill/cancle_transaction");
+const QString kWaybills = QStringLiteral("app_bill/get_ts_order_main_list");
 
 QVariantMap taken(const QVariant &result = QStringLiteral("ok")) { return {{"code", 1}, {"result", result}}; }
 
@@ -366,6 +367,10 @@ void TestDoubleTaps::twoTapsActOnce()
         m_server.scriptReply(action, ScriptedReply::envelope(answer).delayed(delayMs).always());
     const Target target = setUp(scene);
     QVERIFY2(target.widget && target.widget->isVisible(), "nothing to tap");
+    // The scripted answer leaves the service's waybills as they were: the list it reloads comes back without the
+    // waybill acted on, as it would after a real start or cancel, so that a late second tap finds no new button there.
+    if (scene == Scene::WaybillStart || scene == Scene::WaybillCancel)
+        m_server.scriptReply(kWaybills, ScriptedReply::envelope(taken(QVariantList())).always());
     QVERIFY(harness::waitFor(harness::noRequestPending));
     m_server.clearJournal();
     kit::Toast::clearHistory();
