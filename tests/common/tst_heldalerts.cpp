@@ -126,6 +126,7 @@ private Q_SLOTS:
     void alertAskedWhileAnotherIsUpWaitsItsTurn_data();
     void alertAskedWhileAnotherIsUpWaitsItsTurn();
     void closingBlockAlertingElsewhereKeepsTheQueue();
+    void alertAskedDuringASlideWaitsForWhatIsKeptBehindIt();
 };
 
 void TestHeldAlerts::heldAlertsShownInTurnWhenBack_data()
@@ -285,6 +286,30 @@ void TestHeldAlerts::closingBlockAlertingElsewhereKeepsTheQueue()
     QCOMPARE(closed, inTurn);
     QVERIFY(harness::waitForQueuedWork());
     QVERIFY(!harness::visibleAlert());
+}
+
+// At real speed: the screen comes back to the top as a pop slides, and a push kept behind that slide covers it again
+// at once. Its alert, asked meanwhile, waits: it never shows over the screen pushed, and shows once the screen is
+// back on view.
+void TestHeldAlerts::alertAskedDuringASlideWaitsForWhatIsKeptBehindIt()
+{
+    Frame frame(OutOfView::PushedOver);
+    harness::TestWindow window(frame.tabs);
+    frame.leave(OutOfView::PushedOver);
+    auto kept = std::make_shared<ViewController>();
+    {
+        harness::RealSpeedAnimations realSpeed;
+        frame.nav->popViewControllerAnimated(true);
+        frame.nav->pushViewController(kept, true);
+        presentPlainAlert(frame.screen.get(), QStringLiteral("等一等"), {});
+        QTRY_VERIFY(frame.nav->topViewController() == kept.get() && !frame.nav->isTransitioning());
+    }
+    QVERIFY(harness::waitForQueuedWork());
+    QVERIFY(!harness::visibleAlert());
+
+    frame.nav->popViewControllerAnimated(false);
+    QCOMPARE(shownMessage(), QStringLiteral("等一等"));
+    QVERIFY(answer(QStringLiteral("确定")));
 }
 
 LUMETRA_TEST_MAIN(TestHeldAlerts)

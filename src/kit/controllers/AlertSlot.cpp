@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 #include <deque>
@@ -17,10 +16,8 @@
 namespace kit {
 namespace {
 
-// A screen on view whose stack or pager still slides is looked at again this long after.
-constexpr int kSlideRetryMs = 100;
-
-// Whether a stack or pager that holds `screen` is sliding: a change kept for the slide's end may yet cover it.
+// Whether a stack or pager that holds `screen` is sliding: a change kept for the slide's end may yet cover it. The
+// slide's end is heard as a change of what is on view.
 bool isSliding(const ViewController &screen)
 {
     for (const ViewController *parent = screen.parentViewController(); parent;
@@ -84,9 +81,6 @@ private:
 
     AlertQueue()
     {
-        m_slideRetry.setSingleShot(true);
-        m_slideRetry.setInterval(kSlideRetryMs);
-        connect(&m_slideRetry, &QTimer::timeout, this, [this] { showNext(); });
         whenOnViewMayChange(this, [this] {
             if (!m_waiting.empty() || m_shown.alert)
                 showNext();
@@ -105,10 +99,8 @@ private:
             if (!screen || !isOnView(*screen) || screen->presentedViewController())
                 continue;
             // Its turn has come, but what it belongs to has not settled yet.
-            if (isSliding(*screen)) {
-                m_slideRetry.start();
+            if (isSliding(*screen))
                 return;
-            }
             Waiting next = std::move(*it);
             m_waiting.erase(it);
             show(*screen, std::move(next));
@@ -159,8 +151,6 @@ private:
 
     std::deque<Waiting> m_waiting;
     Waiting m_shown;
-    // One look a time, however many slides asked for it.
-    QTimer m_slideRetry;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "kit/controllers/NavigationController.h"
 
 #include "kit/controllers/NavigationBar.h"
+#include "kit/controllers/OnView.h"
 #include "kit/core/Log.h"
 #include "kit/views/Animation.h"
 #include "kit/views/InputBlock.h"
@@ -281,10 +282,12 @@ std::shared_ptr<InputBlock> NavigationController::beginSlide()
         delete ended;
         if (!QCoreApplication::instance() || QCoreApplication::closingDown())
             return;
-        // Posted: the slide may end inside the teardown of its view.
+        // Posted: the slide may end inside the teardown of its view. What waited for the stack to come to rest
+        // (an alert in its turn) looks again once the changes kept for the slide have run.
         QTimer::singleShot(0, [weakSelf] {
             if (auto self = std::static_pointer_cast<NavigationController>(weakSelf.lock()))
                 self->runWaitingChanges();
+            onViewMayHaveChanged();
         });
     });
     std::erase_if(m_slides, [](const auto &running) { return running.expired(); });

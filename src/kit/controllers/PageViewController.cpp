@@ -1,5 +1,6 @@
 #include "kit/controllers/PageViewController.h"
 
+#include "kit/controllers/OnView.h"
 #include "kit/core/Log.h"
 #include "kit/views/Animation.h"
 
@@ -72,6 +73,8 @@ void PageViewController::setViewControllers(const std::vector<std::shared_ptr<Vi
         auto self = std::static_pointer_cast<PageViewController>(weakSelf.lock());
         if (self)
             self->m_transitions = qMax(0, self->m_transitions - 1);
+        // At rest, also where no appearance ends (a pager out of view): an alert waiting for it looks again.
+        onViewMayHaveChanged();
         // A later turn may already have brought `from` back as the shown page.
         const bool fromGone = from && (!self || self->currentPage() != from);
         if (fromGone && from->isViewLoaded()) {
