@@ -390,7 +390,10 @@ void TestDoubleTaps::twoTapsActOnce()
         QVERIFY(harness::waitForQueuedWork());
         if (delayMs == 0)
             QVERIFY(harness::waitFor(harness::noRequestPending));
-        tap();
+        // Where a busy machine has already taken the target away (the price card closed after a fast answer), a
+        // tap there would be a new one on whatever lies under it, not the second of two.
+        if (target.widget && target.widget->isVisible())
+            tap();
         // The slow answer, the transitions and the messages all over: what is expected has come (what did not is
         // told below), and nothing is on its way.
         harness::waitFor([&] {
