@@ -4,9 +4,11 @@
 #include "kit/core/Log.h"
 #include "kit/core/OffMainThread.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
+#include <QPointer>
 
 namespace kit {
 namespace {
@@ -19,8 +21,14 @@ int costOf(const QImage &image) { return int(qMin<qint64>(image.sizeInBytes(), k
 
 ImageLoader &ImageLoader::shared()
 {
-    static ImageLoader loader(cachesDirectory() + QStringLiteral("/images"));
-    return loader;
+    // Goes with the application, not at the program's end: its network's thread must stop while there is still an
+    // application to deliver that thread's last events.
+    static QPointer<ImageLoader> loader;
+    if (!loader) {
+        loader = new ImageLoader(cachesDirectory() + QStringLiteral("/images"));
+        qAddPostRoutine([] { delete loader.data(); });
+    }
+    return *loader;
 }
 
 ImageLoader::ImageLoader(const QString &cacheDirectory, QObject *parent)
